@@ -1,0 +1,100 @@
+#include "app/lib/dispatcher.hpp"
+
+#include <pthread.h>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/json.hpp>
+#include <thread>
+
+#include "app/lib/args.hpp"
+#include "app/lib/command_table.hpp"
+#include "app/lib/errors.hpp"
+#include "app/services/panic_hook.hpp"
+#include "engine/panic.hpp"
+
+namespace hm::app {
+
+namespace json = boost::json;
+
+struct Dispatcher::Impl {
+  const CommandTable& table;
+  Session& session;
+  Platform& platform;
+  boost::asio::thread_pool pool;
+
+  Impl(const CommandTable& t, Session& s, Platform& p, unsigned threads)
+      : table(t), session(s), platform(p), pool(threads) {}
+};
+
+namespace {
+
+unsigned pool_size(unsigned requested) {
+  if (requested > 0) return requested;
+  unsigned hw = std::thread::hardware_concurrency();
+  return hw < 4 ? 4 : hw;
+}
+
+std::string error_text(const std::string& text) { return json::serialize(json::string(text)); }
+
+}  // namespace
+
+std::string not_found_reply(const std::string& name) {
+  return error_text("Command " + name + " not found");
+}
+
+void run_command(const CommandSpec& spec, CommandRequest& request, Session& session,
+                 Platform& platform) {
+  const json::value* args = request.args ? &*request.args : nullptr;
+  ArgReader reader(spec.name, args);
+  CommandCall call{reader, platform, session};
+  std::string body;
+  bool ok = false;
+  try {
+    json::value result = spec.run(call);
+    body = json::serialize(result);
+    ok = true;
+  } catch (const ArgError& e) {
+    body = error_text(e.what());
+  } catch (const engine::InternalError& e) {
+    body = error_text(report_internal_error(e.what(), e.file(), e.line(), e.frames(), e.depth()));
+  } catch (...) {
+    if (auto err = as_app_error(std::current_exception())) {
+      body = json::serialize(error_reply(*err));
+    } else {
+      std::string what = "panic";
+      try {
+        throw;
+      } catch (const std::exception& e) {
+        what = e.what();
+      } catch (...) {
+      }
+      body = error_text(report_internal_error(what, "unknown", 0));
+    }
+  }
+  request.reply(ok, std::move(body));
+}
+
+Dispatcher::Dispatcher(const CommandTable& table, Session& session, Platform& platform,
+                       unsigned threads)
+    : impl_(std::make_unique<Impl>(table, session, platform, pool_size(threads))) {}
+
+Dispatcher::~Dispatcher() { join(); }
+
+void Dispatcher::join() { impl_->pool.join(); }
+
+bool Dispatcher::dispatch(CommandRequest& request) {
+  const CommandSpec* spec = impl_->table.find(request.name);
+  if (spec == nullptr) return false;
+  if (spec->thread == CommandThread::Main) {
+    run_command(*spec, request, impl_->session, impl_->platform);
+    return true;
+  }
+  boost::asio::post(impl_->pool, [spec, req = std::move(request), impl = impl_.get()]() mutable {
+    pthread_setname_np(pthread_self(), "worker");
+    run_command(*spec, req, impl->session, impl->platform);
+  });
+  return true;
+}
+
+}  // namespace hm::app

@@ -1,0 +1,14 @@
+#include "app/lib/command_table.hpp"
+
+namespace hm::app {
+
+// Each area registers its commands here, in the order of the areas.
+void register_app_commands(CommandTable& table);
+void register_crash_commands(CommandTable& table);
+
+void register_all_commands(CommandTable& table) {
+  register_app_commands(table);
+  register_crash_commands(table);
+}
+
+}  // namespace hm::app

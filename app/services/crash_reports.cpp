@@ -1,0 +1,100 @@
+#include "app/services/crash_reports.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+#include "app/lib/app_error.hpp"
+#include "app/services/app_log.hpp"
+#include "app/services/files.hpp"
+
+namespace hm::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Only files that this program names like reports are ever deleted by retention.
+bool is_own_report_name(const std::string& name) {
+  static const std::regex pattern("crash-[0-9]+(-[0-9]+)?\\.txt");
+  return std::regex_match(name, pattern);
+}
+
+std::string file_stem(const std::string& name) {
+  auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return name;
+  return name.substr(0, dot);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> parse_u64(std::string_view t) {
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  if (t.empty()) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    auto d = static_cast<std::uint64_t>(c - '0');
+    if (v > (UINT64_MAX - d) / 10) return std::nullopt;
+    v = v * 10 + d;
+  }
+  return v;
+}
+
+std::string build_crash_report(const std::string& kind, const std::string& message,
+                               const std::string& detail) {
+  std::string when = utc_timestamp();
+  return "Hallowmark: College Baseball " HM_VERSION "\n" + kind + ": " + message + "\nWhen: " +
+         when + "\nSystem: linux x86_64\n\n" + detail + "\n";
+}
+
+std::optional<std::uint64_t> parse_crash_file_name(const fs::path& path) {
+  std::string name = path.filename().string();
+  std::string stem = file_stem(name);
+  if (!is_valid_utf8(stem) || stem.size() < 6 || stem.compare(0, 6, "crash-") != 0)
+    return std::nullopt;
+  std::string rest = stem.substr(6);
+  return parse_u64(std::string_view(rest).substr(0, rest.find('-')));
+}
+
+std::vector<CrashReportEntry> list_crash_reports(const fs::path& folder) {
+  std::vector<CrashReportEntry> out;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return out;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    if (auto t = parse_crash_file_name(it->path())) out.push_back({*t, it->path()});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+    if (a.time != b.time) return a.time < b.time;
+    return a.path < b.path;
+  });
+  return out;
+}
+
+fs::path write_crash_report(const std::string& text) {
+  auto dir = logs_dir();
+  if (!dir) throw AppError::fixed("logs aren't available yet");
+  std::error_code ec;
+  fs::create_directories(*dir, ec);
+  if (ec) throw AppError::file(ec.message());
+  fs::path candidate = *dir / ("crash-" + std::to_string(unix_now()) + ".txt");
+  for (std::uint64_t n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) {
+    candidate = *dir / ("crash-" + std::to_string(unix_now()) + "-" + std::to_string(n) + ".txt");
+  }
+  try {
+    write_file_atomic(candidate, text);
+  } catch (const fs::filesystem_error& e) {
+    throw AppError::file(e.code().message());
+  }
+  std::vector<CrashReportEntry> own;
+  for (auto& e : list_crash_reports(*dir)) {
+    if (is_own_report_name(e.path.filename().string()) && fs::is_regular_file(e.path, ec))
+      own.push_back(std::move(e));
+  }
+  for (std::size_t i = 0; own.size() - i > kKeptCrashReports; ++i) fs::remove(own[i].path, ec);
+  return candidate;
+}
+
+}  // namespace hm::app

@@ -1,0 +1,1 @@
+#include "shell/common/ui_assets.hpp"

@@ -1,0 +1,82 @@
+// hallowmark: the desktop program.
+#include "shell/desktop/desktop_shell.hpp"
+
+#include <cstdio>
+
+#include "app/lib/command_table.hpp"
+#include "app/lib/setup.hpp"
+#include "app/services/panic_hook.hpp"
+#include "shell/common/run_config.hpp"
+
+namespace {
+
+using hm::shell::DesktopShell;
+
+void apply_window_icon(DesktopShell& shell) {
+  auto png = hm::app::decode_asset(shell.config, "/app-icon.png");
+  if (!png) return;
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png->data()), png->size(),
+                              nullptr) &&
+      gdk_pixbuf_loader_close(loader, nullptr)) {
+    GdkPixbuf* full = gdk_pixbuf_loader_get_pixbuf(loader);
+    GdkPixbuf* icon = gdk_pixbuf_scale_simple(full, 32, 32, GDK_INTERP_BILINEAR);
+    gtk_window_set_icon(shell.window, icon);
+    g_object_unref(icon);
+  }
+  g_object_unref(loader);
+}
+
+// Builds the window and its web view, then runs the set-up hook, then the event loop.
+int run_app() {
+  DesktopShell shell;
+  shell.config = hm::shell::build_configuration_on_thread();
+
+  shell.window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  const auto& w = shell.config.window;
+  gtk_window_set_title(shell.window, w.title.c_str());
+  gtk_window_set_default_size(shell.window, static_cast<int>(w.width), static_cast<int>(w.height));
+  GdkGeometry geometry{};
+  geometry.min_width = static_cast<int>(w.min_width);
+  geometry.min_height = static_cast<int>(w.min_height);
+  gtk_window_set_geometry_hints(shell.window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
+  apply_window_icon(shell);
+
+  WebKitWebContext* context = webkit_web_context_new();
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  hm::shell::register_asset_scheme(shell, context);
+  hm::shell::register_message_handler(shell, manager);
+  shell.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                            "user-content-manager", manager, nullptr));
+  WebKitSettings* settings = webkit_web_view_get_settings(shell.view);
+  webkit_settings_set_enable_developer_extras(settings, g_getenv("HM_DEVTOOLS") != nullptr);
+  gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
+  g_signal_connect(shell.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
+                     gtk_main_quit();
+                   }), nullptr);
+  hm::shell::connect_link_policy(shell);
+
+  shell.platform = hm::shell::make_desktop_platform(shell);
+  shell.dispatcher = std::make_unique<hm::app::Dispatcher>(hm::app::command_table(),
+                                                           shell.session, *shell.platform);
+  hm::app::setup_app(*shell.platform);
+
+  webkit_web_view_load_uri(shell.view, ("hallowmark://localhost/" + w.page).c_str());
+  gtk_widget_show_all(GTK_WIDGET(shell.window));
+  hm::shell::maybe_start_smoke_test(shell);
+  gtk_main();
+  // Commands still running finish before the process ends; no answers are delivered.
+  shell.dispatcher->join();
+  return shell.exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  hm::app::mark_main_thread();
+  if (!gtk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "hallowmark: no display; run hallowmark-web to play in a browser\n");
+    return 1;
+  }
+  return run_app();
+}

@@ -1,0 +1,86 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "shell/desktop/desktop_shell.hpp"
+
+namespace hm::shell {
+
+namespace {
+
+// Waits for the page's version line, then calls app_info through the real channel.
+constexpr const char* kProbe = R"JS(
+  const deadline = Date.now() + 30000;
+  let el = null;
+  while (Date.now() < deadline) {
+    el = document.querySelector('[data-testid="app-version"]');
+    if (el && el.textContent) break;
+    await new Promise(r => setTimeout(r, 100));
+  }
+  const reply = await window.webkit.messageHandlers.hallowmark.postMessage(
+      {name: 'app_info', args: {}});
+  return JSON.stringify({shown: el ? el.textContent : null, reply: reply});
+)JS";
+
+struct Smoke {
+  DesktopShell* shell;
+  std::string png;
+};
+
+void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
+  auto* smoke = static_cast<Smoke*>(data);
+  cairo_surface_t* surface =
+      webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+  int code = 1;
+  if (surface != nullptr) {
+    code = cairo_surface_write_to_png(surface, smoke->png.c_str()) == CAIRO_STATUS_SUCCESS ? 0 : 1;
+    cairo_surface_destroy(surface);
+  }
+  std::printf("smoke: screenshot %s\n", code == 0 ? smoke->png.c_str() : "failed");
+  std::fflush(stdout);
+  request_quit(*smoke->shell, code);
+}
+
+void on_probe(GObject* source, GAsyncResult* result, gpointer data) {
+  auto* smoke = static_cast<Smoke*>(data);
+  GError* error = nullptr;
+  JSCValue* value =
+      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  if (value == nullptr) {
+    std::printf("smoke: probe failed: %s\n", error ? error->message : "?");
+    std::fflush(stdout);
+    request_quit(*smoke->shell, 1);
+    return;
+  }
+  gchar* text = jsc_value_to_string(value);
+  std::printf("smoke: %s\n", text);
+  std::fflush(stdout);
+  g_free(text);
+  g_object_unref(value);
+  webkit_web_view_get_snapshot(smoke->shell->view, WEBKIT_SNAPSHOT_REGION_VISIBLE,
+                               WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot, smoke);
+}
+
+void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_load), data);
+  webkit_web_view_call_async_javascript_function(view, kProbe, -1, nullptr, nullptr, nullptr,
+                                                 nullptr, on_probe, data);
+}
+
+}  // namespace
+
+void maybe_start_smoke_test(DesktopShell& shell) {
+  const char* png = std::getenv("HM_SMOKE_SCREENSHOT");
+  if (png == nullptr || *png == '\0') return;
+  auto* smoke = new Smoke{&shell, png};
+  g_signal_connect(shell.view, "load-changed", G_CALLBACK(on_load), smoke);
+  g_timeout_add_seconds(60, [](gpointer data) -> gboolean {
+    std::printf("smoke: timed out\n");
+    std::fflush(stdout);
+    request_quit(*static_cast<Smoke*>(data)->shell, 1);
+    return G_SOURCE_REMOVE;
+  }, smoke);
+}
+
+}  // namespace hm::shell
