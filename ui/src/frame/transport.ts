@@ -1,0 +1,118 @@
+// The one module that knows which shell runs the page. Everything else calls
+// `invoke` and gets the command's reply, or a rejection with its error text.
+//
+// Desktop (WebKitGTK): a script message handler with reply; the handler
+// answers with JSON text {"ok": reply} or {"err": "text"}.
+// Web bridge (plain browser): POST /invoke/<name> with the per-run token.
+
+export type Args = Record<string, unknown>;
+
+interface MessageHandler {
+  postMessage(message: { name: string; args: Args }): Promise<unknown>;
+}
+
+declare global {
+  interface Window {
+    webkit?: { messageHandlers?: { hallowmark?: MessageHandler } };
+  }
+}
+
+const TOKEN_KEY = "hallowmark.token";
+
+function desktopHandler(): MessageHandler | undefined {
+  return typeof window === "undefined" ? undefined : window.webkit?.messageHandlers?.hallowmark;
+}
+
+/** True inside the desktop shell, false in a plain browser. */
+export function isDesktop(): boolean {
+  return desktopHandler() !== undefined;
+}
+
+function errorText(error: unknown): string {
+  if (typeof error === "string") return error;
+  if (error instanceof Error) return error.message;
+  return String(error);
+}
+
+async function invokeDesktop<T>(handler: MessageHandler, name: string, args: Args): Promise<T> {
+  let raw: unknown;
+  try {
+    raw = await handler.postMessage({ name, args });
+  } catch (error) {
+    throw errorText(error);
+  }
+  let envelope: unknown;
+  try {
+    envelope = typeof raw === "string" ? JSON.parse(raw) : raw;
+  } catch {
+    throw `bad reply to ${name}`;
+  }
+  if (envelope !== null && typeof envelope === "object") {
+    if ("err" in envelope) throw errorText((envelope as { err: unknown }).err);
+    if ("ok" in envelope) return (envelope as { ok: T }).ok;
+  }
+  throw `bad reply to ${name}`;
+}
+
+/**
+ * The bridge token: taken from the page address on first load and kept in
+ * session storage so that reloads (which may drop the query) keep working.
+ */
+export function bridgeToken(): string {
+  let fromUrl: string | null = null;
+  try {
+    fromUrl = new URLSearchParams(window.location.search).get("token");
+  } catch {
+    fromUrl = null;
+  }
+  if (fromUrl) {
+    try {
+      sessionStorage.setItem(TOKEN_KEY, fromUrl);
+    } catch {
+      // storage refused: the token still works for this page's life
+    }
+    return fromUrl;
+  }
+  try {
+    return sessionStorage.getItem(TOKEN_KEY) ?? "";
+  } catch {
+    return "";
+  }
+}
+
+async function invokeBridge<T>(name: string, args: Args): Promise<T> {
+  let response: Response;
+  try {
+    response = await fetch(`/invoke/${encodeURIComponent(name)}`, {
+      method: "POST",
+      headers: { "Content-Type": "application/json", "X-Hallowmark-Token": bridgeToken() },
+      body: JSON.stringify(args),
+    });
+  } catch {
+    throw "the game is not reachable";
+  }
+  if (response.status === 200) {
+    try {
+      return (await response.json()) as T;
+    } catch {
+      throw `bad reply to ${name}`;
+    }
+  }
+  if (response.status === 400) {
+    const text = await response.text().catch(() => "");
+    let message: unknown;
+    try {
+      message = JSON.parse(text);
+    } catch {
+      message = text;
+    }
+    throw typeof message === "string" && message ? message : `${name} failed`;
+  }
+  throw `${name} failed (HTTP ${response.status})`;
+}
+
+/** Sends one command; resolves with its reply or rejects with its error text. */
+export function invoke<T = unknown>(name: string, args: Args = {}): Promise<T> {
+  const handler = desktopHandler();
+  return handler ? invokeDesktop<T>(handler, name, args) : invokeBridge<T>(name, args);
+}
