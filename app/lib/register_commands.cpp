@@ -5,10 +5,16 @@ namespace hm::app {
 // Each area registers its commands here, in the order of the areas.
 void register_app_commands(CommandTable& table);
 void register_crash_commands(CommandTable& table);
+void register_settings_commands(CommandTable& table);
+void register_achievement_commands(CommandTable& table);
+void register_universe_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
   register_crash_commands(table);
+  register_settings_commands(table);
+  register_achievement_commands(table);
+  register_universe_commands(table);
 }
 
 }  // namespace hm::app

@@ -18,7 +18,7 @@ export function BootScreen() {
   }, []);
 
   return (
-    <main className="boot">
+    <main className="page">
       <h1 className="display">Hallowmark: College Baseball</h1>
       {error !== null ? (
         <p className="error" role="alert">

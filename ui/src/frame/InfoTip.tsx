@@ -92,7 +92,7 @@ export function InfoTip({ label, title, children }: InfoTipProps) {
           ref={panel}
           className="info-tip-panel"
           role="dialog"
-          popover="auto"
+          popover={supportsPopover() ? "auto" : undefined}
           aria-labelledby={`${id}-title`}
           aria-describedby={`${id}-body`}
         >

@@ -228,7 +228,7 @@ export function MiniProfileLink({ id, load, onOpen, children }: MiniProfileLinkP
             id={cardId}
             className="player-mini-profile"
             role="tooltip"
-            popover="manual"
+            popover={supportsPopover() ? "manual" : undefined}
             onPointerEnter={clearTimer}
             onPointerLeave={() => later(() => setShown(false), HIDE_DELAY_MS)}
           >

@@ -131,16 +131,16 @@ export function Slider({
           )}
         </div>
         {!disabled && stepButton(1)}
+        {marks && marks.length > 0 && (
+          <div className="slider-marks">
+            {marks.map((mark) => (
+              <span key={mark.at} style={{ left: place(mark.at, min, max) }}>
+                {mark.label}
+              </span>
+            ))}
+          </div>
+        )}
       </div>
-      {marks && marks.length > 0 && (
-        <div className="slider-marks">
-          {marks.map((mark) => (
-            <span key={mark.at} style={{ left: place(mark.at, min, max) }}>
-              {mark.label}
-            </span>
-          ))}
-        </div>
-      )}
       {sub !== undefined && <div className="slider-sub">{sub}</div>}
     </div>
   );

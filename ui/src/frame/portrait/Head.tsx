@@ -1,5 +1,5 @@
 import { Cap } from "./Cap";
-import { pt } from "./curves";
+import { n, pt } from "./curves";
 import type { DrawContext } from "./drawContext";
 import { url } from "./drawContext";
 import { Features } from "./Features";
@@ -15,7 +15,7 @@ const FRECKLES: readonly [number, number][] = [
 export function Head({ ctx, outline }: { ctx: DrawContext; outline: string }) {
   const { m } = ctx;
   return (
-    <g transform={`rotate(${m.tiltDeg.toFixed(2)} 100 150)`}>
+    <g transform={`rotate(${n(m.tiltDeg)} 100 150)`}>
       <Ears ctx={ctx} />
       <path d={outline} fill={ctx.c.skin} />
       <FaceSkin ctx={ctx} />
@@ -30,9 +30,9 @@ function Ears({ ctx }: { ctx: DrawContext }) {
   const { w, t } = ctx.m;
   const { c, full } = ctx;
   return (
-    <g transform={`translate(${(-0.4 * t).toFixed(2)} 0)`}>
+    <g transform={`translate(${n(-0.4 * t)} 0)`}>
       <Pair>
-        <ellipse cx={100 - w + 1} cy="101" rx="6.5" ry="11" fill={c.skin} />
+        <ellipse cx={n(100 - w + 1)} cy="101" rx="6.5" ry="11" fill={c.skin} />
         <path
           d={`M${pt(100 - w - 2.5, 94)}Q${pt(100 - w - 3.5, 104)} ${pt(100 - w, 110)}`}
           fill="none"
@@ -42,7 +42,7 @@ function Ears({ ctx }: { ctx: DrawContext }) {
         />
         {full && (
           <>
-            <ellipse cx={100 - w - 0.5} cy="102" rx="2.2" ry="4.6" fill={c.deepShade} opacity={0.3} />
+            <ellipse cx={n(100 - w - 0.5)} cy="102" rx="2.2" ry="4.6" fill={c.deepShade} opacity={0.3} />
             <path
               d={`M${pt(100 - w - 3.2, 107.5)}Q${pt(100 - w - 4.6, 111.5)} ${pt(100 - w - 1.2, 112)}`}
               fill="none"
@@ -61,7 +61,7 @@ function Ears({ ctx }: { ctx: DrawContext }) {
 /** What lies on the skin inside the face outline: shadows, sideburns, stubble, freckles. */
 function FaceSkin({ ctx }: { ctx: DrawContext }) {
   const { m, c, face, full, ids } = ctx;
-  const shift = `translate(${(0.5 * m.t).toFixed(2)} 0)`;
+  const shift = `translate(${n(0.5 * m.t)} 0)`;
   const lightHair = face.hair >= 4;
   const area = beardArea(m);
   return (
@@ -85,7 +85,7 @@ function FaceSkin({ ctx }: { ctx: DrawContext }) {
       {full && face.freckles && (
         <g fill="#8a4a2a" opacity={0.28}>
           {FRECKLES.map(([dx, dy]) => (
-            <circle key={`${dx},${dy}`} cx={(100 + m.t + dx).toFixed(2)} cy={(m.E + dy).toFixed(2)} r="0.8" />
+            <circle key={`${dx},${dy}`} cx={n(100 + m.t + dx)} cy={n(m.E + dy)} r="0.8" />
           ))}
         </g>
       )}
@@ -129,7 +129,7 @@ function FullBeard({ ctx }: { ctx: DrawContext }) {
     <g clipPath={url(ids.faceWide)}>
       <path d={area} fill={url(ids.hairLight)} opacity={0.95} filter={full ? url(ids.soft) : undefined} />
       {full && <path d={area} fill={url(ids.whiskers)} opacity={0.45} />}
-      <g transform={`translate(${(0.5 * m.t).toFixed(2)} 0)`} fill="#000000" opacity={0.18}>
+      <g transform={`translate(${n(0.5 * m.t)} 0)`} fill="#000000" opacity={0.18}>
         <path d={cheekShadow(m, 0.3)} />
       </g>
     </g>

@@ -2,6 +2,7 @@ import { memo, useId, useMemo } from "react";
 import { Backdrop } from "./Backdrop";
 import { Body } from "./Body";
 import { portraitPalette, type SchoolColors } from "./colors";
+import { n } from "./curves";
 import { portraitIds, type DrawContext, type View } from "./drawContext";
 import type { Face } from "./face";
 import { HairBack } from "./HairBack";
@@ -75,7 +76,7 @@ function PortraitImage({
       <>
         <PortraitDefs ctx={ctx} outline={outline} />
         {backdrop && <Backdrop ctx={ctx} />}
-        <g transform={`rotate(${ctx.m.tiltDeg.toFixed(2)} 100 150)`}>
+        <g transform={`rotate(${n(ctx.m.tiltDeg)} 100 150)`}>
           <HairBack ctx={ctx} />
         </g>
         <Body ctx={ctx} outline={outline} />
