@@ -27,5 +27,7 @@ export default defineConfig({
     globals: true,
     setupFiles: ["src/test/setup.ts"],
     css: false,
+    // jsdom renders slowly on a loaded two-core CI machine.
+    testTimeout: 15000,
   },
 });

@@ -8,6 +8,7 @@ void register_crash_commands(CommandTable& table);
 void register_settings_commands(CommandTable& table);
 void register_achievement_commands(CommandTable& table);
 void register_universe_commands(CommandTable& table);
+void register_rules_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -15,6 +16,7 @@ void register_all_commands(CommandTable& table) {
   register_settings_commands(table);
   register_achievement_commands(table);
   register_universe_commands(table);
+  register_rules_commands(table);
 }
 
 }  // namespace hm::app

@@ -42,7 +42,7 @@ describe("deriveTeamTheme", () => {
   it("never uses an orange accent and refuses a blue replacement", () => {
     // Orange secondary: the correction falls back to the primary, lifted.
     const withGreen = deriveTeamTheme({ primary: "#2e7d32", secondary: "#f07020" });
-    expect(withGreen["--team-accent"]).not.toBe("#f07020");
+    expect(withGreen["--team-accent"]).toBe("#2e7d32");
     // Orange secondary and a blue primary: both refused, so the cream fallback.
     const withBlue = deriveTeamTheme({ primary: "#1e60c8", secondary: "#f07020" });
     expect(withBlue["--team-accent"]).toBe("#f2ece0");

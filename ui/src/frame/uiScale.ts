@@ -1,6 +1,6 @@
 // The UI scale: four steps kept in local storage and applied as the zoom of
 // the web view (desktop) or the CSS zoom of the root element (plain browser).
-import { useEffect, useSyncExternalStore } from "react";
+import { useEffect, useLayoutEffect, useSyncExternalStore } from "react";
 import { isDesktop } from "./transport";
 import { readStored, writeStored } from "./storage";
 
@@ -10,9 +10,7 @@ export const UI_SCALE_EVENT = "hallowmark-ui-scale";
 
 export function readUiScale(): number {
   const stored = readStored(UI_SCALE_KEY);
-  if (stored === null) return 1;
-  const value = Number(stored);
-  return (uiScaleSteps as readonly number[]).includes(value) && stored.trim() !== "" ? value : 1;
+  return uiScaleSteps.find((step) => String(step) === stored) ?? 1;
 }
 
 export async function applyUiScale(scale: number): Promise<void> {
@@ -71,8 +69,11 @@ export function zoomKeyStep(event: KeyboardEvent): -1 | 0 | 1 | null {
 
 /** Used once by the root: applies the stored scale and handles the zoom keys. */
 export function useUiScaleKeys(): void {
-  useEffect(() => {
+  // Before the first paint, so the page never shows at the wrong size.
+  useLayoutEffect(() => {
     applyUiScale(readUiScale()).catch(() => {});
+  }, []);
+  useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
       const step = zoomKeyStep(event);
       if (step === null) return;

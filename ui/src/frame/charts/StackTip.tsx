@@ -3,6 +3,8 @@ import { chartColor } from "./chartColor";
 import { segmentMiddle, type Segment, type StackBar, type StackedPoint, type StackSeries } from "./stackLayout";
 
 const TIP_GAP = 14;
+/** The arrow square is placed by its top edge; this puts its point on the aim. */
+const ARROW_HALF = 5;
 /** A tip whose right edge would fall closer than this to the chart's left edge goes right of the bar. */
 const MIN_LEFT_ROOM = 230;
 
@@ -39,14 +41,14 @@ export function StackTip(props: StackTipProps) {
     const rowMiddle = marked.current.offsetTop + marked.current.offsetHeight / 2;
     const top = Math.min(Math.max(aim - rowMiddle, 0), Math.max(0, height - box.offsetHeight));
     box.style.top = `${top}px`;
-    box.style.setProperty("--arrow", `${aim - top}px`);
+    box.style.setProperty("--arrow", `${aim - top - ARROW_HALF}px`);
   });
 
   const row = (kind: Segment["kind"], s: StackSeries, index: number, value: number) => {
     const on = segment?.kind === kind && segment.series === index;
     return (
-      <div key={`${kind}${index}`} ref={on ? marked : undefined} className={on ? "stack-tip-row on" : "stack-tip-row"}>
-        <i style={{ background: chartColor(s.color) }} />
+      <div key={`${kind}${index}`} ref={on ? marked : undefined} className={on ? "row on" : "row"}>
+        <i className="key" style={{ background: chartColor(s.color) }} />
         <span>{s.name}</span>
         <span className="num">{format(value)}</span>
       </div>
@@ -64,15 +66,15 @@ export function StackTip(props: StackTipProps) {
         .map((s, i) => row("part", s, i, point.parts[i] ?? 0))
         .reverse()}
       {negatives.map((s, i) => row("negative", s, i, point.negatives[i] ?? 0))}
-      <div className="stack-tip-row total">
-        <i />
+      <div className="row total">
+        <i className="key" />
         <span>{negativeName}</span>
         <span className="num">{format(bar.negativeTotal)}</span>
       </div>
       {point.rows && point.rows.length > 0 && (
         <div className="stack-tip-extra">
           {point.rows.map(([text, value], i) => (
-            <div key={i} className="stack-tip-row">
+            <div key={i} className="row">
               <span>{text}</span>
               <span className="num">{typeof value === "number" ? format(value) : value}</span>
             </div>

@@ -45,8 +45,8 @@ export function StackedBars(props: StackedBarsProps) {
     <div className="chart stack-chart" role="img" aria-label={alt}>
       <div className="chart-legend">
         {[...series, ...negatives].map((s, i) => (
-          <span key={i} className="key">
-            <i style={{ background: chartColor(s.color) }} />
+          <span key={i}>
+            <i className="key" style={{ background: chartColor(s.color) }} />
             {s.name}
           </span>
         ))}

@@ -162,9 +162,11 @@ function Plot({ points, domain, invert, ticks, height, format, tickFormat, width
           className="trend-tip"
           style={{ left: x(at), top: (hasValue(hovered) ? y(hovered.value) : TOP) - 6 }}
         >
-          <span className="faint">{hovered.label}</span>
-          <b>{hasValue(hovered) ? format(hovered.value) : "--"}</b>
-          {hovered.note && <span className="muted">{hovered.note}</span>}
+          <div className="faint">{hovered.label}</div>
+          <div>
+            <b>{hasValue(hovered) ? format(hovered.value) : "--"}</b>
+          </div>
+          {hovered.note && <div className="muted">{hovered.note}</div>}
         </div>
       )}
     </>

@@ -3,11 +3,10 @@ import { describe, expect, it } from "vitest";
 import { Waterfall } from "./Waterfall";
 
 function bars(container: HTMLElement) {
-  return Array.from(container.querySelectorAll("g[class^=wf-]")).map((g) => {
-    const rect = g.querySelector("rect")!;
-    const [value, label] = Array.from(g.querySelectorAll("text")).map((t) => t.textContent);
+  return Array.from(container.querySelectorAll("rect[class^=wf-]")).map((rect) => {
+    const [value, label] = Array.from(rect.parentElement!.querySelectorAll("text")).map((t) => t.textContent);
     return {
-      kind: g.getAttribute("class"),
+      kind: rect.getAttribute("class"),
       x: rect.getAttribute("x"),
       y: rect.getAttribute("y"),
       height: rect.getAttribute("height"),
@@ -40,6 +39,7 @@ describe("Waterfall", () => {
     expect(screen.getByRole("img")).toHaveAccessibleName(
       "Base +45.0, Work +3.2, Coach +1.5, Injury \u22122.1, Next +47.7",
     );
+    expect(screen.getByText("Next")).toHaveClass("wf-total-label");
     expect(container.querySelector("svg")).toHaveAttribute("viewBox", "0 0 332 170");
   });
 

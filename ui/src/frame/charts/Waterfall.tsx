@@ -64,8 +64,9 @@ export function Waterfall({ steps, total, width = 332, height = 170 }: Waterfall
         const next = list[i + 1];
         const plain = b.kind === "base" || b.kind === "total";
         return (
-          <g key={i} className={`wf-${b.kind}`}>
+          <g key={i}>
             <rect
+              className={`wf-${b.kind}`}
               x={d1(centre - barWidth / 2)}
               y={d1(upper)}
               width={d1(barWidth)}
@@ -84,7 +85,12 @@ export function Waterfall({ steps, total, width = 332, height = 170 }: Waterfall
             <text x={d1(centre)} y={d1(upper - 4)} textAnchor="middle">
               {plain ? formatTenth(b.value) : formatSigned(tenth(b.value), 1)}
             </text>
-            <text className="axis-label" x={d1(centre)} y={height - 4} textAnchor="middle">
+            <text
+              className={b.kind === "total" ? "axis-label wf-total-label" : "axis-label"}
+              x={d1(centre)}
+              y={height - 4}
+              textAnchor="middle"
+            >
               {b.label}
             </text>
           </g>

@@ -1,4 +1,5 @@
 import { formatHex, mix as mixRgb, parseHex } from "../colorMath";
+import type { SchoolColors } from "../theme";
 import type { Face } from "./face";
 
 export const SKIN_TONES = [
@@ -7,11 +8,7 @@ export const SKIN_TONES = [
 export const HAIR_COLORS = ["#17120f", "#2b1d15", "#46301f", "#6a472b", "#9b7346", "#c59b61", "#8a3a1c"];
 export const IRIS_COLORS = ["#2a1a10", "#4a2c17", "#6b5130", "#4d6a3a", "#48708f", "#6f8aa0"];
 
-/** A school's two colours as "#rrggbb". */
-export interface SchoolColors {
-  primary: string;
-  secondary: string;
-}
+export type { SchoolColors };
 
 const NO_SCHOOL_PRIMARY = "#3a4046";
 const NO_SCHOOL_SECONDARY = "#c9ced3";

@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include <SQLiteCpp/Database.h>
+
+namespace hm::app {
+
+// Opens the save database at path read-write, creating the file when it is missing, and
+// returns the connection set up for the game (write-ahead log, synchronous NORMAL, foreign
+// keys, 5 s busy timeout, extended result codes, no per-connection mutex) at the current
+// schema version: an empty or older file is migrated in place, one migration per
+// transaction. A file made by a newer version (user_version above the current schema, or
+// negative) is refused with the damaged-save error and left unwritten. Other failures
+// are database errors (SQLite::Exception, or AppError for a path SQLite cannot take);
+// the connection is closed either way, and migrations that committed stay.
+std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path);
+
+// A read-only look into a save: no PRAGMA, no migration, no write.
+std::unique_ptr<SQLite::Database> open_save_read_only(const std::filesystem::path& path);
+
+// Foreign keys belong to each connection, so every connection to a save sets them.
+void enable_foreign_keys(SQLite::Database& db);
+
+// PRAGMA name = 'value', ignoring any row the PRAGMA answers. Both texts are the
+// program's own constants, never input.
+void set_pragma(SQLite::Database& db, std::string_view name, std::string_view value);
+
+}  // namespace hm::app

@@ -1,0 +1,33 @@
+#include "engine/world/coaching_staff.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/rng.hpp"
+
+namespace hm::engine {
+namespace {
+
+std::uint8_t coach_rating(Rng& rng, double base) {
+  const double rating = std::round(rng.normal() * 12.0 + base);
+  return static_cast<std::uint8_t>(std::clamp(rating, 1.0, 99.0));
+}
+
+}  // namespace
+
+std::array<Coach, 4> generate_coaching_staff(const WorldData& world, std::uint8_t prestige, Rng& rng) {
+  const double base = prestige * 0.3 + 35.0;
+  std::array<Coach, 4> staff;
+  for (std::size_t i = 0; i < staff.size(); ++i) {
+    Coach& coach = staff[i];
+    coach.role = i == 0 ? CoachRole::head : CoachRole::assistant;
+    coach.first_name = draw_cumulative(world.coach_first_names, rng);
+    coach.last_name = draw_cumulative(world.last_names, rng);
+    coach.recruiting = coach_rating(rng, base);
+    coach.scouting = coach_rating(rng, base);
+    coach.development = coach_rating(rng, base);
+  }
+  return staff;
+}
+
+}  // namespace hm::engine

@@ -1,0 +1,35 @@
+// A program's first coaching staff.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/world/world_data.hpp"
+
+namespace hm::engine {
+
+class Rng;
+
+enum class CoachRole : std::uint8_t { head, assistant };
+
+constexpr std::string_view coach_role_text(CoachRole role) {
+  return role == CoachRole::head ? "head" : "assistant";
+}
+
+// Names point into the WorldData tables.
+struct Coach {
+  std::string_view first_name;
+  std::string_view last_name;
+  std::uint8_t recruiting = 0;  // 1..99
+  std::uint8_t scouting = 0;
+  std::uint8_t development = 0;
+  CoachRole role = CoachRole::assistant;
+};
+
+// The head coach, then three assistants, rated around prestige x 0.3 + 35.
+// Per coach: first and last name, then recruiting, scouting and development
+// (one normal each): 4 x 38 = 152 steps.
+std::array<Coach, 4> generate_coaching_staff(const WorldData& world, std::uint8_t prestige, Rng& rng);
+
+}  // namespace hm::engine

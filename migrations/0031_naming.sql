@@ -1,0 +1,2 @@
+-- NULL reads as the naming that belongs to the save's universe.
+ALTER TABLE game ADD COLUMN naming TEXT;

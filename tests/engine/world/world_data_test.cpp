@@ -1,0 +1,119 @@
+#include "engine/world/world_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/rng.hpp"
+#include "tests/engine/world/expect_panic.hpp"
+
+namespace hm::engine {
+namespace {
+
+using testing_support::expect_panic;
+
+constexpr const char* kHeader = "city,state,lat,lon,weight,geoid,population\r\n";
+
+TEST(WorldData, ShippedTablesLoadWithTheirRowCounts) {
+  const WorldData world = load_world_data();
+  EXPECT_EQ(world.cities.size(), 20914U);
+  EXPECT_EQ(world.first_names.names.size(), 1909U);
+  EXPECT_EQ(world.coach_first_names.names.size(), 1196U);
+  EXPECT_EQ(world.last_names.names.size(), 6000U);
+
+  const City& first = world.cities.front();
+  EXPECT_EQ(first.city, "Bay Minette");
+  EXPECT_EQ(first.state, "AL");
+  EXPECT_EQ(first.geoid, "0100001");
+  EXPECT_EQ(first.lat, 30.88296);
+  EXPECT_EQ(first.population, 9118U);
+  EXPECT_EQ(world.first_names.names.front(), "Jacob");
+  EXPECT_EQ(world.coach_first_names.names.front(), "Michael");
+  EXPECT_EQ(world.last_names.names.front(), "Smith");
+  EXPECT_EQ(world.last_names.weights.cumulative.front(), 2376206.0);
+
+  // Texts are clean: no CR or blanks left at the ends of the last fields.
+  for (const City& c : world.cities) {
+    ASSERT_EQ(c.geoid.size(), 7U) << c.city;
+    ASSERT_EQ(c.state.size(), 2U) << c.city;
+  }
+  EXPECT_EQ(world.last_names.names.back().find('\r'), std::string_view::npos);
+}
+
+TEST(WorldData, CityRowsParseWithTheirFieldsAndSkipBlankLines) {
+  const std::string text = std::string(kHeader) +
+                           "Cañon City,CO,38.44,-105.24,0.164,0800001,+16400\r\n"
+                           "   \r\n"
+                           "\r\n"
+                           "Abanda,AL,33.0916268,-85.5270288,0.000680316117,0100100,133  \n";
+  const std::vector<City> cities = parse_city_table(text);
+  ASSERT_EQ(cities.size(), 2U);
+  EXPECT_EQ(cities[0].city, "Cañon City");
+  EXPECT_EQ(cities[0].population, 16400U);
+  EXPECT_EQ(cities[1].geoid, "0100100");
+  EXPECT_EQ(cities[1].lon, -85.5270288);
+  EXPECT_EQ(cities[1].weight, 0.000680316117);
+  EXPECT_EQ(cities[1].population, 133U);
+}
+
+TEST(WorldData, MalformedRowsStopWithTheirMessages) {
+  struct Case {
+    const char* row;
+    const char* message;
+  };
+  const Case city_cases[] = {
+      {"A,AL,1,2,3,0100001", "bad data row: A,AL,1,2,3,0100001"},
+      {"A,AL,1,2,3,0100001,5,x", "bad data row: A,AL,1,2,3,0100001,5,x"},
+      {"A,AL,north,2,3,0100001,5", "bad number in data: north"},
+      {"A,AL,1,2,3kg,0100001,5", "bad number in data: 3kg"},
+      {"A,AL,1,2,3,0100001,-5", "bad city population"},
+      {"A,AL,1,2,3,0100001,4294967296", "bad city population"},
+      {"A,AL,1,2,3,0100001,", "bad city population"},
+  };
+  for (const auto& c : city_cases) {
+    SCOPED_TRACE(c.row);
+    expect_panic([&] { parse_city_table(std::string(kHeader) + c.row + "\r\n"); }, c.message);
+  }
+  // The largest u32 is still a population.
+  EXPECT_EQ(parse_city_table(std::string(kHeader) + "A,AL,1,2,3,0100001,4294967295")[0].population,
+            4294967295U);
+
+  const Case name_cases[] = {
+      {"Jones,5\r\nSmith 2442977\r\n", "bad name row"},
+      {"Jones,5\r\nSmith,many\r\n", "bad name count"},
+      {"Jones,5\r\nSmith,-3\r\n", "invalid hometown weight"},
+      {"Jones,5\r\nSmith,inf\r\n", "invalid hometown weight"},
+      {"Jones,0\r\nSmith,0\r\n", "no hometown weight to draw from"},
+      {"   \r\n\r\n", "no hometown weight to draw from"},
+      {"Jones,1e308\r\nSmith,1e308\r\n", "no hometown weight to draw from"},
+  };
+  for (const auto& c : name_cases) {
+    SCOPED_TRACE(c.row);
+    expect_panic([&] { parse_name_table(c.row); }, c.message);
+  }
+}
+
+TEST(WorldData, ZeroWeightsAreNeverDrawn) {
+  const NameTable table = parse_name_table("Zero,0\r\nAda,3\r\nBo,1\r\nNone,0\r\nNada,0\r\n");
+  EXPECT_EQ(table.weights.last_positive, 2U);
+  EXPECT_EQ(table.weights.cumulative, (std::vector<double>{0, 3, 4, 4, 4}));
+  Rng rng(11);
+  int ada = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string_view name = draw_cumulative(table, rng);
+    ASSERT_TRUE(name == "Ada" || name == "Bo") << name;
+    ada += name == "Ada" ? 1 : 0;
+  }
+  EXPECT_NEAR(ada / 2000.0, 0.75, 0.04);
+}
+
+TEST(WorldData, DrawAtTheTopOfTheRangeLandsOnTheLastPositiveEntry) {
+  const NameTable table = parse_name_table("Ada,1\nBo,1\nNone,0\n");
+  Rng rng(0);
+  rng.state = 0x07fffe0000000000ULL;  // the next uniform is 1 - 2^-24
+  EXPECT_EQ(draw_cumulative(table, rng), "Bo");
+}
+
+}  // namespace
+}  // namespace hm::engine
