@@ -78,3 +78,4 @@ CREATE TABLE commitments (
   year INTEGER NOT NULL,
   wave INTEGER NOT NULL
 ) STRICT;
+CREATE INDEX commitments_year ON commitments (year, program_id);

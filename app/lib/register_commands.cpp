@@ -9,6 +9,9 @@ void register_settings_commands(CommandTable& table);
 void register_achievement_commands(CommandTable& table);
 void register_universe_commands(CommandTable& table);
 void register_rules_commands(CommandTable& table);
+void register_season_commands(CommandTable& table);
+void register_save_commands(CommandTable& table);
+void register_world_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -17,6 +20,9 @@ void register_all_commands(CommandTable& table) {
   register_achievement_commands(table);
   register_universe_commands(table);
   register_rules_commands(table);
+  register_season_commands(table);
+  register_save_commands(table);
+  register_world_commands(table);
 }
 
 }  // namespace hm::app

@@ -1,5 +1,6 @@
 // The error of a typed JSON reader: a description and, when the reader saw the text, the
-// place in it. Derives from ArgTypeError so a reader can serve as an argument parser.
+// place in it. Derives from ArgTypeError so a reader can serve as an argument parser
+// (ArgReader::read); code reading stored JSON turns it into AppError::damaged itself.
 #pragma once
 
 #include <cstddef>

@@ -23,8 +23,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::string_view kConferencesUnreadable = "conferences.csv can't be read as UTF-8 text";
-
 // The names of the real naming's awards that a "Real World 2027" file still holding the
 // default names is brought up to.
 void update_real_world_naming(engine::Naming& naming) {
@@ -78,12 +76,14 @@ std::variant<engine::Universe, std::string> load_universe_folder(const fs::path&
   if (programs.index() != 0) return Result(std::in_place_index<1>, "no programs.csv");
 
   // A conferences.csv that is there but cannot be read must not silently turn into
-  // conferences derived from the programs.
+  // conferences derived from the programs: it is this universe's problem, with the reason.
   std::optional<std::string> conferences;
   const fs::path conferences_path = folder / engine::kConferencesFile;
   if (path_exists(conferences_path)) {
     std::variant<std::string, std::string> text = read_utf8_file(conferences_path);
-    if (text.index() != 0) return Result(std::in_place_index<1>, std::string(kConferencesUnreadable));
+    if (text.index() != 0) {
+      return Result(std::in_place_index<1>, std::string(engine::kConferencesFile) + ": " + std::get<1>(text));
+    }
     conferences = std::move(std::get<0>(text));
   }
 

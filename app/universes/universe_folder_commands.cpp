@@ -25,13 +25,12 @@ constexpr std::string_view kNotInLibrary = "that universe isn't in the library";
 json::value show_universe_files(CommandCall& call) {
   const std::string id = call.args.text("id");
   const fs::path library = universes_dir(call.platform);
+  // The id is checked before anything on disk is touched.
+  const bool shipped = engine::is_builtin_id(id);
+  const fs::path folder = shipped ? library : find_universe_folder(library, id);
   create_library_folder(library);
-  fs::path folder = library;
-  if (!engine::is_builtin_id(id)) {
-    folder = find_universe_folder(library, id);
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) throw AppError::message(std::string(kNotInLibrary));
-  }
+  std::error_code ec;
+  if (!shipped && !fs::is_directory(folder, ec)) throw AppError::message(std::string(kNotInLibrary));
   call.platform.open_path(folder);
   return nullptr;
 }

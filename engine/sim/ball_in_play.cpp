@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
+#include "engine/fmath.hpp"
 #include "engine/sim/fielding.hpp"
 
 namespace hm::engine {
@@ -61,22 +61,22 @@ BattedBall field_ball(SimGame& game, const PaMix& mix) {
   double hit = 0, beat = 0, fielding_error = 0, throwing_error = 0;
   switch (ball.type) {
     case BallType::ground:
-      hit = std::min(0.9, 0.243 * e * std::exp(-range));
-      beat = std::min(0.5, 0.08 * std::exp(0.45 * mix.speed - zone.throw_arm * farm));
-      fielding_error = 0.088 * std::exp(-0.35 * glove);
-      throwing_error = zone.throw_error * std::exp(-0.35 * farm);
+      hit = std::min(0.9, 0.243 * e * fmath::exp(-range));
+      beat = std::min(0.5, 0.08 * fmath::exp(0.45 * mix.speed - zone.throw_arm * farm));
+      fielding_error = 0.088 * fmath::exp(-0.35 * glove);
+      throwing_error = zone.throw_error * fmath::exp(-0.35 * farm);
       break;
     case BallType::line:
-      hit = std::min(0.9, 0.698 * e * std::exp(-range / 3));
-      fielding_error = 0.022 * std::exp(-0.35 * glove);
+      hit = std::min(0.9, 0.698 * e * fmath::exp(-range / 3));
+      fielding_error = 0.022 * fmath::exp(-0.35 * glove);
       break;
     case BallType::popup:
       hit = std::min(0.9, 0.02 * e);
-      fielding_error = 0.022 * std::exp(-0.35 * glove);
+      fielding_error = 0.022 * fmath::exp(-0.35 * glove);
       break;
     case BallType::fly:
-      hit = std::min(0.9, 0.189 * e * std::exp(-range));
-      fielding_error = 0.022 * std::exp(-0.35 * glove);
+      hit = std::min(0.9, 0.189 * e * fmath::exp(-range));
+      fielding_error = 0.022 * fmath::exp(-0.35 * glove);
       break;
   }
 

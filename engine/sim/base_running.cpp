@@ -1,8 +1,8 @@
 #include "engine/sim/base_running.hpp"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/fmath.hpp"
 #include "engine/sim/fielding.hpp"
 #include "engine/sim/game_ops.hpp"
 #include "engine/sim/pa_model.hpp"
@@ -241,7 +241,7 @@ TryResult try_extra_base(SimGame& game, double runner_speed, Position outfielder
   }
   const double gain = re_safe - re_hold;
   const double loss = re_out - re_hold;
-  const double q0 = std::min(0.5, throw_factor * std::exp(-0.15 * runner_speed));
+  const double q0 = std::min(0.5, throw_factor * fmath::exp(-0.15 * runner_speed));
   const double send = std::min(0.98, std::max(0.02, send_rate - 0.05 * w * farm));
   const double send0 = std::min(0.98, std::max(0.02, send_rate));
   const double baseline = send0 * ((1 - q0) * gain + q0 * loss);
@@ -250,7 +250,7 @@ TryResult try_extra_base(SimGame& game, double runner_speed, Position outfielder
     credit_fielder(fld, outfielder, 0, 0, baseline);
     return TryResult::held;
   }
-  const double q = std::min(0.5, throw_factor * std::exp(0.3 * w * farm - 0.15 * runner_speed));
+  const double q = std::min(0.5, throw_factor * fmath::exp(0.3 * w * farm - 0.15 * runner_speed));
   if (game.rng->uniform() < q) {
     credit_fielder(fld, outfielder, 0, 0, baseline - loss);
     add_assist(fld, outfielder);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/sim/position.hpp"
+#include "engine/position.hpp"
 #include "engine/sim/side.hpp"
 
 namespace hm::engine {

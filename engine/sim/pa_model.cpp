@@ -1,7 +1,8 @@
 #include "engine/sim/pa_model.hpp"
 
 #include <algorithm>
-#include <cmath>
+
+#include "engine/fmath.hpp"
 
 namespace hm::engine {
 
@@ -32,17 +33,17 @@ PaMix pa_probabilities(const Hitter& batter, const Pitcher& pitcher, double fati
   const bool same = batter.bats == pitcher.throws && batter.bats != Hand::S;
 
   PaMix m;
-  m.k = 0.2206 * std::exp(0.22 * stuff + 0.05 * iq - 0.2 * con - 0.05 * eye) * (same ? 1.1 : 0.95);
-  m.bb = 0.1078 * std::exp(0.25 * eye - 0.25 * ctl - 0.05 * iq) * (same ? 0.92 : 1.03);
-  m.hbp = 0.024 * std::exp(-0.2 * ctl);
-  m.hr = 0.0222 * std::exp(0.4 * pow - 0.15 * fb - 0.08 * iq) * (same ? 0.85 : 1.07);
-  m.hit = std::exp(-0.06 * stuff + 0.02 * spd + 0.07 * con) * (same ? 0.96 : 1.02);
+  m.k = 0.2206 * fmath::exp(0.22 * stuff + 0.05 * iq - 0.2 * con - 0.05 * eye) * (same ? 1.1 : 0.95);
+  m.bb = 0.1078 * fmath::exp(0.25 * eye - 0.25 * ctl - 0.05 * iq) * (same ? 0.92 : 1.03);
+  m.hbp = 0.024 * fmath::exp(-0.2 * ctl);
+  m.hr = 0.0222 * fmath::exp(0.4 * pow - 0.15 * fb - 0.08 * iq) * (same ? 0.85 : 1.07);
+  m.hit = fmath::exp(-0.06 * stuff + 0.02 * spd + 0.07 * con) * (same ? 0.96 : 1.02);
   m.speed = spd;
-  m.double_in = 0.12 * std::exp(0.2 * pow + 0.05 * spd);
-  m.double_out = 0.31 * std::exp(0.2 * pow + 0.05 * spd);
-  m.triple = 0.05 * std::exp(0.35 * spd);
-  m.ground = std::exp(-0.12 * pow);
-  m.air = std::exp(0.12 * pow);
+  m.double_in = 0.12 * fmath::exp(0.2 * pow + 0.05 * spd);
+  m.double_out = 0.31 * fmath::exp(0.2 * pow + 0.05 * spd);
+  m.triple = 0.05 * fmath::exp(0.35 * spd);
+  m.ground = fmath::exp(-0.12 * pow);
+  m.air = fmath::exp(0.12 * pow);
   return m;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
+#include "engine/fmath.hpp"
 #include "engine/sim/ball_in_play.hpp"
 #include "engine/sim/base_running.hpp"
 #include "engine/sim/game_ops.hpp"
@@ -70,8 +70,8 @@ PlayEvent regular_plate_appearance(SimGame& game, std::uint8_t slot) {
 
   // Framing: the catcher's glove trades balls for strikes.
   const double c = fld.catcher_glove;
-  const double k = mix.k * std::exp(0.012 * c);
-  const double bb = mix.bb * std::exp(-0.012 * c);
+  const double k = mix.k * fmath::exp(0.012 * c);
+  const double bb = mix.bb * fmath::exp(-0.012 * c);
   const double framed = (k - mix.k) * (-0.377) + (bb - mix.bb) * 0.472;
   if (GameBattingLine* catcher = fld.fielder_line(Position::C)) {
     catcher->frm -= framed;

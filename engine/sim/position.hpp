@@ -1,51 +1,6 @@
-// Field positions and hands as the simulation sees them.
+// Forwarding header: Position and Hand live in engine/position.hpp. Kept only
+// while engine/ratings.hpp still includes this path; remove it once that
+// include is changed.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
-namespace hm::engine {
-
-// Order matters: the values 0 to 10 are stored and compared.
-enum class Position : std::uint8_t { C, B1, B2, SS, B3, LF, CF, RF, DH, SP, RP };
-
-inline constexpr std::size_t kPositionCount = 11;
-inline constexpr std::array<std::string_view, kPositionCount> kPositionCodes = {
-    "C", "1B", "2B", "SS", "3B", "LF", "CF", "RF", "DH", "SP", "RP"};
-
-constexpr std::string_view position_code(Position p) {
-  return kPositionCodes[static_cast<std::size_t>(p)];
-}
-
-constexpr std::optional<Position> position_from_code(std::string_view code) {
-  for (std::size_t i = 0; i < kPositionCount; ++i) {
-    if (kPositionCodes[i] == code) return static_cast<Position>(i);
-  }
-  return std::nullopt;
-}
-
-constexpr std::size_t index_of(Position p) { return static_cast<std::size_t>(p); }
-
-constexpr bool is_infield(Position p) {
-  return p == Position::B1 || p == Position::B2 || p == Position::SS || p == Position::B3;
-}
-constexpr bool is_outfield(Position p) {
-  return p == Position::LF || p == Position::CF || p == Position::RF;
-}
-
-enum class Hand : std::uint8_t { L, R, S };
-
-inline constexpr std::array<std::string_view, 3> kHandCodes = {"L", "R", "S"};
-
-constexpr std::string_view hand_code(Hand h) { return kHandCodes[static_cast<std::size_t>(h)]; }
-
-constexpr std::optional<Hand> hand_from_code(std::string_view code) {
-  for (std::size_t i = 0; i < kHandCodes.size(); ++i) {
-    if (kHandCodes[i] == code) return static_cast<Hand>(i);
-  }
-  return std::nullopt;
-}
-
-}  // namespace hm::engine
+#include "engine/position.hpp"

@@ -1,8 +1,8 @@
 #include "engine/sim/pre_pitch.hpp"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/fmath.hpp"
 #include "engine/sim/fielding.hpp"
 #include "engine/sim/game_ops.hpp"
 #include "engine/sim/pa_model.hpp"
@@ -34,8 +34,8 @@ bool try_wild_pitch(SimGame& game) {
   const GamePitchingLine& pitcher = fld.current_pitcher();
   const double f = pitcher_fatigue(pitcher);
   const double base =
-      0.01 * std::exp(-0.3 * (pitcher.pitcher.ratings[PitcherRating::control] - f - 50) / 10);
-  const double p = base * std::exp(-0.3 * fld.catcher_glove);
+      0.01 * fmath::exp(-0.3 * (pitcher.pitcher.ratings[PitcherRating::control] - f - 50) / 10);
+  const double p = base * fmath::exp(-0.3 * fld.catcher_glove);
   if (!(game.rng->uniform() < p)) {
     credit_fielder(fld, Position::C, 0, base * 0.285, 0);
     return false;
@@ -68,10 +68,10 @@ void staff_steal(SimGame& game) {
   const SimSide& fld = game.fielding();
   const Runner runner = *bases[0];
   const double s_prime = primed(runner.speed);
-  const double base = 0.078 * std::exp(0.8 * s_prime);
+  const double base = 0.078 * fmath::exp(0.8 * s_prime);
   const double s0 = clamp_success(0.72 + 0.07 * s_prime);
   const double ev = base * (run_value::stolen_base * s0 + run_value::caught_stealing * (1 - s0));
-  if (!(game.rng->uniform() < base * std::exp(-0.2 * fld.catcher_arm))) {
+  if (!(game.rng->uniform() < base * fmath::exp(-0.2 * fld.catcher_arm))) {
     throwing_credit(game, ev);
     return;
   }

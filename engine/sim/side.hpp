@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/sim/position.hpp"
+#include "engine/position.hpp"
 
 namespace hm::engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/grade.hpp"
-#include "engine/sim/position.hpp"
+#include "engine/position.hpp"
 #include "engine/world/rating_list.hpp"
 
 namespace hm::engine {

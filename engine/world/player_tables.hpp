@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/sim/position.hpp"
+#include "engine/position.hpp"
 
 namespace hm::engine::player_tables {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/sim/position.hpp"
+#include "engine/position.hpp"
 #include "engine/world/player.hpp"
 #include "engine/world/world_data.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/grade.hpp"
-#include "engine/sim/position.hpp"
+#include "engine/position.hpp"
 #include "engine/world/rating_list.hpp"
 
 namespace hm::engine {

@@ -1,20 +1,15 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import "./frame/styles.css";
-import { BootScreen } from "./frame/BootScreen";
-import { applyNaming } from "./frame/naming";
-import { useSettingsKeys } from "./frame/settingsKeys";
-import { useUiScaleKeys } from "./frame/uiScale";
+import { AppRoot } from "./frame/root/AppRoot";
+import { CrashBoundary } from "./frame/root/CrashBoundary";
+import { installErrorHooks } from "./frame/root/errorHooks";
 
-function Root() {
-  useUiScaleKeys();
-  useSettingsKeys();
-  applyNaming(null);
-  return <BootScreen />;
-}
-
+installErrorHooks();
 createRoot(document.getElementById("root")!).render(
   <StrictMode>
-    <Root />
+    <CrashBoundary>
+      <AppRoot />
+    </CrashBoundary>
   </StrictMode>,
 );

@@ -77,7 +77,9 @@ TEST(BracketStageAndFinish, StageIsFinalButFinishIsFinals) {
     if (c.depth > 0) {
       EXPECT_EQ(bracket_stage_text(static_cast<BracketStage>(c.depth)), c.text);
     }
-    if (f) EXPECT_EQ(finish_text(*f), c.text);
+    if (f) {
+      EXPECT_EQ(finish_text(*f), c.text);
+    }
   }
   // The furthest stage reached becomes the finish of the same number.
   EXPECT_EQ(finish_from_depth(0), SeasonFinish::none);

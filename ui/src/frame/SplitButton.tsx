@@ -12,6 +12,8 @@ export interface SplitButtonProps<V extends string | number> {
   disabled?: boolean;
   busy?: boolean;
   title?: string;
+  /** The accessible name of the menu. */
+  menuLabel?: string;
 }
 
 /** A button with an attached menu of related actions. */
@@ -24,6 +26,7 @@ export function SplitButton<V extends string | number>({
   disabled = false,
   busy = false,
   title,
+  menuLabel = "More actions",
 }: SplitButtonProps<V>) {
   return (
     <span className="split">
@@ -35,7 +38,7 @@ export function SplitButton<V extends string | number>({
         options={options}
         search={false}
         disabled={disabled || busy}
-        label="More actions"
+        label={menuLabel}
         onChange={(value) => {
           if (value !== "") onPick(value);
         }}

@@ -1,0 +1,37 @@
+// Programs' rostered players as games use them: hitters and pitchers apart, ratings as
+// real numbers, every hitter rested and every pitcher ready until the day's condition and
+// readiness are worked out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/sim/side.hpp"
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+struct GameRoster {
+  std::vector<engine::Hitter> hitters;    // listed C to DH, ascending player id
+  std::vector<engine::Pitcher> pitchers;  // listed SP or RP, ascending player id
+
+  bool operator==(const GameRoster&) const = default;
+};
+
+// Program id to roster; a program with no rostered player has no entry.
+using GameRosters = std::unordered_map<std::int64_t, GameRoster>;
+
+// The rostered players of one program, or of every program when none is given. Ratings
+// are stored tenths over ten (553 reads 55.3). An unknown position text is the
+// damaged-save error; a null rating of the player's own kind a database error.
+GameRosters load_rostered_players(SQLite::Database& db, std::optional<std::int64_t> program);
+
+// "L" is left, "S" switch, any other text right.
+engine::Hand read_hand(std::string_view text);
+
+}  // namespace hm::app

@@ -1,0 +1,22 @@
+// The awards area's work on closed seasons of saves from before an award existed. Each
+// runs inside the caller's transaction.
+#pragma once
+
+#include <cstdint>
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+// The year's finalists from its award candidates (the year's finalist rows replaced).
+void choose_year_award_finalists(SQLite::Database& db, std::int64_t year);
+// Only the year's gold glove and silver slugger teams, inserted; nothing is deleted.
+void choose_year_glove_and_slugger(SQLite::Database& db, std::int64_t year);
+// The year's league totals and every player-season's WAR.
+void league_totals_and_war(SQLite::Database& db, std::int64_t year);
+// The year's leader of each record-book statistic, written with INSERT OR REPLACE.
+void record_season_bests(SQLite::Database& db, std::int64_t year);
+
+}  // namespace hm::app

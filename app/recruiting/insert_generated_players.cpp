@@ -1,0 +1,71 @@
+#include "app/recruiting/insert_generated_players.hpp"
+
+#include <string>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "engine/panic.hpp"
+#include "engine/position.hpp"
+
+namespace hm::app {
+
+namespace {
+
+// Thirteen rating parameters follow the thirteen other columns, hitting set first.
+constexpr int kFirstRatingParam = 14;
+
+std::string insert_text() {
+  std::string text =
+      "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
+      "hs_class, hometown, home_state, home_lat, home_lon, potential, ";
+  text += engine::hitting_columns;
+  text += ", ";
+  text += engine::pitching_columns;
+  text += ") VALUES (";
+  for (int i = 1; i <= 26; ++i) text += (i > 1 ? ", ?" : "?") + std::to_string(i);
+  text += ")";
+  return text;
+}
+
+}  // namespace
+
+PlayerInserter::PlayerInserter(SQLite::Database& db)
+    : db_(db), stmt_(std::make_unique<SQLite::Statement>(db, insert_text())) {}
+
+PlayerInserter::~PlayerInserter() = default;
+
+std::int64_t PlayerInserter::insert(std::optional<std::int64_t> program_id, std::string_view status,
+                                    const engine::Player& player) {
+  SQLite::Statement& s = *stmt_;
+  const bool pitcher = engine::is_pitcher_position(player.position);
+  const std::size_t set_size = pitcher ? engine::kPitchingRatingCount : engine::kHittingRatingCount;
+  HM_ASSERT(player.ratings.size() == set_size, "a generated player carries his position's ratings");
+  s.clearBindings();
+  if (program_id) s.bind(1, *program_id);
+  s.bind(2, std::string(status));
+  s.bind(3, std::string(player.first_name));
+  s.bind(4, std::string(player.last_name));
+  s.bind(5, std::string(engine::format_position(player.position)));
+  s.bind(6, std::string(engine::hand_code(player.bats)));
+  s.bind(7, std::string(engine::hand_code(player.throws)));
+  s.bind(8, player.hs_class);
+  s.bind(9, std::string(player.hometown));
+  s.bind(10, std::string(player.home_state));
+  s.bind(11, player.home_lat);
+  s.bind(12, player.home_lon);
+  s.bind(13, std::string(engine::grade_text(player.potential)));
+  const int first = kFirstRatingParam + (pitcher ? static_cast<int>(engine::kPitchingColumnOffset) : 0);
+  for (std::size_t i = 0; i < player.ratings.size(); ++i) {
+    s.bind(first + static_cast<int>(i), player.ratings[i]);
+  }
+  s.exec();
+  s.reset();
+  return db_.getLastInsertRowid();
+}
+
+void insert_generated_players(SQLite::Database& db, std::optional<std::int64_t> program_id,
+                              std::string_view status, const engine::Player& player) {
+  PlayerInserter(db).insert(program_id, status, player);
+}
+
+}  // namespace hm::app

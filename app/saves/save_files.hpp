@@ -1,0 +1,36 @@
+// The saves folder and the files of one save: "<id>.sqlite" and SQLite's "-wal" and
+// "-shm" side files beside it.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace hm::app {
+
+class Platform;
+
+inline constexpr std::string_view kSaveExtension = "sqlite";
+
+// The data folder joined with "saves", worked out anew on every call and never created;
+// the File error "unknown path" when the data folder cannot be resolved.
+std::filesystem::path saves_dir(const Platform& platform);
+
+// True when the id can only name a file directly inside the saves folder: not empty, not
+// "." or "..", and without "/", "\", ":" or NUL. Upper case and blanks are allowed, so a
+// file put into the folder by hand can still be opened.
+bool is_plain_save_id(std::string_view id);
+
+// folder / "<id>.sqlite"; the id must be plain.
+std::filesystem::path save_file_path(const std::filesystem::path& folder, std::string_view id);
+
+// The file's name with a suffix appended ("-wal", "-shm").
+std::filesystem::path with_suffix(const std::filesystem::path& file, std::string_view suffix);
+
+// Removes the side file; a file that does not exist is no error. Other failures are
+// File errors.
+void remove_side_file(const std::filesystem::path& file, std::string_view suffix);
+
+// Removes a file and both side files, ignoring every failure: for files nothing refers to.
+void discard_save_files(const std::filesystem::path& file) noexcept;
+
+}  // namespace hm::app

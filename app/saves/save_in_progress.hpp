@@ -1,0 +1,42 @@
+// A new save's database while it is being built: it lives under a working name beside its
+// final place ("<id>.sqlite-new", which the save list never shows) and takes the save's
+// name only once it is complete, so a failed creation leaves no half-made save behind and
+// does not block the name.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+class SaveInProgress {
+ public:
+  // Removes what an earlier, interrupted attempt left under the working name, then creates
+  // the working file with the whole schema (open_save_db).
+  explicit SaveInProgress(std::filesystem::path final_path);
+  // Unless finished: closes the connection and removes the working file and its side files.
+  ~SaveInProgress();
+  SaveInProgress(const SaveInProgress&) = delete;
+  SaveInProgress& operator=(const SaveInProgress&) = delete;
+
+  SQLite::Database& db() { return *conn_; }
+
+  // Folds the write-ahead log into the file, closes it and gives it its final name. False
+  // when something took that name meanwhile (the working files are then removed); other
+  // failures are File errors.
+  bool finish();
+
+  static std::filesystem::path working_path(const std::filesystem::path& final_path);
+
+ private:
+  std::filesystem::path final_path_;
+  std::filesystem::path working_path_;
+  std::unique_ptr<SQLite::Database> conn_;
+  bool finished_ = false;
+};
+
+}  // namespace hm::app

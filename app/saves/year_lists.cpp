@@ -1,0 +1,22 @@
+#include "app/saves/year_lists.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/save/columns.hpp"
+
+namespace hm::app {
+
+std::vector<std::int64_t> query_years(SQLite::Database& db, const char* sql) {
+  SQLite::Statement query(db, sql);
+  std::vector<std::int64_t> years;
+  while (query.executeStep()) years.push_back(column_i64(query, 0));
+  return years;
+}
+
+bool query_exists(SQLite::Database& db, const char* sql) {
+  SQLite::Statement query(db, sql);
+  if (!query.executeStep()) throw SQLite::Exception(kNoRowsText);
+  return column_i64(query, 0) != 0;
+}
+
+}  // namespace hm::app

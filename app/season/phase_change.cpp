@@ -1,0 +1,124 @@
+#include "app/season/phase_change.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/budget/budget_steps.hpp"
+#include "app/career/career_steps.hpp"
+#include "app/db/transaction.hpp"
+#include "app/game_state/phase_readiness.hpp"
+#include "app/lib/app_error.hpp"
+#include "app/offseason/offseason_steps.hpp"
+#include "app/profile/season_stats_steps.hpp"
+#include "app/promotion/promotion_steps.hpp"
+#include "app/recruiting/recruit_class_step.hpp"
+#include "app/rivalry/rivalry_steps.hpp"
+#include "app/rushmore/rushmore_step.hpp"
+#include "app/save/game_row.hpp"
+#include "app/season/close_season.hpp"
+#include "app/season/ensure_regular_season.hpp"
+#include "app/season/postseason_run.hpp"
+#include "app/standings/preseason_rankings.hpp"
+
+namespace hm::app {
+
+using engine::Phase;
+
+Phase next_phase(Phase p) {
+  return p == Phase::development ? Phase::preseason
+                                 : static_cast<Phase>(static_cast<std::uint8_t>(p) + 1);
+}
+
+std::string_view refusal_message(Phase p) {
+  switch (p) {
+    case Phase::preseason: return "choose a program first";
+    case Phase::regular_season: return "finish the regular season first";
+    case Phase::postseason: return "the postseason isn't over";
+    case Phase::postseason_wrap: return "take a job first";
+    case Phase::recruiting: return "finish signing first";
+    default: return "not yet";
+  }
+}
+
+namespace {
+
+// `row` is the game row as read before the change, with the new phase; its year is the
+// season that is running or has just ended.
+void leave(SQLite::Database& db, Phase old_phase, const GameRow& row) {
+  switch (old_phase) {
+    case Phase::postseason_wrap:
+      resolve_coaching_carousel(db, row);
+      apply_promotions(db, row.year);
+      break;
+    case Phase::program_investment: run_ai_staffing(db, row); break;
+    default: break;
+  }
+}
+
+void enter(SQLite::Database& db, const GameRow& row) {
+  switch (row.phase) {
+    case Phase::preseason: {
+      finish_facility_projects(db, row.year + 1);
+      const auto kept = previous_user_program(db, row.user_program_id, row.year);
+      prune_old_box_lines(db, row.year, kept);
+      break;
+    }
+    case Phase::regular_season: run_ai_training_picks(db, row); break;
+    case Phase::postseason: start_postseason(db, row.year); break;
+    case Phase::postseason_wrap: {
+      // The steps after close_season read the seasons rows it writes, the booster step
+      // the Rushmore candidates, the coach awards the evaluations just before them.
+      close_season(db, row.year);
+      decide_promotions(db, row.year);
+      roll_up_player_seasons(db, row.year);
+      choose_season_awards(db, row.year);
+      const RushmoreCandidates candidates = refresh_rushmore_faces(db, row.year);
+      update_rivalry_heat(db, row.year);
+      update_boosters(db, row, candidates);
+      evaluate_head_coaches(db, row);
+      choose_coach_awards(db, row.year);
+      break;
+    }
+    case Phase::program_investment: open_program_books(db, row); break;
+    case Phase::recruiting:
+      depart_seniors(db, row.year);
+      generate_recruit_class(db, row.seed, row.year);
+      break;
+    case Phase::development:
+      develop_players(db, row);
+      db.exec("UPDATE game SET recruiting_week = 0, signing_wave = 0 WHERE id = 1");
+      break;
+    case Phase::roster_attrition:
+    case Phase::class_rankings: break;
+  }
+}
+
+}  // namespace
+
+void advance_phase(SQLite::Database& db) {
+  const GameRow row = load_game_row(db);
+  if (!can_advance_phase(db, row)) throw AppError::fixed(std::string(refusal_message(row.phase)));
+  // A season is never started without its games, whatever happened when the year began.
+  if (row.phase == Phase::preseason) ensure_regular_season(db);
+
+  GameRow changed = row;
+  changed.phase = next_phase(row.phase);
+  const bool new_year = row.phase == Phase::development;
+  {
+    Transaction tx(db);
+    SQLite::Statement update(db, "UPDATE game SET phase = ?1, year = year + ?2 WHERE id = 1");
+    update.bind(1, std::string(engine::phase_text(changed.phase)));
+    update.bind(2, new_year ? 1 : 0);
+    update.exec();
+    leave(db, row.phase, changed);
+    enter(db, changed);
+    tx.commit();
+  }
+  // Outside the change: both only create what the new year lacks, and opening the save
+  // makes them again should they fail here.
+  if (new_year) {
+    ensure_regular_season(db);
+    freeze_preseason_rankings(db);
+  }
+}
+
+}  // namespace hm::app

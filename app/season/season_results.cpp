@@ -1,0 +1,43 @@
+#include "app/season/season_results.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/game_state/column_values.hpp"
+#include "app/save/columns.hpp"
+
+namespace hm::app {
+
+namespace {
+
+void count(ProgramRecord& r, bool won, bool conference) {
+  (won ? r.w : r.l) += 1;
+  if (conference) (won ? r.conf_w : r.conf_l) += 1;
+}
+
+}  // namespace
+
+SeasonResults load_season_results(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement st(db,
+                       "SELECT home_id, away_id, home_runs, away_runs, conference FROM games "
+                       "WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY id");
+  st.bind(1, year);
+  SeasonResults out;
+  while (st.executeStep()) {
+    const std::int64_t home = column_i64(st, 0);
+    const std::int64_t away = column_i64(st, 1);
+    const bool home_won = column_i64(st, 2) > column_i64(st, 3);
+    const bool conference = season_columns::flag(st, 4);
+    count(out.records[home], home_won, conference);
+    out.games.push_back({home, away, home_won, true});
+    count(out.records[away], !home_won, conference);
+    out.games.push_back({away, home, !home_won, false});
+  }
+  return out;
+}
+
+ProgramRecord record_of(const SeasonResults& results, std::int64_t program_id) {
+  auto it = results.records.find(program_id);
+  return it == results.records.end() ? ProgramRecord{} : it->second;
+}
+
+}  // namespace hm::app

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+struct OpenSave;
+
+// Finds the achievements newly earned in the open save, stamps them all with one time in
+// achievements.json and appends them, in table order, to save.pending_unlocks. Call it at the
+// end of a state-changing command's work, after its commit, still under the session lock
+// (inside with_open_save). It never throws for the save's data: a failing query writes one
+// "achievements: …" line to the application log and records nothing, and a file that
+// cannot be written is not reported. Does nothing before the data folder is known.
+void check_achievements(OpenSave& save);
+
+// Column 0 of the first row of `statement` as an integer. Throws the database error when
+// the statement fails, has no row or gives anything but an integer (NULL included).
+std::int64_t run_achievement_query(SQLite::Database& db, std::string_view statement);
+
+}  // namespace hm::app

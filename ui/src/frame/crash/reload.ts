@@ -1,0 +1,4 @@
+/** Starts the interface afresh. */
+export function reloadPage(): void {
+  window.location.reload();
+}

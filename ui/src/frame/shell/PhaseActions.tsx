@@ -1,0 +1,86 @@
+// The buttons that move the season on, as the season calendar lists them.
+import { Button } from "../Button";
+import { ConfirmButton } from "../ConfirmButton";
+import { ErrorText } from "../feedback";
+import { Icon } from "../Icon";
+import { SplitButton } from "../SplitButton";
+import type { PhaseAction } from "./types";
+
+export interface PhaseActionsProps {
+  actions: readonly PhaseAction[];
+  busyLabel: string | null;
+  locked: boolean;
+  error: unknown;
+  onRun: (action: PhaseAction) => void;
+  onGo: (action: PhaseAction) => void;
+}
+
+function Content({ action, busy }: { action: PhaseAction; busy: boolean }) {
+  return (
+    <>
+      {action.icon && !busy && <Icon name={action.icon} />}
+      {action.label}
+    </>
+  );
+}
+
+export function PhaseActions({ actions, busyLabel, locked, error, onRun, onGo }: PhaseActionsProps) {
+  const running = busyLabel !== null;
+  return (
+    <div className="phase-actions">
+      <ErrorText error={error} />
+      {actions.map((action) => {
+        const busy = busyLabel === action.label;
+        const disabled = running || locked || action.disabled === true;
+        const variant = action.primary ? "primary" : "default";
+        if (action.menu && action.menu.length > 0) {
+          const menu = action.menu;
+          return (
+            <SplitButton<string>
+              key={action.label}
+              label={<Content action={action} busy={busy} />}
+              variant={variant}
+              title={action.title}
+              busy={busy}
+              disabled={disabled}
+              menuLabel="More sims"
+              options={menu.map(({ value, label, sub }) => ({ value, label, sub }))}
+              onClick={() => onRun(action)}
+              onPick={(value) => {
+                const entry = menu.find((m) => m.value === value);
+                if (entry) onRun({ label: action.label, run: entry.run, sim: true });
+              }}
+            />
+          );
+        }
+        if (action.confirm) {
+          return (
+            <ConfirmButton
+              key={action.label}
+              confirm={action.confirm}
+              variant={variant}
+              title={action.title}
+              busy={busy}
+              disabled={disabled}
+              onConfirm={() => onGo(action)}
+            >
+              <Content action={action} busy={busy} />
+            </ConfirmButton>
+          );
+        }
+        return (
+          <Button
+            key={action.label}
+            variant={variant}
+            title={action.title}
+            busy={busy}
+            disabled={disabled}
+            onClick={() => onGo(action)}
+          >
+            <Content action={action} busy={busy} />
+          </Button>
+        );
+      })}
+    </div>
+  );
+}
