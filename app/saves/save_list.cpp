@@ -61,8 +61,8 @@ json::value optional_json(const std::optional<T>& v) {
 
 std::vector<SaveFileEntry> list_save_files(const fs::path& folder) {
   std::error_code ec;
-  fs::status(folder, ec);
-  if (ec) return {};
+  const fs::file_status folder_status = fs::status(folder, ec);
+  if (ec || !fs::exists(folder_status)) return {};
   fs::directory_iterator it(folder, ec);
   if (ec) throw AppError::file(ec.message());
   std::vector<SaveFileEntry> entries;

@@ -59,30 +59,72 @@ UnsavedUnlocks& unsaved_unlocks() {
   return unsaved;
 }
 
+double class_points(std::int64_t national_rank) {
+  return 100.0 * std::pow(0.997, static_cast<double>(std::max<std::int64_t>(national_rank, 1) - 1));
+}
+
 // The class ranks of one year, as recruiting ranks them: a program's points are
-// 100 x 0.997^(rank - 1) per committed recruit with a national rank (ranks below 1 count
-// as 1), summed in commitment order; most points first, equal points by the lower id.
-// The year's commitments and its recruit class are read from their covering indexes and
-// joined here; the few recruits of another class are looked up one by one.
+// class_points summed over its committed recruits with a national rank; most points first,
+// equal points by the lower program id.
 class ClassRanks {
  public:
   explicit ClassRanks(SQLite::Database& db)
-      : programs_(db, "SELECT id FROM programs"),
-        commitments_(db, "SELECT recruit_id, program_id FROM commitments WHERE year = ?1"),
-        recruit_class_(db, "SELECT id, national_rank FROM players WHERE hs_class = ?1"),
-        recruit_(db, "SELECT national_rank FROM players WHERE id = ?1") {
-    while (programs_.executeStep()) program_ids_.push_back(column_i64(programs_, 0));
+      : db_(db),
+        points_of_year_(db,
+                        "SELECT c.program_id, p.national_rank FROM commitments c JOIN players p ON "
+                        "p.id = c.recruit_id WHERE c.year = ?1 AND p.national_rank IS NOT NULL"),
+        points_of_program_(db,
+                           "SELECT p.national_rank FROM commitments c JOIN players p ON p.id = "
+                           "c.recruit_id WHERE c.year = ?1 AND c.program_id = ?2 AND "
+                           "p.national_rank IS NOT NULL"),
+        best_recruits_(db,
+                       "SELECT c.program_id, p.national_rank FROM players p CROSS JOIN "
+                       "commitments c ON c.recruit_id = p.id WHERE p.hs_class = ?1 AND "
+                       "p.national_rank IS NOT NULL AND c.year = ?1 ORDER BY p.national_rank") {}
+
+  // Whether `count` programs certainly have more points than `program` in `year`. Walks
+  // the year's recruit class from the top, adding each recruit to his program's points so
+  // far: every such partial sum is a floor of that program's points. Most classes are
+  // outranked after a dozen recruits, so the whole year rarely needs ranking. False only
+  // says the walk could not tell.
+  bool outranked(std::int64_t program, std::int64_t year, int count) {
+    // Beyond any rounding of a sum in another order: a floor must clear this to count.
+    constexpr double kMargin = 1e-6;
+    points_of_program_.reset();
+    points_of_program_.bind(1, year);
+    points_of_program_.bind(2, program);
+    double mine = 0;
+    while (points_of_program_.executeStep()) mine += class_points(column_i64(points_of_program_, 0));
+
+    partial_.clear();
+    int ahead = 0;
+    best_recruits_.reset();
+    best_recruits_.bind(1, year);
+    while (best_recruits_.executeStep()) {
+      const std::int64_t other = column_i64(best_recruits_, 0);
+      if (other == program) continue;
+      double& so_far = partial_[other];
+      const bool was_ahead = so_far > mine + kMargin;
+      so_far += class_points(column_i64(best_recruits_, 1));
+      if (!was_ahead && so_far > mine + kMargin && ++ahead >= count) return true;
+    }
+    return false;
   }
 
-  // The place of `program` among every program of the world by its class of `year`; none
-  // for a program the world lacks.
+  // The place of `program` among every program of the world; none for a program the
+  // world lacks.
   std::optional<std::int64_t> rank_of(std::int64_t program, std::int64_t year) {
+    load_programs();
     if (std::find(program_ids_.begin(), program_ids_.end(), program) == program_ids_.end())
       return std::nullopt;
-    load_points(year);
+    partial_.clear();
+    points_of_year_.reset();
+    points_of_year_.bind(1, year);
+    while (points_of_year_.executeStep())
+      partial_[column_i64(points_of_year_, 0)] += class_points(column_i64(points_of_year_, 1));
     auto points_of = [&](std::int64_t id) {
-      auto found = points_.find(id);
-      return found == points_.end() ? 0.0 : found->second;
+      auto found = partial_.find(id);
+      return found == partial_.end() ? 0.0 : found->second;
     };
     const double mine = points_of(program);
     std::int64_t place = 1;
@@ -94,65 +136,60 @@ class ClassRanks {
   }
 
  private:
-  void load_points(std::int64_t year) {
-    national_ranks_.clear();
-    recruit_class_.reset();
-    recruit_class_.bind(1, year);
-    while (recruit_class_.executeStep())
-      national_ranks_[column_i64(recruit_class_, 0)] = column_optional_i64(recruit_class_, 1);
-    points_.clear();
-    commitments_.reset();
-    commitments_.bind(1, year);
-    while (commitments_.executeStep()) {
-      const auto rank = national_rank(column_i64(commitments_, 0));
-      if (!rank) continue;
-      const double exponent = static_cast<double>(std::max<std::int64_t>(*rank, 1) - 1);
-      points_[column_i64(commitments_, 1)] += 100.0 * std::pow(0.997, exponent);
-    }
+  void load_programs() {
+    if (programs_loaded_) return;
+    SQLite::Statement programs(db_, "SELECT id FROM programs");
+    while (programs.executeStep()) program_ids_.push_back(column_i64(programs, 0));
+    programs_loaded_ = true;
   }
 
-  std::optional<std::int64_t> national_rank(std::int64_t recruit) {
-    if (auto found = national_ranks_.find(recruit); found != national_ranks_.end())
-      return found->second;
-    recruit_.reset();
-    recruit_.bind(1, recruit);
-    if (!recruit_.executeStep()) return std::nullopt;
-    return column_optional_i64(recruit_, 0);
-  }
-
-  SQLite::Statement programs_;
-  SQLite::Statement commitments_;
-  SQLite::Statement recruit_class_;
-  SQLite::Statement recruit_;
+  SQLite::Database& db_;
+  SQLite::Statement points_of_year_;
+  SQLite::Statement points_of_program_;
+  SQLite::Statement best_recruits_;
+  bool programs_loaded_ = false;
   std::vector<std::int64_t> program_ids_;
-  std::unordered_map<std::int64_t, std::optional<std::int64_t>> national_ranks_;
-  std::unordered_map<std::int64_t, double> points_;
+  std::unordered_map<std::int64_t, double> partial_;
 };
 
-void earn_class_ranks(SQLite::Database& db, Earned& earned) {
+// Ranks the classes of the coach's program-years for `top10_class` and `top_class`. A
+// class is ranked only while one of the two is still to be won: not filed in `times`, not
+// earned in this check.
+void earn_class_ranks(SQLite::Database& db, const UnlockTimes& times, Earned& earned) {
+  const std::size_t top10 = table_index("top10_class");
+  const std::size_t top = table_index("top_class");
+  auto open = [&](std::size_t i) {
+    return !earned.test(i) && !times.contains(std::string(ACHIEVEMENTS[i].id));
+  };
+  if (!open(top10) && !open(top)) return;
+
   SQLite::Statement classes(db, coached_classes_sql());
   std::vector<IdPair> pairs;
   std::optional<AppError> error;
   while (auto pair = next_id_pair_row(classes, error)) pairs.push_back(*pair);
   if (error) throw *error;
-  if (pairs.empty()) return;
-  ClassRanks ranks(db);
+
+  std::optional<ClassRanks> ranks;
   for (const auto& [program, year] : pairs) {
-    auto rank = ranks.rank_of(program, year);
+    if (!open(top10) && !open(top)) return;
+    if (!ranks) ranks.emplace(db);
+    // A rank worse than the best still open earns nothing new.
+    if (ranks->outranked(program, year, open(top10) ? 10 : 1)) continue;
+    auto rank = ranks->rank_of(program, year);
     if (!rank) continue;
-    if (*rank <= 10) earned.set(table_index("top10_class"));
-    if (*rank == 1) earned.set(table_index("top_class"));
+    if (*rank <= 10) earned.set(top10);
+    if (*rank == 1) earned.set(top);
   }
 }
 
 // Throws the first failure of any question.
-Earned find_earned(SQLite::Database& db) {
+Earned find_earned(SQLite::Database& db, const UnlockTimes& times) {
   Earned earned;
   for (const auto& condition : achievement_conditions())
     if (run_achievement_query(db, condition.sql) != 0) earned.set(table_index(condition.id));
   if (run_achievement_query(db, coached_seasons_sql()) >= 10) earned.set(table_index("decade"));
   if (run_achievement_query(db, national_titles_sql()) >= 3) earned.set(table_index("dynasty"));
-  earn_class_ranks(db, earned);
+  earn_class_ranks(db, times, earned);
   return earned;
 }
 
@@ -180,7 +217,7 @@ void check_achievements(OpenSave& save) {
 
   Earned earned;
   try {
-    earned = find_earned(*save.conn);
+    earned = find_earned(*save.conn, times);
   } catch (...) {
     auto err = as_app_error(std::current_exception());
     if (!err) throw;

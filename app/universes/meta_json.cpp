@@ -84,8 +84,8 @@ class StrictReader {
   std::optional<std::string> next_key(bool& first) {
     skip_ws();
     if (at_end()) fail_at_end("EOF while parsing an object");
+    // A comma followed by '}' is refused below, so a '}' here always closes the object.
     if (peek() == '}') {
-      if (!first) fail_peeked("trailing comma");
       ++pos_;
       return std::nullopt;
     }

@@ -1,9 +1,10 @@
 #include "engine/sim/half_inning.hpp"
 
-#include "engine/sim/default_staff.hpp"
 #include "engine/sim/game_ops.hpp"
 #include "engine/sim/plate_appearance.hpp"
 #include "engine/sim/pre_pitch.hpp"
+#include "engine/sim/staff/defensive_swap.hpp"
+#include "engine/sim/staff/pitching_changes.hpp"
 #include "engine/sim/staff_tactics.hpp"
 #include "engine/sim/user_actions.hpp"
 

@@ -171,8 +171,9 @@ std::int64_t AchievementSave::player(std::int64_t program, std::int64_t hs_class
 }
 
 void AchievementSave::commitment(std::int64_t program, std::int64_t year, std::optional<int> stars,
-                                 std::optional<int> national_rank) {
-  const std::int64_t recruit = player(program, year, stars, national_rank);
+                                 std::optional<int> national_rank,
+                                 std::optional<std::int64_t> hs_class) {
+  const std::int64_t recruit = player(program, hs_class.value_or(year), stars, national_rank);
   SQLite::Statement st(db(),
                        "INSERT INTO commitments (recruit_id, program_id, year, wave) VALUES (?1, ?2, "
                        "?3, 1)");

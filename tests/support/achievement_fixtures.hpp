@@ -41,9 +41,10 @@ class AchievementSave {
                        std::optional<std::int64_t> champion = std::nullopt);
   void evaluation(std::int64_t coach, std::int64_t year, std::int64_t program, double grade = 0,
                   int security = 50, const std::string& outcome = "kept");
-  // A recruit of the year committed to `program`.
+  // A recruit committed to `program` in `year`, of that year's class unless told.
   void commitment(std::int64_t program, std::int64_t year, std::optional<int> stars = 3,
-                  std::optional<int> national_rank = std::nullopt);
+                  std::optional<int> national_rank = std::nullopt,
+                  std::optional<std::int64_t> hs_class = std::nullopt);
   void project(std::int64_t program, int to_level, std::int64_t started_year, bool done);
   void award(std::int64_t year, const std::string& kind, std::optional<std::int64_t> conference,
              int team, std::int64_t program);

@@ -206,6 +206,21 @@ const Case kCases[] = {
        s.commitment(kMe, Y, 3, 40);
      },
      {}},
+    {"ranked recruits of an older class count",
+     [](auto& s) {
+       for (int i = 0; i < 10; ++i) s.commitment(2 + i, Y, 3, 1 + i, Y - 1);
+       s.commitment(kMe, Y, 3, 40);
+     },
+     {}},
+    {"the tenth class of a former year",
+     [](auto& s) {
+       s.evaluation(kMe, Y - 3, kMe);
+       others_commit(s, Y - 3, 9);
+       s.commitment(kMe, Y - 3, 3, 40);
+       others_commit(s, Y, 11);
+       s.commitment(kMe, Y, 3, 900);
+     },
+     {"top10_class"}},
     {"the top class",
      [](auto& s) {
        s.commitment(kMe, Y, 3, 1);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sim/default_staff.hpp"
+#include "engine/sim/staff/defensive_swap.hpp"
 #include "tests/support/sim_fixtures.hpp"
 
 namespace hm::engine {

@@ -30,6 +30,7 @@ import {
 export interface ChooseProgramProps {
   state: GameState;
   onChosen: (state: GameState) => void;
+  /** Closes the save and returns to the main menu, whatever closing answers. */
   onExit: () => void;
 }
 
@@ -109,13 +110,6 @@ export function ChooseProgram({ state, onChosen, onExit }: ChooseProgramProps) {
     }
   };
 
-  const leave = () => {
-    api.closeSave().then(
-      () => onExit(),
-      () => onExit(),
-    );
-  };
-
   let table;
   if (list === null) table = listError !== null ? <ErrorText error={listError} /> : <Skeleton />;
   else if (shown.length === 0) table = <Empty title="No programs match" />;
@@ -159,7 +153,7 @@ export function ChooseProgram({ state, onChosen, onExit }: ChooseProgramProps) {
       <FrameBody detail={detail} school={selected?.colors}>
         <Page className="choose">
           <PageHeader eyebrow={state.name} title="Choose a Program">
-            <Button variant="quiet" onClick={leave}>
+            <Button variant="quiet" onClick={onExit}>
               <Icon name="exit" /> Main Menu
             </Button>
           </PageHeader>

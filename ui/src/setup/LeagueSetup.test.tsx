@@ -1,5 +1,5 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { api, defaultRules, type GameState } from "../frame/api";
 import { LeagueSetup } from "./LeagueSetup";
 import { testList, testUniverse } from "./testUniverse";
@@ -35,17 +35,17 @@ function tiered(universe: Universe): Universe {
   };
 }
 
-let createSave: ReturnType<typeof vi.fn>;
-let tierUniverse: ReturnType<typeof vi.fn>;
-let listUniverses: ReturnType<typeof vi.fn>;
+let createSave: Mock<typeof api.createSave>;
+let tierUniverse: Mock<(universe: Universe) => Promise<Universe>>;
+let listUniverses: Mock<() => Promise<unknown>>;
 
 beforeEach(() => {
-  listUniverses = vi.fn().mockResolvedValue(testList);
+  listUniverses = vi.fn<() => Promise<unknown>>().mockResolvedValue(testList);
   vi.spyOn(api, "listUniverses").mockImplementation(listUniverses);
   vi.spyOn(api, "universeDetail").mockImplementation((id: string) => Promise.resolve(structuredClone(details[id]!)) as never);
   tierUniverse = vi.fn((universe: Universe) => Promise.resolve(tiered(universe)));
   vi.spyOn(api, "tierUniverse").mockImplementation(tierUniverse as never);
-  createSave = vi.fn().mockResolvedValue({ save_id: "x" } as GameState);
+  createSave = vi.fn<typeof api.createSave>().mockResolvedValue({ save_id: "x" } as GameState);
   vi.spyOn(api, "createSave").mockImplementation(createSave);
 });
 

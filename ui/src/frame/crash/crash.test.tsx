@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { CrashBoundary } from "../root/CrashBoundary";
 import { errorEventText, installErrorHooks, rejectionText } from "../root/errorHooks";
@@ -8,6 +8,9 @@ import { reloadPage } from "./reload";
 
 vi.mock("../transport", () => ({ invoke: vi.fn(), isDesktop: () => false }));
 vi.mock("./reload", () => ({ reloadPage: vi.fn() }));
+
+// A loaded two-core machine renders slowly; waits get more room than the default second.
+configure({ asyncUtilTimeout: 5000 });
 
 function Broken(): never {
   throw new Error("roster is undefined");

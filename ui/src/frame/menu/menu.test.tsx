@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Unlock } from "../api";
 import { fails, fakeNative, gameState, type Handler } from "../root/fakeNative";
@@ -8,6 +8,9 @@ import { MainMenu } from "./MainMenu";
 import type { SaveRow } from "./types";
 
 vi.mock("../transport", () => ({ invoke: vi.fn(), isDesktop: () => false }));
+
+// A loaded two-core machine renders slowly; waits get more room than the default second.
+configure({ asyncUtilTimeout: 5000 });
 
 afterEach(() => vi.restoreAllMocks());
 

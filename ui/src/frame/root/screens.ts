@@ -5,6 +5,11 @@ import { createContext, useContext, type ComponentType, type ReactNode } from "r
 import type { GameState } from "../api";
 import type { ProfileDialog } from "../ProfileProvider";
 import type { PhaseActionList, ShellScreenProps, ViewKey, WeekReportProps } from "../shell/types";
+// New game, program choice, phase actions and preseason swaps.
+import { ChooseProgram } from "../../choose/ChooseProgram";
+import { phaseActions } from "../../season/phaseActions";
+import { ScheduleSwaps } from "../../season/ScheduleSwaps";
+import { LeagueSetup } from "../../setup/LeagueSetup";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -38,6 +43,10 @@ export interface ScreenTable {
 }
 
 export const screens: ScreenTable = {
+  leagueSetup: LeagueSetup,
+  programChoice: ChooseProgram,
+  scheduleSwaps: ScheduleSwaps,
+  phaseActions,
   views: {},
   phases: {},
 };

@@ -1,4 +1,5 @@
-#include "engine/sim/default_staff.hpp"
+#include "engine/sim/staff/defensive_swap.hpp"
+#include "engine/sim/staff/pitching_changes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,120 @@
+#include "app/season/roster_topup.hpp"
+
+#include <string>
+#include <vector>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/save/columns.hpp"
+#include "app/services/app_log.hpp"
+#include "engine/grade.hpp"
+#include "engine/position.hpp"
+#include "engine/rng.hpp"
+#include "engine/world/roster_fill.hpp"
+#include "engine/world/world_data.hpp"
+
+namespace hm::app {
+
+namespace {
+
+constexpr std::size_t kLineupHitters = 9;
+
+bool fields_team(const engine::PositionCounts& counts) {
+  std::int32_t hitters = 0;
+  for (std::size_t p = 0; p < engine::kHitterPositionCount; ++p) hitters += counts[p];
+  const std::int32_t pitchers = counts[engine::index_of(engine::Position::SP)] +
+                                counts[engine::index_of(engine::Position::RP)];
+  return hitters >= static_cast<std::int32_t>(kLineupHitters) && pitchers >= 1;
+}
+
+// The fewest new players, placed where the roster needs them most, that field a team.
+std::size_t walk_ons_needed(const engine::PositionCounts& counts) {
+  std::size_t n = 0;
+  engine::PositionCounts trial = counts;
+  while (!fields_team(trial)) {
+    engine::choose_fill_positions(trial, 1);
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool can_field_team(const GameRoster& roster) {
+  return roster.hitters.size() >= kLineupHitters && !roster.pitchers.empty();
+}
+
+void top_up_roster(SQLite::Database& db, std::int64_t seed, std::int64_t year, std::int32_t day,
+                   std::int64_t program, GameRoster& roster) {
+  if (can_field_team(roster)) return;
+  engine::PositionCounts counts{};
+  for (const engine::Hitter& h : roster.hitters) ++counts[engine::index_of(h.listed)];
+  for (const engine::Pitcher& p : roster.pitchers) ++counts[engine::index_of(p.listed)];
+  const std::size_t n = walk_ons_needed(counts);
+
+  SQLite::Statement home(db, "SELECT prestige, lat, lon FROM programs WHERE id = ?1");
+  home.bind(1, program);
+  if (!home.executeStep()) throw SQLite::Exception(kNoRowsText);
+  const auto prestige = static_cast<std::int8_t>(column_i64(home, 0));
+  const double lat = home.getColumn(1).getDouble();
+  const double lon = home.getColumn(2).getDouble();
+
+  static const engine::WorldData world = engine::load_world_data();
+  engine::Rng rng(engine::seed_hash(static_cast<std::uint64_t>(seed), engine::tags::walk_ons,
+                                    year, program, day));
+  const auto hs_class = static_cast<std::int32_t>(year - 1);
+  const std::vector<engine::Player> players =
+      engine::fill_roster(world, counts, n, prestige, lat, lon, hs_class, rng);
+
+  SQLite::Statement insert(
+      db,
+      "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
+      "hs_class, hometown, home_state, home_lat, home_lon, potential, contact, power, eye, "
+      "speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq) "
+      "VALUES (?1, 'rostered', ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
+      "?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
+  constexpr int kHitting = 13;
+  constexpr int kPitching = 21;
+  for (const engine::Player& p : players) {
+    const bool pitcher = engine::is_pitcher_position(p.position);
+    insert.clearBindings();
+    insert.bind(1, program);
+    insert.bind(2, std::string(p.first_name));
+    insert.bind(3, std::string(p.last_name));
+    insert.bind(4, std::string(engine::format_position(p.position)));
+    insert.bind(5, std::string(engine::hand_code(p.bats)));
+    insert.bind(6, std::string(engine::hand_code(p.throws)));
+    insert.bind(7, p.hs_class);
+    insert.bind(8, std::string(p.hometown));
+    insert.bind(9, std::string(p.home_state));
+    insert.bind(10, p.home_lat);
+    insert.bind(11, p.home_lon);
+    insert.bind(12, std::string(engine::grade_text(p.potential)));
+    for (std::size_t i = 0; i < p.ratings.size(); ++i) {
+      insert.bind((pitcher ? kPitching : kHitting) + static_cast<int>(i), p.ratings[i]);
+    }
+    insert.exec();
+    insert.reset();
+    const std::int64_t id = db.getLastInsertRowid();
+    // New ids are the highest, so the roster's id order and every index into it hold.
+    if (pitcher) {
+      engine::Pitcher q;
+      q.id = id;
+      q.listed = p.position;
+      q.throws = p.throws;
+      for (std::size_t i = 0; i < q.ratings.size(); ++i) q.ratings[i] = p.ratings[i] / 10.0;
+      roster.pitchers.push_back(q);
+    } else {
+      engine::Hitter h;
+      h.id = id;
+      h.listed = p.position;
+      h.bats = p.bats;
+      for (std::size_t i = 0; i < h.ratings.size(); ++i) h.ratings[i] = p.ratings[i] / 10.0;
+      roster.hitters.push_back(h);
+    }
+  }
+  write_app_log("walk-ons: program " + std::to_string(program) + " took on " +
+                std::to_string(n) + " to field a team on day " + std::to_string(day));
+}
+
+}  // namespace hm::app

@@ -1,0 +1,267 @@
+import { act, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { api, type GameState } from "../api";
+import { setNavigationPosition } from "../navigationPosition";
+import { fails, fakeNative, gameState, type Handler } from "../root/fakeNative";
+import { ScreenTableProvider, type ScreenTable } from "../root/screens";
+import { SeasonShell } from "./SeasonShell";
+import type { PhaseActionList, ShellScreenProps, WeekReportProps } from "./types";
+import { forgetSeenWeeks } from "./weekReport";
+
+vi.mock("../transport", () => ({ invoke: vi.fn(), isDesktop: () => false }));
+
+// A loaded two-core machine renders slowly; waits get more room than the default second.
+configure({ asyncUtilTimeout: 5000 });
+
+afterEach(() => {
+  vi.restoreAllMocks();
+  forgetSeenWeeks();
+  setNavigationPosition("left");
+});
+
+const roster = {
+  program: {
+    id: 7,
+    school: "Tulane",
+    nickname: "Green Wave",
+    conference: "AAC",
+    prestige: 60,
+    colors: { primary: "#006747", secondary: "#418fde" },
+  },
+  players: [],
+};
+
+function probe(name: string) {
+  return function Probe(props: ShellScreenProps) {
+    return (
+      <main>
+        <h1>{name}</h1>
+        <p data-testid="eyebrow">{props.eyebrow}</p>
+        <p data-testid="version">{props.version}</p>
+        {props.actions}
+        <button type="button" onClick={() => props.openConference(99)}>
+          Open conference 99
+        </button>
+        <button type="button" onClick={() => props.onGame(gameState({ phase: "postseason", week: null }))}>
+          Hand over postseason
+        </button>
+      </main>
+    );
+  };
+}
+
+function table(extra: Partial<ScreenTable> = {}): ScreenTable {
+  return {
+    views: {
+      home: probe("Home screen"),
+      standings: probe("Standings screen"),
+      game: probe("Game Day screen"),
+      postseason: probe("Postseason screen"),
+      conference: probe("Conference screen"),
+      ...extra.views,
+    },
+    phases: { ...extra.phases },
+    ...Object.fromEntries(Object.entries(extra).filter(([k]) => k !== "views" && k !== "phases")),
+  };
+}
+
+function native(extra: Record<string, Handler> = {}) {
+  return fakeNative({
+    roster,
+    list_programs: [roster.program, { ...roster.program, id: 8, school: "Rice", prestige: 70 }],
+    standings: [{ conference_id: 1, name: "AAC", abbrev: "AAC", rows: [{ program_id: 7, school: "Tulane", w: 9, l: 4, conf_w: 3, conf_l: 1 }] }],
+    schedule: [],
+    take_unlocks: [],
+    ...extra,
+  });
+}
+
+function show(game: GameState, screens: ScreenTable = table()) {
+  return render(
+    <ScreenTableProvider value={screens}>
+      <SeasonShell game={game} onExit={() => {}} />
+    </ScreenTableProvider>,
+  );
+}
+
+const simWeek: PhaseActionList = () => [
+  { label: "Sim Week 3", icon: "play", primary: true, sim: true, run: () => api.sim<GameState>("week") },
+];
+
+describe("season shell", () => {
+  it("shows the school, applies its colours and lists only screens that exist", async () => {
+    native();
+    show(gameState());
+    const sidebar = screen.getByRole("complementary");
+    expect(sidebar).toHaveTextContent("Dynasty");
+    expect(await within(sidebar).findByText("Green Wave")).toBeInTheDocument();
+    expect(within(sidebar).getByTitle("Tulane")).toBeInTheDocument();
+    expect(document.documentElement.style.getPropertyValue("--team")).toBe("#006747");
+    const nav = within(sidebar).getByRole("navigation");
+    expect(within(nav).getAllByRole("button").map((b) => b.textContent)).toEqual(["Home", "Standings"]);
+    expect(within(nav).getByRole("button", { name: "Home" })).toHaveAttribute("aria-current", "page");
+    expect(await screen.findByTestId("eyebrow")).toHaveTextContent("2027 · Regular Season · 9-4 (3-1)");
+    expect(sidebar.querySelector(".cycle .current")).toHaveTextContent("Regular Season");
+  });
+
+  it("puts the navigation on top when the preference says so", async () => {
+    native();
+    show(gameState());
+    act(() => setNavigationPosition("top"));
+    const nav = screen.getByRole("navigation", { name: "Main navigation" });
+    expect(nav).toHaveClass("top-nav");
+    expect(document.querySelector(".frame")).toHaveClass("nav-top");
+    expect(localStorage.getItem("hallowmark.navigationPosition")).toBe("top");
+    fireEvent.click(within(nav).getByTitle("Standings"));
+    expect(screen.getByRole("heading", { name: "Standings screen" })).toBeInTheDocument();
+    expect(within(nav).getByTitle("Standings")).toHaveTextContent("Standings");
+    expect(within(nav).getByTitle("Home")).toHaveTextContent("");
+  });
+
+  it("runs a sim: applies the state, raises the version, toasts the result and the unlocks", async () => {
+    let played = false;
+    const calls = native({
+      schedule: () => [
+        {
+          id: 1,
+          day: 14,
+          week: 3,
+          weekday: "Fri",
+          stage: "regular",
+          home: false,
+          conference: true,
+          opponent_id: 8,
+          opponent: "Rice",
+          runs_for: played ? 6 : null,
+          runs_against: played ? 2 : null,
+        },
+      ],
+      sim: () => {
+        played = true;
+        return gameState({ next_day: 15 });
+      },
+      take_unlocks: () => (played ? [{ id: "first_win", name: "First Win", description: "Win a game.", unlocked: 1 }] : []),
+    });
+    show(gameState(), table({ phaseActions: simWeek }));
+    await screen.findByText("Green Wave");
+    const rosterLoads = calls.count("roster");
+    expect(screen.getByTestId("version")).toHaveTextContent("0");
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
+    expect(screen.getByRole("button", { name: "Sim Week 3" })).toBeDisabled();
+    expect(await screen.findByText("W 6-2 at Rice")).toBeInTheDocument();
+    expect(screen.getByText("1-0 overall")).toBeInTheDocument();
+    expect(await screen.findByText("Achievement · First Win")).toBeInTheDocument();
+    expect(screen.getByTestId("version")).toHaveTextContent("1");
+    await waitFor(() => expect(calls.count("roster")).toBe(rosterLoads + 1));
+    expect(screen.getByRole("button", { name: "Sim Week 3" })).toBeEnabled();
+    expect(calls.count("take_unlocks")).toBe(1);
+  });
+
+  it("shows a failed action beside the buttons and leaves the state as it was", async () => {
+    native({ sim: fails("finish the regular season first") });
+    show(gameState(), table({ phaseActions: simWeek }));
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
+    expect(await screen.findByText("finish the regular season first")).toHaveClass("error");
+    expect(screen.getByRole("button", { name: "Sim Week 3" })).toBeEnabled();
+    expect(screen.getByTestId("version")).toHaveTextContent("0");
+  });
+
+  it("opens the weekly report instead of the result toast when a week completes", async () => {
+    const report = vi.fn((props: WeekReportProps) => (
+      <div role="dialog" aria-label="Week report">
+        Weeks {props.from}-{props.to}
+      </div>
+    ));
+    let simmed = false;
+    const row = { id: 1, day: 14, week: 3, weekday: "Fri", stage: "regular", home: true, conference: false, opponent_id: 8, opponent: "Rice" };
+    native({
+      schedule: () => [{ ...row, runs_for: simmed ? 5 : null, runs_against: simmed ? 1 : null }],
+      sim: () => {
+        simmed = true;
+        return gameState({ week: 4, next_day: 21 });
+      },
+    });
+    show(gameState({ week: 3 }), table({ phaseActions: simWeek, weekReport: report }));
+    await screen.findByText("Green Wave");
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
+    expect(await screen.findByRole("dialog", { name: "Week report" })).toHaveTextContent("Weeks 3-3");
+    await waitFor(() => expect(screen.getByRole("button", { name: "Sim Week 3" })).toBeEnabled());
+    expect(screen.queryByText("W 5-1 vs Rice")).toBeNull();
+    fireEvent.click(screen.getAllByRole("button", { name: "Standings" })[0]!);
+    expect(screen.queryByRole("dialog", { name: "Week report" })).toBeNull();
+  });
+
+  it("lands on the start view of a new phase and on Game Day when a game appears", async () => {
+    native({ sim: gameState({ game_day: { game_id: 41, started: false } }) });
+    show(gameState(), table({ phaseActions: simWeek }));
+    fireEvent.click(screen.getAllByRole("button", { name: "Standings" })[0]!);
+    fireEvent.click(screen.getByRole("button", { name: "Hand over postseason" }));
+    expect(await screen.findByRole("heading", { name: "Postseason screen" })).toBeInTheDocument();
+    fireEvent.click(screen.getAllByRole("button", { name: "Standings" })[0]!);
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
+    expect(await screen.findByRole("heading", { name: "Game Day screen" })).toBeInTheDocument();
+    expect(screen.getByRole("navigation").querySelector("button")).toHaveTextContent("Game Day");
+  });
+
+  it("says so when a conference id is not in the record book", async () => {
+    native({ records_meta: { conferences: [{ id: 1, name: "American", abbrev: "AAC" }] } });
+    show(gameState());
+    fireEvent.click(screen.getByRole("button", { name: "Open conference 99" }));
+    expect(await screen.findByText("Conference unavailable")).toBeInTheDocument();
+  });
+
+  it("opens a conference page by id and goes back", async () => {
+    native({ records_meta: { conferences: [{ id: 99, name: "American", abbrev: "AAC" }] } });
+    const views: ScreenTable["views"] = {
+      conference: (props: ShellScreenProps) => (
+        <main>
+          <h1>Conference {props.conferenceTarget}</h1>
+          <button type="button" onClick={props.onBack}>
+            Back
+          </button>
+        </main>
+      ),
+    };
+    show(gameState(), table({ views }));
+    fireEvent.click(screen.getByRole("button", { name: "Open conference 99" }));
+    expect(await screen.findByRole("heading", { name: "Conference AAC" })).toBeInTheDocument();
+    fireEvent.click(screen.getByRole("button", { name: "Back" }));
+    expect(screen.getByRole("heading", { name: "Home screen" })).toBeInTheDocument();
+  });
+
+  it("marks visited preseason tasks and counts the training picks left", async () => {
+    native({ training: { picks: [], used: 1, max: 3 } });
+    const views: ScreenTable["views"] = { positions: probe("Positions screen"), training: probe("Training screen") };
+    show(gameState({ phase: "preseason", week: null }), table({ views }));
+    const nav = screen.getByRole("navigation");
+    expect(await within(nav).findByText("2")).toHaveClass("badge");
+    fireEvent.click(within(nav).getByRole("button", { name: "Positions" }));
+    expect(await within(nav).findByRole("button", { name: "Positions, done" })).toHaveClass("task", "done");
+    expect(JSON.parse(localStorage.getItem("preseason.seen.dynasty.2027")!)).toEqual(["positions"]);
+  });
+
+  it("shows the first-time hint of the phase as a toast that stays", async () => {
+    native();
+    show(gameState());
+    expect(await screen.findByText("Sim by the week, or Play Next Game to manage one yourself.")).toBeInTheDocument();
+    expect(localStorage.getItem("hints.seen.regular_season")).toBe("1");
+  });
+
+  it("does not ask for data whose screens do not exist yet", async () => {
+    const calls = native();
+    show(gameState({ phase: "preseason", week: null }));
+    await screen.findByText("Green Wave");
+    expect(calls.count("training")).toBe(0);
+    expect(calls.count("lineup")).toBe(0);
+    expect(calls.count("schedule")).toBe(0);
+    expect(screen.queryByText(/not found/)).toBeNull();
+  });
+
+  it("falls back to its own Home with the school's name", async () => {
+    native();
+    const empty: ScreenTable = { views: {}, phases: {} };
+    show(gameState(), empty);
+    expect(await screen.findByRole("heading", { name: "Tulane Green Wave" })).toBeInTheDocument();
+    expect(screen.getByRole("button", { name: "Home" })).toHaveAttribute("aria-current", "page");
+  });
+});
