@@ -1,15 +1,17 @@
 // The achievement check on a generated save of 310 programs after 20 closed seasons: the
 // cost every advance, sim and live-game step pays once a career has history.
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/migrations.hpp"
 #include "app/db/save_db.hpp"
@@ -32,23 +34,29 @@ constexpr int kCommitsPerProgram = 9;
 
 class Generator {
  public:
-  explicit Generator(SQLite::Database& db) : db_(db), rng_(20240611) {}
+  // With `runner_up_classes` the user signs the nation's second class every year, the
+  // hardest case for ranking once a top-ten class is on file: only a full look at the
+  // leading class can tell that it is not his.
+  Generator(SQLite::Database& db, bool runner_up_classes)
+      : db_(db), rng_(20240611), runner_up_classes_(runner_up_classes) {}
 
   void world() {
     db_.exec(
         "INSERT INTO game (id, name, seed, created_at, year, phase, user_program_id) VALUES (1, "
         "'Bench', 7, '2030-01-01 00:00:00', " +
         std::to_string(kYear) + ", 'regular_season', NULL)");
-    SQLite::Statement conf(db_, "INSERT INTO conferences (id, name, abbrev) VALUES (?1, 'C' || ?1, 'C')");
+    SQLite::Statement conf(
+        db_, "INSERT INTO conferences (id, name, abbrev) VALUES (?1, 'C' || ?1, 'C')");
     for (std::int64_t c = 1; c <= kConferences; ++c) {
       conf.bind(1, c);
       conf.exec();
       conf.reset();
     }
-    SQLite::Statement prog(db_,
-                           "INSERT INTO programs (id, conference_id, school, nickname, city, state, "
-                           "lat, lon, prestige, roster_limit) VALUES (?1, ?2, 'S' || ?1, 'N', 'C', "
-                           "'IA', 42.0, -93.6, ?3, 34)");
+    SQLite::Statement prog(
+        db_,
+        "INSERT INTO programs (id, conference_id, school, nickname, city, state, "
+        "lat, lon, prestige, roster_limit) VALUES (?1, ?2, 'S' || ?1, 'N', 'C', "
+        "'IA', 42.0, -93.6, ?3, 34)");
     SQLite::Statement coach(db_,
                             "INSERT INTO coaches (id, program_id, first_name, last_name, role, "
                             "recruiting, hired_year, hire_prestige) VALUES (?1, ?1, 'A', 'B', "
@@ -82,9 +90,10 @@ class Generator {
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
   void games(std::int64_t year, bool played) {
-    SQLite::Statement g(db_,
-                        "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs, "
-                        "managed) VALUES (?1, ?2, 'regular', ?3, ?4, ?5, ?6, ?7)");
+    SQLite::Statement g(
+        db_,
+        "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs, "
+        "managed) VALUES (?1, ?2, 'regular', ?3, ?4, ?5, ?6, ?7)");
     std::vector<std::int64_t> order(kPrograms);
     std::iota(order.begin(), order.end(), 1);
     for (int day = 0; day < 56; ++day) {
@@ -129,17 +138,21 @@ class Generator {
     }
   }
 
-  std::int64_t bracket(std::int64_t year, const char* stage, const std::vector<std::int64_t>& teams) {
-    SQLite::Statement b(db_,
-                        "INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
-                        "VALUES (?1, ?2, 1, 'double_elim', 60, ?3)");
-    const std::int64_t champion = teams[static_cast<std::size_t>(pick(0, static_cast<int>(teams.size()) - 1))];
+  std::int64_t bracket(std::int64_t year, const char* stage,
+                       const std::vector<std::int64_t>& teams) {
+    SQLite::Statement b(
+        db_,
+        "INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
+        "VALUES (?1, ?2, 1, 'double_elim', 60, ?3)");
+    const std::int64_t champion =
+        teams[static_cast<std::size_t>(pick(0, static_cast<int>(teams.size()) - 1))];
     b.bind(1, year);
     b.bind(2, stage);
     b.bind(3, champion);
     b.exec();
     const std::int64_t id = db_.getLastInsertRowid();
-    SQLite::Statement t(db_, "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (?1, ?2, ?3)");
+    SQLite::Statement t(
+        db_, "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (?1, ?2, ?3)");
     for (std::size_t i = 0; i < teams.size(); ++i) {
       t.bind(1, id);
       t.bind(2, static_cast<std::int64_t>(i + 1));
@@ -153,7 +166,8 @@ class Generator {
   void brackets(std::int64_t year) {
     for (std::int64_t c = 1; c <= kConferences; ++c) {
       std::vector<std::int64_t> teams;
-      for (std::int64_t p = c; p <= kPrograms && teams.size() < 6; p += kConferences) teams.push_back(p);
+      for (std::int64_t p = c; p <= kPrograms && teams.size() < 6; p += kConferences)
+        teams.push_back(p);
       bracket(year, "conference", teams);
     }
     std::vector<std::int64_t> field(kPrograms);
@@ -164,7 +178,8 @@ class Generator {
     for (std::size_t r = 0; r < 16; ++r)
       next.push_back(bracket(year, "regional", {field.begin() + 4 * r, field.begin() + 4 * r + 4}));
     std::vector<std::int64_t> supers;
-    for (std::size_t s = 0; s < 8; ++s) supers.push_back(bracket(year, "super", {next[2 * s], next[2 * s + 1]}));
+    for (std::size_t s = 0; s < 8; ++s)
+      supers.push_back(bracket(year, "super", {next[2 * s], next[2 * s + 1]}));
     const std::int64_t a = bracket(year, "cws", {supers.begin(), supers.begin() + 4});
     const std::int64_t b = bracket(year, "cws", {supers.begin() + 4, supers.end()});
     bracket(year, "final", {a, b});
@@ -185,6 +200,16 @@ class Generator {
       for (int k = 0; k < kCommitsPerProgram; ++k)
         signed_by[static_cast<std::size_t>((p - 1) * kCommitsPerProgram + k)] = p;
     std::shuffle(signed_by.begin(), signed_by.end(), rng_);
+    if (runner_up_classes_) {
+      // The user's recruits ranked 2, 4, ..., program 2's ranked 1, 3, ...
+      const std::int64_t users = year < kFirstYear + 10 ? kFirstJob : kUser;
+      for (std::size_t r = 0; r < 2 * kCommitsPerProgram; ++r) {
+        const std::int64_t wanted = r % 2 == 0 ? 2 : users;
+        auto found =
+            std::find(signed_by.begin() + static_cast<std::ptrdiff_t>(r), signed_by.end(), wanted);
+        std::iter_swap(signed_by.begin() + static_cast<std::ptrdiff_t>(r), found);
+      }
+    }
     for (std::int64_t rank = 1; rank <= class_size; ++rank) {
       const std::int64_t program = signed_by[static_cast<std::size_t>(rank - 1)];
       if (program == 0) {
@@ -228,10 +253,11 @@ class Generator {
   }
 
   void awards(std::int64_t year) {
-    SQLite::Statement a(db_,
-                        "INSERT INTO awards (year, kind, conference_id, team, player_id, program_id) "
-                        "SELECT ?1, ?2, ?3, ?4, id, program_id FROM players WHERE hs_class = ?1 AND "
-                        "national_rank = ?5 AND program_id IS NOT NULL");
+    SQLite::Statement a(
+        db_,
+        "INSERT INTO awards (year, kind, conference_id, team, player_id, program_id) "
+        "SELECT ?1, ?2, ?3, ?4, id, program_id FROM players WHERE hs_class = ?1 AND "
+        "national_rank = ?5 AND program_id IS NOT NULL");
     for (int k = 1; k <= 60; ++k) {
       a.bind(1, year);
       a.bind(2, k == 1 ? "player_of_year" : "all_american");
@@ -249,6 +275,7 @@ class Generator {
 
   SQLite::Database& db_;
   std::mt19937 rng_;
+  bool runner_up_classes_;
 };
 
 fs::path bench_dir() {
@@ -257,15 +284,15 @@ fs::path bench_dir() {
   return dir;
 }
 
-// Built in memory and copied out whole: row-by-row writes to a file would take minutes.
-std::unique_ptr<SQLite::Database> generated_save(const fs::path& file) {
+// Built in memory and copied out whole: row-by-row writes to a file take far longer.
+std::unique_ptr<SQLite::Database> generated_save(const fs::path& file, bool runner_up_classes) {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
   {
     SQLite::Database mem(":memory:", SQLite::OPEN_READWRITE);
     hm::app::enable_foreign_keys(mem);
     hm::app::run_migrations(mem, 0, hm::app::kSchemaVersion);
     SQLite::Transaction tx(mem);
-    Generator gen(mem);
+    Generator gen(mem, runner_up_classes);
     gen.world();
     for (std::int64_t y = kFirstYear; y <= kYear; ++y) gen.season(y, y < kYear);
     tx.commit();
@@ -276,19 +303,29 @@ std::unique_ptr<SQLite::Database> generated_save(const fs::path& file) {
   return hm::app::open_save_db(file);
 }
 
-void BM_CheckAfterTwentySeasons(benchmark::State& state) {
+// Checks that find nothing new: what every later command pays.
+void run_checks(benchmark::State& state, bool runner_up_classes, const char* filed) {
   const fs::path dir = bench_dir();
   hm::app::reset_data_folder_for_tests();
   hm::app::record_data_folder(dir / "data");
   fs::remove_all(dir / "data");
-  hm::app::OpenSave save{"bench", generated_save(dir / "bench.sqlite"), {}};
-  hm::app::check_achievements(save);  // files what the career has earned; later checks add nothing
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "achievements.json") << filed;
+  hm::app::OpenSave save{"bench", generated_save(dir / "bench.sqlite", runner_up_classes), {}};
+  hm::app::check_achievements(save);  // files what the career has earned
   state.counters["unlocked"] = static_cast<double>(save.pending_unlocks.size());
   for (auto _ : state) {
     hm::app::check_achievements(save);
     benchmark::DoNotOptimize(save.pending_unlocks.size());
   }
 }
+
+void BM_CheckAfterTwentySeasons(benchmark::State& state) { run_checks(state, false, "{}"); }
 BENCHMARK(BM_CheckAfterTwentySeasons)->Unit(benchmark::kMillisecond);
+
+void BM_CheckAfterTwentyRunnerUpClasses(benchmark::State& state) {
+  run_checks(state, true, R"({"top10_class": 1})");
+}
+BENCHMARK(BM_CheckAfterTwentyRunnerUpClasses)->Unit(benchmark::kMillisecond);
 
 }  // namespace

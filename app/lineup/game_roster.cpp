@@ -30,7 +30,7 @@ GameRosters load_rostered_players(SQLite::Database& db, std::optional<std::int64
     const std::int64_t id = column_i64(st, 0);
     const std::optional<std::int64_t> owner = column_optional_i64(st, 1);
     const engine::Position position = stored_position(column_text(st, 2));
-    GameRoster& roster = rosters[owner.value_or(0)];
+    engine::GameRoster& roster = rosters[owner.value_or(0)];
     if (engine::is_pitcher_position(position)) {
       engine::Pitcher p;
       p.id = id;

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <vector>
+#include <string_view>
 
-#include "engine/sim/side.hpp"
+#include "engine/staff/lineup_types.hpp"
 
 namespace SQLite {
 class Database;
@@ -16,15 +16,9 @@ class Database;
 
 namespace hm::app {
 
-struct GameRoster {
-  std::vector<engine::Hitter> hitters;    // listed C to DH, ascending player id
-  std::vector<engine::Pitcher> pitchers;  // listed SP or RP, ascending player id
-
-  bool operator==(const GameRoster&) const = default;
-};
-
-// Program id to roster; a program with no rostered player has no entry.
-using GameRosters = std::unordered_map<std::int64_t, GameRoster>;
+// Program id to roster (hitters listed C to DH and pitchers listed SP or RP, each in
+// ascending player id); a program with no rostered player has no entry.
+using GameRosters = std::unordered_map<std::int64_t, engine::GameRoster>;
 
 // The rostered players of one program, or of every program when none is given. Ratings
 // are stored tenths over ten (553 reads 55.3). An unknown position text is the

@@ -1,18 +1,50 @@
-// Hooks the offseason and development area fills in; until then each step changes nothing.
+// The offseason steps of a phase change. Training picks and development are filled in by the
+// development area; until then those two change nothing.
 #include "app/offseason/offseason_steps.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/season_state/head_coach.hpp"
 
 namespace hm::app {
 
-std::optional<std::int64_t> previous_user_program(SQLite::Database&,
-                                                  std::optional<std::int64_t>, std::int64_t) {
-  return std::nullopt;
+std::optional<std::int64_t> previous_user_program(SQLite::Database& db,
+                                                  std::optional<std::int64_t> user_program,
+                                                  std::int64_t year) {
+  if (!user_program) return std::nullopt;
+  const auto coach = find_head_coach(db, *user_program);
+  if (!coach) return user_program;
+  // A coach who changed jobs after the season keeps the lines of the program he coached in it.
+  SQLite::Statement q(db, "SELECT program_id FROM evaluations WHERE coach_id = ?1 AND year = ?2");
+  q.bind(1, *coach);
+  q.bind(2, year);
+  if (q.executeStep()) return q.getColumn(0).getInt64();
+  return user_program;
 }
 
-void prune_old_box_lines(SQLite::Database&, std::int64_t, std::optional<std::int64_t>) {}
+void prune_old_box_lines(SQLite::Database& db, std::int64_t year,
+                         std::optional<std::int64_t> kept_program) {
+  for (const char* table : {"batting_lines", "pitching_lines"}) {
+    SQLite::Statement del(db, std::string("DELETE FROM ") + table +
+                                  " WHERE game_id IN (SELECT id FROM games WHERE year = ?1\n"
+                                  "  AND home_id IS NOT ?2 AND away_id IS NOT ?2)");
+    del.bind(1, year);
+    if (kept_program)
+      del.bind(2, *kept_program);
+    else
+      del.bind(2);
+    del.exec();
+  }
+}
 
 void run_ai_training_picks(SQLite::Database&, const GameRow&) {}
 
-void depart_seniors(SQLite::Database&, std::int64_t) {}
+void depart_seniors(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement q(
+      db, "UPDATE players SET status = 'departed' WHERE status = 'rostered' AND hs_class <= ?1");
+  q.bind(1, year - 4);
+  q.exec();
+}
 
 void develop_players(SQLite::Database&, const GameRow&) {}
 

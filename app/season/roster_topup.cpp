@@ -40,12 +40,12 @@ std::size_t walk_ons_needed(const engine::PositionCounts& counts) {
 
 }  // namespace
 
-bool can_field_team(const GameRoster& roster) {
+bool can_field_team(const engine::GameRoster& roster) {
   return roster.hitters.size() >= kLineupHitters && !roster.pitchers.empty();
 }
 
 void top_up_roster(SQLite::Database& db, std::int64_t seed, std::int64_t year, std::int32_t day,
-                   std::int64_t program, GameRoster& roster) {
+                   std::int64_t program, engine::GameRoster& roster) {
   if (can_field_team(roster)) return;
   engine::PositionCounts counts{};
   for (const engine::Hitter& h : roster.hitters) ++counts[engine::index_of(h.listed)];

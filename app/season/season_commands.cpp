@@ -4,6 +4,7 @@ namespace hm::app {
 
 void register_season_commands(CommandTable& table) {
   add_advance_command(table);
+  add_sim_command(table);
   add_schedule_command(table);
   add_swap_commands(table);
 }

@@ -91,13 +91,14 @@ void GameResultWriter::store(const DayGame& game, const engine::GameResult& resu
       b.bind(2, l.player);
       b.bind(3, program);
       b.bind(4, static_cast<std::int64_t>(slot));
-      b.bind(5, std::string(engine::position_code(l.position)));
+      // The code tables hold literals, which outlive every statement.
+      b.bindNoCopy(5, engine::position_code(l.position).data());
       const std::uint32_t counts[] = {l.pa, l.ab,  l.r,   l.h,  l.doubles, l.triples, l.hr,
                                       l.rbi, l.bb, l.so, l.hbp, l.sb,     l.cs,      l.sf};
       int index = 6;
       for (std::uint32_t c : counts) b.bind(index++, static_cast<std::int64_t>(c));
       if (l.entered) {
-        b.bind(20, std::string(kEnteredCodes[static_cast<std::size_t>(*l.entered)]));
+        b.bindNoCopy(20, kEnteredCodes[static_cast<std::size_t>(*l.entered)].data());
       } else {
         b.bind(20);
       }
@@ -125,7 +126,7 @@ void GameResultWriter::store(const DayGame& game, const engine::GameResult& resu
       int index = 5;
       for (std::uint32_t c : counts) p.bind(index++, static_cast<std::int64_t>(c));
       if (l.decision) {
-        p.bind(15, std::string(kDecisionCodes[static_cast<std::size_t>(*l.decision)]));
+        p.bindNoCopy(15, kDecisionCodes[static_cast<std::size_t>(*l.decision)].data());
       } else {
         p.bind(15);
       }

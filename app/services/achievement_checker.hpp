@@ -1,10 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <string_view>
-
-namespace SQLite {
-class Database;
-}
 
 namespace hm::app {
 
@@ -17,9 +11,5 @@ struct OpenSave;
 // "achievements: …" line to the application log and records nothing, and a file that
 // cannot be written is not reported. Does nothing before the data folder is known.
 void check_achievements(OpenSave& save);
-
-// Column 0 of the first row of `statement` as an integer. Throws the database error when
-// the statement fails, has no row or gives anything but an integer (NULL included).
-std::int64_t run_achievement_query(SQLite::Database& db, std::string_view statement);
 
 }  // namespace hm::app

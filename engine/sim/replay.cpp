@@ -8,9 +8,9 @@
 
 namespace hm::engine {
 
-ReplayResult replay_live_game(std::uint64_t save_seed, std::string_view stage,
-                              std::int64_t game_id, const std::array<Side, 2>& sides,
-                              std::uint8_t user_side, std::vector<Action> actions, PlayUntil until) {
+ReplayResult replay_live_game(std::uint64_t save_seed, std::string_view stage, std::int64_t game_id,
+                              const std::array<Side, 2>& sides, std::uint8_t user_side,
+                              std::vector<Action> actions, PlayUntil until) {
   HM_ASSERT(user_side <= kHome, "assertion failed: user <= HOME");
   Rng rng(seed_hash(save_seed, tags::game_sim, game_id));
   SimGame game = start_game(sides[kAway], sides[kHome], stage == "regular", rng);

@@ -21,8 +21,8 @@
 namespace hm::engine {
 
 struct ReplayedGame {
-  ManagerOptions options;       // where play stopped, or the final state
-  std::vector<Action> actions;  // as consumed, with the "staff" actions appended
+  ManagerOptions options;            // where play stopped, or the final state
+  std::vector<Action> actions;       // as consumed, with the "staff" actions appended
   std::optional<GameResult> result;  // present when the game is over
 
   bool operator==(const ReplayedGame&) const = default;
@@ -34,8 +34,8 @@ using ReplayResult = std::variant<std::string, ReplayedGame>;
 // `stage` is the game's stage text ("regular" plays the 10-run rule);
 // `user_side` 0 away or 1 home. The game's generator is seeded from the save
 // seed, the game tag and `game_id`, as the day runner seeds the games it plays.
-ReplayResult replay_live_game(std::uint64_t save_seed, std::string_view stage,
-                              std::int64_t game_id, const std::array<Side, 2>& sides,
-                              std::uint8_t user_side, std::vector<Action> actions, PlayUntil until);
+ReplayResult replay_live_game(std::uint64_t save_seed, std::string_view stage, std::int64_t game_id,
+                              const std::array<Side, 2>& sides, std::uint8_t user_side,
+                              std::vector<Action> actions, PlayUntil until);
 
 }  // namespace hm::engine

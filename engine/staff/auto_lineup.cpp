@@ -11,7 +11,7 @@ namespace hm::engine {
 namespace {
 
 constexpr int kMaxPasses = 20;
-constexpr double kMinGain = 1e-9;  // a change must gain more than this
+constexpr double kMinGain = 1e-9;             // a change must gain more than this
 constexpr std::size_t kTableSetterFirst = 2;  // places 3 to 6 of the order
 constexpr std::size_t kTableSetterLast = 5;
 
@@ -29,7 +29,8 @@ std::optional<std::vector<LineupSlot>> auto_lineup(std::span<const Hitter> hitte
   // value[h * 9 + k]: choice value of hitter h at the k-th position of the fill order.
   std::vector<double> value(hitters.size() * kSpots);
   for (std::size_t h = 0; h < hitters.size(); ++h) {
-    for (std::size_t k = 0; k < kSpots; ++k) value[h * kSpots + k] = choice_value(hitters[h], kFillOrder[k]);
+    for (std::size_t k = 0; k < kSpots; ++k)
+      value[h * kSpots + k] = choice_value(hitters[h], kFillOrder[k]);
   }
   const auto cv = [&](std::size_t h, std::size_t k) { return value[h * kSpots + k]; };
 
@@ -75,7 +76,8 @@ std::optional<std::vector<LineupSlot>> auto_lineup(std::span<const Hitter> hitte
   order_by_key_desc(order, bat);
   std::size_t lead = kTableSetterFirst;
   for (std::size_t place = kTableSetterFirst + 1; place <= kTableSetterLast; ++place) {
-    if (table_setter_value(hitters[at[order[place]]]) >= table_setter_value(hitters[at[order[lead]]])) {
+    if (table_setter_value(hitters[at[order[place]]]) >=
+        table_setter_value(hitters[at[order[lead]]])) {
       lead = place;
     }
   }

@@ -13,9 +13,9 @@ namespace hm::engine {
 // One game a hitter played.
 struct Appearance {
   std::int32_t day = 0;
-  std::uint8_t load = 100;            // the game's workload factor in per cent, 50 to 150
-  std::optional<Position> position;   // of his batting line; none when it had none
-  bool started = true;                // in the starting lineup, not a substitute
+  std::uint8_t load = 100;           // the game's workload factor in per cent, 50 to 150
+  std::optional<Position> position;  // of his batting line; none when it had none
+  bool started = true;               // in the starting lineup, not a substitute
 
   bool operator==(const Appearance&) const = default;
 };

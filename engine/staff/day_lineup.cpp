@@ -10,8 +10,9 @@ std::vector<Pitcher> attach_readiness(std::span<const Pitcher> pitchers, const P
   std::vector<Pitcher> ready(pitchers.begin(), pitchers.end());
   for (Pitcher& p : ready) {
     const auto it = logs.find(p.id);
-    const std::span<const PitchLogEntry> log =
-        it == logs.end() ? std::span<const PitchLogEntry>{} : std::span<const PitchLogEntry>(it->second);
+    const std::span<const PitchLogEntry> log = it == logs.end()
+                                                   ? std::span<const PitchLogEntry>{}
+                                                   : std::span<const PitchLogEntry>(it->second);
     p.readiness = days_until_available(log, day, p.ratings[PitcherRating::stamina]);
   }
   return ready;

@@ -17,9 +17,9 @@
 namespace hm::engine {
 
 // The order in which the staff fills, checks and rests lineup positions.
-inline constexpr std::array<Position, 9> kFillOrder = {
-    Position::C,  Position::SS, Position::CF, Position::B2, Position::B3,
-    Position::RF, Position::LF, Position::B1, Position::DH};
+inline constexpr std::array<Position, 9> kFillOrder = {Position::C,  Position::SS, Position::CF,
+                                                       Position::B2, Position::B3, Position::RF,
+                                                       Position::LF, Position::B1, Position::DH};
 
 // One batting-order entry: a hitter (index into the roster's hitters) and
 // where he plays.
@@ -44,15 +44,19 @@ struct DepthRow {
 struct GameRoster {
   std::vector<Hitter> hitters;
   std::vector<Pitcher> pitchers;
+
+  bool operator==(const GameRoster&) const = default;
 };
 
 // A saved lineup card that passed its checks against one GameRoster.
 struct CheckedCard {
-  std::vector<LineupSlot> lineup;      // nine, in batting order
-  std::vector<std::size_t> rotation;   // four indices into the pitchers
-  std::optional<std::size_t> closer;   // index into the pitchers
-  std::optional<std::size_t> setup;    // index into the pitchers
+  std::vector<LineupSlot> lineup;     // nine, in batting order
+  std::vector<std::size_t> rotation;  // four indices into the pitchers
+  std::optional<std::size_t> closer;  // index into the pitchers
+  std::optional<std::size_t> setup;   // index into the pitchers
   std::vector<DepthRow> depth;
+
+  bool operator==(const CheckedCard&) const = default;
 };
 
 }  // namespace hm::engine

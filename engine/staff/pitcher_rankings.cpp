@@ -32,8 +32,8 @@ std::vector<std::size_t> all_indices(std::size_t n) {
 }
 
 template <typename Key>
-std::vector<std::size_t> ordered(std::vector<std::size_t> indices, std::span<const Pitcher> pitchers,
-                                 Key key) {
+std::vector<std::size_t> ordered(std::vector<std::size_t> indices,
+                                 std::span<const Pitcher> pitchers, Key key) {
   std::vector<double> keys(pitchers.size());
   for (std::size_t i : indices) keys[i] = key(pitchers[i]);
   order_by_key_desc(indices, keys);
@@ -63,7 +63,8 @@ double day_value(const Pitcher& p, PitchingRole role) {
 
 std::vector<std::size_t> sort_by_role_value(std::vector<std::size_t> indices,
                                             std::span<const Pitcher> pitchers, PitchingRole role) {
-  return ordered(std::move(indices), pitchers, [&](const Pitcher& p) { return role_value(p, role); });
+  return ordered(std::move(indices), pitchers,
+                 [&](const Pitcher& p) { return role_value(p, role); });
 }
 
 std::vector<std::size_t> pick_rotation(std::span<const Pitcher> pitchers) {
@@ -92,7 +93,8 @@ std::vector<std::size_t> day_bullpen_order(std::vector<std::size_t> indices,
                                            std::span<const Pitcher> pitchers) {
   std::vector<std::size_t> available;
   std::vector<std::size_t> resting;
-  for (std::size_t i : indices) (pitchers[i].readiness.relief_available ? available : resting).push_back(i);
+  for (std::size_t i : indices)
+    (pitchers[i].readiness.relief_available ? available : resting).push_back(i);
   const auto by_value = [](const Pitcher& p) { return day_value(p, PitchingRole::reliever); };
   available = ordered(std::move(available), pitchers, by_value);
   resting = ordered(std::move(resting), pitchers, by_value);

@@ -32,8 +32,8 @@ double position_value(const Hitter& h, Position at) {
   const auto& w = kWeights[index_of(at)];
   double sum = 0;
   for (std::size_t i = 0; i < w.size(); ++i) sum += w[i] * h.ratings[i];
-  const int glove_weight = w[HitterRating::c_glove] + w[HitterRating::if_glove] +
-                           w[HitterRating::of_glove];
+  const int glove_weight =
+      w[HitterRating::c_glove] + w[HitterRating::if_glove] + w[HitterRating::of_glove];
   return sum / 100 - glove_weight * out_of_position_penalty(h.listed, at) / 100;
 }
 

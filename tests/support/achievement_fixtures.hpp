@@ -1,11 +1,11 @@
 #pragma once
+#include <SQLiteCpp/Database.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <SQLiteCpp/Database.h>
 
 #include "app/lib/session.hpp"
 

@@ -9,6 +9,7 @@
 #include "engine/sim/game.hpp"
 #include "engine/sim/game_records.hpp"
 #include "engine/sim/side.hpp"
+#include "engine/staff/lineup_types.hpp"
 
 namespace hm::test {
 
@@ -63,6 +64,24 @@ inline engine::Side average_side(std::int64_t first_id, double hitter_rating = 5
         make_pitcher(id++, Position::RP, pitcher_rating, i % 3 == 1 ? Hand::L : Hand::R));
   }
   return side;
+}
+
+// A program's game roster in roster order: hitters listed C, 1B, 2B, SS, 3B,
+// LF, CF, RF, DH at 55, then bench hitters C, SS, CF, 1B at 45; pitchers four
+// SP at 60, 58, 56, 54, then seven RP from 52 down to 40 by twos. Ids count
+// up from `first_id` in that order.
+inline engine::GameRoster staff_roster(std::int64_t first_id = 1) {
+  static constexpr Position kStarters[] = {Position::C,  Position::B1, Position::B2,
+                                           Position::SS, Position::B3, Position::LF,
+                                           Position::CF, Position::RF, Position::DH};
+  static constexpr Position kBench[] = {Position::C, Position::SS, Position::CF, Position::B1};
+  engine::GameRoster roster;
+  std::int64_t id = first_id;
+  for (Position p : kStarters) roster.hitters.push_back(make_hitter(id++, p, 55));
+  for (Position p : kBench) roster.hitters.push_back(make_hitter(id++, p, 45));
+  for (int i = 0; i < 4; ++i) roster.pitchers.push_back(make_pitcher(id++, Position::SP, 60 - 2 * i));
+  for (int i = 0; i < 7; ++i) roster.pitchers.push_back(make_pitcher(id++, Position::RP, 52 - 2 * i));
+  return roster;
 }
 
 // A game stopped in the middle of a half-inning, for setting up one event by

@@ -33,8 +33,8 @@ double fielding_value(const Hitter& h, Position at) {
   const Weights& w = kWeights[index_of(at)];
   const double penalty = out_of_position_penalty(h.listed, at);
   return (w.speed * h.ratings[R::speed] + w.c * h.ratings[R::c_glove] +
-          w.inf * h.ratings[R::if_glove] + w.of * h.ratings[R::of_glove] + w.arm * h.ratings[R::arm] -
-          (w.c + w.inf + w.of) * penalty) /
+          w.inf * h.ratings[R::if_glove] + w.of * h.ratings[R::of_glove] +
+          w.arm * h.ratings[R::arm] - (w.c + w.inf + w.of) * penalty) /
          (w.speed + w.c + w.inf + w.of + w.arm);
 }
 

@@ -54,8 +54,8 @@ void add_odds(const SimGame& game, ManagerOptions& o) {
     const auto& pen = fld.side->bullpen;
     for (std::size_t i = 0; i < pen.size(); ++i) {
       if (fld.bullpen_used[i]) continue;
-      o.pen_odds.push_back(
-          {pen[i].id, matchup_summary(pa_probabilities(batter, pen[i], rest_fatigue(pen[i]), home))});
+      o.pen_odds.push_back({pen[i].id, matchup_summary(pa_probabilities(
+                                           batter, pen[i], rest_fatigue(pen[i]), home))});
     }
   }
 }
@@ -79,8 +79,10 @@ std::optional<Action> staff_advice(const SimGame& game) {
     return std::nullopt;
   }
   const SimSide& bat = game.batting();
-  if (const auto bench = staff_pinch_hitter(game)) return Action::pinch_hit(bat.side->bench[*bench].id);
-  if (staff_bunts(game, bat.fielders[bat.next_slot].hitter)) return Action::make_call(PlayCall::bunt);
+  if (const auto bench = staff_pinch_hitter(game))
+    return Action::pinch_hit(bat.side->bench[*bench].id);
+  if (staff_bunts(game, bat.fielders[bat.next_slot].hitter))
+    return Action::make_call(PlayCall::bunt);
   return std::nullopt;
 }
 

@@ -53,9 +53,9 @@ struct ManagerOptions {
   std::vector<Play> plays;
   std::vector<Substitution> subs;
   // The rest only while paused.
-  std::optional<PaOdds> odds;           // the batter due up against the pitcher on the mound
-  std::vector<PlayerOdds> bench_odds;   // the user bats: each unused bench hitter in his place
-  std::vector<PlayerOdds> pen_odds;     // the user fields: the batter against each unused reliever
+  std::optional<PaOdds> odds;          // the batter due up against the pitcher on the mound
+  std::vector<PlayerOdds> bench_odds;  // the user bats: each unused bench hitter in his place
+  std::vector<PlayerOdds> pen_odds;    // the user fields: the batter against each unused reliever
   std::vector<PlayCall> calls;
   std::optional<Action> advice;
 

@@ -73,6 +73,20 @@ TEST(BackfillOnOpen, ASecondRunChangesNothing) {
   EXPECT_EQ(scalar(*db, "SELECT total_changes()"), after_first);
 }
 
+TEST(BackfillOnOpen, ASaveWithoutProgramsGetsTheDefaultWorldOfItsOwnSeedAndYear) {
+  auto db = test::memory_save_at_version(42);
+  db->exec("INSERT INTO game (id, name, seed, created_at, year, phase) "
+           "VALUES (1, 'Empty', 99, '2031-01-01 00:00:00', 2031, 'preseason')");
+  backfill_on_open(*db);
+  EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM programs"), 310);
+  EXPECT_EQ(scalar(*db, "SELECT universe = 'Fictional D1' FROM game"), 1);
+  EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM coaches WHERE debut <> 2031"), 0);
+  EXPECT_EQ(scalar(*db, "SELECT MAX(hs_class) FROM players"), 2030);
+  EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM coaches WHERE role = 'head' AND program_id IS NOT NULL "
+                        "AND hired_year IS NULL"),
+            0);
+}
+
 TEST(BackfillOnOpen, AMissingGameRowIsADatabaseError) {
   auto db = test::memory_save_at_version(42);
   db->exec("INSERT INTO conferences (id, name, abbrev) VALUES (1, 'C', 'C')");

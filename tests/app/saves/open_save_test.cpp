@@ -47,6 +47,7 @@ TEST_F(OpenSaveTest, AFailedOpenLeavesTheOpenSaveInPlace) {
   EXPECT_FALSE(broken.ok);
   EXPECT_EQ(broken.text.rfind("database error: ", 0), 0u) << broken.text;
   EXPECT_EQ(open_id(), "kept");
+  EXPECT_NE(test::read_text(dir.path() / "logs" / "app.log").find(broken.text), std::string::npos);
 
   test::Answer missing = run("open_save", open_args("nothing"));
   EXPECT_EQ(missing.text, "save file is damaged: " + save_file("nothing").string() + " not found");
@@ -118,6 +119,7 @@ TEST_F(OpenSaveTest, DeleteSaveRefusesTheOpenSaveAndIdsThatAreNotSlugs) {
   create("Gone Soon");
   EXPECT_EQ(run("delete_save", open_args("gone-soon")).text, "close this save before deleting it");
   EXPECT_TRUE(fs::exists(save_file("gone-soon")));
+  EXPECT_FALSE(fs::exists(dir.path() / "logs" / "app.log"));
 
   ASSERT_TRUE(run("close_save").ok);
   test::write_text(save_file("gone-soon").string() + "-wal", "");

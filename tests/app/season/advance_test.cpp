@@ -24,10 +24,10 @@ class Advance : public ::testing::Test {
  protected:
   void SetUp() override {
     auto owned = test::memory_save_at_version(42);
-    test::LeagueSpec spec;
-    spec.conference_sizes = {4, 4};
-    spec.roster_size = 0;
-    test::build_league(*owned, spec);
+    test::LeagueShape shape;
+    shape.conference_sizes = {4, 4};
+    shape.roster_size = 0;
+    test::build_league(*owned, shape);
     db = owned.get();
     session.open.emplace(OpenSave{"walk", std::move(owned), {}});
   }

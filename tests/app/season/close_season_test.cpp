@@ -57,10 +57,10 @@ SeasonRow season_row(SQLite::Database& db, std::int64_t program) {
 
 TEST(CloseSeason, OneRowPerProgramWithRanksFinishesAndNewPrestige) {
   auto db = test::memory_save_at_version(42);
-  test::LeagueSpec spec;
-  spec.conference_sizes = {4, 4};
-  spec.roster_size = 0;
-  test::build_league(*db, spec);
+  test::LeagueShape shape;
+  shape.conference_sizes = {4, 4};
+  shape.roster_size = 0;
+  test::build_league(*db, shape);
   // 1 and 3 win their only (conference) games at home, with equal RPI.
   test::insert_game(*db, 4, 1, 2, {{3, 1}}, true);
   test::insert_game(*db, 4, 3, 4, {{5, 0}}, true);
@@ -103,10 +103,10 @@ TEST(CloseSeason, OneRowPerProgramWithRanksFinishesAndNewPrestige) {
 
 TEST(CloseSeason, ASingleProgramWithAGameHasTheTopStanding) {
   auto db = test::memory_save_at_version(42);
-  test::LeagueSpec spec;
-  spec.conference_sizes = {1};
-  spec.roster_size = 0;
-  test::build_league(*db, spec);
+  test::LeagueShape shape;
+  shape.conference_sizes = {1};
+  shape.roster_size = 0;
+  test::build_league(*db, shape);
   test::insert_game(*db, 4, 1, 1, {{3, 1}});
   close_season(*db, 2027);
   const SeasonRow row = season_row(*db, 1);

@@ -14,11 +14,11 @@ using test::count;
 
 std::unique_ptr<SQLite::Database> league(std::int64_t seed = 7) {
   auto db = test::memory_save_at_version(42);
-  test::LeagueSpec spec;
-  spec.conference_sizes = {4, 4};
-  spec.roster_size = 0;
-  spec.seed = seed;
-  test::build_league(*db, spec);
+  test::LeagueShape shape;
+  shape.conference_sizes = {4, 4};
+  shape.roster_size = 0;
+  shape.seed = seed;
+  test::build_league(*db, shape);
   return db;
 }
 

@@ -18,7 +18,7 @@
 
 namespace hm::test {
 
-struct LeagueSpec {
+struct LeagueShape {
   std::vector<int> conference_sizes = {4, 4};
   std::int64_t year = 2027;
   std::int64_t seed = 7;
@@ -31,14 +31,14 @@ struct LeagueSpec {
 };
 
 // Programs are numbered 1, 2, ... in conference order; returns their count.
-inline std::int64_t build_league(SQLite::Database& db, const LeagueSpec& spec) {
+inline std::int64_t build_league(SQLite::Database& db, const LeagueShape& shape) {
   SQLite::Statement game(db,
                          "INSERT INTO game (id, name, seed, created_at, year, phase) "
                          "VALUES (1, 'League', ?1, '2027-01-01 00:00:00', ?2, 'preseason')");
-  game.bind(1, spec.seed);
-  game.bind(2, spec.year);
+  game.bind(1, shape.seed);
+  game.bind(2, shape.year);
   game.exec();
-  app::store_rules(db, spec.rules);
+  app::store_rules(db, shape.rules);
 
   static const engine::WorldData world = engine::load_world_data();
   SQLite::Statement conference(db, "INSERT INTO conferences (id, name, abbrev) VALUES (?1, ?2, ?3)");
@@ -54,16 +54,16 @@ inline std::int64_t build_league(SQLite::Database& db, const LeagueSpec& spec) {
       "speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq) "
       "VALUES (?1, 'rostered', ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
       "?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
-  engine::Rng rng(static_cast<std::uint64_t>(spec.seed));
+  engine::Rng rng(static_cast<std::uint64_t>(shape.seed));
   std::int64_t id = 0;
-  for (std::size_t c = 0; c < spec.conference_sizes.size(); ++c) {
+  for (std::size_t c = 0; c < shape.conference_sizes.size(); ++c) {
     const auto conf_id = static_cast<std::int64_t>(c + 1);
     conference.bind(1, conf_id);
     conference.bind(2, "Conference " + std::to_string(conf_id));
     conference.bind(3, "C" + std::to_string(conf_id));
     conference.exec();
     conference.reset();
-    for (int m = 0; m < spec.conference_sizes[c]; ++m) {
+    for (int m = 0; m < shape.conference_sizes[c]; ++m) {
       ++id;
       const double lat = 30.0 + static_cast<double>((id * 7) % 17) + 0.1 * static_cast<double>(c);
       const double lon = -120.0 + static_cast<double>((id * 13) % 47);
@@ -77,8 +77,8 @@ inline std::int64_t build_league(SQLite::Database& db, const LeagueSpec& spec) {
       program.reset();
       engine::PositionCounts counts{};
       const std::vector<engine::Player> players = engine::fill_roster(
-          world, counts, static_cast<std::size_t>(spec.roster_size), prestige, lat, lon,
-          static_cast<std::int32_t>(spec.year - 2), rng);
+          world, counts, static_cast<std::size_t>(shape.roster_size), prestige, lat, lon,
+          static_cast<std::int32_t>(shape.year - 2), rng);
       for (const engine::Player& p : players) {
         player.bind(1, id);
         player.bind(2, std::string(p.first_name));

@@ -22,11 +22,11 @@ using test::count;
 class Postseason {
  public:
   Postseason(std::vector<int> conferences, Rules rules) {
-    test::LeagueSpec spec;
-    spec.conference_sizes = std::move(conferences);
-    spec.roster_size = 0;
-    spec.rules = rules;
-    programs = test::build_league(*db, spec);
+    test::LeagueShape shape;
+    shape.conference_sizes = std::move(conferences);
+    shape.roster_size = 0;
+    shape.rules = rules;
+    programs = test::build_league(*db, shape);
     for (std::int64_t p = 1; p + 1 <= programs; p += 2) {
       test::insert_game(*db, 95, p, p + 1, {{2, 1}}, true);
     }

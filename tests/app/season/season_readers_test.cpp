@@ -14,10 +14,10 @@ namespace {
 class SeasonReaders : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::LeagueSpec spec;
-    spec.conference_sizes = {4, 4};
-    spec.roster_size = 0;
-    test::build_league(*db, spec);
+    test::LeagueShape shape;
+    shape.conference_sizes = {4, 4};
+    shape.roster_size = 0;
+    test::build_league(*db, shape);
   }
 
   std::int64_t game(std::int32_t day, std::int64_t home, std::int64_t away,

@@ -17,10 +17,10 @@ using engine::GamePitchingLine;
 class StoreGameResult : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::LeagueSpec spec;
-    spec.conference_sizes = {4};
-    spec.roster_size = 3;  // players 1-3 at program 1, 4-6 at program 2
-    test::build_league(*db, spec);
+    test::LeagueShape shape;
+    shape.conference_sizes = {4};
+    shape.roster_size = 3;  // players 1-3 at program 1, 4-6 at program 2
+    test::build_league(*db, shape);
     db->exec("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (1, 2027, 4, 'regular', 2, 1)");
   }
 

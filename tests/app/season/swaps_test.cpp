@@ -20,10 +20,10 @@ class Swaps : public ::testing::Test {
  protected:
   void SetUp() override {
     auto db = test::memory_save_at_version(42);
-    test::LeagueSpec spec;
-    spec.conference_sizes = {4, 4};
-    spec.roster_size = 0;
-    test::build_league(*db, spec);
+    test::LeagueShape shape;
+    shape.conference_sizes = {4, 4};
+    shape.roster_size = 0;
+    test::build_league(*db, shape);
     db->exec("UPDATE game SET user_program_id = 1");
     conn = db.get();
     tuesday = game(1, 1, 5);

@@ -1,3 +1,6 @@
+#include "app/services/achievement_checker.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include "app/lib/session.hpp"
-#include "app/services/achievement_checker.hpp"
 #include "app/services/achievements.hpp"
 #include "app/services/app_log.hpp"
 #include "app/services/data_folder.hpp"
@@ -95,19 +95,46 @@ const Case kCases[] = {
      {"first_win"}},
     {"first in the conference", [](auto& s) { s.season(kMe, Y, 1); }, {"conference_title"}},
     {"second in the conference", [](auto& s) { s.season(kMe, Y, 2); }, {}},
-    {"conference tournament won", [](auto& s) { s.bracket(Y, "conference", {kMe, 2}, kMe); },
+    {"conference tournament won",
+     [](auto& s) {
+       s.bracket(Y, "conference", {kMe, 2}, kMe);
+     },
      {"tournament_title"}},
-    {"conference tournament lost", [](auto& s) { s.bracket(Y, "conference", {kMe, 2}, 2); }, {}},
-    {"a regional", [](auto& s) { s.bracket(Y, "regional", {2, kMe, 3, 4}, 2); }, {"field"}},
-    {"a super regional", [](auto& s) { s.bracket(Y, "super", {kMe, 2}, 2); },
+    {"conference tournament lost",
+     [](auto& s) {
+       s.bracket(Y, "conference", {kMe, 2}, 2);
+     },
+     {}},
+    {"a regional",
+     [](auto& s) {
+       s.bracket(Y, "regional", {2, kMe, 3, 4}, 2);
+     },
+     {"field"}},
+    {"a super regional",
+     [](auto& s) {
+       s.bracket(Y, "super", {kMe, 2}, 2);
+     },
      {"field", "super"}},
-    {"the championship series", [](auto& s) { s.bracket(Y, "cws", {kMe, 2}, 2); },
+    {"the championship series",
+     [](auto& s) {
+       s.bracket(Y, "cws", {kMe, 2}, 2);
+     },
      {"field", "super", "omaha"}},
-    {"the final lost", [](auto& s) { s.bracket(Y, "final", {kMe, 2}, 2); },
+    {"the final lost",
+     [](auto& s) {
+       s.bracket(Y, "final", {kMe, 2}, 2);
+     },
      {"field", "super", "omaha"}},
-    {"the final won", [](auto& s) { s.bracket(Y, "final", {kMe, 2}, kMe); },
+    {"the final won",
+     [](auto& s) {
+       s.bracket(Y, "final", {kMe, 2}, kMe);
+     },
      {"field", "super", "omaha", "champion"}},
-    {"a final the user was not in", [](auto& s) { s.bracket(Y, "final", {2, 3}, 2); }, {}},
+    {"a final the user was not in",
+     [](auto& s) {
+       s.bracket(Y, "final", {2, 3}, 2);
+     },
+     {}},
     {"titles in consecutive years at two programs",
      [](auto& s) {
        s.evaluation(kMe, Y - 1, 2);
@@ -227,6 +254,13 @@ const Case kCases[] = {
        s.commitment(2, Y, 3, 2);
      },
      {"top10_class", "top_class"}},
+    {"more recruits outweigh better ones",
+     [](auto& s) {
+       s.commitment(kMe, Y, 3, 1);
+       s.commitment(kMe, Y, 3, 2);
+       for (int rank : {10, 11, 12}) s.commitment(2, Y, 3, rank);
+     },
+     {"top10_class"}},
     {"equal class points, the lower program id first",
      [](auto& s) {
        s.choose(2);
@@ -253,7 +287,8 @@ const Case kCases[] = {
     {"the national player of the year",
      [](auto& s) { s.award(Y, "player_of_year", std::nullopt, 1, kMe); },
      {"poy"}},
-    {"a conference player of the year", [](auto& s) { s.award(Y, "player_of_year", 1, 1, kMe); },
+    {"a conference player of the year",
+     [](auto& s) { s.award(Y, "player_of_year", 1, 1, kMe); },
      {}},
     {"a first-team all-national",
      [](auto& s) { s.award(Y, "all_american", std::nullopt, 1, kMe); },
@@ -402,6 +437,21 @@ TEST_F(CheckerTest, AchievementsAlreadyFiledKeepTheirTimeAndAreNotQueued) {
   EXPECT_EQ(filed.at("conference_title"), save.open_save().pending_unlocks[0].unlocked);
 }
 
+// With top10_class filed only the top class is still to be won.
+TEST_F(CheckerTest, AFiledTopTenLeavesOnlyTheTopClassToWin) {
+  test::write_text(file, R"({"top10_class": 4})");
+  save.choose(kMe);
+  save.evaluation(kMe, Y - 1, kMe);
+  save.commitment(kMe, Y - 1, 3, 2);
+  save.commitment(2, Y - 1, 3, 1);
+  save.commitment(kMe, Y, 3, 1);
+  save.commitment(kMe, Y, 3, 2);
+  for (int rank : {10, 11, 12}) save.commitment(2, Y, 3, rank);
+  EXPECT_EQ(check(), Ids{});
+  save.commitment(kMe, Y, 3, 3);
+  EXPECT_EQ(check(), Ids{"top_class"});
+}
+
 TEST_F(CheckerTest, TwentyFiveKnownIdsRunNoQuestion) {
   UnlockTimes all;
   for (const auto& a : ACHIEVEMENTS) all.emplace(std::string(a.id), 7);
@@ -511,29 +561,6 @@ TEST(AchievementCheckUnwritableFile, AnnouncesEachUnlockOnceAndFilesItWhenItCan)
   ASSERT_TRUE(filed);
   EXPECT_EQ(filed->at("first_win"), first);
   EXPECT_EQ(filed->at("conference_title"), pending[1].unlocked);
-}
-
-TEST(AchievementQuery, ReadsOneIntegerOrFailsWithTheDatabaseError) {
-  SQLite::Database db(":memory:");
-  EXPECT_EQ(run_achievement_query(db, "SELECT 42"), 42);
-  const std::pair<const char*, const char*> failures[] = {
-      {"SELECT NULL", ""},
-      {"SELECT 1.5", ""},
-      {"SELECT 1 WHERE 0", "Query returned no rows"},
-      {"SELECT * FROM missing", "no such table: missing"},
-  };
-  for (const auto& [sql, text] : failures) {
-    SCOPED_TRACE(sql);
-    try {
-      run_achievement_query(db, sql);
-      ADD_FAILURE() << "no error";
-    } catch (const SQLite::Exception& e) {
-      EXPECT_NE(std::string(e.what()).find(text), std::string::npos) << e.what();
-    } catch (const AppError& e) {
-      EXPECT_EQ(e.kind(), AppErrorKind::Database);
-      EXPECT_NE(e.text().find(text), std::string::npos) << e.text();
-    }
-  }
 }
 
 }  // namespace

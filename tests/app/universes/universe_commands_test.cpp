@@ -94,7 +94,7 @@ TEST_F(UniverseCommands, DetailAnswersShippedAndLibraryUniverses) {
   EXPECT_EQ(error("universe_detail", "{}"),
             "invalid args `id` for command `universe_detail`: command universe_detail missing required key id");
 
-  const json::value summary = ok("save_universe", save_args(test::small_universe("Mine")));
+  ok("save_universe", save_args(test::small_universe("Mine")));
   const json::value mine = ok("universe_detail", R"({"id":"mine"})");
   EXPECT_EQ(deserialize_universe(mine), test::small_universe("Mine"));
 }

@@ -49,6 +49,11 @@ TEST_F(ProgramViews, RosterOfAnEmptyProgramAndOfNoProgram) {
   EXPECT_TRUE(reply.at("players").as_array().empty());
   EXPECT_EQ(run("roster", R"({"programId":99})").text, "that program doesn't exist");
   EXPECT_EQ(run("program_preview", R"({"programId":99})").text, "that program doesn't exist");
+  // A mistaken id is no damage to the save: nothing is logged.
+  EXPECT_EQ(app_log(), "");
+  add_player(2, "XX", 500);
+  run("roster", R"({"programId":2})");
+  EXPECT_NE(app_log().find("save file is damaged: unknown position: XX"), std::string::npos);
 }
 
 TEST_F(ProgramViews, PlayerRatingsListsEveryRosteredPlayerByName) {

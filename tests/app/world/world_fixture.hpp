@@ -9,19 +9,24 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/lib/session.hpp"
+#include "app/services/data_folder.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/save_fixtures.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hm::test {
 
 struct WorldFixture : ::testing::Test {
   static constexpr std::int64_t kYear = 2027;
+  TempDir data;  // where the application log goes
   app::Session session;
   FakePlatform platform{std::nullopt};
   SQLite::Database* db = nullptr;
 
   void SetUp() override {
+    app::reset_data_folder_for_tests();
+    app::record_data_folder(data.path());
     auto conn = memory_save_at_version(42);
     insert_minimal_world(*conn, kYear);
     conn->exec("UPDATE programs SET primary_color = '#101010', secondary_color = '#202020'");
@@ -69,6 +74,11 @@ struct WorldFixture : ::testing::Test {
     st.bind(7, tenths);
     st.exec();
     return db->getLastInsertRowid();
+  }
+
+  std::string app_log() const {
+    const auto path = data.path() / "logs" / "app.log";
+    return std::filesystem::exists(path) ? read_text(path) : std::string();
   }
 
   std::int64_t scalar(const std::string& sql) {

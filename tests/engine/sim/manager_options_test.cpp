@@ -26,7 +26,8 @@ TEST(MatchupSummary, WorkedOdds) {
   EXPECT_NEAR(odds.k, 0.20957, 1e-12);
   EXPECT_NEAR(odds.hr, 0.023754, 1e-12);
   EXPECT_EQ(pa_probabilities(test::make_hitter(1, Position::SS, 50, Hand::L),
-                             test::make_pitcher(2, Position::SP), 0, false).k,
+                             test::make_pitcher(2, Position::SP), 0, false)
+                .k,
             average.k);
 
   // Weights past 1 leave the in-play share at 0.05 and the rest in proportion.
@@ -80,8 +81,8 @@ TEST(ManagerOptions, OddsFollowTheSideTheUserIsOn) {
   EXPECT_TRUE(o.bench_odds.empty());
   ASSERT_EQ(o.pen_odds.size(), 6u);  // the closer has pitched
   EXPECT_EQ(o.pen_odds[0].id, 215);
-  EXPECT_EQ(o.pen_odds[2].odds,
-            matchup_summary(pa_probabilities(f.away.lineup[0].hitter, f.home.bullpen[3], 3, false)));
+  EXPECT_EQ(o.pen_odds[2].odds, matchup_summary(pa_probabilities(f.away.lineup[0].hitter,
+                                                                 f.home.bullpen[3], 3, false)));
   EXPECT_EQ(o.calls, (std::vector<PlayCall>{PlayCall::normal, PlayCall::walk}));
   EXPECT_EQ(o.sides[kHome].bullpen, (std::vector<std::int64_t>{215, 216, 217, 218, 219, 220}));
 }

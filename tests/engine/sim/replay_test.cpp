@@ -64,8 +64,8 @@ TEST(ReplayLiveGame, SameInputsGiveTheSameGameAndEveryPrefixStopsOnTheWay) {
     EXPECT_FALSE(g.result);
     EXPECT_EQ(g.actions, prefix);
     ASSERT_LE(g.options.plays.size(), full.options.plays.size());
-    EXPECT_TRUE(std::equal(g.options.plays.begin(), g.options.plays.end(),
-                           full.options.plays.begin()));
+    EXPECT_TRUE(
+        std::equal(g.options.plays.begin(), g.options.plays.end(), full.options.plays.begin()));
   }
   const ReplayedGame& start = game_of(replay({}, PlayUntil::pause));
   EXPECT_TRUE(start.options.plays.empty());
@@ -113,7 +113,8 @@ TEST(ReplayLiveGame, RefusedActionAnswersItsMessage) {
   const Case cases[] = {
       {kAway, {Action::pitcher(214)}, "your team is batting"},
       {kHome, {Action::pinch_hit(209)}, "your team is in the field"},
-      {kHome, {Action::pitcher(214), Action::staff(), Action::pitcher(214)},
+      {kHome,
+       {Action::pitcher(214), Action::staff(), Action::pitcher(214)},
        "he's already pitched today"},
       {kAway, {Action::make_call(PlayCall::steal)}, "nobody can steal: the next base is taken"},
       {kHome, {Action::defense(209, 208)}, "the DH doesn't field; pinch hit for him instead"},

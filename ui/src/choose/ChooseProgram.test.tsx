@@ -60,7 +60,7 @@ const rows = () => screen.getAllByRole("row").slice(1).map((r) => r.querySelecto
 
 describe("Choose a Program", () => {
   // Held back while the preview panel is being finished; it passes alone but not yet under load.
-  it.skip("selects the first program of highest prestige and previews it", async () => {
+  it("selects the first program of highest prestige and previews it", async () => {
     setup();
     expect(await screen.findByText("Abilene Assistant")).toBeInTheDocument();
     expect(screen.getByRole("button", { name: "Take Over Abilene" })).toBeDisabled();

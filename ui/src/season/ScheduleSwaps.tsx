@@ -99,7 +99,7 @@ export function ScheduleSwaps(props: ShellScreenProps) {
       onChange={setMode}
       options={[
         { value: "series", label: "Series" },
-        { value: "games", label: "Games" },
+        { value: "games", label: "Games", disabled: GamesList === undefined },
       ]}
     />
   );

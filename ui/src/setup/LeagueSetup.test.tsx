@@ -72,7 +72,7 @@ async function toConferences() {
 
 describe("League Setup", () => {
   // Held back while the setup summary is being finished.
-  it.skip("lists the universes and summarises the selected one", async () => {
+  it("lists the universes and summarises the selected one", async () => {
     setup();
     await waitFor(() => expect(fact("Universe")).toBe("Fictional D1"));
     expect(screen.getByText("4 universes")).toBeInTheDocument();

@@ -96,7 +96,7 @@ describe("season shell", () => {
     expect(sidebar).toHaveTextContent("Dynasty");
     expect(await within(sidebar).findByText("Green Wave")).toBeInTheDocument();
     expect(within(sidebar).getByTitle("Tulane")).toBeInTheDocument();
-    expect(document.documentElement.style.getPropertyValue("--team")).toBe("#006747");
+    await waitFor(() => expect(document.documentElement.style.getPropertyValue("--team")).toBe("#006747"));
     const nav = within(sidebar).getByRole("navigation");
     expect(within(nav).getAllByRole("button").map((b) => b.textContent)).toEqual(["Home", "Standings"]);
     expect(within(nav).getByRole("button", { name: "Home" })).toHaveAttribute("aria-current", "page");
@@ -201,6 +201,19 @@ describe("season shell", () => {
     fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
     expect(await screen.findByRole("heading", { name: "Game Day screen" })).toBeInTheDocument();
     expect(screen.getByRole("navigation").querySelector("button")).toHaveTextContent("Game Day");
+  });
+
+  it("offers only the actions that lead to screens that exist", async () => {
+    native();
+    const goActions: PhaseActionList = () => [
+      { label: "Positions", icon: "next", primary: true, go: "positions" },
+      { label: "See Standings", go: "standings" },
+    ];
+    show(gameState({ phase: "preseason", week: null }), table({ phaseActions: goActions }));
+    const bar = document.querySelector(".phase-actions")!;
+    expect(within(bar as HTMLElement).getAllByRole("button").map((b) => b.textContent)).toEqual(["See Standings"]);
+    fireEvent.click(screen.getByRole("button", { name: "See Standings" }));
+    expect(screen.getByRole("heading", { name: "Standings screen" })).toBeInTheDocument();
   });
 
   it("says so when a conference id is not in the record book", async () => {

@@ -214,7 +214,8 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
   const week = screens.weekReport ? reportWeek(game, data.schedule) : null;
   const weekAction: PhaseAction | null =
     week === null ? null : { label: `Week ${week} Report`, icon: "news", open: () => setWeekReport({ from: week, to: week }) };
-  const actionList =
+  // An action that only opens a screen not built yet is left out, like its entry.
+  const actionList = (
     screens.phaseActions?.({
       game,
       view: shown,
@@ -226,7 +227,8 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
       schedule: data.schedule,
       leftovers,
       weekReport: weekAction,
-    }) ?? [];
+    }) ?? []
+  ).filter((action) => action.go === undefined || effectiveView(game, action.go, has) === action.go);
 
   const actions = (
     <PhaseActions

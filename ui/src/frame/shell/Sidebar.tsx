@@ -102,11 +102,11 @@ export function Sidebar({
       <div className="sidebar-foot">
         <CycleBlock year={year} phase={phase} />
         <div className="sidebar-foot-row">
-          <Button variant="quiet" size="sm" onClick={onExit}>
+          <Button variant="quiet" size="sm" title="Main Menu" onClick={onExit}>
             <Icon name="exit" />
             <span className="main-menu-label">Main Menu</span>
           </Button>
-          <Button variant="quiet" size="sm" title="Settings" aria-label="Settings" onClick={onSettings}>
+          <Button variant="quiet" size="sm" className="sidebar-settings" title="Settings" aria-label="Settings" onClick={onSettings}>
             <Icon name="settings" />
           </Button>
           <ScaleControl compact />

@@ -1,0 +1,136 @@
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, utimesSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { startServer } from '../support/server.mjs';
+import { launch, openPage } from '../support/browser.mjs';
+
+const out = join(import.meta.dirname, '../out');
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+  for (const name of ['Old Dynasty', 'New Dynasty']) {
+    const made = await server.invoke('create_save', { name, universe: null, rules: null });
+    assert.equal(made.status, 200, JSON.stringify(made.body));
+  }
+  // Played order does not depend on how fast the two were made.
+  const saves = join(server.appDir, 'saves');
+  utimesSync(join(saves, 'old-dynasty.sqlite'), 1_600_000_000, 1_600_000_000);
+  assert.equal((await server.invoke('close_save')).status, 200);
+});
+after(async () => { await browser?.close(); await server?.stop(); });
+
+async function openedSave() {
+  const state = await server.invoke('game_state');
+  return state.status === 200 ? state.body.save_id : null;
+}
+
+async function backToMenu(page) {
+  await page.getByRole('button', { name: 'Main Menu' }).click();
+  await page.getByTestId('app-version').filter({ hasText: 'v0.5.1' }).waitFor();
+  assert.equal(await openedSave(), null);
+}
+
+test('Continue opens the most recently played save', async () => {
+  const { page, errors } = await openPage(browser, server.address);
+  const card = page.locator('.menu-continue');
+  await card.waitFor();
+  assert.equal(await card.locator('h2').textContent(), 'New Dynasty');
+  assert.match(await card.textContent(), /2027 · Preseason · Today /);
+  assert.match(await page.locator('.menu-section .eyebrow', { hasText: 'Load' }).textContent(), /Load 2/);
+  await page.screenshot({ path: join(out, 'menu-saves.png') });
+  await card.getByRole('button', { name: 'Continue' }).click();
+  await page.locator('.menu').waitFor({ state: 'detached' });
+  assert.equal(await openedSave(), 'new-dynasty');
+  await backToMenu(page);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a save picked from the list shows its preview and loads', async () => {
+  const { page, errors } = await openPage(browser, server.address);
+  await page.getByRole('button', { name: /^Old Dynasty/ }).click();
+  const preview = page.getByRole('complementary', { name: 'Old Dynasty preview' });
+  await preview.waitFor();
+  assert.match(await preview.textContent(), /SchoolNot chosen yet/);
+  assert.match(await preview.textContent(), /Season2027/);
+  await page.screenshot({ path: join(out, 'menu-preview.png') });
+  await preview.getByRole('button', { name: 'Load game' }).click();
+  await page.locator('.menu').waitFor({ state: 'detached' });
+  assert.equal(await openedSave(), 'old-dynasty');
+  await backToMenu(page);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the open save cannot be deleted; a closed one goes after the confirmation', async () => {
+  const { page, errors } = await openPage(browser, server.address);
+  assert.equal((await server.invoke('open_save', { id: 'old-dynasty' })).status, 200);
+  await page.getByRole('button', { name: /^Old Dynasty/ }).click();
+  await page.getByRole('button', { name: 'Delete save' }).click();
+  let dialog = page.getByRole('dialog', { name: 'Delete save' });
+  assert.match(await dialog.textContent(), /Delete “Old Dynasty”\?/);
+  await dialog.getByRole('button', { name: 'Delete save' }).click();
+  await dialog.getByText('close this save before deleting it').waitFor();
+  await dialog.getByRole('button', { name: 'Cancel' }).click();
+
+  assert.equal((await server.invoke('close_save')).status, 200);
+  await page.getByRole('button', { name: 'Delete save' }).click();
+  dialog = page.getByRole('dialog', { name: 'Delete save' });
+  await page.screenshot({ path: join(out, 'menu-delete.png') });
+  await dialog.getByRole('button', { name: 'Delete save' }).click();
+  await dialog.waitFor({ state: 'detached' });
+  assert.equal(await page.getByRole('button', { name: /^Old Dynasty/ }).count(), 0);
+  assert.equal(await page.getByRole('complementary').count(), 0);
+  assert.match(await page.locator('.menu-section .eyebrow', { hasText: 'Load' }).textContent(), /Load 1/);
+  assert.ok(!existsSync(join(server.appDir, 'saves', 'old-dynasty.sqlite')));
+  const listed = (await server.invoke('list_saves')).body.map((s) => s.id);
+  assert.deepEqual(listed, ['new-dynasty']);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('inside the shell: the school colours, and the navigation side or top, kept across runs', async () => {
+  assert.equal((await server.invoke('create_save', { name: 'Shell Dynasty', universe: null, rules: null })).status, 200);
+  const program = (await server.invoke('list_programs')).body[0];
+  const chosen = await server.invoke('choose_program', {
+    programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
+  });
+  assert.equal(chosen.status, 200, JSON.stringify(chosen.body));
+  assert.equal((await server.invoke('close_save')).status, 200);
+
+  const { page, errors } = await openPage(browser, server.address);
+  const load = async () => {
+    await page.getByRole('button', { name: /^Shell Dynasty/ }).click();
+    await page.getByRole('button', { name: 'Load game' }).click();
+    await page.locator('.sidebar .team-block .nick').filter({ hasText: program.nickname }).waitFor();
+  };
+  await load();
+  assert.equal(await page.locator('.team-block .school').first().textContent(), program.school);
+  const team = await page.evaluate(() => document.documentElement.style.getPropertyValue('--team'));
+  assert.notEqual(team, '');
+  assert.ok(await page.locator('.frame.nav-left nav.side-nav').isVisible());
+  assert.equal(await page.locator('.side-nav-item[aria-current="page"]').count(), 1);
+  assert.match(await page.locator('.cycle .current').textContent(), /Preseason/);
+  await page.screenshot({ path: join(out, 'shell-left.png') });
+
+  await page.getByRole('button', { name: 'Settings' }).click();
+  await page.getByRole('dialog', { name: 'Settings' }).getByRole('button', { name: 'Top' }).click();
+  await page.keyboard.press('Escape');
+  await page.locator('.frame.nav-top nav.top-nav').waitFor();
+  await page.screenshot({ path: join(out, 'shell-top.png') });
+
+  // The position outlives the page: a fresh start opens the shell on top again.
+  await page.getByRole('button', { name: 'Main Menu' }).click();
+  await page.reload();
+  await load();
+  assert.ok(await page.locator('.frame.nav-top nav.top-nav').isVisible());
+  await page.getByRole('button', { name: 'Main Menu' }).click();
+  await page.getByTestId('app-version').filter({ hasText: 'v0.5.1' }).waitFor();
+  assert.equal(await page.evaluate(() => document.documentElement.style.getPropertyValue('--team')), '');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
