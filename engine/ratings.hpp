@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/sim/position.hpp"
+#include "engine/position.hpp"
 
 namespace hm::engine {
 

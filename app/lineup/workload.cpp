@@ -1,8 +1,5 @@
 #include "app/lineup/workload.hpp"
 
-#include <limits>
-#include <string>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/game_state/column_values.hpp"
@@ -19,12 +16,7 @@ engine::PitchLogs load_pitch_log(SQLite::Database& db, std::int64_t year, std::i
   st.bind(2, first_day);
   engine::PitchLogs logs;
   while (st.executeStep()) {
-    const std::int64_t pitches = column_i64(st, 2);
-    if (pitches < 0 || pitches > std::numeric_limits<std::uint32_t>::max()) {
-      throw SQLite::Exception("Integral value out of range at index 2: " + std::to_string(pitches));
-    }
-    logs[column_i64(st, 0)].push_back(
-        {season_columns::i32(st, 1), static_cast<std::uint32_t>(pitches)});
+    logs[column_i64(st, 0)].push_back({season_columns::i32(st, 1), season_columns::u32(st, 2)});
   }
   return logs;
 }

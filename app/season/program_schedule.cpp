@@ -1,7 +1,5 @@
 #include "app/season/program_schedule.hpp"
 
-#include <limits>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
@@ -14,16 +12,6 @@ namespace hm::app {
 namespace json = boost::json;
 
 namespace {
-
-std::optional<std::uint32_t> optional_u32(SQLite::Statement& row, int index) {
-  const std::optional<std::int64_t> v = column_optional_i64(row, index);
-  if (!v) return std::nullopt;
-  if (*v < 0 || *v > std::numeric_limits<std::uint32_t>::max()) {
-    throw SQLite::Exception("Integral value out of range at index " + std::to_string(index) +
-                            ": " + std::to_string(*v));
-  }
-  return static_cast<std::uint32_t>(*v);
-}
 
 json::value optional_number(const std::optional<std::uint32_t>& v) {
   if (!v) return nullptr;
@@ -58,8 +46,8 @@ std::vector<ProgramGame> program_schedule(SQLite::Database& db, std::int64_t pro
     g.home = season_columns::flag(st, 4);
     g.opponent_id = column_i64(st, 5);
     g.opponent = column_text(st, 6);
-    g.runs_for = optional_u32(st, 7);
-    g.runs_against = optional_u32(st, 8);
+    g.runs_for = season_columns::optional_u32(st, 7);
+    g.runs_against = season_columns::optional_u32(st, 8);
     g.managed = season_columns::flag(st, 9);
     g.rival = season_columns::flag(st, 10);
     games.push_back(std::move(g));

@@ -46,6 +46,12 @@ json::value delete_universe(CommandCall& call) {
   const fs::path folder = find_universe_folder(universes_dir(call.platform), id);
 
   std::error_code ec;
+  // A folder linked into the library goes as a link: what it points to is not ours to remove.
+  if (fs::is_symlink(fs::symlink_status(folder, ec))) {
+    fs::remove(folder, ec);
+    if (ec) throw AppError::file(ec.message());
+    return nullptr;
+  }
   fs::directory_iterator it(folder, ec);
   if (ec) throw AppError::file(ec.message());
   std::vector<fs::path> files;

@@ -311,6 +311,14 @@ TEST_F(UniverseCommands, DeleteRemovesOnlyFoldersOfUniverseFiles) {
   EXPECT_EQ(run("delete_universe", R"({"id":"empty"})").text, "null");
   EXPECT_FALSE(fs::exists(library / "empty"));
   EXPECT_TRUE(fs::exists(library));
+
+  // A linked folder goes as a link; the files it points at stay.
+  const fs::path elsewhere = library.parent_path() / "elsewhere";
+  test::write_text(elsewhere / "universe.json", R"({"name":"Linked"})");
+  fs::create_directory_symlink(elsewhere, library / "linked");
+  EXPECT_EQ(run("delete_universe", R"({"id":"linked"})").text, "null");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(library / "linked")));
+  EXPECT_TRUE(fs::exists(elsewhere / "universe.json"));
 }
 
 TEST_F(UniverseCommands, ShowOpensTheFolderInTheFileManager) {
