@@ -10,6 +10,7 @@
 #include "app/lib/args.hpp"
 #include "app/lib/command_table.hpp"
 #include "app/lib/errors.hpp"
+#include "app/lib/reply_json.hpp"
 #include "app/services/panic_hook.hpp"
 #include "engine/panic.hpp"
 
@@ -52,7 +53,7 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
   bool ok = false;
   try {
     json::value result = spec.run(call);
-    body = json::serialize(result);
+    body = write_reply(result);
     ok = true;
   } catch (const ArgError& e) {
     body = error_text(e.what());
