@@ -9,9 +9,7 @@ namespace hm::app {
 
 namespace json = boost::json;
 
-namespace {
-
-void write_string(std::string& out, json::string_view s) {
+void append_json_string(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   for (const char ch : s) {
@@ -36,6 +34,8 @@ void write_string(std::string& out, json::string_view s) {
   }
   out += '"';
 }
+
+namespace {
 
 void write_double(std::string& out, double d) {
   if (!std::isfinite(d)) {
@@ -63,7 +63,7 @@ void write_value(std::string& out, const json::value& v) {
     case json::kind::int64: write_integer(out, v.get_int64()); break;
     case json::kind::uint64: write_integer(out, v.get_uint64()); break;
     case json::kind::double_: write_double(out, v.get_double()); break;
-    case json::kind::string: write_string(out, v.get_string()); break;
+    case json::kind::string: append_json_string(out, v.get_string()); break;
     case json::kind::array: {
       out += '[';
       bool first = true;
@@ -81,7 +81,7 @@ void write_value(std::string& out, const json::value& v) {
       for (const json::key_value_pair& kv : v.get_object()) {
         if (!first) out += ',';
         first = false;
-        write_string(out, kv.key());
+        append_json_string(out, kv.key());
         out += ':';
         write_value(out, kv.value());
       }

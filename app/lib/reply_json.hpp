@@ -4,11 +4,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <boost/json/value.hpp>
 
 namespace hm::app {
 
 std::string write_reply(const boost::json::value& value);
+
+// Appends a JSON string literal: quote and backslash escaped, control characters as escapes.
+void append_json_string(std::string& out, std::string_view text);
 
 }  // namespace hm::app

@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 
 #include "app/lib/args.hpp"
+#include "app/lib/reply_json.hpp"
 #include "app/universes/naming_json.hpp"
 #include "engine/universe/unicode_text.hpp"
 
@@ -335,29 +336,9 @@ std::variant<Meta, std::string> parse_meta(std::string_view text) {
 }
 
 std::string json_quoted(std::string_view text) {
-  static const char* const kHex = "0123456789abcdef";
-  std::string out = "\"";
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += ch;
-        }
-    }
-  }
-  return out + "\"";
+  std::string out;
+  append_json_string(out, text);
+  return out;
 }
 
 std::string write_meta_json(std::string_view name, const engine::Naming& naming) {
