@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/recruiting/insert_generated_players.hpp"
 #include "app/save/columns.hpp"
 #include "app/services/app_log.hpp"
 #include "engine/grade.hpp"
@@ -66,36 +67,10 @@ void top_up_roster(SQLite::Database& db, std::int64_t seed, std::int64_t year, s
   const std::vector<engine::Player> players =
       engine::fill_roster(world, counts, n, prestige, lat, lon, hs_class, rng);
 
-  SQLite::Statement insert(
-      db,
-      "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
-      "hs_class, hometown, home_state, home_lat, home_lon, potential, contact, power, eye, "
-      "speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq) "
-      "VALUES (?1, 'rostered', ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
-      "?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
-  constexpr int kHitting = 13;
-  constexpr int kPitching = 21;
+  PlayerInserter inserter(db);
   for (const engine::Player& p : players) {
     const bool pitcher = engine::is_pitcher_position(p.position);
-    insert.clearBindings();
-    insert.bind(1, program);
-    insert.bind(2, std::string(p.first_name));
-    insert.bind(3, std::string(p.last_name));
-    insert.bind(4, std::string(engine::format_position(p.position)));
-    insert.bind(5, std::string(engine::hand_code(p.bats)));
-    insert.bind(6, std::string(engine::hand_code(p.throws)));
-    insert.bind(7, p.hs_class);
-    insert.bind(8, std::string(p.hometown));
-    insert.bind(9, std::string(p.home_state));
-    insert.bind(10, p.home_lat);
-    insert.bind(11, p.home_lon);
-    insert.bind(12, std::string(engine::grade_text(p.potential)));
-    for (std::size_t i = 0; i < p.ratings.size(); ++i) {
-      insert.bind((pitcher ? kPitching : kHitting) + static_cast<int>(i), p.ratings[i]);
-    }
-    insert.exec();
-    insert.reset();
-    const std::int64_t id = db.getLastInsertRowid();
+    const std::int64_t id = inserter.insert(program, "rostered", p);
     // New ids are the highest, so the roster's id order and every index into it hold.
     if (pitcher) {
       engine::Pitcher q;

@@ -8,6 +8,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/recruiting/insert_generated_players.hpp"
 #include "app/save/rules.hpp"
 #include "app/save/rules_store.hpp"
 #include "engine/grade.hpp"
@@ -47,13 +48,7 @@ inline std::int64_t build_league(SQLite::Database& db, const LeagueShape& shape)
       "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, "
       "prestige, roster_limit, primary_color, secondary_color) VALUES (?1, ?2, 'School ' || ?1, "
       "'Owls', 'Town', 'IA', ?3, ?4, ?5, 34, '#112233', '#ddeeff')");
-  SQLite::Statement player(
-      db,
-      "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
-      "hs_class, hometown, home_state, home_lat, home_lon, potential, contact, power, eye, "
-      "speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, control, iq) "
-      "VALUES (?1, 'rostered', ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
-      "?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25)");
+  app::PlayerInserter player(db);
   engine::Rng rng(static_cast<std::uint64_t>(shape.seed));
   std::int64_t id = 0;
   for (std::size_t c = 0; c < shape.conference_sizes.size(); ++c) {
@@ -79,27 +74,7 @@ inline std::int64_t build_league(SQLite::Database& db, const LeagueShape& shape)
       const std::vector<engine::Player> players = engine::fill_roster(
           world, counts, static_cast<std::size_t>(shape.roster_size), prestige, lat, lon,
           static_cast<std::int32_t>(shape.year - 2), rng);
-      for (const engine::Player& p : players) {
-        player.bind(1, id);
-        player.bind(2, std::string(p.first_name));
-        player.bind(3, std::string(p.last_name));
-        player.bind(4, std::string(engine::format_position(p.position)));
-        player.bind(5, std::string(engine::hand_code(p.bats)));
-        player.bind(6, std::string(engine::hand_code(p.throws)));
-        player.bind(7, p.hs_class);
-        player.bind(8, std::string(p.hometown));
-        player.bind(9, std::string(p.home_state));
-        player.bind(10, p.home_lat);
-        player.bind(11, p.home_lon);
-        player.bind(12, std::string(engine::grade_text(p.potential)));
-        const int first = engine::is_pitcher_position(p.position) ? 21 : 13;
-        for (std::size_t i = 0; i < p.ratings.size(); ++i) {
-          player.bind(first + static_cast<int>(i), p.ratings[i]);
-        }
-        player.exec();
-        player.reset();
-        player.clearBindings();
-      }
+      for (const engine::Player& p : players) player.insert(id, "rostered", p);
     }
   }
   return id;
