@@ -12,6 +12,7 @@ void register_rules_commands(CommandTable& table);
 void register_season_commands(CommandTable& table);
 void register_save_commands(CommandTable& table);
 void register_world_commands(CommandTable& table);
+void register_promotion_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -23,6 +24,7 @@ void register_all_commands(CommandTable& table) {
   register_season_commands(table);
   register_save_commands(table);
   register_world_commands(table);
+  register_promotion_commands(table);
 }
 
 }  // namespace hm::app

@@ -153,8 +153,7 @@ test('a new game from the rules to a chosen program, a swap and the season', asy
   await page.getByText('Off with promotion and relegation').waitFor();
   await textIs(fact(page, 'Promotion'), '2 up, 2 down');
   await textIs(fact(page, 'Conference invites'), 'Off');
-  if (await hasCommand('tier_universe', { universe: null })) await textIs(fact(page, 'Tiers'), /^\d+$/);
-  else t.diagnostic('the tier_universe command is not built yet: the tier preview is left out');
+  await textIs(fact(page, 'Tiers'), '10');
   await page.screenshot({ path: out('setup-rules.png') });
   await promotion.getByRole('button', { name: 'Off' }).click();
   await textIs(fact(page, 'Promotion'), 'Off');
@@ -208,11 +207,6 @@ test('a new game from the rules to a chosen program, a swap and the season', asy
   await page.screenshot({ path: out('schedule-swaps.png') });
   assert.deepEqual(errors, []);
 
-  if (!(await hasCommand('sim', { scope: 'day' }))) {
-    t.diagnostic('the sim command is not built yet: the season walk is left out');
-    await page.close();
-    return;
-  }
   // Roster turnover and recruiting are played on screens of their own; until those exist the
   // walk ends where roster turnover begins.
   const turnover = await hasCommand('end_recruiting_week') ? null : 'Roster Turnover';

@@ -99,7 +99,11 @@ TEST_F(CreateSave, BoundaryWeekendsAndThreeTierPromotionPass) {
   SQLite::Statement tiers(*db, "SELECT abbrev, tier FROM conferences ORDER BY id");
   std::vector<std::pair<std::string, int>> got;
   while (tiers.executeStep()) got.emplace_back(tiers.getColumn(0).getString(), tiers.getColumn(1).getInt());
-  EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"EAST", 1}, {"WEST", 2}}));
+  // Eight programs make one tier of all.
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, int>>{{"T1", 1}}));
+  EXPECT_EQ(scalar(*db, "SELECT COUNT(*) FROM programs p JOIN conferences c ON c.id = p.conference_id "
+                        "WHERE c.abbrev = 'T1'"),
+            8);
   auto plain = open_save_read_only(save_file("six"));
   EXPECT_EQ(scalar(*plain, "SELECT COUNT(*) FROM conferences WHERE tier IS NULL"), 2);
 }
