@@ -34,6 +34,7 @@ const playNextGame: PhaseAction = {
   icon: "lineup",
   sim: true,
   title: "Sim to your next game and manage it",
+  opens: "game",
 };
 
 function preseason(input: PhaseActionInput): PhaseAction[] {

@@ -208,8 +208,10 @@ describe("season shell", () => {
     const goActions: PhaseActionList = () => [
       { label: "Positions", icon: "next", primary: true, go: "positions" },
       { label: "See Standings", go: "standings" },
+      // Its reply leads to Game Day, which this table leaves out.
+      { label: "Play Next Game", opens: "game", run: () => api.playNextGame<GameState>() },
     ];
-    show(gameState({ phase: "preseason", week: null }), table({ phaseActions: goActions }));
+    show(gameState({ phase: "preseason", week: null }), table({ phaseActions: goActions, views: { game: undefined } }));
     const bar = document.querySelector(".phase-actions")!;
     expect(within(bar as HTMLElement).getAllByRole("button").map((b) => b.textContent)).toEqual(["See Standings"]);
     fireEvent.click(screen.getByRole("button", { name: "See Standings" }));

@@ -214,7 +214,7 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
   const week = screens.weekReport ? reportWeek(game, data.schedule) : null;
   const weekAction: PhaseAction | null =
     week === null ? null : { label: `Week ${week} Report`, icon: "news", open: () => setWeekReport({ from: week, to: week }) };
-  // An action that only opens a screen not built yet is left out, like its entry.
+  // An action that opens or leads to a screen not built yet is left out, like its entry.
   const actionList = (
     screens.phaseActions?.({
       game,
@@ -228,7 +228,11 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
       leftovers,
       weekReport: weekAction,
     }) ?? []
-  ).filter((action) => action.go === undefined || effectiveView(game, action.go, has) === action.go);
+  ).filter(
+    (action) =>
+      (action.go === undefined || effectiveView(game, action.go, has) === action.go) &&
+      (action.opens === undefined || has(action.opens)),
+  );
 
   const actions = (
     <PhaseActions

@@ -106,6 +106,8 @@ export interface PhaseAction {
   confirm?: string;
   menu?: MenuEntry[];
   go?: ViewKey;
+  /** The view the action's reply leads to; like `go`, the action waits for that screen. */
+  opens?: ViewKey;
   open?: () => void;
   run?: () => Promise<GameState>;
   sim?: boolean;
