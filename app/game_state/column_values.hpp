@@ -6,9 +6,9 @@
 
 namespace hm::app::season_columns {
 
-// The strict readers of app/save/columns.hpp, narrowed to 32 bits, signed or unsigned (an out-of-range integer
-// is a database error, as a wrong storage class is) and read as a flag (any non-zero
-// INTEGER is true).
+// The strict readers of app/save/columns.hpp, narrowed to 32 bits, signed or unsigned (an
+// out-of-range integer is a database error, as a wrong storage class is), and read as a flag
+// (any non-zero INTEGER is true).
 std::int32_t i32(SQLite::Statement& row, int index);
 std::optional<std::int32_t> optional_i32(SQLite::Statement& row, int index);
 std::uint32_t u32(SQLite::Statement& row, int index);

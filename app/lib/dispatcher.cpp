@@ -36,7 +36,11 @@ unsigned pool_size(unsigned requested) {
   return hw < 4 ? 4 : hw;
 }
 
-std::string error_text(const std::string& text) { return json::serialize(json::string(text)); }
+std::string error_text(const std::string& text) {
+  std::string out;
+  append_json_string(out, text);
+  return out;
+}
 
 }  // namespace
 
@@ -61,7 +65,7 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
     body = error_text(report_internal_error(e.what(), e.file(), e.line(), e.frames(), e.depth()));
   } catch (...) {
     if (auto err = as_app_error(std::current_exception())) {
-      body = json::serialize(error_reply(*err));
+      body = write_reply(error_reply(*err));
     } else {
       std::string what = "panic";
       try {

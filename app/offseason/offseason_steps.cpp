@@ -1,9 +1,10 @@
 // The offseason steps of a phase change. Training picks and development are filled in by the
-// development area; until then those two change nothing.
+// development area, box-line pruning with the season roll-up; until then those change nothing.
 #include "app/offseason/offseason_steps.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/save/columns.hpp"
 #include "app/season_state/head_coach.hpp"
 
 namespace hm::app {
@@ -18,24 +19,13 @@ std::optional<std::int64_t> previous_user_program(SQLite::Database& db,
   SQLite::Statement q(db, "SELECT program_id FROM evaluations WHERE coach_id = ?1 AND year = ?2");
   q.bind(1, *coach);
   q.bind(2, year);
-  if (q.executeStep()) return q.getColumn(0).getInt64();
+  if (q.executeStep()) return column_i64(q, 0);
   return user_program;
 }
 
-void prune_old_box_lines(SQLite::Database& db, std::int64_t year,
-                         std::optional<std::int64_t> kept_program) {
-  for (const char* table : {"batting_lines", "pitching_lines"}) {
-    SQLite::Statement del(db, std::string("DELETE FROM ") + table +
-                                  " WHERE game_id IN (SELECT id FROM games WHERE year = ?1\n"
-                                  "  AND home_id IS NOT ?2 AND away_id IS NOT ?2)");
-    del.bind(1, year);
-    if (kept_program)
-      del.bind(2, *kept_program);
-    else
-      del.bind(2);
-    del.exec();
-  }
-}
+// Box lines stay until the season roll-up into player_seasons exists: until then they are
+// the only record of every player's season, and pruning them would lose it.
+void prune_old_box_lines(SQLite::Database&, std::int64_t, std::optional<std::int64_t>) {}
 
 void run_ai_training_picks(SQLite::Database&, const GameRow&) {}
 

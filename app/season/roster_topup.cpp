@@ -8,7 +8,6 @@
 #include "app/recruiting/insert_generated_players.hpp"
 #include "app/save/columns.hpp"
 #include "app/services/app_log.hpp"
-#include "engine/grade.hpp"
 #include "engine/position.hpp"
 #include "engine/rng.hpp"
 #include "engine/world/roster_fill.hpp"

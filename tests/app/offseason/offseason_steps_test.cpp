@@ -17,32 +17,6 @@ class OffseasonSteps : public ::testing::Test {
     test::build_league(*db, {});
   }
 
-  // One game with a batting and a pitching line for each side.
-  void game(std::int64_t id, std::int64_t year, std::int64_t home, std::int64_t away) {
-    db->exec("INSERT INTO games (id, year, day, stage, home_id, away_id) VALUES (" +
-             std::to_string(id) + ", " + std::to_string(year) + ", 1, 'regular', " +
-             std::to_string(home) + ", " + std::to_string(away) + ")");
-    for (const auto program : {home, away}) {
-      const auto p = std::to_string(program);
-      const auto player = "(SELECT MIN(id) FROM players WHERE program_id = " + p + ")";
-      db->exec("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, "
-               "ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf) VALUES (" +
-               std::to_string(id) + ", " + player + ", " + p +
-               ", 1, 'C', 4, 4, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0)");
-      db->exec("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, "
-               "pitches, h, r, er, bb, so, hbp, hr) VALUES (" + std::to_string(id) + ", " +
-               player + ", " + p + ", 1, 27, 30, 100, 5, 1, 1, 1, 5, 0, 0)");
-    }
-  }
-
-  std::vector<std::int64_t> games_with_lines(const char* table) {
-    std::vector<std::int64_t> ids;
-    SQLite::Statement q(*db, std::string("SELECT DISTINCT game_id FROM ") + table +
-                                 " ORDER BY game_id");
-    while (q.executeStep()) ids.push_back(q.getColumn(0).getInt64());
-    return ids;
-  }
-
   void head_coach(std::int64_t id, std::int64_t program) {
     db->exec("INSERT INTO coaches (id, program_id, first_name, last_name, role, recruiting) "
              "VALUES (" + std::to_string(id) + ", " + std::to_string(program) +
@@ -51,21 +25,6 @@ class OffseasonSteps : public ::testing::Test {
 
   std::unique_ptr<SQLite::Database> db;
 };
-
-TEST_F(OffseasonSteps, PruningKeepsOnlyTheKeptProgramsGamesOfThatYear) {
-  game(1, 2027, 1, 2);
-  game(2, 2027, 3, 4);
-  game(3, 2027, 5, 1);
-  game(4, 2026, 3, 4);
-  prune_old_box_lines(*db, 2027, 1);
-  const std::vector<std::int64_t> kept{1, 3, 4};
-  EXPECT_EQ(games_with_lines("batting_lines"), kept);
-  EXPECT_EQ(games_with_lines("pitching_lines"), kept);
-
-  prune_old_box_lines(*db, 2027, std::nullopt);
-  EXPECT_EQ(games_with_lines("batting_lines"), std::vector<std::int64_t>{4});
-  EXPECT_EQ(games_with_lines("pitching_lines"), std::vector<std::int64_t>{4});
-}
 
 TEST_F(OffseasonSteps, TheKeptProgramIsWhereTheUsersCoachWasEvaluated) {
   EXPECT_EQ(previous_user_program(*db, std::nullopt, 2027), std::nullopt);
