@@ -13,6 +13,8 @@ std::uint8_t coach_rating(Rng& rng, double base) {
   return static_cast<std::uint8_t>(std::clamp(rating, 1.0, 99.0));
 }
 
+constexpr double kFreeCoachBase = 40.0;
+
 }  // namespace
 
 std::array<Coach, 4> generate_coaching_staff(const WorldData& world, std::uint8_t prestige, Rng& rng) {
@@ -28,6 +30,17 @@ std::array<Coach, 4> generate_coaching_staff(const WorldData& world, std::uint8_
     coach.development = coach_rating(rng, base);
   }
   return staff;
+}
+
+Coach generate_free_coach(const WorldData& world, Rng& rng) {
+  Coach coach;
+  coach.role = CoachRole::assistant;
+  coach.first_name = draw_cumulative(world.first_names, rng);
+  coach.last_name = draw_cumulative(world.last_names, rng);
+  coach.recruiting = coach_rating(rng, kFreeCoachBase);
+  coach.scouting = coach_rating(rng, kFreeCoachBase);
+  coach.development = coach_rating(rng, kFreeCoachBase);
+  return coach;
 }
 
 }  // namespace hm::engine
