@@ -1,3 +1,4 @@
+#include "app/db/run_statement.hpp"
 #include "app/budget/facility_projects.hpp"
 
 #include <algorithm>
@@ -82,37 +83,10 @@ void ProjectStarter::start(std::int64_t program_id, std::int64_t year, FacilityK
   reserves.reset();
 
   const std::string key(engine::facility_key(kind));
-  SQLite::Statement& insert = *insert_;
-  insert.reset();
-  insert.bind(1, program_id);
-  insert.bind(2, key);
-  insert.bind(3, static_cast<int>(to_level));
-  insert.bind(4, cost);
-  insert.bind(5, year);
-  insert.bind(6, year + years);
-  insert.bind(7, renovation ? 1 : 0);
-  insert.exec();
-
-  SQLite::Statement& pay = *pay_;
-  pay.reset();
-  pay.bind(1, cost);
-  pay.bind(2, program_id);
-  pay.exec();
-
-  SQLite::Statement& books = *books_;
-  books.reset();
-  books.bind(1, cost);
-  books.bind(2, program_id);
-  books.bind(3, year);
-  books.exec();
-
-  SQLite::Statement& wishes = *wishes_;
-  wishes.reset();
-  wishes.bind(1, kMetWishEnthusiasm);
-  wishes.bind(2, year);
-  wishes.bind(3, program_id);
-  wishes.bind(4, engine::wish_key({engine::WishKind::project, kind}));
-  wishes.exec();
+  run_statement(*insert_, program_id, key, static_cast<int>(to_level), cost, year, year + years, renovation ? 1 : 0);
+  run_statement(*pay_, cost, program_id);
+  run_statement(*books_, cost, program_id, year);
+  run_statement(*wishes_, kMetWishEnthusiasm, year, program_id, engine::wish_key({engine::WishKind::project, kind}));
 }
 
 FacilityLevels read_program_facility_levels(SQLite::Database& db, std::int64_t program_id) {

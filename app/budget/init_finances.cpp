@@ -1,3 +1,4 @@
+#include "app/db/run_statement.hpp"
 #include "app/budget/init_finances.hpp"
 
 #include <algorithm>
@@ -76,20 +77,12 @@ void init_finances(SQLite::Database& db) {
     for (engine::FacilityKind kind : engine::kFacilityKinds) {
       const std::uint8_t level = draw_level(rng, p.prestige);
       const std::int64_t opened = game.year - rng.range(0, kOldestFacility);
-      facility.reset();
-      facility.bind(1, p.id);
-      facility.bind(2, std::string(engine::facility_key(kind)));
-      facility.bind(3, static_cast<int>(level));
-      facility.bind(4, opened);
-      facility.exec();
+      run_statement(facility, p.id, std::string(engine::facility_key(kind)), static_cast<int>(level), opened);
       levels[engine::index_of(kind)] = {kind, level};
     }
     const engine::Persona persona = engine::kPersonas[engine::pick_index(rng, engine::kPersonas.size())];
-    money.reset();
-    money.bind(1, std::string(engine::persona_text(persona)));
-    money.bind(2, p.prestige * kReservesPerPrestige + kBaseReserves);
-    money.bind(3, p.id);
-    money.exec();
+    run_statement(money, std::string(engine::persona_text(persona)), p.prestige * kReservesPerPrestige + kBaseReserves,
+                  p.id);
     const std::int64_t count = std::max<std::int64_t>(p.prestige, 0) / 8 + 2;
     for (std::int64_t i = 0; i < count; ++i) boosters.generate(world, p.id, p.prestige, p.state, levels, game.year, rng);
   }
@@ -102,12 +95,7 @@ void init_finances(SQLite::Database& db) {
     }
   }
   SQLite::Statement salary(db, "UPDATE coaches SET salary = ?1 WHERE id = ?2");
-  for (const auto& [coach, dollars] : salaries) {
-    salary.reset();
-    salary.bind(1, dollars);
-    salary.bind(2, coach);
-    salary.exec();
-  }
+  for (const auto& [coach, dollars] : salaries) run_statement(salary, dollars, coach);
   // The user's own coach draws no salary.
   if (game.user_program_id) {
     SQLite::Statement unpaid(db, "UPDATE coaches SET salary = 0 WHERE program_id = ?1 AND role = 'head'");

@@ -9,6 +9,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/run_statement.hpp"
 #include "app/budget/budget_steps.hpp"
 #include "app/budget/facility_projects.hpp"
 #include "app/budget/facility_readers.hpp"
@@ -141,10 +142,7 @@ class ProgramQueries {
     }
     std::int64_t sum = 0;
     for (const auto& [booster, gift] : gifts) {
-      pay_gift_.reset();
-      pay_gift_.bind(1, gift);
-      pay_gift_.bind(2, booster);
-      pay_gift_.exec();
+      run_statement(pay_gift_, gift, booster);
       sum += gift;
     }
     return sum;
@@ -180,25 +178,11 @@ class ProgramQueries {
   }
 
   void write_books(std::int64_t program, std::int64_t year, const engine::ProgramBooks& b) {
-    SQLite::Statement& s = insert_;
-    s.reset();
-    int i = 1;
-    for (std::int64_t v : {program, year, b.conference, b.tickets, b.postseason, b.boosters, b.donors, b.camps,
-                           b.university, b.salaries, b.scholarships, b.upkeep, b.travel, b.operations}) {
-      s.bind(i++, v);
-    }
-    s.bind(i++, static_cast<std::int64_t>(b.gate.home_games));
-    s.bind(i++, engine::round_money(b.gate.demand));
-    s.bind(i++, engine::round_money(b.gate.fans));
-    s.bind(i++, engine::round_money(b.gate.ticket_price * 100.0));
-    s.bind(i++, b.exit_fee);
-    s.exec();
-
-    move_.reset();
-    move_.bind(1, b.reserves_change);
-    move_.bind(2, b.next_grant);
-    move_.bind(3, program);
-    move_.exec();
+    run_statement(insert_, program, year, b.conference, b.tickets, b.postseason, b.boosters, b.donors, b.camps,
+                  b.university, b.salaries, b.scholarships, b.upkeep, b.travel, b.operations,
+                  static_cast<std::int64_t>(b.gate.home_games), engine::round_money(b.gate.demand),
+                  engine::round_money(b.gate.fans), engine::round_money(b.gate.ticket_price * 100.0), b.exit_fee);
+    run_statement(move_, b.reserves_change, b.next_grant, program);
   }
 
   std::int64_t load_reserves(std::int64_t program) { return scalar(reserves_, program); }

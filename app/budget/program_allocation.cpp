@@ -1,3 +1,4 @@
+#include "app/db/run_statement.hpp"
 #include "app/budget/program_allocation.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -47,19 +48,8 @@ void AllocationWriter::set(std::int64_t program_id, std::int64_t year, std::int6
   reserves.reset();
   if (delta > 0 && delta > available) throw AppError::fixed("not enough in reserves");
 
-  SQLite::Statement& write = *write_;
-  write.reset();
-  write.bind(1, development);
-  write.bind(2, recruiting);
-  write.bind(3, program_id);
-  write.bind(4, year);
-  write.exec();
-
-  SQLite::Statement& settle = *settle_;
-  settle.reset();
-  settle.bind(1, delta);
-  settle.bind(2, program_id);
-  settle.exec();
+  run_statement(*write_, development, recruiting, program_id, year);
+  run_statement(*settle_, delta, program_id);
 }
 
 void set_program_allocation(SQLite::Database& db, std::int64_t program_id, std::int64_t year,

@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/run_statement.hpp"
 #include "app/budget/budget_steps.hpp"
 #include "app/budget/coach_market.hpp"
 #include "app/save/columns.hpp"
@@ -80,9 +81,7 @@ void run_ai_staffing(SQLite::Database& db, const GameRow& row) {
     const engine::StaffingMoves moves = engine::plan_staffing(s.net, s.persona, assistants, market);
 
     for (std::int64_t coach : moves.releases) {
-      release.reset();
-      release.bind(1, coach);
-      release.exec();
+      run_statement(release, coach);
       const auto a = std::find_if(assistants.begin(), assistants.end(),
                                   [coach](const engine::AssistantEntry& e) { return e.id == coach; });
       engine::return_to_market(market, {coach, a->mean, engine::coach_salary(a->mean, false)});
@@ -92,11 +91,7 @@ void run_ai_staffing(SQLite::Database& db, const GameRow& row) {
                                       [coach](const engine::MarketEntry& e) { return e.id == coach; });
       const std::int64_t salary = entry->asking;
       engine::take_from_market(market, coach);
-      hire.reset();
-      hire.bind(1, s.program_id);
-      hire.bind(2, salary);
-      hire.bind(3, coach);
-      hire.exec();
+      run_statement(hire, s.program_id, salary, coach);
     }
   }
 }

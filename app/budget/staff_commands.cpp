@@ -4,6 +4,7 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/run_statement.hpp"
 #include "app/budget/budget_commands.hpp"
 #include "app/budget/budget_guard.hpp"
 #include "app/budget/budget_view.hpp"
@@ -44,10 +45,7 @@ json::value hire_coach(CommandCall& call) {
     SQLite::Statement hire(db,
                            "UPDATE coaches SET program_id = ?1, role = 'assistant', salary = ?2 "
                            "WHERE id = ?3 AND program_id IS NULL AND retired = 0");
-    hire.bind(1, program);
-    hire.bind(2, salary);
-    hire.bind(3, coach);
-    if (hire.exec() == 0) throw AppError::fixed("that coach isn't available");
+    if (run_statement(hire, program, salary, coach) == 0) throw AppError::fixed("that coach isn't available");
     return serialize_budget_view(build_budget_view(db, row));
   });
 }
@@ -62,9 +60,7 @@ json::value fire_coach(CommandCall& call) {
     SQLite::Statement release(db,
                               "UPDATE coaches SET program_id = NULL WHERE id = ?1 AND program_id = ?2 "
                               "AND role = 'assistant'");
-    release.bind(1, coach);
-    release.bind(2, program);
-    if (release.exec() == 0) throw AppError::fixed("that coach isn't one of your assistants");
+    if (run_statement(release, coach, program) == 0) throw AppError::fixed("that coach isn't one of your assistants");
     return serialize_budget_view(build_budget_view(db, row));
   });
 }

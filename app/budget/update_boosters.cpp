@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/run_statement.hpp"
 #include "app/budget/booster_maker.hpp"
 #include "app/budget/booster_step.hpp"
 #include "app/budget/budget_steps.hpp"
@@ -152,27 +153,14 @@ void update_boosters(SQLite::Database& db, const GameRow& row, const RushmoreCan
       const std::int64_t enthusiasm = std::clamp<std::int64_t>(sum, 0, 100);
       const double leaving = sum < kUnhappy ? kUnhappyLeaving : kLeaving;
       if (leaving > rng.uniform()) {
-        leave.reset();
-        leave.bind(1, s.id);
-        leave.bind(2, year);
-        leave.bind(3, enthusiasm);
-        leave.bind(4, b.id);
-        leave.exec();
+        run_statement(leave, s.id, year, enthusiasm, b.id);
         continue;
       }
       if (came_true) {
-        met.reset();
-        met.bind(1, engine::wish_key(wish));
-        met.bind(2, year);
-        met.bind(3, b.id);
-        met.exec();
+        run_statement(met, engine::wish_key(wish), year, b.id);
         wish = engine::draw_booster_wish(s.prestige, facilities, rng);
       }
-      react.reset();
-      react.bind(1, enthusiasm);
-      react.bind(2, engine::wish_key(wish));
-      react.bind(3, b.id);
-      react.exec();
+      run_statement(react, enthusiasm, engine::wish_key(wish), b.id);
       ++staying;
     }
 
