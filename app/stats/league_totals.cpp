@@ -2,25 +2,17 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/json_read_error.hpp"
 #include "app/save/stored_texts.hpp"
 #include "app/saves/year_lists.hpp"
 #include "app/stats/league_totals_json.hpp"
-#include "engine/stats/thousandths.hpp"
+#include "app/stats/stat_columns.hpp"
 
 namespace hm::app {
 
 namespace {
 
-std::uint32_t u32_or_zero(SQLite::Statement& row, int index) {
-  return season_columns::optional_u32(row, index).value_or(0);
-}
-
-double thousandths_or_zero(SQLite::Statement& row, int index) {
-  return engine::from_thousandths(column_optional_i64(row, index).value_or(0));
-}
 
 constexpr const char* kSeasonTotals =
     "SELECT year, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), "
