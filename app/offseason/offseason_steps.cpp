@@ -1,5 +1,5 @@
-// The offseason steps of a phase change. Training picks and development are filled in by the
-// development area, box-line pruning with the season roll-up; until then those change nothing.
+// The offseason steps of a phase change. Box-line pruning waits for the season roll-up and
+// changes nothing until then; development and the training picks have files of their own.
 #include "app/offseason/offseason_steps.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -26,8 +26,6 @@ std::optional<std::int64_t> previous_user_program(SQLite::Database& db,
 // Box lines stay until the season roll-up into player_seasons exists: until then they are
 // the only record of every player's season, and pruning them would lose it.
 void prune_old_box_lines(SQLite::Database&, std::int64_t, std::optional<std::int64_t>) {}
-
-void run_ai_training_picks(SQLite::Database&, const GameRow&) {}
 
 void depart_seniors(SQLite::Database& db, std::int64_t year) {
   SQLite::Statement q(
