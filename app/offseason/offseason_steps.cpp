@@ -34,6 +34,4 @@ void depart_seniors(SQLite::Database& db, std::int64_t year) {
   q.exec();
 }
 
-void develop_players(SQLite::Database&, const GameRow&) {}
-
 }  // namespace hm::app
