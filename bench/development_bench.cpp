@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/save_db.hpp"
