@@ -21,14 +21,6 @@ namespace json = boost::json;
 
 namespace {
 
-double column_f64(SQLite::Statement& row, int index) {
-  const SQLite::Column c = row.getColumn(index);
-  if (!c.isFloat() && !c.isInteger()) {
-    throw SQLite::Exception("Invalid column type at index: " + std::to_string(index) + ", name: " + c.getName());
-  }
-  return c.getDouble();
-}
-
 json::object factors_json(const DevelopmentBreakdown& b, const GrowthFactorRow& f) {
   json::object points;
   points["grade"] = b.grade;
