@@ -19,4 +19,9 @@ constexpr std::string_view class_year_text(std::int64_t hs_class, std::int64_t y
   }
 }
 
+// As the game screens show it: an incoming player (his class's own year) is "--" too.
+constexpr std::string_view game_class_year_text(std::int64_t hs_class, std::int64_t year) {
+  return year == hs_class ? "--" : class_year_text(hs_class, year);
+}
+
 }  // namespace hm::engine
