@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/services/data_folder.hpp"
 #include "app/sim_json/action_json.hpp"
 #include "app/sim_json/side_json.hpp"
 #include "engine/sim/replay.hpp"
 #include "tests/app/gameday/gameday_fixture.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace hm::app {
 namespace {
@@ -54,6 +56,9 @@ TEST_F(LiveGameTest, PregameViewWithThePick) {
   }
   EXPECT_EQ(view.at("card").as_array().size(), 9u);
   const json::object& players = view.at("players").as_object();
+  // The starter on the mound carries the start limit the game plays him with.
+  const json::value& mound = user_team(view).at("pitcher");
+  EXPECT_EQ(players.at(std::to_string(mound.at("id").as_int64())).at("limit"), mound.at("limit"));
   const std::string starter = std::to_string(view.at("starters").at(0).as_int64());
   ASSERT_TRUE(players.contains(starter));
   const json::value& pitcher = players.at(starter);
@@ -195,6 +200,9 @@ TEST_F(LiveGameTest, ActionsGrowTheListAndRefusalsChangeNothing) {
       view = act(R"({"kind":"pitcher","id":)" + std::to_string(id) + "}");
       view_text = last_text;
       EXPECT_EQ(user_team(view).at("pitcher").at("id").as_int64(), id);
+      // A reliever's relief limit is the one the game plays him with.
+      EXPECT_EQ(view.at("players").at(std::to_string(id)).at("limit"),
+                user_team(view).at("pitcher").at("limit"));
       EXPECT_EQ(length(stored_actions()), before + 1);
       changed_pitcher = true;
       continue;
@@ -307,6 +315,30 @@ TEST_F(LiveGameTest, ShortRostersAnswerTheStaffsText) {
            "program_id = " + std::to_string(other) + " AND position NOT IN ('SP', 'RP') LIMIT 8)");
   EXPECT_EQ(error("start_game", kNoPick), school + " has fewer than nine hitters");
   EXPECT_EQ(live_rows(), 0);
+}
+
+// The achievements check runs after a step: the first managed win unlocks "game_day_win".
+TEST_F(LiveGameTest, StepsRunTheAchievementsCheck) {
+  test::TempDir dir;
+  reset_data_folder_for_tests();
+  record_data_folder(dir.path());
+  const auto unlocked = [&] {
+    for (const Unlock& u : session.open->pending_unlocks) {
+      if (u.id == "game_day_win") return true;
+    }
+    return false;
+  };
+  bool won = false;
+  for (int game = 0; game < 10 && !won; ++game) {
+    start();
+    const json::value end = sim("end");
+    const auto side = static_cast<std::size_t>(end.at("user_side").as_int64());
+    const json::value& teams = end.at("state").at("teams");
+    won = teams.at(side).at("runs").as_int64() > teams.at(1 - side).at("runs").as_int64();
+    EXPECT_EQ(unlocked(), won);
+  }
+  EXPECT_TRUE(won);
+  reset_data_folder_for_tests();
 }
 
 }  // namespace
