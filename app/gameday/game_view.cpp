@@ -168,7 +168,7 @@ void read_names(SQLite::Database& db, const GameRow& row, const TodayGame& game,
     p->name = first + " " + p->last;
     p->face_key = std::to_string(id) + "|" + p->name + "|" + column_text(st, 3) + ", " +
                   column_text(st, 4);
-    p->class_year = engine::game_class_year_text(column_i64(st, 5), row.year);
+    p->class_year = engine::season_class_text(column_i64(st, 5), row.year);
   }
 }
 

@@ -19,8 +19,9 @@ constexpr std::string_view class_year_text(std::int64_t hs_class, std::int64_t y
   }
 }
 
-// As the game screens show it: an incoming player (his class's own year) is "--" too.
-constexpr std::string_view game_class_year_text(std::int64_t hs_class, std::int64_t year) {
+// The class of a played season: "FR" to "SR" in its first to fourth season after the
+// high-school class year, "--" otherwise (no season is played as an incoming player).
+constexpr std::string_view season_class_text(std::int64_t hs_class, std::int64_t year) {
   return year == hs_class ? "--" : class_year_text(hs_class, year);
 }
 

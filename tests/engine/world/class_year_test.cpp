@@ -16,7 +16,7 @@ TEST(ClassYear, RosterAndGameForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.years_since_class);
     EXPECT_EQ(class_year_text(2027 - c.years_since_class, 2027), c.roster);
-    EXPECT_EQ(game_class_year_text(2027 - c.years_since_class, 2027), c.game);
+    EXPECT_EQ(season_class_text(2027 - c.years_since_class, 2027), c.game);
   }
 }
 
