@@ -24,6 +24,7 @@
 #include "app/saves/new_save.hpp"
 #include "app/season/day_runner.hpp"
 #include "app/season/ensure_regular_season.hpp"
+#include "app/stats/team_season_lines.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
 
@@ -191,13 +192,18 @@ void BM_StepParts(benchmark::State& state) {
         benchmark::DoNotOptimize(build_game_view(db, row, game, live.sides, played.options, true));
         break;
       case 3: benchmark::DoNotOptimize(write_reply(serialize_game_view(view))); break;
-      default: store_live_actions(db, id, played.actions); break;
+      case 4: store_live_actions(db, id, played.actions); break;
+      default:
+        benchmark::DoNotOptimize(team_season_lines(db, game.away_id, row.year));
+        benchmark::DoNotOptimize(team_season_lines(db, game.home_id, row.year));
+        break;
     }
   }
-  static const char* kNames[] = {"load record", "replay", "build view", "write reply", "store actions"};
+  static const char* kNames[] = {"load record", "replay", "build view", "write reply",
+                                 "store actions", "season lines of both teams (in build view)"};
   state.SetLabel(kNames[part]);
 }
-BENCHMARK(BM_StepParts)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepParts)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // The pregame view, the starter pick changing on every call.
 void BM_GameDayPickChange(benchmark::State& state) {

@@ -172,6 +172,19 @@ void read_names(SQLite::Database& db, const GameRow& row, const TodayGame& game,
   }
 }
 
+void add_season_lines(SQLite::Database& db, const GameRow& row, const TodayGame& game,
+                      GameView& view) {
+  for (std::int64_t program : {game.away_id, game.home_id}) {
+    TeamSeasonLines lines = team_season_lines(db, program, row.year);
+    for (HitterSeasonLine& line : lines.batting) {
+      if (ViewPlayer* p = view.players.find(line.player_id)) p->batting = std::move(line);
+    }
+    for (PitcherSeasonLine& line : lines.pitching) {
+      if (ViewPlayer* p = view.players.find(line.player_id)) p->pitching = std::move(line);
+    }
+  }
+}
+
 }  // namespace
 
 void ViewPlayers::put(std::int64_t id, ViewPlayer player) {
@@ -204,6 +217,7 @@ GameView build_game_view(SQLite::Database& db, const GameRow& row, const TodayGa
   read_teams(db, row, game, view);
   if (!started) add_pregame(db, row, game, sides, user, view);
   read_names(db, row, game, view);
+  add_season_lines(db, row, game, view);
   view.state = state;
   return view;
 }

@@ -15,6 +15,7 @@
 #include "app/gameday/pregame_sides.hpp"
 #include "app/gameday/todays_game.hpp"
 #include "app/lineup/lineup_card.hpp"
+#include "app/stats/team_season_lines.hpp"
 #include "engine/colors.hpp"
 #include "engine/sim/staff/manager_options.hpp"
 
@@ -42,6 +43,9 @@ struct ViewPlayer {
   std::optional<std::uint8_t> condition;
   std::optional<engine::Readiness> readiness;
   std::optional<std::uint32_t> limit;
+  // With his program this year, when he has one.
+  std::optional<HitterSeasonLine> batting;
+  std::optional<PitcherSeasonLine> pitching;
 };
 
 // Players by id, in the order they were first put.

@@ -7,6 +7,7 @@
 #include "app/lineup/card_json.hpp"
 #include "app/save/json_forms.hpp"
 #include "app/sim_json/odds_json.hpp"
+#include "app/sim_json/season_line_entries.hpp"
 #include "app/sim_json/side_json.hpp"
 
 namespace hm::app {
@@ -58,8 +59,8 @@ json::object serialize_player(const ViewPlayer& p) {
   } else {
     o["limit"] = nullptr;
   }
-  o["batting"] = nullptr;
-  o["pitching"] = nullptr;
+  serialize_batting_line_entry(o, "batting", p.batting);
+  serialize_pitching_line_entry(o, "pitching", p.pitching);
   return o;
 }
 

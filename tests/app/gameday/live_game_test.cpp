@@ -72,6 +72,9 @@ TEST_F(LiveGameTest, PregameViewWithThePick) {
   EXPECT_TRUE(players.at(hitter).at("readiness").is_null());
   EXPECT_TRUE(players.at(hitter).at("limit").is_null());
   EXPECT_EQ(players.at(hitter).at("ovr").as_array().size(), 9u);
+  // No game played yet: no season lines.
+  EXPECT_TRUE(players.at(hitter).at("batting").is_null());
+  EXPECT_TRUE(pitcher.at("pitching").is_null());
 
   // The same pick gives the same view; the pick changes the user's team only.
   EXPECT_EQ(run("game_day", kNoPick).text, run("game_day", kNoPick).text);
@@ -249,6 +252,15 @@ TEST_F(LiveGameTest, EndStoresTheResultAndTheDayMovesOn) {
   EXPECT_EQ(count(*db, "SELECT away_runs" + game), state.at("teams").at(0).at("runs").as_int64());
   EXPECT_EQ(db->execAndGet("SELECT plays" + game).getString(), json::serialize(state.at("plays")));
   EXPECT_GT(count(*db, "SELECT COUNT(*) FROM batting_lines WHERE game_id = " + std::to_string(id)), 18);
+  // The final view's season lines hold the game just stored.
+  const json::object& team = user_team(end);
+  const std::string leadoff = std::to_string(team.at("batting").at(0).at("player_id").as_int64());
+  const json::value& batting = end.at("players").at(leadoff).at("batting");
+  EXPECT_EQ(batting.at("g").as_int64(), 1);
+  EXPECT_EQ(batting.at("pa"), team.at("batting").at(0).at("pa"));
+  const std::string starter = std::to_string(team.at("pitching").at(0).at("player_id").as_int64());
+  EXPECT_EQ(end.at("players").at(starter).at("pitching").at("gs").as_int64(), 1);
+  EXPECT_TRUE(end.at("players").at(starter).at("batting").is_null());
   const std::int64_t user_wins = end.at("teams").at(end.at("user_side").as_int64()).at("w").as_int64();
   EXPECT_EQ(user_wins + end.at("teams").at(end.at("user_side").as_int64()).at("l").as_int64(), 1);
   const std::string next = ok("game_state").at("game_day").is_null() ? "no game today"
