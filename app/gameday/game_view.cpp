@@ -28,7 +28,6 @@ namespace {
 using engine::Hitter;
 using engine::Pitcher;
 
-constexpr std::int32_t kWorkloadWindow = 6;
 
 // Half away from zero, held within 32 bits.
 std::int32_t rounded(double x) {

@@ -20,8 +20,6 @@ namespace json = boost::json;
 
 namespace {
 
-// How many days before a game still weigh on its players.
-constexpr std::int32_t kWorkloadWindow = 6;
 
 std::optional<std::int64_t> read_starter(const json::value& v) {
   if (v.is_null()) return std::nullopt;
