@@ -288,6 +288,9 @@ TEST_F(LiveGameTest, ListsThatRunPastTheEnd) {
 }
 
 TEST_F(LiveGameTest, DamagedRecordsAnswerTheDamagedSaveError) {
+  test::TempDir dir;
+  reset_data_folder_for_tests();
+  record_data_folder(dir.path());
   start();
   const std::string sides = db->execAndGet("SELECT sides FROM live_games").getString();
   const json::array two = json::parse(sides).as_array();
@@ -295,9 +298,11 @@ TEST_F(LiveGameTest, DamagedRecordsAnswerTheDamagedSaveError) {
   SQLite::Statement put(*db, "UPDATE live_games SET sides = ?1");
   put.bind(1, one);
   put.exec();
-  EXPECT_EQ(error("game_sim", R"({"until":"pause"})"),
-            "save file is damaged: invalid length 1, expected an array of length 2 at line 1 "
-            "column " + std::to_string(one.size()));
+  const std::string damaged =
+      "save file is damaged: invalid length 1, expected an array of length 2 at line 1 column " +
+      std::to_string(one.size());
+  EXPECT_EQ(error("game_sim", R"({"until":"pause"})"), damaged);
+  EXPECT_NE(test::read_text(dir.path() / "logs" / "app.log").find(damaged), std::string::npos);
   // Eight in a lineup is no crash.
   json::array short_lineup = two;
   short_lineup[1].as_object()["lineup"].as_array().pop_back();
@@ -310,6 +315,7 @@ TEST_F(LiveGameTest, DamagedRecordsAnswerTheDamagedSaveError) {
   EXPECT_EQ(error("game_action", R"({"action":{"kind":"staff"}})"),
             "save file is damaged: trailing comma at line 1 column 19");
   EXPECT_EQ(stored_actions(), R"([{"kind":"staff"},])");
+  reset_data_folder_for_tests();
 }
 
 TEST_F(LiveGameTest, ShortRostersAnswerTheStaffsText) {
