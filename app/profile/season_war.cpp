@@ -4,11 +4,11 @@
 #include "app/profile/award_backfill_steps.hpp"
 #include "app/save/row_collectors.hpp"
 #include "app/save/stored_texts.hpp"
+#include "app/season/store_game_result.hpp"
 #include "app/stats/fielding_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/league_totals_json.hpp"
 #include "app/stats/season_lines.hpp"
-#include "engine/stats/thousandths.hpp"
 
 namespace hm::app {
 
@@ -47,10 +47,10 @@ void league_totals_and_war(SQLite::Database& db, std::int64_t year) {
     update.bind(1, s.player_id);
     update.bind(2, s.year);
     update.bind(3, s.program_id);
-    update.bind(4, engine::to_thousandths(v.war));
-    update.bind(5, engine::to_thousandths(v.fielding_runs));
-    update.bind(6, engine::to_thousandths(v.arm_runs));
-    update.bind(7, engine::to_thousandths(v.framing_runs));
+    update.bind(4, to_thousandths(v.war));
+    update.bind(5, to_thousandths(v.fielding_runs));
+    update.bind(6, to_thousandths(v.arm_runs));
+    update.bind(7, to_thousandths(v.framing_runs));
     update.exec();
     update.reset();
   }

@@ -1,5 +1,6 @@
 #include "app/records/award_entries.hpp"
 
+#include <map>
 #include <memory>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -53,20 +54,26 @@ std::string entry_query(AwardTable table, AwardFilter filter) {
   return sql;
 }
 
-// League totals and a player's fielding lines, read the first time an entry needs them.
+// An award year's league context and a player's fielding lines of that year, read the
+// first time an entry needs them; other years are never summed, so a past year's awards
+// do not wait on the live season's box lines.
 class FieldingSource {
  public:
   FieldingSource(SQLite::Database& db, std::int64_t current_year)
       : db_(db), current_year_(current_year) {}
 
-  const LeagueContexts& contexts() {
-    if (!contexts_) contexts_ = load_league_totals(db_, current_year_);
-    return *contexts_;
+  const LeagueContexts& context_of_year(std::int64_t year) {
+    if (!loaded_.contains(year)) {
+      loaded_[year] = {};
+      if (auto c = load_league_context(db_, year, current_year_)) loaded_[year].emplace(year, *c);
+    }
+    return loaded_.at(year);
   }
 
-  std::vector<engine::FieldingLine> lines_of(std::int64_t player_id) {
-    if (!reader_) reader_ = std::make_unique<FieldingLinesReader>(db_, ByPlayer{}, current_year_);
-    FieldingLineMap lines = reader_->load(ByPlayer{player_id}, contexts());
+  // Valued against the year's league.
+  std::vector<engine::FieldingLine> lines_of(std::int64_t player_id, std::int64_t year) {
+    if (!reader_) reader_ = std::make_unique<FieldingLinesReader>(db_, ByPlayerYear{}, current_year_);
+    FieldingLineMap lines = reader_->load(ByPlayerYear{player_id, year}, context_of_year(year));
     const auto it = lines.find(player_id);
     return it == lines.end() ? std::vector<engine::FieldingLine>{} : std::move(it->second);
   }
@@ -74,7 +81,7 @@ class FieldingSource {
  private:
   SQLite::Database& db_;
   std::int64_t current_year_;
-  std::optional<LeagueContexts> contexts_;
+  std::map<std::int64_t, LeagueContexts> loaded_;  // each holds at most its own year
   std::unique_ptr<FieldingLinesReader> reader_;
 };
 
@@ -110,11 +117,12 @@ std::vector<AwardEntry> load_award_entries(SQLite::Database& db, AwardTable tabl
     const std::optional<engine::PlayerValue> stored = read_stored_war(q, kWarColumns);
 
     std::vector<engine::FieldingLine> lines;
-    if (e.kind == engine::AwardKind::gold_glove || !stored) lines = source.lines_of(e.player_id);
+    if (e.kind == engine::AwardKind::gold_glove || !stored) lines = source.lines_of(e.player_id, e.year);
     const double war =
         stored ? stored->war
-               : engine::season_war_value(context_of(source.contexts(), e.year), e.year,
-                                          e.program_id, e.position, batting, pitching, lines)
+               : engine::season_war_value(context_of(source.context_of_year(e.year), e.year),
+                                          e.year, e.program_id, e.position, batting, pitching,
+                                          lines)
                      .war;
 
     if (e.kind == engine::AwardKind::gold_glove && e.slot) {

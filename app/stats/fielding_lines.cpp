@@ -31,12 +31,16 @@ Queries queries_for(const FieldingFilter& kind) {
     return {" WHERE program_id = ?1 AND year = ?2", " AND b.program_id = ?2"};
   }
   if (std::holds_alternative<ByYear>(kind)) return {" WHERE year = ?1", ""};
+  if (std::holds_alternative<ByPlayerYear>(kind)) {
+    return {" WHERE player_id = ?1 AND year = ?2", " AND b.player_id = ?2"};
+  }
   return {"", ""};
 }
 
 std::optional<std::int64_t> year_of(const FieldingFilter& f) {
   if (const auto* p = std::get_if<ByProgramYear>(&f)) return p->year;
   if (const auto* y = std::get_if<ByYear>(&f)) return y->year;
+  if (const auto* py = std::get_if<ByPlayerYear>(&f)) return py->year;
   return std::nullopt;
 }
 
@@ -47,12 +51,17 @@ void bind_stored(SQLite::Statement& q, const FieldingFilter& f) {
     q.bind(2, py->year);
   }
   if (const auto* y = std::get_if<ByYear>(&f)) q.bind(1, y->year);
+  if (const auto* py = std::get_if<ByPlayerYear>(&f)) {
+    q.bind(1, py->player_id);
+    q.bind(2, py->year);
+  }
 }
 
 void bind_live(SQLite::Statement& q, const FieldingFilter& f, std::int64_t current_year) {
   q.bind(1, current_year);
   if (const auto* p = std::get_if<ByPlayer>(&f)) q.bind(2, p->player_id);
   if (const auto* py = std::get_if<ByProgramYear>(&f)) q.bind(2, py->program_id);
+  if (const auto* py = std::get_if<ByPlayerYear>(&f)) q.bind(2, py->player_id);
 }
 
 void append_lines(std::vector<FieldingRow> rows, const LeagueContexts& contexts,

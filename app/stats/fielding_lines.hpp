@@ -28,8 +28,12 @@ struct ByProgramYear {
 struct ByYear {
   std::int64_t year = 0;
 };
+struct ByPlayerYear {
+  std::int64_t player_id = 0;
+  std::int64_t year = 0;
+};
 struct AllFielding {};
-using FieldingFilter = std::variant<ByPlayer, ByProgramYear, ByYear, AllFielding>;
+using FieldingFilter = std::variant<ByPlayer, ByProgramYear, ByYear, AllFielding, ByPlayerYear>;
 
 // player id to his lines: stored ones by year, games (most first) and position text, then
 // the live year's by games and position text.

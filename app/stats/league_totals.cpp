@@ -2,25 +2,17 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/json_read_error.hpp"
 #include "app/save/stored_texts.hpp"
 #include "app/saves/year_lists.hpp"
 #include "app/stats/league_totals_json.hpp"
-#include "engine/stats/thousandths.hpp"
+#include "app/stats/stat_columns.hpp"
 
 namespace hm::app {
 
 namespace {
 
-std::uint32_t u32_or_zero(SQLite::Statement& row, int index) {
-  return season_columns::optional_u32(row, index).value_or(0);
-}
-
-double thousandths_or_zero(SQLite::Statement& row, int index) {
-  return engine::from_thousandths(column_optional_i64(row, index).value_or(0));
-}
 
 constexpr const char* kSeasonTotals =
     "SELECT year, SUM(pa), SUM(ab), SUM(h), SUM(doubles), SUM(triples), SUM(hr), SUM(bb), "
@@ -49,6 +41,11 @@ constexpr const char* kLiveFielding =
     "SUM(b.rng), SUM(b.arm), SUM(b.frm) FROM batting_lines b JOIN games g ON g.id = b.game_id "
     "WHERE g.year = ?1 AND b.position != '' GROUP BY b.position";
 
+// A closed year (with season rows) whose totals were never stored: ?1 the year.
+constexpr const char* kClosedWithoutTotals =
+    "SELECT EXISTS (SELECT 1 FROM seasons s WHERE s.year = ?1) AND NOT EXISTS (SELECT 1 FROM "
+    "league_years l WHERE l.year = ?1) AND EXISTS (SELECT 1 FROM player_seasons p WHERE p.year = ?1)";
+
 void append_fielding(SQLite::Database& db, const char* sql, std::int64_t year,
                      std::vector<engine::Fielding>& into) {
   SQLite::Statement q(db, sql);
@@ -56,13 +53,34 @@ void append_fielding(SQLite::Database& db, const char* sql, std::int64_t year,
   for (const FieldingRow& row : query_fielding_rows(q)) into.push_back(row.fielding);
 }
 
-}  // namespace
+engine::LeagueTotals read_stored_totals(const std::string& text) {
+  try {
+    return deserialize_league_totals(text);
+  } catch (const JsonReadError& e) {
+    throw AppError::damaged(e.what());
+  }
+}
 
-bool season_archived(SQLite::Database& db, std::int64_t year) {
-  SQLite::Statement q(db, "SELECT EXISTS (SELECT 1 FROM player_seasons WHERE year = ?1)");
+bool query_bound_exists(SQLite::Database& db, const char* sql, std::int64_t year) {
+  SQLite::Statement q(db, sql);
   q.bind(1, year);
   if (!q.executeStep()) throw SQLite::Exception(kNoRowsText);
   return column_i64(q, 0) != 0;
+}
+
+// Sums the live year's box lines into its entry.
+void add_live_totals(SQLite::Database& db, std::int64_t year, YearTotals& into) {
+  SQLite::Statement batting(db, kLiveBattingTotals);
+  add_totals_rows(batting, year, into);
+  SQLite::Statement pitching(db, kLivePitchingTotals);
+  add_totals_rows(pitching, year, into);
+  append_fielding(db, kLiveFielding, year, into[year].fielding);
+}
+
+}  // namespace
+
+bool season_archived(SQLite::Database& db, std::int64_t year) {
+  return query_bound_exists(db, "SELECT EXISTS (SELECT 1 FROM player_seasons WHERE year = ?1)", year);
 }
 
 std::vector<FieldingRow> query_fielding_rows(SQLite::Statement& query) {
@@ -128,14 +146,7 @@ LeagueContexts league_contexts_by_year(YearTotals totals) {
 LeagueContexts load_league_totals(SQLite::Database& db, std::int64_t current_year) {
   YearTotals years;
   SQLite::Statement stored(db, "SELECT year, totals FROM league_years");
-  while (stored.executeStep()) {
-    const std::int64_t year = column_i64(stored, 0);
-    try {
-      years[year] = deserialize_league_totals(column_text(stored, 1));
-    } catch (const JsonReadError& e) {
-      throw AppError::damaged(e.what());
-    }
-  }
+  while (stored.executeStep()) years[column_i64(stored, 0)] = read_stored_totals(column_text(stored, 1));
 
   const std::vector<std::int64_t> unstored =
       query_years(db,
@@ -144,14 +155,25 @@ LeagueContexts load_league_totals(SQLite::Database& db, std::int64_t current_yea
                   "AND EXISTS (SELECT 1 FROM player_seasons p WHERE p.year = s.year)");
   for (const std::int64_t year : unstored) years[year] = sum_league_totals(db, year);
 
-  if (!season_archived(db, current_year)) {
-    SQLite::Statement batting(db, kLiveBattingTotals);
-    add_totals_rows(batting, current_year, years);
-    SQLite::Statement pitching(db, kLivePitchingTotals);
-    add_totals_rows(pitching, current_year, years);
-    append_fielding(db, kLiveFielding, current_year, years[current_year].fielding);
-  }
+  if (!season_archived(db, current_year)) add_live_totals(db, current_year, years);
   return league_contexts_by_year(std::move(years));
+}
+
+std::optional<engine::LeagueContext> load_league_context(SQLite::Database& db, std::int64_t year,
+                                                         std::int64_t current_year) {
+  YearTotals years;
+  SQLite::Statement stored(db, "SELECT totals FROM league_years WHERE year = ?1");
+  stored.bind(1, year);
+  if (stored.executeStep()) {
+    years[year] = read_stored_totals(column_text(stored, 0));
+  } else if (query_bound_exists(db, kClosedWithoutTotals, year)) {
+    years[year] = sum_league_totals(db, year);
+  }
+  if (year == current_year && !season_archived(db, year)) add_live_totals(db, year, years);
+  const auto it = years.find(year);
+  if (it == years.end()) return std::nullopt;
+  return engine::league_position_averages(it->second.batting, it->second.pitching,
+                                          it->second.fielding);
 }
 
 const engine::LeagueContext* context_of(const LeagueContexts& contexts, std::int64_t year) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/stats/league_context.hpp"
@@ -47,6 +48,10 @@ LeagueContexts league_contexts_by_year(YearTotals totals);
 
 // Every year's context: stored totals, closed years without them, and the live current year.
 LeagueContexts load_league_totals(SQLite::Database& db, std::int64_t current_year);
+
+// One year's context as load_league_totals gives it, without reading the other years.
+std::optional<engine::LeagueContext> load_league_context(SQLite::Database& db, std::int64_t year,
+                                                         std::int64_t current_year);
 
 // The year's context in the map, or null.
 const engine::LeagueContext* context_of(const LeagueContexts& contexts, std::int64_t year);

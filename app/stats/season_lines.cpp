@@ -5,24 +5,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
 #include "app/stats/league_totals.hpp"
-#include "engine/stats/thousandths.hpp"
+#include "app/stats/stat_columns.hpp"
 
 namespace hm::app {
 
 namespace {
 
-using season_columns::optional_u32;
 using season_columns::u32;
-
-std::uint32_t u32_or_zero(SQLite::Statement& row, int index) {
-  return optional_u32(row, index).value_or(0);
-}
-
-double thousandths_or_zero(SQLite::Statement& row, int index) {
-  return engine::from_thousandths(column_optional_i64(row, index).value_or(0));
-}
 
 constexpr const char* kStoredColumns =
     "SELECT player_id, program_id, year, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, "

@@ -10,6 +10,7 @@
 #include "app/stats/league_totals.hpp"
 #include "app/stats/league_totals_json.hpp"
 #include "app/stats/season_lines.hpp"
+#include "app/season/store_game_result.hpp"
 #include "engine/stats/thousandths.hpp"
 #include "tests/app/profile/season_close_fixture.hpp"
 
@@ -104,9 +105,9 @@ TEST_F(SeasonClose, StoredValuesAreTheLiveValuesRoundedAndRerunsChangeNothing) {
     const engine::PlayerValue v =
         engine::season_war_value(context, 2027, s.program_id, position, s.batting, s.pitching, lines);
     ASSERT_TRUE(s.value);
-    EXPECT_EQ(engine::to_thousandths(s.value->war), engine::to_thousandths(v.war)) << s.player_id;
-    EXPECT_EQ(s.value->fielding_runs, engine::from_thousandths(engine::to_thousandths(v.fielding_runs)));
-    EXPECT_EQ(s.value->framing_runs, engine::from_thousandths(engine::to_thousandths(v.framing_runs)));
+    EXPECT_EQ(to_thousandths(s.value->war), to_thousandths(v.war)) << s.player_id;
+    EXPECT_EQ(s.value->fielding_runs, engine::from_thousandths(to_thousandths(v.fielding_runs)));
+    EXPECT_EQ(s.value->framing_runs, engine::from_thousandths(to_thousandths(v.framing_runs)));
   }
 
   const std::string before = rows("SELECT * FROM league_years") +
@@ -134,6 +135,12 @@ TEST_F(SeasonClose, AYearWithoutSeasonsStoresZeroTotalsAndAMissingPlayerIsADesig
   db->exec("UPDATE players SET position = 'DH' WHERE id = 1");
   league_totals_and_war(*db, 2027);
   EXPECT_EQ(rows("SELECT COUNT(DISTINCT war) FROM player_seasons WHERE year = 2027"), "1;");
+}
+
+TEST(StoredValues, WarIsStoredInThousandthsRoundedHalfAwayFromZero) {
+  EXPECT_EQ(to_thousandths(2.5), 2500);
+  EXPECT_EQ(to_thousandths(-1.0625), -1063);
+  EXPECT_EQ(engine::from_thousandths(-1063), -1.063);
 }
 
 }  // namespace

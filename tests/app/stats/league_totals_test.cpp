@@ -59,6 +59,8 @@ TEST_F(LeagueTotalsLoad, AClosedYearWithoutStoredTotalsIsSummedLikeTheStoredForm
   store.exec();
   const LeagueContexts from_json = load_league_totals(*db, 2028);
   EXPECT_EQ(from_rows, from_json);
+  EXPECT_EQ(load_league_context(*db, 2027, 2028), from_json.at(2027));
+  EXPECT_EQ(load_league_context(*db, 2020, 2028), std::nullopt);
   EXPECT_DOUBLE_EQ(from_json.at(2027).positions[engine::index_of(engine::Position::SS)].fld,
                    2.5 / 400);
 }
@@ -72,6 +74,7 @@ TEST_F(LeagueTotalsLoad, TheLiveYearIsSummedFromItsBoxLines) {
   test::add_pitching(*db, {.game = g, .player = 2, .program = 2, .outs = 27, .r = 3, .def = -200});
   test::add_pitching(*db, {.game = g, .player = 1, .program = 1, .seq = 1, .outs = 0, .r = 1});
   const engine::LeagueContext& c = load_league_totals(*db, 2028).at(2028);
+  EXPECT_EQ(load_league_context(*db, 2028, 2028), c);
   EXPECT_DOUBLE_EQ(c.runs_per_27_outs, 4.0);
   EXPECT_DOUBLE_EQ(c.def_per_out, -0.2 / 27);
   EXPECT_DOUBLE_EQ(c.run_scale, (4.0 / 4) / 0.1645);

@@ -113,6 +113,9 @@ TEST_F(SeasonLines, FieldingLinesComeMorePlayedFirstAndRelativeToTheLeague) {
   EXPECT_FALSE(valued.contains(2));
   EXPECT_EQ(load_fielding_lines(*db, ByYear{2027}, 2028, {}).at(1).size(), 1u);
   EXPECT_EQ(load_fielding_lines(*db, AllFielding{}, 2028, {}).at(1).size(), 3u);
+  EXPECT_EQ(load_fielding_lines(*db, ByPlayerYear{1, 2028}, 2028, {}).at(1).size(), 2u);
+  EXPECT_EQ(load_fielding_lines(*db, ByPlayerYear{1, 2027}, 2028, {}).at(1),
+            std::vector<engine::FieldingLine>{lines[0]});
 }
 
 TEST_F(SeasonLines, AnUnknownPositionInTheBoxLinesIsADamagedSave) {

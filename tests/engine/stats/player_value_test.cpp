@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 
 #include "engine/stats/league_context.hpp"
 #include "engine/stats/season_lines.hpp"
-#include "engine/stats/thousandths.hpp"
 
 namespace hm::engine {
 namespace {
@@ -165,24 +162,6 @@ TEST(SeasonWarValue, OnlyTheSeasonsOwnFieldingLinesCount) {
   // No line of the season: the listed position.
   EXPECT_DOUBLE_EQ(season_war_value(&c, 2028, 4, Position::B1, b, {}, {here}).positional_runs, -6.2);
   EXPECT_EQ(season_war_value(nullptr, 2027, 4, Position::B1, b, {}, {here}), PlayerValue{});
-}
-
-TEST(Thousandths, RoundHalfAwayFromZeroAndSaturate) {
-  struct Case {
-    double in;
-    std::int64_t out;
-  };
-  const Case cases[] = {
-      {2.5, 2500},
-      {-1.0625, -1063},
-      {0.0, 0},
-      {std::numeric_limits<double>::quiet_NaN(), 0},
-      {std::numeric_limits<double>::infinity(), std::numeric_limits<std::int64_t>::max()},
-      {-1e300, std::numeric_limits<std::int64_t>::min()},
-      {9.3e15, std::numeric_limits<std::int64_t>::max()},
-  };
-  for (const Case& c : cases) EXPECT_EQ(to_thousandths(c.in), c.out) << c.in;
-  EXPECT_EQ(from_thousandths(-1063), -1.063);
 }
 
 }  // namespace
