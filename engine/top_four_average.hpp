@@ -1,4 +1,4 @@
-// The staff rating a program's coaches give together.
+// The staff rating of a program: its four best coach ratings averaged.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +6,8 @@
 
 namespace hm::engine {
 
-// The sum of the four highest ratings (missing ones count 0) times 0.25, clamped to 20..80
-// and truncated: a lone coach of 50 gives 20, coaches of 70, 60, 50 give 45.
+// The four highest values summed (missing ones count 0), times 0.25, clamped to 20..80
+// and truncated toward zero.
 std::int32_t top_four_average(std::span<const std::int32_t> ratings);
 
 }  // namespace hm::engine

@@ -11,6 +11,7 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"
 #include "app/save/game_row.hpp"
+#include "engine/development/development_factors.hpp"
 #include "engine/finance/allocation.hpp"
 
 namespace hm::app {
@@ -44,7 +45,7 @@ json::value allocation_forecast(CommandCall& call) {
   const std::int64_t development = call.args.i64("development");
   const std::int64_t recruiting = call.args.i64("recruiting");
   json::object out;
-  out["development_input"] = engine::development_input(development);
+  out["development_input"] = engine::money_rating(development);
   out["bonus_pitches"] = engine::bonus_pitches(recruiting);
   out["bonus_scouts"] = engine::bonus_scouts(recruiting);
   return out;

@@ -5,11 +5,12 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/budget/facility_readers.hpp"
+#include "app/budget/facility_rows.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/json_forms.hpp"
 #include "app/save/naming_store.hpp"
+#include "engine/development/development_factors.hpp"
 #include "engine/finance/allocation.hpp"
 
 namespace hm::app {
@@ -57,7 +58,7 @@ BudgetView build_budget_view(SQLite::Database& db, const GameRow& row) {
     }
   }
 
-  view.development_input = engine::development_input(view.current ? view.current->development : 0);
+  view.development_input = engine::money_rating(view.current ? view.current->development : 0);
   if (view.current) {
     view.bonus_pitches = engine::bonus_pitches(view.current->recruiting);
     view.bonus_scouts = engine::bonus_scouts(view.current->recruiting);

@@ -1,4 +1,3 @@
-#include "app/db/run_statement.hpp"
 #include "app/budget/facility_projects.hpp"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/run_statement.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 #include "engine/finance/booster_wish.hpp"
@@ -58,7 +58,7 @@ ProjectStarter::ProjectStarter(SQLite::Database& db)
 
 ProjectStarter::~ProjectStarter() = default;
 
-FacilityLevels ProjectStarter::levels(std::int64_t program_id) { return levels_of(facilities_.rows(program_id, 0)); }
+FacilityLevels ProjectStarter::levels(std::int64_t program_id) { return levels_of(facilities_.read(program_id, 0)); }
 
 std::vector<FacilityKind> ProjectStarter::open_kinds(std::int64_t program_id) {
   return read_open_kinds(*open_, program_id);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/budget/facility_readers.hpp"
+#include "app/budget/facility_rows.hpp"
 #include "engine/finance/facility_kind.hpp"
 
 namespace SQLite {
@@ -37,7 +37,7 @@ class ProjectStarter {
   void start(std::int64_t program_id, std::int64_t year, engine::FacilityKind kind, bool renovation);
 
  private:
-  FacilityReader facilities_;
+  FacilityRowsReader facilities_;
   std::unique_ptr<SQLite::Statement> open_, reserves_, insert_, pay_, books_, wishes_;
 };
 

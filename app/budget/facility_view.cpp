@@ -7,6 +7,7 @@
 
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"
+#include "engine/development/development_factors.hpp"
 #include "engine/finance/money.hpp"
 
 namespace hm::app {
@@ -19,7 +20,6 @@ using engine::FacilityKind;
 
 constexpr double kSeatCost = 2.0;
 constexpr double kFieldTicketStep = 1.25;
-constexpr double kGrowthStep = 0.08;
 constexpr std::int64_t kAppealStep = 3;
 
 std::uint8_t level_u8(std::int64_t level) { return static_cast<std::uint8_t>(std::clamp<std::int64_t>(level, 0, 255)); }
@@ -32,7 +32,7 @@ FacilityEffect effect_at(FacilityKind kind, std::int64_t level) {
   switch (kind) {
     case FacilityKind::clubhouse: e.appeal = kAppealStep * level; break;
     case FacilityKind::indoor:
-    case FacilityKind::dev_center: e.growth = 1.0 + kGrowthStep * static_cast<double>(level - 2); break;
+    case FacilityKind::dev_center: e.growth = engine::facility_factor(level); break;
     case FacilityKind::field: e.ticket = kFieldTicketStep * static_cast<double>(level); break;
     case FacilityKind::stadium: break;
   }
@@ -142,7 +142,7 @@ std::vector<FacilityView> facility_rows_view(std::span<const engine::FacilityRow
     v.level = level;
     v.opened_year = year - row.age;
     v.condition = engine::facility_condition(row.age);
-    v.effective = engine::effective_level(row.level, row.age);
+    v.effective = engine::effective_facility_level(row.level, row.age);
     if (row.kind == FacilityKind::stadium) v.capacity = seats(level);
     v.upkeep = engine::facility_upkeep(row.kind, row.level);
     v.effect = effect_at(row.kind, v.effective);

@@ -11,7 +11,8 @@
 #include <boost/json/fwd.hpp>
 
 #include "app/budget/budget_row.hpp"
-#include "app/budget/facility_readers.hpp"
+#include "app/budget/facility_rows.hpp"
+#include "engine/finance/facility_economics.hpp"
 
 namespace hm::app {
 

@@ -1,4 +1,3 @@
-#include "app/db/run_statement.hpp"
 #include "app/budget/init_finances.hpp"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/budget/booster_maker.hpp"
+#include "app/db/run_statement.hpp"
 #include "app/db/transaction.hpp"
 #include "app/save/columns.hpp"
 #include "engine/finance/coach_salary.hpp"

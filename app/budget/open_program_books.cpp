@@ -9,12 +9,12 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/db/run_statement.hpp"
 #include "app/budget/budget_steps.hpp"
 #include "app/budget/facility_projects.hpp"
-#include "app/budget/facility_readers.hpp"
+#include "app/budget/facility_rows.hpp"
 #include "app/budget/insert_coach.hpp"
 #include "app/budget/program_allocation.hpp"
+#include "app/db/run_statement.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/rules_store.hpp"

@@ -1,8 +1,8 @@
-#include "app/db/run_statement.hpp"
 #include "app/budget/program_allocation.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/run_statement.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 

@@ -7,9 +7,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/db/run_statement.hpp"
 #include "app/budget/budget_steps.hpp"
 #include "app/budget/coach_market.hpp"
+#include "app/db/run_statement.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "engine/finance/coach_salary.hpp"

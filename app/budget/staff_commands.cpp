@@ -4,11 +4,11 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/db/run_statement.hpp"
 #include "app/budget/budget_commands.hpp"
 #include "app/budget/budget_guard.hpp"
 #include "app/budget/budget_view.hpp"
 #include "app/budget/coach_market.hpp"
+#include "app/db/run_statement.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"

@@ -6,11 +6,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/db/run_statement.hpp"
 #include "app/budget/booster_maker.hpp"
 #include "app/budget/booster_step.hpp"
 #include "app/budget/budget_steps.hpp"
-#include "app/budget/facility_readers.hpp"
+#include "app/budget/facility_rows.hpp"
+#include "app/db/run_statement.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "engine/finance/booster_wish.hpp"

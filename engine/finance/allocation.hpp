@@ -1,13 +1,11 @@
-// What a development and a recruiting allocation buy.
+// What a recruiting allocation buys; the development rating a development allocation buys
+// is money_rating (engine/development/development_factors.hpp).
 #pragma once
 
 #include <cstdint>
 
 namespace hm::engine {
 
-// The development rating the money buys: 20 at nothing, rising toward 80
-// (round(20 + 60 x (1 - e^(-(d / 300000)^0.68)))); a negative amount counts as nothing.
-std::int32_t development_input(std::int64_t development);
 // One extra recruiting pitch a week per full 100,000 dollars, at most 10.
 std::uint32_t bonus_pitches(std::int64_t recruiting);
 // One extra scouting a week per full 150,000 dollars, at most 6.

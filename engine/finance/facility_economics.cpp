@@ -55,12 +55,6 @@ std::string_view condition_text(FacilityCondition c) {
   return "new";
 }
 
-std::uint8_t effective_level(std::uint8_t level, std::int64_t age) {
-  const FacilityCondition c = facility_condition(age);
-  const int penalty = c == FacilityCondition::worn ? 2 : c == FacilityCondition::dated ? 1 : 0;
-  return static_cast<std::uint8_t>(std::max(static_cast<int>(level) - penalty, 0));
-}
-
 std::int64_t build_cost(FacilityKind kind, std::uint8_t level) {
   if (level < 1 || level > kTopFacilityLevel) return 0;
   return kBuildCost[index_of(kind)][level - 1];

@@ -25,9 +25,6 @@ enum class FacilityCondition : std::uint8_t { new_, good, dated, worn };
 FacilityCondition facility_condition(std::int64_t age);
 std::string_view condition_text(FacilityCondition c);  // "new", "good", "dated", "worn"
 
-// The level less 1 when dated, less 2 when worn, never below 0.
-std::uint8_t effective_level(std::uint8_t level, std::int64_t age);
-
 // The price of the build from level - 1 to level (1 to 5); 0 outside that range.
 std::int64_t build_cost(FacilityKind kind, std::uint8_t level);
 // 35 % of the current level's build cost, truncated.
@@ -39,15 +36,6 @@ std::int64_t build_years(FacilityKind kind, std::uint8_t level);
 std::int64_t facility_upkeep(FacilityKind kind, std::uint8_t level);
 // Seats per home game by stadium level; levels above 5 read as 5.
 std::int64_t stadium_seats(std::uint8_t level);
-
-// One facility of one program.
-struct FacilityRow {
-  std::int64_t age = 0;
-  std::uint8_t level = 0;
-  FacilityKind kind = FacilityKind::stadium;
-
-  bool operator==(const FacilityRow&) const = default;
-};
 
 // The first row of the kind, or level 0 and age 0 when the list has none.
 FacilityRow facility_of(std::span<const FacilityRow> rows, FacilityKind kind);

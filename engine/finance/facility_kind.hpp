@@ -1,4 +1,5 @@
-// The five kinds of facility a program can build, in their fixed order.
+// The five kinds of facility a program has, always in this order, and one facility as the
+// rules see it.
 #pragma once
 
 #include <array>
@@ -31,6 +32,21 @@ constexpr std::string_view facility_key(FacilityKind k) { return kFacilityKeys[i
 constexpr std::string_view facility_label(FacilityKind k) { return kFacilityLabels[index_of(k)]; }
 
 // Exact, case-sensitive; any other text is no kind, and readers skip such rows.
-std::optional<FacilityKind> parse_facility_kind(std::string_view text);
+constexpr std::optional<FacilityKind> parse_facility_kind(std::string_view key) {
+  for (FacilityKind k : kFacilityKinds) {
+    if (facility_key(k) == key) return k;
+  }
+  return std::nullopt;
+}
+
+// One facility of a program: its age is the current year less the year its level opened or
+// was last renovated.
+struct FacilityRow {
+  std::int64_t age = 0;
+  std::uint8_t level = 0;  // 0 to 5
+  FacilityKind kind = FacilityKind::stadium;
+
+  bool operator==(const FacilityRow&) const = default;
+};
 
 }  // namespace hm::engine

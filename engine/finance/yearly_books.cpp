@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/development/development_factors.hpp"
 #include "engine/finance/money.hpp"
 
 namespace hm::engine {
@@ -48,14 +49,14 @@ ProgramBooks close_program_books(const BooksInput& in) {
   const double seats = static_cast<double>(stadium_seats(stadium.level));
   const double demand = ticket_demand(p, win, facility_condition(stadium.age));
   const double price = static_cast<double>(std::max<std::int64_t>(p, 0)) * 0.06 + 6.0 +
-                       static_cast<double>(effective_level(field.level, field.age)) * kFieldTicketStep;
+                       static_cast<double>(effective_facility_level(field.level, field.age)) * kFieldTicketStep;
   const double fans = std::min(demand, seats);
   const double attendance = static_cast<double>(in.home_games) * fans;
 
   std::int64_t effective_sum = 0;
   for (FacilityKind k : kFacilityKinds) {
     const FacilityRow r = facility_of(in.facilities, k);
-    effective_sum += effective_level(r.level, r.age);
+    effective_sum += effective_facility_level(r.level, r.age);
   }
   std::int64_t upkeep = 0;
   for (const FacilityRow& r : in.facilities) upkeep += facility_upkeep(r.kind, r.level);

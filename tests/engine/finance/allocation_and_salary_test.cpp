@@ -9,20 +9,17 @@
 namespace hm::engine {
 namespace {
 
-TEST(Allocation, WhatTheMoneyBuys) {
+TEST(Allocation, WhatRecruitingMoneyBuys) {
   struct Case {
     std::int64_t dollars;
-    std::int32_t input;
     std::uint32_t pitches;
     std::uint32_t scouts;
   };
-  const Case cases[] = {{-5, 20, 0, 0},         {0, 20, 0, 0},          {99'999, 43, 0, 0},
-                        {100'000, 43, 1, 0},    {150'000, 48, 1, 1},    {299'999, 58, 2, 1},
-                        {300'000, 58, 3, 2},    {1'000'000, 74, 10, 6}, {1'250'000, 76, 10, 6},
-                        {5'000'000, 80, 10, 6}};
+  const Case cases[] = {{-5, 0, 0},          {0, 0, 0},          {99'999, 0, 0},       {100'000, 1, 0},
+                        {150'000, 1, 1},     {299'999, 2, 1},    {300'000, 3, 2},      {1'000'000, 10, 6},
+                        {1'250'000, 10, 6},  {5'000'000, 10, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dollars);
-    EXPECT_EQ(development_input(c.dollars), c.input);
     EXPECT_EQ(bonus_pitches(c.dollars), c.pitches);
     EXPECT_EQ(bonus_scouts(c.dollars), c.scouts);
   }

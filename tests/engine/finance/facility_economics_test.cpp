@@ -39,7 +39,7 @@ TEST(FacilityEconomics, CostsAndBuildTimes) {
   EXPECT_EQ(stadium_seats(7), 11'500);
 }
 
-TEST(FacilityEconomics, AgeBandsAndEffectiveLevels) {
+TEST(FacilityEconomics, AgeBands) {
   struct Case {
     std::int64_t age;
     FacilityCondition condition;
@@ -52,11 +52,6 @@ TEST(FacilityEconomics, AgeBandsAndEffectiveLevels) {
     EXPECT_EQ(facility_condition(c.age), c.condition);
   }
   EXPECT_EQ(condition_text(FacilityCondition::new_), "new");
-  EXPECT_EQ(effective_level(1, 27), 0);
-  EXPECT_EQ(effective_level(1, 20), 0);
-  EXPECT_EQ(effective_level(2, 20), 1);
-  EXPECT_EQ(effective_level(3, 27), 1);
-  EXPECT_EQ(effective_level(4, 14), 4);
 }
 
 TEST(FacilityEconomics, TicketDemandClampsPrestige) {
