@@ -42,11 +42,15 @@ std::vector<std::size_t> ordered(std::vector<std::size_t> indices,
 
 }  // namespace
 
-double role_value(const Pitcher& p, PitchingRole role) {
+double role_rating(const Pitcher& p, PitchingRole role) {
   const auto& w = weights(role);
   double sum = 0;
   for (std::size_t i = 0; i < w.size(); ++i) sum += w[i] * p.ratings[i];
-  return sum / 100 + (p.listed == listed_for(role) ? kListedBonus : 0.0);
+  return sum / 100;
+}
+
+double role_value(const Pitcher& p, PitchingRole role) {
+  return role_rating(p, role) + (p.listed == listed_for(role) ? kListedBonus : 0.0);
 }
 
 double day_value(const Pitcher& p, PitchingRole role) {

@@ -13,7 +13,9 @@ namespace hm::engine {
 
 enum class PitchingRole : std::uint8_t { starter, reliever };
 
-// The role's weighted ratings, plus 3 when he is listed in that role.
+// The role's weighted ratings on the rating scale (the weights sum to 100).
+double role_rating(const Pitcher& p, PitchingRole role);
+// The role rating, plus 3 when he is listed in that role.
 double role_value(const Pitcher& p, PitchingRole role);
 // The role value with fastball, offspeed and control lowered by what he lacks
 // in readiness and the stamina term scaled by it; equal to the role value at
