@@ -13,15 +13,6 @@ std::optional<std::int32_t> next_unplayed_day(SQLite::Database& db, std::int64_t
   return season_columns::optional_i32(st, 0);
 }
 
-bool has_unplayed_regular_games(SQLite::Database& db, std::int64_t year) {
-  SQLite::Statement st(db,
-                       "SELECT EXISTS (SELECT 1 FROM games WHERE year = ?1 AND stage = 'regular' "
-                       "AND home_runs IS NULL)");
-  st.bind(1, year);
-  st.executeStep();
-  return column_i64(st, 0) != 0;
-}
-
 std::optional<std::int64_t> load_live_game_ids(SQLite::Database& db) {
   SQLite::Statement st(db, "SELECT game_id FROM live_games");
   if (!st.executeStep()) return std::nullopt;

@@ -26,9 +26,6 @@ struct ScheduledGame {
 // season and postseason alike; nothing when none is left or none is scheduled.
 std::optional<std::int32_t> next_unplayed_day(SQLite::Database& db, std::int64_t year);
 
-// Whether a regular-season game of the year still lacks a result.
-bool has_unplayed_regular_games(SQLite::Database& db, std::int64_t year);
-
 // The game under way on Game Day (the first row of live_games), if any.
 std::optional<std::int64_t> load_live_game_ids(SQLite::Database& db);
 

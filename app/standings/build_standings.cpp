@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <string>
 #include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "app/game_state/column_values.hpp"
-#include "app/game_state/schedule_queries.hpp"
 #include "app/promotion/tier_ladder.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/rules_store.hpp"
@@ -14,6 +16,7 @@
 #include "app/standings/standings.hpp"
 #include "engine/postseason/tournament_size.hpp"
 #include "engine/power/power_ratings.hpp"
+#include "engine/schedule/calendar.hpp"
 #include "engine/rpi.hpp"
 
 namespace hm::app {
@@ -21,7 +24,6 @@ namespace hm::app {
 namespace {
 
 constexpr std::uint32_t kTopRanks = 50;
-constexpr std::int32_t kDaysPerWeek = 7;
 constexpr std::uint32_t kLastGames = 10;
 
 // What one pass over the played games gives each program.
@@ -60,23 +62,44 @@ struct RegularEntry {
   std::int32_t day;
 };
 
-struct PlayedInOrder {
+// The year's games in one pass: the played ones in day and id order feed the runs, results
+// and power-rating games, the regular-season ones the entries of the prior ranks, the
+// unplayed ones the conference games left.
+struct YearGames {
+  SeasonResults results;  // as load_season_results reads it
   std::vector<engine::GameScore> scores;
   std::vector<RegularEntry> regular;
+  bool unplayed_regular = false;
 };
 
-// Runs, results, the power-rating games and the regular-season entries, in day and id order.
-PlayedInOrder read_played_games(SQLite::Database& db, std::int64_t year, Tallies& tallies) {
+struct IdGame {
+  std::int64_t id, home, away;
+  bool home_won, conference;
+};
+
+YearGames read_year_games(SQLite::Database& db, std::int64_t year, Tallies& tallies) {
   SQLite::Statement st(db,
-                       "SELECT home_id, away_id, home_runs, away_runs, day, stage = 'regular' "
-                       "FROM games WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY day, id");
+                       "SELECT id, home_id, away_id, home_runs, away_runs, day, "
+                       "stage = 'regular', conference FROM games WHERE year = ?1 "
+                       "ORDER BY day, id");
   st.bind(1, year);
-  PlayedInOrder out;
+  YearGames out;
+  std::vector<IdGame> by_id;
   while (st.executeStep()) {
-    const std::int64_t home = column_i64(st, 0);
-    const std::int64_t away = column_i64(st, 1);
-    const std::uint32_t home_runs = season_columns::u32(st, 2);
-    const std::uint32_t away_runs = season_columns::u32(st, 3);
+    const std::int64_t home = column_i64(st, 1);
+    const std::int64_t away = column_i64(st, 2);
+    const bool regular = season_columns::flag(st, 6);
+    const bool conference = season_columns::flag(st, 7);
+    if (st.isColumnNull(3)) {
+      out.unplayed_regular = out.unplayed_regular || regular;
+      if (regular && conference) {
+        tallies[home].conf_rem += 1;
+        tallies[away].conf_rem += 1;
+      }
+      continue;
+    }
+    const std::uint32_t home_runs = season_columns::u32(st, 3);
+    const std::uint32_t away_runs = season_columns::u32(st, 4);
     const bool home_won = away_runs < home_runs;
     ProgramTally& h = tallies[home];
     h.runs_for += home_runs;
@@ -87,34 +110,26 @@ PlayedInOrder read_played_games(SQLite::Database& db, std::int64_t year, Tallies
     a.runs_against += home_runs;
     a.result(!home_won);
     out.scores.push_back({home, away, home_runs, away_runs});
-    if (season_columns::flag(st, 5)) {
-      const std::int32_t day = season_columns::i32(st, 4);
+    by_id.push_back({column_i64(st, 0), home, away, home_won, conference});
+    if (regular) {
+      const std::int32_t day = season_columns::i32(st, 5);
       out.regular.push_back({{home, away, home_won, true}, day});
       out.regular.push_back({{away, home, !home_won, false}, day});
     }
   }
+  std::sort(by_id.begin(), by_id.end(), [](const IdGame& x, const IdGame& y) { return x.id < y.id; });
+  out.results.games.reserve(by_id.size() * 2);
+  for (const IdGame& g : by_id) add_played_game(out.results, g.home, g.away, g.home_won, g.conference);
   return out;
-}
-
-void count_conference_games_left(SQLite::Database& db, std::int64_t year, Tallies& tallies) {
-  SQLite::Statement st(db,
-                       "SELECT home_id, away_id FROM games WHERE year = ?1 AND stage = 'regular' "
-                       "AND conference != 0 AND home_runs IS NULL");
-  st.bind(1, year);
-  while (st.executeStep()) {
-    tallies[column_i64(st, 0)].conf_rem += 1;
-    tallies[column_i64(st, 1)].conf_rem += 1;
-  }
 }
 
 // Ranks before the latest game week: only while the regular season runs and once a week
 // before the latest one has results.
-engine::RankMap prior_ranks(SQLite::Database& db, std::int64_t year,
-                            const std::vector<RegularEntry>& regular) {
-  const bool unplayed = has_unplayed_regular_games(db, year);
-  if (regular.empty()) return {};
-  const std::int32_t cutoff = regular.back().day / kDaysPerWeek * kDaysPerWeek;
-  if (cutoff <= 0 || !unplayed) return {};
+engine::RankMap prior_ranks(const YearGames& games) {
+  const std::vector<RegularEntry>& regular = games.regular;
+  if (regular.empty() || !games.unplayed_regular) return {};
+  const std::int32_t cutoff = regular.back().day / engine::kDaysPerWeek * engine::kDaysPerWeek;
+  if (cutoff <= 0) return {};
   std::vector<engine::PlayedGame> before;
   before.reserve(regular.size());
   for (const RegularEntry& e : regular) {
@@ -123,16 +138,67 @@ engine::RankMap prior_ranks(SQLite::Database& db, std::int64_t year,
   return program_rank_map(before);
 }
 
+// A query stepped through the C interface, for the one loop that visits every batting line
+// of the season: there the wrapper's object per column read costs as much as SQLite's own
+// work. Reads are as strict as column_i64.
+class LineRows {
+ public:
+  LineRows(SQLite::Database& db, const char* sql) : db_(db.getHandle()) {
+    check(sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr));
+  }
+  ~LineRows() { sqlite3_finalize(stmt_); }
+  LineRows(const LineRows&) = delete;
+  LineRows& operator=(const LineRows&) = delete;
+
+  void bind(int index, std::int64_t value) { check(sqlite3_bind_int64(stmt_, index, value)); }
+  bool step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) check(rc);
+    return false;
+  }
+  std::int64_t i64(int index) {
+    if (sqlite3_column_type(stmt_, index) != SQLITE_INTEGER) {
+      throw SQLite::Exception("Invalid column type at index: " + std::to_string(index) +
+                              ", name: " + sqlite3_column_name(stmt_, index));
+    }
+    return sqlite3_column_int64(stmt_, index);
+  }
+  std::uint32_t u32(int index) {
+    const std::int64_t v = i64(index);
+    if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
+      throw SQLite::Exception("Integral value out of range at index " + std::to_string(index) +
+                              ": " + std::to_string(v));
+    }
+    return static_cast<std::uint32_t>(v);
+  }
+
+ private:
+  void check(int rc) {
+    if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
+  }
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Summed here rather than by GROUP BY: the sort that grouping needs costs more than the
+// lines themselves, and a game's lines come in runs of the same program.
 void add_batting_totals(SQLite::Database& db, std::int64_t year, Tallies& tallies) {
-  SQLite::Statement st(db,
-                       "SELECT b.program_id, SUM(b.h), SUM(b.hr), SUM(b.sb) FROM batting_lines b "
-                       "JOIN games g ON g.id = b.game_id WHERE g.year = ?1 GROUP BY b.program_id");
-  st.bind(1, year);
-  while (st.executeStep()) {
-    ProgramTally& t = tallies[column_i64(st, 0)];
-    t.hits = season_columns::u32(st, 1);
-    t.home_runs = season_columns::u32(st, 2);
-    t.stolen_bases = season_columns::u32(st, 3);
+  LineRows rows(db,
+                "SELECT b.program_id, b.h, b.hr, b.sb FROM games g "
+                "JOIN batting_lines b ON b.game_id = g.id WHERE g.year = ?1");
+  rows.bind(1, year);
+  std::int64_t program = 0;
+  ProgramTally* t = nullptr;
+  while (rows.step()) {
+    const std::int64_t id = rows.i64(0);
+    if (t == nullptr || id != program) {
+      program = id;
+      t = &tallies[id];
+    }
+    t->hits += rows.u32(1);
+    t->home_runs += rows.u32(2);
+    t->stolen_bases += rows.u32(3);
   }
 }
 
@@ -204,11 +270,10 @@ void set_berths(ConferenceStandings& c, engine::ConferenceTournaments rule) {
 }  // namespace
 
 std::vector<ConferenceStandings> build_standings(SQLite::Database& db, std::int64_t year) {
-  const SeasonResults results = load_season_results(db, year);
   Tallies tallies;
-  const PlayedInOrder played = read_played_games(db, year, tallies);
-  count_conference_games_left(db, year, tallies);
-  const engine::RankMap prior = prior_ranks(db, year, played.regular);
+  const YearGames played = read_year_games(db, year, tallies);
+  const SeasonResults& results = played.results;
+  const engine::RankMap prior = prior_ranks(played);
   add_batting_totals(db, year, tallies);
 
   const auto rpi = engine::compute_rpi(results.games);

@@ -11,6 +11,7 @@
 #include "app/save/row_collectors.hpp"
 #include "app/standings/results.hpp"
 #include "app/standings/standings_commands.hpp"
+#include "engine/schedule/calendar.hpp"
 
 namespace hm::app {
 
@@ -19,8 +20,6 @@ namespace json = boost::json;
 namespace {
 
 constexpr std::int32_t kFirstMoveWeek = 2;
-constexpr std::int32_t kLastWeek = 14;
-constexpr std::int32_t kDaysPerWeek = 7;
 
 struct Mover {
   std::int64_t program_id;
@@ -30,7 +29,7 @@ struct Mover {
 
 json::array rpi_moves(SQLite::Database& db, std::int32_t week) {
   const GameRow row = load_game_row(db);
-  if (week < kFirstMoveWeek || week > kLastWeek) return {};
+  if (week < kFirstMoveWeek || week > engine::kRegularSeasonWeeks) return {};
 
   // Day and id order, as the standings read the same games.
   SQLite::Statement st(db,
@@ -38,8 +37,8 @@ json::array rpi_moves(SQLite::Database& db, std::int32_t week) {
                        "WHERE year = ?1 AND stage = 'regular' AND day < ?2 "
                        "AND home_runs IS NOT NULL ORDER BY day, id");
   st.bind(1, row.year);
-  st.bind(2, kDaysPerWeek * week);
-  const std::int32_t week_start = kDaysPerWeek * (week - 1);
+  st.bind(2, engine::kDaysPerWeek * week);
+  const std::int32_t week_start = engine::kDaysPerWeek * (week - 1);
   std::vector<engine::PlayedGame> through;
   std::vector<engine::PlayedGame> before;
   while (st.executeStep()) {
