@@ -15,6 +15,7 @@ void register_world_commands(CommandTable& table);
 void register_promotion_commands(CommandTable& table);
 void register_award_commands(CommandTable& table);
 void register_history_commands(CommandTable& table);
+void register_records_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -29,6 +30,7 @@ void register_all_commands(CommandTable& table) {
   register_promotion_commands(table);
   register_award_commands(table);
   register_history_commands(table);
+  register_records_commands(table);
 }
 
 }  // namespace hm::app
