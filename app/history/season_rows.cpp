@@ -16,20 +16,22 @@ namespace json = boost::json;
 
 namespace {
 
-// A program and year with two evaluations (a coach change) is graded by the one written
-// last, so each season is one row.
+// Runs are summed over home games and away games apart, so each sum is a lookup on the
+// (program, year) indexes of games instead of a scan of the year's games. A program and
+// year with two evaluations (a coach change) is graded by the one written last, so each
+// season is one row.
 constexpr const char* kSeasonRowsSql =
     "SELECT s.program_id, p.school, c.abbrev, s.year, s.w, s.l, s.conf_w, s.conf_l, s.conf_rank, "
     "s.rpi_rank,\n"
     "s.finish, s.prestige_before, s.prestige_after,\n"
-    "(SELECT COALESCE(SUM(CASE WHEN g.home_id = s.program_id THEN g.home_runs ELSE g.away_runs "
-    "END), 0)\n"
-    "FROM games g WHERE g.year = s.year AND g.home_runs IS NOT NULL\n"
-    "AND s.program_id IN (g.home_id, g.away_id)),\n"
-    "(SELECT COALESCE(SUM(CASE WHEN g.home_id = s.program_id THEN g.away_runs ELSE g.home_runs "
-    "END), 0)\n"
-    "FROM games g WHERE g.year = s.year AND g.home_runs IS NOT NULL\n"
-    "AND s.program_id IN (g.home_id, g.away_id)),\n"
+    "(SELECT COALESCE(SUM(g.home_runs), 0) FROM games g WHERE g.home_id = s.program_id\n"
+    "AND g.year = s.year AND g.home_runs IS NOT NULL)\n"
+    "+ (SELECT COALESCE(SUM(g.away_runs), 0) FROM games g WHERE g.away_id = s.program_id\n"
+    "AND g.year = s.year AND g.home_runs IS NOT NULL),\n"
+    "(SELECT COALESCE(SUM(g.away_runs), 0) FROM games g WHERE g.home_id = s.program_id\n"
+    "AND g.year = s.year AND g.home_runs IS NOT NULL)\n"
+    "+ (SELECT COALESCE(SUM(g.home_runs), 0) FROM games g WHERE g.away_id = s.program_id\n"
+    "AND g.year = s.year AND g.home_runs IS NOT NULL),\n"
     "e.coach_id, k.first_name || ' ' || k.last_name\n"
     "FROM seasons s JOIN programs p ON p.id = s.program_id\n"
     "JOIN conferences c ON c.id = COALESCE(s.conference_id, p.conference_id)\n"

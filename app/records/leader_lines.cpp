@@ -102,10 +102,11 @@ void add_value(engine::PlayerValue& into, const engine::PlayerValue& v) {
   into.framing_runs += v.framing_runs;
 }
 
-std::vector<engine::LeaderLine> careers(const std::vector<SeasonLine>& seasons) {
-  std::map<std::int64_t, engine::LeaderLine> by_player;
-  for (const SeasonLine& s : seasons) {
-    auto [it, fresh] = by_player.try_emplace(s.player_id);
+// One line per player over his season lines in the scope, in player id order.
+class Careers {
+ public:
+  void add(const SeasonLine& s) {
+    auto [it, fresh] = by_player_.try_emplace(s.player_id);
     engine::LeaderLine& c = it->second;
     if (fresh) {
       c.player_id = s.player_id;
@@ -123,11 +124,17 @@ std::vector<engine::LeaderLine> careers(const std::vector<SeasonLine>& seasons) 
       c.program_id = s.program_id;
     }
   }
-  std::vector<engine::LeaderLine> out;
-  out.reserve(by_player.size());
-  for (auto& [player, line] : by_player) out.push_back(line);
-  return out;
-}
+
+  std::vector<engine::LeaderLine> lines() const {
+    std::vector<engine::LeaderLine> out;
+    out.reserve(by_player_.size());
+    for (const auto& [player, line] : by_player_) out.push_back(line);
+    return out;
+  }
+
+ private:
+  std::map<std::int64_t, engine::LeaderLine> by_player_;
+};
 
 }  // namespace
 
@@ -173,15 +180,20 @@ std::vector<engine::LeaderLine> load_leader_lines(SQLite::Database& db, const Sp
 
   const std::optional<std::int64_t> year_filter =
       span.kind == Span::Kind::season ? std::optional(span.year) : std::nullopt;
-  std::vector<SeasonLine> seasons;
-  for (const engine::SeasonWar& row : load_season_war(db, year_filter, current_year)) {
+  const std::vector<engine::SeasonWar> rows = load_season_war(db, year_filter, current_year);
+  const bool career = span.kind == Span::Kind::career;
+  Careers careers;
+  std::vector<engine::LeaderLine> lines;
+  if (!career) lines.reserve(rows.size());
+  SeasonLine s;
+  for (const engine::SeasonWar& row : rows) {
     if (!in_scope(scope, row.program_id, conference_of)) continue;
-    SeasonLine& s = seasons.emplace_back();
     s.player_id = row.player_id;
     s.program_id = row.program_id;
     s.year = row.year;
     s.batting = row.batting;
     s.pitching = row.pitching;
+    s.value = {};
     if (row.value) {
       s.value = *row.value;
     } else if (row.year == current_year) {
@@ -197,16 +209,14 @@ std::vector<engine::LeaderLine> load_leader_lines(SQLite::Database& db, const Sp
     if (const engine::LeagueContext* c = context_of(contexts, row.year)) {
       s.pitching.fip_base = static_cast<double>(s.pitching.outs) * c->fip_constant / 3.0;
     }
+    if (career) {
+      careers.add(s);
+    } else {
+      const auto g = games.find({s.program_id, s.year});
+      lines.push_back(to_leader_line(s, g == games.end() ? 0 : g->second));
+    }
   }
-
-  if (span.kind == Span::Kind::career) return careers(seasons);
-  std::vector<engine::LeaderLine> lines;
-  lines.reserve(seasons.size());
-  for (const SeasonLine& s : seasons) {
-    const auto g = games.find({s.program_id, s.year});
-    lines.push_back(to_leader_line(s, g == games.end() ? 0 : g->second));
-  }
-  return lines;
+  return career ? careers.lines() : lines;
 }
 
 }  // namespace hm::app
