@@ -6,6 +6,7 @@
 #include "app/lib/app_error.hpp"
 #include "app/profile/award_backfill_steps.hpp"
 #include "app/profile/season_stats_steps.hpp"
+#include "app/saves/backfill_on_open.hpp"
 #include "app/stats/fielding_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/league_totals_json.hpp"
@@ -135,6 +136,21 @@ TEST_F(SeasonClose, AYearWithoutSeasonsStoresZeroTotalsAndAMissingPlayerIsADesig
   db->exec("UPDATE players SET position = 'DH' WHERE id = 1");
   league_totals_and_war(*db, 2027);
   EXPECT_EQ(rows("SELECT COUNT(DISTINCT war) FROM player_seasons WHERE year = 2027"), "1;");
+}
+
+TEST_F(SeasonClose, OpeningAnOlderSaveStoresWhatItsClosedYearsLack) {
+  roll_up_player_seasons(*db, 2027);
+  const std::string closed = rows("SELECT * FROM league_years") +
+                             rows("SELECT player_id, program_id, war, war_fld FROM player_seasons ORDER BY 1, 2") +
+                             rows("SELECT * FROM season_bests ORDER BY stat");
+  db->exec("DELETE FROM league_years");
+  db->exec("DELETE FROM season_bests");
+  db->exec("UPDATE player_seasons SET war = NULL, war_fld = NULL");
+  backfill_league_years(*db);
+  EXPECT_EQ(rows("SELECT * FROM league_years") +
+                rows("SELECT player_id, program_id, war, war_fld FROM player_seasons ORDER BY 1, 2") +
+                rows("SELECT * FROM season_bests ORDER BY stat"),
+            closed);
 }
 
 TEST(StoredValues, WarIsStoredInThousandthsRoundedHalfAwayFromZero) {
