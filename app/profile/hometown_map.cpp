@@ -8,19 +8,12 @@
 
 #include "app/game_state/column_values.hpp"
 #include "app/lib/app_error.hpp"
+#include "app/save/json_forms.hpp"
 #include "engine/world/hometown.hpp"
 
 namespace hm::app {
 
 namespace json = boost::json;
-
-namespace {
-
-json::value optional_year(const std::optional<std::int64_t>& year) {
-  return year ? json::value(*year) : json::value(nullptr);
-}
-
-}  // namespace
 
 std::uint32_t whole_miles(double miles) {
   if (std::isnan(miles) || miles <= 0) return 0;
@@ -89,8 +82,8 @@ json::object serialize_hometown_map(const HometownMap& map) {
     o["lat"] = p.lat;
     o["lon"] = p.lon;
     o["miles"] = p.miles;
-    o["first_year"] = optional_year(p.first_year);
-    o["last_year"] = optional_year(p.last_year);
+    o["first_year"] = json_or_null(p.first_year);
+    o["last_year"] = json_or_null(p.last_year);
     o["current"] = p.current;
     players.push_back(std::move(o));
   }

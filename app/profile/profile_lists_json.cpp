@@ -7,57 +7,13 @@
 #include "app/profile/player_awards.hpp"
 #include "app/profile/rating_history.hpp"
 #include "app/save/json_forms.hpp"
+#include "app/stats/season_line_json.hpp"
 
 namespace hm::app {
 
 namespace json = boost::json;
 
 namespace {
-
-template <class T>
-json::value optional_value(const std::optional<T>& v) {
-  return v ? json::value(*v) : json::value(nullptr);
-}
-
-json::object batting_object(const engine::BattingLine& b) {
-  json::object o;
-  o["g"] = b.g;
-  o["pa"] = b.pa;
-  o["ab"] = b.ab;
-  o["r"] = b.r;
-  o["h"] = b.h;
-  o["doubles"] = b.doubles;
-  o["triples"] = b.triples;
-  o["hr"] = b.hr;
-  o["rbi"] = b.rbi;
-  o["bb"] = b.bb;
-  o["so"] = b.so;
-  o["hbp"] = b.hbp;
-  o["sb"] = b.sb;
-  o["cs"] = b.cs;
-  o["sf"] = b.sf;
-  return o;
-}
-
-// def is not written.
-json::object pitching_object(const engine::PitchingLine& p) {
-  json::object o;
-  o["g"] = p.g;
-  o["gs"] = p.gs;
-  o["w"] = p.w;
-  o["l"] = p.l;
-  o["sv"] = p.sv;
-  o["outs"] = p.outs;
-  o["h"] = p.h;
-  o["r"] = p.r;
-  o["er"] = p.er;
-  o["bb"] = p.bb;
-  o["so"] = p.so;
-  o["hr"] = p.hr;
-  o["hbp"] = p.hbp;
-  o["fip_base"] = p.fip_base;
-  return o;
-}
 
 json::value game_batting(const std::optional<GameLogBatting>& line) {
   if (!line) return nullptr;
@@ -90,7 +46,7 @@ json::value game_pitching(const std::optional<GameLogPitching>& line) {
   o["so"] = p.so;
   o["hr"] = p.hr;
   o["pitches"] = p.pitches;
-  o["decision"] = optional_value(p.decision);
+  o["decision"] = json_or_null(p.decision);
   return o;
 }
 
@@ -106,8 +62,12 @@ void serialize_career_lines_entry(json::object& out, std::string_view key,
     o["program_id"] = line.program_id;
     o["school"] = line.school;
     o["class"] = line.class_text;
-    o["batting"] = batting_object(line.batting);
-    o["pitching"] = pitching_object(line.pitching);
+    json::object batting;
+    add_batting_counts(batting, line.batting);
+    o["batting"] = std::move(batting);
+    json::object pitching;
+    add_pitching_counts(pitching, line.pitching);
+    o["pitching"] = std::move(pitching);
     o["war"] = line.war;
     list.push_back(std::move(o));
   }
@@ -147,7 +107,7 @@ void serialize_rating_history_entry(json::object& out, std::string_view key,
     o["ovr"] = p.ovr;
     json::array ratings;
     ratings.reserve(p.ratings.size());
-    for (const std::optional<std::int32_t>& r : p.ratings) ratings.push_back(optional_value(r));
+    for (const std::optional<std::int32_t>& r : p.ratings) ratings.push_back(json_or_null(r));
     o["ratings"] = std::move(ratings);
     list.push_back(std::move(o));
   }
@@ -162,9 +122,9 @@ void serialize_honors_entry(json::object& out, std::string_view key,
     json::object o;
     o["year"] = a.year;
     serialize_award_kind_entry(o, a.kind);
-    o["conference"] = optional_value(a.conference);
+    o["conference"] = json_or_null(a.conference);
     o["team"] = a.team;
-    o["slot"] = optional_value(a.slot);
+    o["slot"] = json_or_null(a.slot);
     list.push_back(std::move(o));
   }
   out[key] = std::move(list);
