@@ -16,6 +16,7 @@ void register_promotion_commands(CommandTable& table);
 void register_award_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
 void register_training_commands(CommandTable& table);
+void register_gameday_commands(CommandTable& table);
 void register_profile_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
@@ -32,6 +33,7 @@ void register_all_commands(CommandTable& table) {
   register_award_commands(table);
   register_offseason_commands(table);
   register_training_commands(table);
+  register_gameday_commands(table);
   register_profile_commands(table);
 }
 
