@@ -82,8 +82,8 @@ json::object serialize_hometown_map(const HometownMap& map) {
     o["lat"] = p.lat;
     o["lon"] = p.lon;
     o["miles"] = p.miles;
-    o["first_year"] = json_or_null(p.first_year);
-    o["last_year"] = json_or_null(p.last_year);
+    o["first_year"] = optional_json(p.first_year);
+    o["last_year"] = optional_json(p.last_year);
     o["current"] = p.current;
     players.push_back(std::move(o));
   }

@@ -115,7 +115,7 @@ json::object player_profile(SQLite::Database& db, std::int64_t player_id) {
   if (!withheld) {
     const engine::Ratings current = read_ratings(row, kFirstRatingColumn, listed);
     const std::int32_t overall = engine::overall_rating(playing.value_or(listed), current);
-    potential = json_or_null(column_optional_text(row, 10));
+    potential = optional_json(column_optional_text(row, 10));
     ovr = overall;
     ratings = ratings_list(current);
     history = load_rating_history(db, player_id, listed, hs_class, career, engine::career_over(status),
@@ -137,9 +137,9 @@ json::object player_profile(SQLite::Database& db, std::int64_t player_id) {
   out["hometown"] = column_text(row, 7);
   out["home_state"] = column_text(row, 8);
   out["program"] = program_object(row);
-  out["stars"] = json_or_null(season_columns::optional_u32(row, 9));
-  out["national_rank"] = json_or_null(season_columns::optional_u32(row, 17));
-  out["position_rank"] = json_or_null(season_columns::optional_u32(row, 18));
+  out["stars"] = optional_json(season_columns::optional_u32(row, 9));
+  out["national_rank"] = optional_json(season_columns::optional_u32(row, 17));
+  out["position_rank"] = optional_json(season_columns::optional_u32(row, 18));
   serialize_optional_position_entry(out, "recruit_position", recruit_position);
   if (commitment) {
     out["signed"] = json::array{json::value(commitment->year), json::value(commitment->wave)};
@@ -159,7 +159,7 @@ json::object player_profile(SQLite::Database& db, std::int64_t player_id) {
     b["program_id"] = booster->program_id;
     b["school"] = booster->school;
     b["joined"] = booster->joined;
-    b["left"] = json_or_null(booster->left);
+    b["left"] = optional_json(booster->left);
     out["booster"] = std::move(b);
   } else {
     out["booster"] = nullptr;

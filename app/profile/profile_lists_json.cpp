@@ -46,7 +46,7 @@ json::value game_pitching(const std::optional<GameLogPitching>& line) {
   o["so"] = p.so;
   o["hr"] = p.hr;
   o["pitches"] = p.pitches;
-  o["decision"] = json_or_null(p.decision);
+  o["decision"] = optional_json(p.decision);
   return o;
 }
 
@@ -107,7 +107,7 @@ void serialize_rating_history_entry(json::object& out, std::string_view key,
     o["ovr"] = p.ovr;
     json::array ratings;
     ratings.reserve(p.ratings.size());
-    for (const std::optional<std::int32_t>& r : p.ratings) ratings.push_back(json_or_null(r));
+    for (const std::optional<std::int32_t>& r : p.ratings) ratings.push_back(optional_json(r));
     o["ratings"] = std::move(ratings);
     list.push_back(std::move(o));
   }
@@ -122,9 +122,9 @@ void serialize_honors_entry(json::object& out, std::string_view key,
     json::object o;
     o["year"] = a.year;
     serialize_award_kind_entry(o, a.kind);
-    o["conference"] = json_or_null(a.conference);
+    o["conference"] = optional_json(a.conference);
     o["team"] = a.team;
-    o["slot"] = json_or_null(a.slot);
+    o["slot"] = optional_json(a.slot);
     list.push_back(std::move(o));
   }
   out[key] = std::move(list);
