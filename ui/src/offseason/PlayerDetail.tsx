@@ -81,7 +81,6 @@ export function PlayerDetail({ player, roster, status, ratings = true, children,
             values={player.ratings}
             off={offIndexes(player.position)}
             columns={4}
-            dense
           />
         </Section>
       )}

@@ -89,19 +89,21 @@ export function developmentColumns(
       key: "pot",
       label: "Pot",
       title: "Potential",
-      width: 52,
+      width: 44,
       align: "center",
+      hide: 2,
       sort: (p) => p.expected,
       render: (p) => <GradeBadge grade={p.potential} />,
     },
-    { key: "was", label: "Was", width: 48, align: "right", sort: (p) => p.ovr_before, render: (p) => <span className="num muted">{p.ovr_before}</span> },
-    { key: "now", label: "Now", width: 48, align: "right", sort: (p) => p.ovr_after, render: (p) => <span className="num">{p.ovr_after}</span> },
+    { key: "was", label: "Was", width: 40, hide: 2, align: "right", sort: (p) => p.ovr_before, render: (p) => <span className="num muted">{p.ovr_before}</span> },
+    { key: "now", label: "Now", width: 36, align: "right", sort: (p) => p.ovr_after, render: (p) => <span className="num">{p.ovr_after}</span> },
   ];
   if (withFactors) {
     columns.push({
       key: "grade",
       label: "Grade",
       title: "His potential's average gain",
+      hide: 1,
       sort: (p) => p.expected,
       render: (p) => <Contribution value={p.expected} scale={6} base />,
     });
@@ -121,7 +123,7 @@ export function developmentColumns(
   columns.push({
     key: "gain",
     label: "Gain",
-    width: 56,
+    width: 44,
     align: "right",
     sort: gainOf,
     render: (p) => <b className={`num ${tenth(gainOf(p)) > 0 ? "good" : tenth(gainOf(p)) < 0 ? "bad" : "muted"}`}>{gainText(p)}</b>,

@@ -10,6 +10,13 @@ import { ChooseProgram } from "../../choose/ChooseProgram";
 import { phaseActions } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
+// The offseason: development, preseason training and positions, roster turnover.
+import { DevelopmentScreen } from "../../offseason/DevelopmentScreen";
+import { PositionsScreen } from "../../offseason/PositionsScreen";
+import { TrainingScreen } from "../../offseason/TrainingScreen";
+import { CutPlayersScreen, DepartingPlayersScreen } from "../../offseason/TurnoverScreen";
+// The program's money: Budget in its phase, Finances outside it.
+import { BudgetScreen, FinancesScreen } from "../../budget/BudgetScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -47,8 +54,17 @@ export const screens: ScreenTable = {
   programChoice: ChooseProgram,
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
-  views: {},
-  phases: {},
+  views: {
+    training: TrainingScreen,
+    positions: PositionsScreen,
+    cuts: CutPlayersScreen,
+    finances: FinancesScreen,
+  },
+  phases: {
+    development: DevelopmentScreen,
+    roster_attrition: DepartingPlayersScreen,
+    program_investment: BudgetScreen,
+  },
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);
