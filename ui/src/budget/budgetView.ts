@@ -168,11 +168,9 @@ export function axisStep(largest: number): number {
 /** Ticks from below the lowest to above the highest value, one step apart, zero among them. */
 export function axisTicks(low: number, high: number): number[] {
   const step = axisStep(Math.max(Math.abs(low), Math.abs(high)));
-  const ticks: number[] = [];
-  for (let v = -Math.ceil(Math.max(0, -low) / step) * step; v <= Math.ceil(Math.max(0, high) / step) * step; v += step) {
-    ticks.push(v);
-  }
-  return ticks;
+  const below = Math.ceil(Math.max(0, -low) / step);
+  const above = Math.ceil(Math.max(0, high) / step);
+  return Array.from({ length: below + above + 1 }, (_, i) => (i - below) * step);
 }
 
 /** Axis labels: "$0", thousands as "$…K", from a million "$…M" with at most one decimal. */
