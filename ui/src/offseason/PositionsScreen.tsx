@@ -58,9 +58,10 @@ function columns(group: Group): Array<Column<Row>> {
         </span>
       ),
     },
-    yearColumn(),
+    // A narrow table keeps the overalls; the panel beside tells where a player came from.
+    yearColumn(2),
     potColumn(2),
-    { key: "change", label: "Change", render: (r) => <ChangeCell row={r} /> },
+    { key: "change", label: "Change", hide: 2, render: (r) => <ChangeCell row={r} /> },
     ...groupPositions(group).map<Column<Row>>((position) => ({
       key: `at-${position}`,
       label: position,

@@ -39,8 +39,8 @@ export function nameColumn<R extends Player & Partial<Pick<RosterPlayer, "hometo
   };
 }
 
-export function yearColumn<R extends { class: string }>(): Column<R> {
-  return { key: "class", label: "Yr", width: 44, sort: (r) => r.class, render: (r) => <span className="muted">{r.class}</span> };
+export function yearColumn<R extends { class: string }>(hide?: 1 | 2): Column<R> {
+  return { key: "class", label: "Yr", width: 44, hide, sort: (r) => r.class, render: (r) => <span className="muted">{r.class}</span> };
 }
 
 export function ovrColumn<R extends { ovr: number }>(): Column<R> {
