@@ -216,95 +216,99 @@ export function GameField({ frame, factor, staging, active, focus, advice, onFoc
       aria-label="Field"
       role="group"
     >
-      <FieldDiagram lit={tally.bases}>
-        {frame.ball && <BallMark key={frame.ball.key} ball={frame.ball} factor={factor} />}
-      </FieldDiagram>
-      {fielders(field).map(({ id, position }) => {
-        const p = lookup(frame, id);
-        const classes = ["fielder"];
-        if (highlight === position) classes.push("hot");
-        if (advisedOut === id) classes.push("advised");
-        if (focus?.kind === "fielder" && focus.id === id) classes.push("focused");
-        return (
-          <Chip
-            key={`f-${id}`}
-            at={FIELDERS[position]}
-            className={classes.join(" ")}
-            style={fieldStyle}
-            label={`${position} ${p?.last ?? "—"}`}
-            onClick={clickable && userFields ? () => onFocus({ kind: "fielder", id }) : undefined}
-          >
-            <b>{position}</b>
-            <span>{p?.last ?? "—"}</span>
-          </Chip>
-        );
-      })}
-      <Chip
-        at={MOUND}
-        className={[
-          "pitcher",
-          tiring ? "tiring" : "",
-          advice?.kind === "pitcher" ? "advised" : "",
-          focus?.kind === "pitcher" ? "focused" : "",
-        ]
-          .filter(Boolean)
-          .join(" ")}
-        style={fieldStyle}
-        label={`Pitcher ${pitcher?.last ?? "—"}, ${frame.pitches} pitches`}
-        onClick={clickable && userFields ? () => onFocus({ kind: "pitcher" }) : undefined}
-      >
-        <b>P</b>
-        <span>{pitcher?.last ?? "—"}</span>
-        <span className="num">{frame.pitches}</span>
-        <span className="fd-bar" aria-hidden="true">
-          <span style={{ width: `${Math.min(100, (frame.pitches / Math.max(1, limit)) * 100)}%` }} />
-        </span>
-      </Chip>
-      {frame.actors.map((actor) => {
-        const p = lookup(frame, actor.id);
-        const isBatter = actor.spot === 0 && !actor.out;
-        const base = actor.spot >= 1 && actor.spot <= 3 ? ((actor.spot - 1) as 0 | 1 | 2) : null;
-        const focused =
-          (isBatter && focus?.kind === "batter") || (base !== null && focus?.kind === "runner" && focus.base === base);
-        const classes = [isBatter ? "batter" : "runner"];
-        if (actor.out) classes.push("out");
-        if (actor.spot === 4) classes.push("scored");
-        if (focused) classes.push("focused");
-        const canFocus = clickable && userBats && !actor.out && (isBatter || base !== null);
-        return (
-          <RunnerChip
-            key={`a-${actor.id}`}
-            id={actor.id}
-            spot={actor.spot}
-            left={left}
-            factor={factor}
-            className={classes.join(" ")}
-            style={batStyle}
-            label={isBatter ? `Batter ${p?.last ?? "—"}` : `Runner ${p?.last ?? "—"}`}
-            onClick={canFocus ? () => onFocus(isBatter ? { kind: "batter" } : { kind: "runner", base: base! }) : undefined}
-          >
-            <span>{p?.last ?? "—"}</span>
-            <span className="faint">{isBatter ? p?.hand : (p?.ratings[3] ?? "")}</span>
-          </RunnerChip>
-        );
-      })}
-      {frame.pitch > 0 && (
-        <span className="fd-pitch num" style={place(PITCH_LABEL)}>
-          Pitch {frame.pitch}
-        </span>
-      )}
-      {frame.banner && (
-        <div
-          key={frame.banner.key}
-          className={["fd-banner", frame.banner.tone ?? "", frame.banner.big ? "big" : ""].filter(Boolean).join(" ")}
-          role="status"
+      <div className="gd-grid">
+        <FieldDiagram lit={tally.bases}>
+          {frame.ball && <BallMark key={frame.ball.key} ball={frame.ball} factor={factor} />}
+        </FieldDiagram>
+        {fielders(field).map(({ id, position }) => {
+          const p = lookup(frame, id);
+          const classes = ["fielder"];
+          if (highlight === position) classes.push("hot");
+          if (advisedOut === id) classes.push("advised");
+          if (focus?.kind === "fielder" && focus.id === id) classes.push("focused");
+          return (
+            <Chip
+              key={`f-${id}`}
+              at={FIELDERS[position]}
+              className={classes.join(" ")}
+              style={fieldStyle}
+              label={`${position} ${p?.last ?? "—"}`}
+              onClick={clickable && userFields ? () => onFocus({ kind: "fielder", id }) : undefined}
+            >
+              <b>{position}</b>
+              <span>{p?.last ?? "—"}</span>
+            </Chip>
+          );
+        })}
+        <Chip
+          at={MOUND}
+          className={[
+            "pitcher",
+            tiring ? "tiring" : "",
+            advice?.kind === "pitcher" ? "advised" : "",
+            focus?.kind === "pitcher" ? "focused" : "",
+          ]
+            .filter(Boolean)
+            .join(" ")}
+          style={fieldStyle}
+          label={`Pitcher ${pitcher?.last ?? "—"}, ${frame.pitches} pitches`}
+          onClick={clickable && userFields ? () => onFocus({ kind: "pitcher" }) : undefined}
         >
-          {frame.banner.runs > 0 && <span className="fd-runs num">+{frame.banner.runs}</span>}
-          <b>{frame.banner.title}</b>
-          <span>{frame.banner.text}</span>
-        </div>
-      )}
-      {frame.banner?.big && <div key={`flash-${frame.banner.key}`} className="fd-flash" aria-hidden="true" />}
+          <b>P</b>
+          <span>{pitcher?.last ?? "—"}</span>
+          <span className="num">{frame.pitches}</span>
+          <span className="fd-bar" aria-hidden="true">
+            <span style={{ width: `${Math.min(100, (frame.pitches / Math.max(1, limit)) * 100)}%` }} />
+          </span>
+        </Chip>
+        {frame.actors.map((actor) => {
+          const p = lookup(frame, actor.id);
+          const isBatter = actor.spot === 0 && !actor.out;
+          const base = actor.spot >= 1 && actor.spot <= 3 ? ((actor.spot - 1) as 0 | 1 | 2) : null;
+          const focused =
+            (isBatter && focus?.kind === "batter") || (base !== null && focus?.kind === "runner" && focus.base === base);
+          const classes = [isBatter ? "batter" : "runner"];
+          if (actor.out) classes.push("out");
+          if (actor.spot === 4) classes.push("scored");
+          if (focused) classes.push("focused");
+          const canFocus = clickable && userBats && !actor.out && (isBatter || base !== null);
+          return (
+            <RunnerChip
+              key={`a-${actor.id}`}
+              id={actor.id}
+              spot={actor.spot}
+              left={left}
+              factor={factor}
+              className={classes.join(" ")}
+              style={batStyle}
+              label={isBatter ? `Batter ${p?.last ?? "—"}` : `Runner ${p?.last ?? "—"}`}
+              onClick={canFocus ? () => onFocus(isBatter ? { kind: "batter" } : { kind: "runner", base: base! }) : undefined}
+            >
+              <span>{p?.last ?? "—"}</span>
+              <span className="faint">{isBatter ? p?.hand : (p?.ratings[3] ?? "")}</span>
+            </RunnerChip>
+          );
+        })}
+        {frame.pitch > 0 && (
+          <span className="fd-pitch num" style={place(PITCH_LABEL)}>
+            Pitch {frame.pitch}
+          </span>
+        )}
+        {frame.banner?.big && <div key={`flash-${frame.banner.key}`} className="fd-flash" aria-hidden="true" />}
+      </div>
+      <div className="gd-stage-line">
+        {frame.banner && (
+          <div
+            key={frame.banner.key}
+            className={["fd-banner", frame.banner.tone ?? "", frame.banner.big ? "big" : ""].filter(Boolean).join(" ")}
+            role="status"
+          >
+            {frame.banner.runs > 0 && <span className="fd-runs num">+{frame.banner.runs}</span>}
+            <b>{frame.banner.title}</b>
+            <span>{frame.banner.text}</span>
+          </div>
+        )}
+      </div>
     </div>
   );
 }

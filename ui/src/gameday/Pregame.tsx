@@ -76,7 +76,7 @@ function StarterRow({ view, id, chosen, onChoose }: { view: GameView; id: Id; ch
       </span>
       <Rating value={p?.ovr[0] ?? null} />
       <span className="gd-ready">
-        <MiniBar value={ready?.percent ?? 100} tone={ready?.start_available === false ? "bad" : "good"} />
+        <MiniBar value={ready?.percent ?? 100} tone={ready?.start_available === false ? "bad" : "good"} width={26} />
         <span className="num">{ready?.percent ?? 100}</span>
       </span>
       <span className="num">{p?.limit ?? "—"}</span>

@@ -51,6 +51,13 @@ describe("plays without a pitch", () => {
     expect(before[1]!.banner!.title).toBe("Stolen base");
   });
 
+  it("a caught stealing that ends the half leaves nobody in the box", () => {
+    const caught = play({ event: "caught_stealing", batter: 105, outs: 2, pitches: 0, moves: [{ player: 105, from: 1, to: 0 }] });
+    const frames = stage([caught], { top: false, outs: 0 }, testView({}, { outs: 2, bases: [105, null, null] }));
+    expect(frames.every((f) => f.actors.every((a) => a.spot !== 0))).toBe(true);
+    expect(frames[frames.length - 2]!.actors).toEqual([{ id: 105, spot: 2, out: true }]);
+  });
+
   it("a wild pitch shows one frame without a number, then the ball to the backstop", () => {
     const frames = stage([play({ event: "wild_pitch", batter: 101, pitches: 0, moves: [] })]);
     expect(frames[1]).toMatchObject({ pitch: 0, ball: null, ms: 190 });

@@ -315,9 +315,10 @@ export function buildStageFrames(prev: GameView, next: GameView): StageFrame[] {
       runners = [];
     }
     const pitched = isPitchPlay(play);
-    const batter = pitched
-      ? play.batter
-      : (plays.slice(index + 1).find(isPitchPlay)?.batter ?? batterUp(next.state));
+    // A steal or a wild pitch happens with the next pitch play's batter at the plate; with
+    // none among the new plays, the batter due up, unless the play ended the half.
+    const dueUp = next.state.inning === play.inning && next.state.top === play.top ? batterUp(next.state) : null;
+    const batter = pitched ? play.batter : (plays.slice(index + 1).find(isPitchPlay)?.batter ?? dueUp);
     if (play.pitcher !== pitcher) {
       pitcher = play.pitcher;
       pitches = 0;
