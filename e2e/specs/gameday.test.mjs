@@ -194,7 +194,7 @@ test('Sim to End shows the final and its result; Enter leaves', async () => {
   const toast = page.locator('.toast', { hasText: /^[WL] \d+-\d+ (vs|at) / });
   await toast.first().waitFor();
   assert.match(await page.locator('.gd-record').textContent(), /^W: .+ · L: /);
-  assert.equal(await page.locator('.gd-final-team').count(), 2);
+  assert.equal(await page.locator('.gd-final-bug > div').count(), 2);
   assert.ok(await detail().getByRole('group', { name: 'Team' }).isVisible(), 'the dugout opens on the box');
   await page.screenshot({ path: join(out, 'gameday-final.png') });
   assert.equal(await gameDay(), null);

@@ -1,7 +1,6 @@
 // The final: the line score, both scores with the loser faded, and the
 // pitchers of record.
-import { ProgramLink } from "../frame/ProgramLink";
-import { teamThemeStyle } from "../frame/theme";
+import { ScoreBug } from "../season/box/ScoreBug";
 import { fullName, type GameView } from "./gameView";
 import { Scoreboard } from "./Scoreboard";
 import { tallyOf } from "./staging";
@@ -18,27 +17,13 @@ export function pitchersOfRecord(view: GameView): string {
 }
 
 export function FinalFace({ view }: { view: GameView }) {
-  const runs = view.state.teams.map((t) => t.runs);
-  const high = Math.max(...runs);
+  const side = (k: 0 | 1) => ({ ...view.teams[k], runs: view.state.teams[k].runs });
   const record = pitchersOfRecord(view);
   return (
     <>
       <Scoreboard view={view} tally={tallyOf(view.state)} />
       <section className="gd-final" aria-label="Final score">
-        {view.teams.map((team, side) => (
-          <div
-            key={side}
-            className={runs[side]! < high ? "gd-final-team lost school-edge" : "gd-final-team school-edge school-wash"}
-            style={teamThemeStyle(team.colors)}
-          >
-            <span className="gd-final-school">
-              <ProgramLink id={team.program_id} bare>
-                {team.school}
-              </ProgramLink>
-            </span>
-            <span className="num">{runs[side]}</span>
-          </div>
-        ))}
+        <ScoreBug teams={[side(0), side(1)]} className="gd-final-bug" />
         {record && <p className="gd-record">{record}</p>}
       </section>
     </>

@@ -6,40 +6,15 @@ import { Button } from "../../frame/Button";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { DetailPanel } from "../../frame/layout";
 import { stageLabels } from "../../frame/naming";
-import { ProgramLink } from "../../frame/ProgramLink";
-import { useSchoolTheme } from "../../frame/school";
 import { defaultSide, type BoxScore, type BoxSide } from "./boxScore";
 import { BoxTeamTables } from "./BoxTables";
 import { LineScoreTable } from "./LineScore";
+import { ScoreBug } from "./ScoreBug";
 
 /** "Week 3" for the regular season, else the stage's name. */
 export function stageWeek(stage: string, week: number): string {
   if (stage === "regular") return `Week ${week}`;
   return Object.hasOwn(stageLabels, stage) ? stageLabels[stage as keyof typeof stageLabels] : stage;
-}
-
-function ScoreBug({ box }: { box: BoxScore }) {
-  const theme = useSchoolTheme();
-  const [away, home] = box.teams;
-  const high = Math.max(away.runs, home.runs);
-  return (
-    <div className="scorebug" aria-label={`${away.school} ${away.runs}, ${home.school} ${home.runs}`}>
-      {box.teams.map((team, side) => (
-        <div
-          key={side}
-          className={team.runs < high ? "lost school-edge" : "school-edge school-wash"}
-          style={theme(team.program_id)}
-        >
-          <span className="scorebug-team">
-            <ProgramLink id={team.program_id} bare>
-              {team.school}
-            </ProgramLink>
-          </span>
-          <span className="num">{team.runs}</span>
-        </div>
-      ))}
-    </div>
-  );
 }
 
 export function BoxScorePanel({ gameId, programId, onClose }: { gameId: Id; programId: Id; onClose?: () => void }) {
@@ -81,7 +56,7 @@ export function BoxScorePanel({ gameId, programId, onClose }: { gameId: Id; prog
       <span className="eyebrow">
         {stageWeek(box.stage, box.week)} · {box.weekday} · Final
       </span>
-      <ScoreBug box={box} />
+      <ScoreBug teams={box.teams} />
       <LineScoreTable box={box} />
       <BoxTeamTables teams={box.teams} side={chosen ?? defaultSide(box.teams, programId)} onSide={setChosen} />
     </DetailPanel>
