@@ -120,7 +120,7 @@ export function GameDayScreen({ eyebrow, onGame, onDone }: ShellScreenProps) {
       <ConfirmButton confirm="Staff Finishes It" disabled={locked} busy={g.busy === "end"} onConfirm={() => void g.simToEnd()}>
         Sim to End
       </ConfirmButton>
-      {g.auto === "play" ? (
+      {g.auto !== null ? (
         <Button onClick={g.pause}>
           <Icon name="pause" />
           Pause
