@@ -335,7 +335,7 @@ export function Dugout({ view, focus, locked, onAction }: DugoutProps) {
     ];
     const chosen = mine.lineup.find((e) => e.id === selected);
     const others = fielders.filter((e) => e.id !== selected);
-    const with_ = others.some((e) => e.id === partner) ? partner : (others[0]?.id ?? null);
+    const partnerId = others.some((e) => e.id === partner) ? partner : (others[0]?.id ?? null);
     const me = player(view, selected);
     return (
       <>
@@ -351,7 +351,7 @@ export function Dugout({ view, focus, locked, onAction }: DugoutProps) {
           <div className="gd-actions">
             <Select<Id>
               label="Switch with"
-              value={with_}
+              value={partnerId}
               options={others.map((e) => ({
                 value: e.id,
                 label: `${name(e.id)} · ${e.position}`,
@@ -361,8 +361,8 @@ export function Dugout({ view, focus, locked, onAction }: DugoutProps) {
             />
             <Button
               variant="primary"
-              disabled={locked || with_ === null}
-              onClick={() => with_ !== null && onAction({ kind: "switch", a: chosen.id, b: with_ })}
+              disabled={locked || partnerId === null}
+              onClick={() => partnerId !== null && onAction({ kind: "switch", a: chosen.id, b: partnerId })}
             >
               Switch Positions
             </Button>
@@ -377,42 +377,42 @@ export function Dugout({ view, focus, locked, onAction }: DugoutProps) {
   return (
     <DetailPanel>
       <div className="gd-dugout">
-      <div className="gd-dugout-head">
-        <span className="eyebrow">{view.teams[side].school} dugout</span>
-        {intent && (
-          <span className="gd-intent">
-            {intent}
-            {focus?.kind === "fielder" && tab === "bench" && (
-              <Button
-                size="sm"
-                variant="quiet"
-                onClick={() => {
-                  setTab("lineup");
-                  setSelected(focus.id);
-                }}
-              >
-                Switch instead
-              </Button>
-            )}
-          </span>
-        )}
-      </div>
-      <Segmented<DugoutTab>
-        label="Dugout"
-        size="sm"
-        value={tab}
-        onChange={pickTab}
-        options={[
-          { value: "bullpen", label: "Bullpen", count: mine.bullpen.length },
-          { value: "bench", label: "Bench", count: mine.bench.length },
-          { value: "lineup", label: "Lineup" },
-          { value: "box", label: "Box" },
-        ]}
-      />
-      {tab === "bullpen" && bullpen()}
-      {tab === "bench" && bench()}
-      {tab === "lineup" && lineup()}
-      {tab === "box" && box()}
+        <div className="gd-dugout-head">
+          <span className="eyebrow">{view.teams[side].school} dugout</span>
+          {intent && (
+            <span className="gd-intent">
+              {intent}
+              {focus?.kind === "fielder" && tab === "bench" && (
+                <Button
+                  size="sm"
+                  variant="quiet"
+                  onClick={() => {
+                    setTab("lineup");
+                    setSelected(focus.id);
+                  }}
+                >
+                  Switch instead
+                </Button>
+              )}
+            </span>
+          )}
+        </div>
+        <Segmented<DugoutTab>
+          label="Dugout"
+          size="sm"
+          value={tab}
+          onChange={pickTab}
+          options={[
+            { value: "bullpen", label: "Bullpen", count: mine.bullpen.length },
+            { value: "bench", label: "Bench", count: mine.bench.length },
+            { value: "lineup", label: "Lineup" },
+            { value: "box", label: "Box" },
+          ]}
+        />
+        {tab === "bullpen" && bullpen()}
+        {tab === "bench" && bench()}
+        {tab === "lineup" && lineup()}
+        {tab === "box" && box()}
       </div>
     </DetailPanel>
   );
