@@ -41,6 +41,8 @@ test('the achievements open in their dialog, all still locked', async () => {
   assert.equal(await dialog.locator('.achievements li.unlocked').count(), 0);
   assert.equal(await dialog.getByRole('meter', { name: 'Unlocked' }).getAttribute('aria-valuemax'), '25');
   assert.match(await dialog.locator('.achievements-head').textContent(), /0 of 25/);
+  // The list scrolls inside the dialog; the meter keeps its height beside it.
+  assert.equal((await dialog.getByRole('meter', { name: 'Unlocked' }).boundingBox()).height, 6);
   await page.screenshot({ path: join(out, 'achievements.png') });
   await page.keyboard.press('Escape');
   await dialog.waitFor({ state: 'detached' });
