@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -149,28 +150,36 @@ void GameResultWriter::store(const DayGame& game, const engine::GameResult& resu
   up.exec();
   up.reset();
 
-  // One statement per side and table: a game's dozen lines cost one trip through SQLite.
-  auto side = [&](std::int64_t program, const std::vector<GameBattingLine>& batting,
-                  const std::vector<GamePitchingLine>& pitching) {
-    if (!batting.empty()) {
-      SQLite::Statement& b = insert_for(insert_batting_, batting.size(), kBattingHead, kBattingColumns);
-      for (std::size_t slot = 0; slot < batting.size(); ++slot) {
-        bind_batting(b, static_cast<int>(slot * kBattingColumns), game.id, program, slot, batting[slot]);
+  // One statement per table, away side first: a game's two dozen lines cost two trips
+  // through SQLite instead of one each.
+  const std::size_t hitters = result.away_batting.size() + result.home_batting.size();
+  if (hitters > 0) {
+    SQLite::Statement& b = insert_for(insert_batting_, hitters, kBattingHead, kBattingColumns);
+    int at = 0;
+    for (const auto& [program, lines] : {std::pair{game.away_id, &result.away_batting},
+                                         std::pair{game.home_id, &result.home_batting}}) {
+      for (std::size_t slot = 0; slot < lines->size(); ++slot) {
+        bind_batting(b, at, game.id, program, slot, (*lines)[slot]);
+        at += static_cast<int>(kBattingColumns);
       }
-      b.exec();
-      b.reset();
     }
-    if (!pitching.empty()) {
-      SQLite::Statement& p = insert_for(insert_pitching_, pitching.size(), kPitchingHead, kPitchingColumns);
-      for (std::size_t seq = 0; seq < pitching.size(); ++seq) {
-        bind_pitching(p, static_cast<int>(seq * kPitchingColumns), game.id, program, seq, pitching[seq]);
+    b.exec();
+    b.reset();
+  }
+  const std::size_t pitchers = result.away_pitching.size() + result.home_pitching.size();
+  if (pitchers > 0) {
+    SQLite::Statement& p = insert_for(insert_pitching_, pitchers, kPitchingHead, kPitchingColumns);
+    int at = 0;
+    for (const auto& [program, lines] : {std::pair{game.away_id, &result.away_pitching},
+                                         std::pair{game.home_id, &result.home_pitching}}) {
+      for (std::size_t seq = 0; seq < lines->size(); ++seq) {
+        bind_pitching(p, at, game.id, program, seq, (*lines)[seq]);
+        at += static_cast<int>(kPitchingColumns);
       }
-      p.exec();
-      p.reset();
     }
-  };
-  side(game.away_id, result.away_batting, result.away_pitching);
-  side(game.home_id, result.home_batting, result.home_pitching);
+    p.exec();
+    p.reset();
+  }
 }
 
 void store_game_result(SQLite::Database& db, const DayGame& game,

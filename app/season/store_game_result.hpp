@@ -17,8 +17,8 @@ class Statement;
 
 namespace hm::app {
 
-// The game's update and one multi-row insert per side and table, each prepared once per
-// row count and reused for every game of a run. Runs inside the caller's transaction and
+// The game's update and one multi-row insert per table for both sides, each prepared once
+// per row count and reused for every game of a run. Runs inside the caller's transaction and
 // opens none. Storing a game twice fails on the box lines' primary keys.
 class GameResultWriter {
  public:
