@@ -14,6 +14,10 @@ void register_save_commands(CommandTable& table);
 void register_world_commands(CommandTable& table);
 void register_promotion_commands(CommandTable& table);
 void register_award_commands(CommandTable& table);
+void register_offseason_commands(CommandTable& table);
+void register_training_commands(CommandTable& table);
+void register_gameday_commands(CommandTable& table);
+void register_budget_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -27,6 +31,10 @@ void register_all_commands(CommandTable& table) {
   register_world_commands(table);
   register_promotion_commands(table);
   register_award_commands(table);
+  register_offseason_commands(table);
+  register_training_commands(table);
+  register_gameday_commands(table);
+  register_budget_commands(table);
 }
 
 }  // namespace hm::app

@@ -8,12 +8,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/game_state/brackets.hpp"
+#include "app/offseason/rpi_order.hpp"
 #include "app/save/columns.hpp"
 #include "app/season/season_results.hpp"
 #include "app/standings/conference_standing.hpp"
 #include "engine/bracket_stage.hpp"
 #include "engine/career/season_score.hpp"
-#include "engine/postseason/field_selection.hpp"
 #include "engine/rpi.hpp"
 #include "engine/season_finish.hpp"
 
@@ -59,7 +59,7 @@ void close_season(SQLite::Database& db, std::int64_t year) {
   std::vector<std::int64_t> ranked;
   ranked.reserve(rpi.size());
   for (const auto& [id, value] : rpi) ranked.push_back(id);
-  engine::sort_in_field_order(rpi, ranked);
+  sort_programs_by_rpi(ranked, rpi);
   std::unordered_map<std::int64_t, std::int64_t> rpi_rank;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
     rpi_rank[ranked[i]] = static_cast<std::int64_t>(i + 1);
