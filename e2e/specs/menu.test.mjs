@@ -74,6 +74,10 @@ test('a script error shows the crash screen, and the next start shows the crash 
   assert.match(await notice.textContent(), /The game closed unexpectedly last time\. A report was saved\./);
   await page.getByRole('button', { name: 'Dismiss' }).click();
   await notice.waitFor({ state: 'detached' });
+  // The notice goes at once; its dismissal reaches the native side a moment later.
+  for (let tries = 0; tries < 50 && (await server.invoke('last_crash')).body !== null; tries++) {
+    await new Promise((ok) => setTimeout(ok, 100));
+  }
   assert.equal((await server.invoke('last_crash')).body, null);
   await page.reload();
   await page.getByTestId('app-version').filter({ hasText: 'v0.5.1' }).waitFor();
