@@ -13,11 +13,15 @@ void register_season_commands(CommandTable& table);
 void register_save_commands(CommandTable& table);
 void register_world_commands(CommandTable& table);
 void register_promotion_commands(CommandTable& table);
+void register_standings_commands(CommandTable& table);
 void register_award_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
 void register_training_commands(CommandTable& table);
 void register_gameday_commands(CommandTable& table);
 void register_budget_commands(CommandTable& table);
+void register_history_commands(CommandTable& table);
+void register_records_commands(CommandTable& table);
+void register_profile_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -30,11 +34,15 @@ void register_all_commands(CommandTable& table) {
   register_save_commands(table);
   register_world_commands(table);
   register_promotion_commands(table);
+  register_standings_commands(table);
   register_award_commands(table);
   register_offseason_commands(table);
   register_training_commands(table);
   register_gameday_commands(table);
   register_budget_commands(table);
+  register_history_commands(table);
+  register_records_commands(table);
+  register_profile_commands(table);
 }
 
 }  // namespace hm::app
