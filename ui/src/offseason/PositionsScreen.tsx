@@ -60,13 +60,13 @@ function columns(group: Group): Array<Column<Row>> {
     },
     // A narrow table keeps the overalls; the panel beside tells where a player came from.
     yearColumn(2),
-    potColumn(2),
+    potColumn(1),
     { key: "change", label: "Change", hide: 2, render: (r) => <ChangeCell row={r} /> },
     ...groupPositions(group).map<Column<Row>>((position) => ({
       key: `at-${position}`,
       label: position,
       title: `OVR at ${position}`,
-      width: 36,
+      width: 32,
       align: "center",
       sort: (r) => ovrAt(r, position),
       render: (r) =>
@@ -218,6 +218,7 @@ export function PositionsScreen(props: ShellScreenProps) {
         ) : (
           <DataTable
             compact
+            className="pos-board"
             columns={cols}
             rows={shown}
             rowKey={(r) => r.id}

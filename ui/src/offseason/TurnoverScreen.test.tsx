@@ -1,5 +1,5 @@
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
 import type { ProfileSeason } from "../frame/MiniProfile";
 import type { ShellScreenProps } from "../frame/shell/types";
@@ -9,6 +9,9 @@ import { player, rosterOf, shellProps } from "./testPlayers";
 import { CutPlayersScreen, DepartingPlayersScreen, openSlots } from "./TurnoverScreen";
 
 afterEach(() => vi.restoreAllMocks());
+beforeEach(() => {
+  vi.spyOn(api, "rushmoreCandidates").mockResolvedValue([]);
+});
 
 const figure = (label: string) => screen.getByText(label, { selector: ".stat .label" }).closest<HTMLElement>(".stat")!;
 
@@ -18,6 +21,7 @@ function show(Screen: typeof CutPlayersScreen, props: Partial<ShellScreenProps> 
     player("C", { id: 2, first_name: "Al", last_name: "Chu", class: "JR", ovr: 48 }),
     player("LF", { id: 3, class: "IN" }),
     player("SP", { id: 4, class: "SR" }),
+    player("CF", { id: 5, first_name: "Bo", last_name: "Zell", class: "SR" }),
   ]);
   render(
     <ToastProvider>
@@ -49,7 +53,7 @@ describe("roster turnover", () => {
     });
     show(DepartingPlayersScreen);
     expect(screen.getByRole("heading", { name: "Departing Players" })).toBeInTheDocument();
-    expect(within(figure("Departing")).getByText("2")).toBeInTheDocument();
+    expect(within(figure("Departing")).getByText("3")).toBeInTheDocument();
     expect(within(figure("Returning")).getByText("2")).toBeInTheDocument();
     expect(within(figure("Open Slots")).getByText("32")).toBeInTheDocument();
     const panel = screen.getByRole("complementary");
@@ -62,6 +66,30 @@ describe("roster turnover", () => {
     expect(within(panel).getByText("WAR").nextSibling).toHaveTextContent("3.3");
     const honors = within(panel).getAllByRole("listitem").map((li) => li.textContent);
     expect(honors).toEqual(["2027 All-National", "2026 All-Conference"]);
+  });
+
+  it("ranks the seniors by their legacy at the school, the unlisted last", async () => {
+    const candidates = vi.spyOn(api, "rushmoreCandidates").mockResolvedValue([
+      { player_id: 4, score: 0.834 },
+      { player_id: 5, score: 0.505 },
+    ]);
+    show(DepartingPlayersScreen);
+    const legacy = (name: string) =>
+      within(within(screen.getByRole("table")).getByText(name).closest("tr")!).getAllByRole("cell").at(-1)!;
+    await waitFor(() => expect(legacy("Bo Zell")).toHaveTextContent("51#2"));
+    expect(legacy("Ray Ortiz")).toHaveTextContent("—");
+    // The shortstop leads by position; by legacy the listed center fielder does.
+    fireEvent.click(screen.getByRole("button", { name: "Legacy" }));
+    const names = screen.getAllByRole("row").slice(1).map((r) => r.querySelector(".cell-name")?.firstChild?.textContent);
+    expect(names).toEqual(["Bo Zell", "Ray Ortiz"]);
+    expect(candidates).toHaveBeenCalledTimes(1);
+  });
+
+  it("shows a failed legacy list under the table and keeps the seniors", async () => {
+    vi.spyOn(api, "rushmoreCandidates").mockRejectedValue("no such command");
+    show(DepartingPlayersScreen);
+    expect(await screen.findByText("no such command")).toBeInTheDocument();
+    expect(within(screen.getByRole("table")).getByText("Ray Ortiz")).toBeInTheDocument();
   });
 
   it("cuts a returning player after the confirmation, keeping the shell busy meanwhile", async () => {

@@ -1,6 +1,6 @@
 // Roster turnover: the seniors who graduate, and the returning players the user
 // may cut to open roster slots for recruiting.
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import { api, type Id } from "../frame/api";
 import { ConfirmButton } from "../frame/ConfirmButton";
 import { DataTable } from "../frame/DataTable";
@@ -9,8 +9,10 @@ import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
 import type { RosterPlayer, ShellScreenProps } from "../frame/shell/types";
 import { StatTile, Tiles } from "../frame/Tiles";
 import { useToast } from "../frame/toasts";
+import { useKeptLoad } from "../frame/useKeptLoad";
 import { CareerSummary } from "./CareerSummary";
 import { GroupControl } from "./GroupControl";
+import { legacyByPlayer, legacyColumn, type RushmoreCandidate } from "./legacy";
 import { PlayerDetail } from "./PlayerDetail";
 import { fullName, splitGroups, type Group } from "./players";
 import { nameColumn, ovrColumn, posColumn, potColumn, yearColumn } from "./rosterColumns";
@@ -76,6 +78,15 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
   const [group, setGroup] = useState<Group>("hitters");
   const [selectedId, setSelectedId] = useState<Id | null>(null);
   const text = TEXT[which];
+  const candidates = useKeptLoad(
+    () => api.rushmoreCandidates<RushmoreCandidate[]>(),
+    String(version),
+    which === "departing",
+  );
+  const columns = useMemo(
+    () => (which === "departing" ? [...COLUMNS, legacyColumn<RosterPlayer>(legacyByPlayer(candidates.data ?? []))] : COLUMNS),
+    [which, candidates.data],
+  );
 
   const all = roster?.players ?? [];
   const departing = all.filter((p) => p.class === "SR");
@@ -83,7 +94,7 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
   const list = which === "departing" ? departing : returning;
   const groups = splitGroups(list);
   const shown = groups[group];
-  const table = useSortedFirst(shown, COLUMNS, DEFAULT_SORT);
+  const table = useSortedFirst(shown, columns, DEFAULT_SORT);
   const selected = shown.find((p) => p.id === selectedId) ?? table.first;
 
   const detail = !roster ? (
@@ -131,7 +142,7 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
         ) : (
           <DataTable
             compact
-            columns={COLUMNS}
+            columns={columns}
             rows={shown}
             rowKey={(p) => p.id}
             selectedKey={selected?.id ?? null}
@@ -140,6 +151,7 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
             onSortChange={table.onSortChange}
           />
         )}
+        <ErrorText error={candidates.error} />
       </Page>
     </FrameBody>
   );
