@@ -146,13 +146,15 @@ test('the budget phase: hire and release a coach, build, move the sliders; the b
   await toast(`Released ${coach}`);
   assert.equal((await call('budget')).staff.length, staffBefore);
 
-  // Start the first affordable facility build.
-  const build = page.locator('.facility-table').getByRole('button', { name: /^Build L\d/ }).first();
-  await build.hover();
+  // Start the first affordable facility project: a build, or a renovation where every
+  // build is out of reach or the program's facilities are at the top level.
+  const project = page.locator('.facility-table').getByRole('button', { name: /^(Build L\d|Renovate · )/, disabled: false }).first();
+  const renovation = (await project.textContent()).startsWith('Renovate');
+  await project.hover();
   await page.getByText('Left if built').waitFor();
-  await build.click();
-  await page.getByRole('button', { name: /^Build for / }).click();
-  await toast(/: level \d under way/);
+  await project.click();
+  await page.getByRole('button', { name: renovation ? /^Renovate for / : /^Build for / }).click();
+  await toast(renovation ? /: renovation under way/ : /: level \d under way/);
   books = await call('budget');
   assert.ok(books.facilities.some((f) => f.building !== null), 'a project is under way');
   assert.ok(books.current.projects > 0, 'the books carry the project');
