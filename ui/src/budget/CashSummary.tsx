@@ -73,7 +73,7 @@ function ReservesFlow({ view, current, sliders, preview }: { view: BudgetView; c
         ))}
         {left > 0 && <span className="budget-seg left" style={{ width: share(left) }} />}
       </div>
-      <div className="budget-legend">
+      <div className="chart-legend budget-legend">
         {segments.map((s) => (
           <span key={s.label}>
             <i className={`key ${s.className}`} />

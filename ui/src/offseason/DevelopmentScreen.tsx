@@ -1,7 +1,7 @@
 // The development phase's screen: how every player of the program grew this
 // offseason, and what drove it.
 import { useState } from "react";
-import { api, type Id } from "../frame/api";
+import { api } from "../frame/api";
 import { DataTable } from "../frame/DataTable";
 import { Empty, LoadState } from "../frame/feedback";
 import { formatMoney, formatSigned } from "../frame/format";
@@ -22,7 +22,7 @@ import {
 } from "./developmentReport";
 import { GrowthDetail } from "./GrowthDetail";
 import { splitGroups } from "./players";
-import { useSortedFirst } from "./sortedFirst";
+import { useListSelection } from "./listSelection";
 
 type Filter = "all" | "hitters" | "pitchers";
 
@@ -77,15 +77,14 @@ export function DevelopmentScreen({ programId, eyebrow, actions, version, roster
   const report = useLoad(() => api.developmentReport<DevelopmentReport>(programId), [programId, version]);
   const [filter, setFilter] = useState<Filter>("all");
   const [units, setUnits] = useState<Units>("points");
-  const [selectedId, setSelectedId] = useState<Id | null>(null);
 
   const data = report.data;
   const groups = splitGroups(data?.players ?? []);
   const shown = filter === "all" ? (data?.players ?? []) : groups[filter];
   const hasFactors = data?.players.some((p) => p.factors !== null) ?? false;
   const columns = developmentColumns(hasFactors, units, data?.program ?? null);
-  const table = useSortedFirst(shown, columns, DEFAULT_SORT);
-  const selected = shown.find((p) => p.player_id === selectedId) ?? table.first;
+  const list = useListSelection(shown, columns, DEFAULT_SORT, (p) => p.player_id);
+  const selected = list.selected;
 
   const header = (
     <PageHeader eyebrow={eyebrow} title="Development">
@@ -139,11 +138,7 @@ export function DevelopmentScreen({ programId, eyebrow, actions, version, roster
             className="dev-table"
             columns={columns}
             rows={shown}
-            rowKey={(p) => p.player_id}
-            selectedKey={selected?.player_id ?? null}
-            onSelect={(p) => setSelectedId(p.player_id)}
-            defaultSort={table.sort}
-            onSortChange={table.onSortChange}
+            {...list.table}
           />
         )}
       </Page>

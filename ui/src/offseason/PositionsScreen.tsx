@@ -1,7 +1,7 @@
 // Preseason positions: every returning player's overall at each spot of his
 // group, and moving him to another until he has been trained.
 import { useState } from "react";
-import { api, type Id, type Position } from "../frame/api";
+import { api, type Position } from "../frame/api";
 import { Button } from "../frame/Button";
 import { DataTable, type Column } from "../frame/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
@@ -17,7 +17,7 @@ import { PlayerDetail } from "./PlayerDetail";
 import { groupOf, splitGroups, type Group } from "./players";
 import { groupPositions, isThin, movedCount, ovrAt, suggestion, type PositionBoardRow } from "./positionBoard";
 import { posColumn, potColumn, yearColumn } from "./rosterColumns";
-import { useSortedFirst } from "./sortedFirst";
+import { useListSelection } from "./listSelection";
 
 type Row = PositionBoardRow & { position: string };
 
@@ -179,14 +179,13 @@ export function PositionsScreen(props: ShellScreenProps) {
   const { eyebrow, actions, version, roster } = props;
   const board = useKeptLoad(() => api.positionBoard<PositionBoardRow[]>(), String(version));
   const [group, setGroup] = useState<Group>("hitters");
-  const [selectedId, setSelectedId] = useState<Id | null>(null);
 
   const rows: Row[] = (board.data ?? []).map((r) => ({ ...r, position: r.listed }));
   const groups = splitGroups(rows);
   const shown = groups[group];
   const cols = columns(group);
-  const table = useSortedFirst(shown, cols, DEFAULT_SORT);
-  const selected = shown.find((r) => r.id === selectedId) ?? table.first;
+  const list = useListSelection(shown, cols, DEFAULT_SORT, (r) => r.id);
+  const selected = list.selected;
   const player = selected ? roster?.players.find((p) => p.id === selected.id) : undefined;
 
   const detail =
@@ -221,11 +220,7 @@ export function PositionsScreen(props: ShellScreenProps) {
             className="pos-board"
             columns={cols}
             rows={shown}
-            rowKey={(r) => r.id}
-            selectedKey={selected?.id ?? null}
-            onSelect={(r) => setSelectedId(r.id)}
-            defaultSort={table.sort}
-            onSortChange={table.onSortChange}
+            {...list.table}
           />
         )}
       </Page>

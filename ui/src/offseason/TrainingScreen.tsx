@@ -16,7 +16,7 @@ import { GroupControl } from "./GroupControl";
 import { PlayerDetail } from "./PlayerDetail";
 import { countsAt, fullName, ratingLabels, splitGroups, type Group } from "./players";
 import { nameColumn, ovrColumn, posColumn, potColumn, yearColumn } from "./rosterColumns";
-import { useSortedFirst } from "./sortedFirst";
+import { useListSelection } from "./listSelection";
 import { picksByPlayer, picksLeft, trainingLabels, type TrainingPick, type TrainingView } from "./training";
 
 const DEFAULT_SORT = { key: "pos", desc: false };
@@ -144,15 +144,14 @@ export function TrainingScreen(props: ShellScreenProps) {
   const { eyebrow, actions, version, roster } = props;
   const training = useKeptLoad(() => api.training<TrainingView>(), String(version));
   const [group, setGroup] = useState<Group>("hitters");
-  const [selectedId, setSelectedId] = useState<Id | null>(null);
 
   const players = (roster?.players ?? []).filter((p) => p.class !== "IN");
   const groups = splitGroups(players);
   const shown = groups[group];
   const picks = picksByPlayer(training.data);
   const cols = columns(picks);
-  const table = useSortedFirst(shown, cols, DEFAULT_SORT);
-  const selected = shown.find((p) => p.id === selectedId) ?? table.first;
+  const list = useListSelection(shown, cols, DEFAULT_SORT, (p) => p.id);
+  const selected = list.selected;
   const left = picksLeft(training.data);
   const max = training.data?.max ?? 0;
 
@@ -186,11 +185,7 @@ export function TrainingScreen(props: ShellScreenProps) {
             compact
             columns={cols}
             rows={shown}
-            rowKey={(p) => p.id}
-            selectedKey={selected?.id ?? null}
-            onSelect={(p) => setSelectedId(p.id)}
-            defaultSort={table.sort}
-            onSortChange={table.onSortChange}
+            {...list.table}
           />
         )}
       </Page>

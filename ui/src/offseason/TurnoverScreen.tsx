@@ -1,7 +1,7 @@
 // Roster turnover: the seniors who graduate, and the returning players the user
 // may cut to open roster slots for recruiting.
 import { useMemo, useState } from "react";
-import { api, type Id } from "../frame/api";
+import { api } from "../frame/api";
 import { ConfirmButton } from "../frame/ConfirmButton";
 import { DataTable } from "../frame/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
@@ -16,7 +16,7 @@ import { legacyByPlayer, legacyColumn, type RushmoreCandidate } from "./legacy";
 import { PlayerDetail } from "./PlayerDetail";
 import { fullName, splitGroups, type Group } from "./players";
 import { nameColumn, ovrColumn, posColumn, potColumn, yearColumn } from "./rosterColumns";
-import { useSortedFirst } from "./sortedFirst";
+import { useListSelection } from "./listSelection";
 
 export type TurnoverGroup = "departing" | "returning";
 
@@ -76,7 +76,6 @@ function CutButton({ player, props, onCut }: { player: RosterPlayer; props: Shel
 function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: TurnoverGroup }) {
   const { eyebrow, actions, version, roster } = props;
   const [group, setGroup] = useState<Group>("hitters");
-  const [selectedId, setSelectedId] = useState<Id | null>(null);
   const text = TEXT[which];
   const candidates = useKeptLoad(
     () => api.rushmoreCandidates<RushmoreCandidate[]>(),
@@ -94,8 +93,8 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
   const list = which === "departing" ? departing : returning;
   const groups = splitGroups(list);
   const shown = groups[group];
-  const table = useSortedFirst(shown, columns, DEFAULT_SORT);
-  const selected = shown.find((p) => p.id === selectedId) ?? table.first;
+  const choice = useListSelection(shown, columns, DEFAULT_SORT, (p) => p.id);
+  const selected = choice.selected;
 
   const detail = !roster ? (
     <DetailPanel>
@@ -114,7 +113,7 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
       key={selected.id}
       player={selected}
       roster={roster}
-      foot={<CutButton player={selected} props={props} onCut={() => setSelectedId(null)} />}
+      foot={<CutButton player={selected} props={props} onCut={choice.clear} />}
     />
   );
 
@@ -144,11 +143,7 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
             compact
             columns={columns}
             rows={shown}
-            rowKey={(p) => p.id}
-            selectedKey={selected?.id ?? null}
-            onSelect={(p) => setSelectedId(p.id)}
-            defaultSort={table.sort}
-            onSortChange={table.onSortChange}
+            {...choice.table}
           />
         )}
         <ErrorText error={candidates.error} />
