@@ -13,6 +13,7 @@ void register_season_commands(CommandTable& table);
 void register_save_commands(CommandTable& table);
 void register_world_commands(CommandTable& table);
 void register_promotion_commands(CommandTable& table);
+void register_recruiting_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -25,6 +26,7 @@ void register_all_commands(CommandTable& table) {
   register_save_commands(table);
   register_world_commands(table);
   register_promotion_commands(table);
+  register_recruiting_commands(table);
 }
 
 }  // namespace hm::app
