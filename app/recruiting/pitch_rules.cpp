@@ -9,6 +9,7 @@
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
+#include "app/save/row_collectors.hpp"
 #include "app/season_state/recruiting_progress.hpp"
 #include "engine/recruiting/pitch_session.hpp"
 
@@ -54,6 +55,15 @@ std::optional<std::uint8_t> read_recruit_stars(SQLite::Database& db, std::int64_
   st.bind(2, year);
   if (!st.executeStep()) return std::nullopt;
   return static_cast<std::uint8_t>(std::clamp<std::int64_t>(column_i64(st, 0), 0, 255));
+}
+
+std::unordered_set<std::int64_t> recruits_pitched_in_week(SQLite::Database& db, std::int64_t year,
+                                                          std::int32_t week, std::int64_t program_id) {
+  SQLite::Statement rows(db, "SELECT recruit_id FROM recruit_pitches WHERE year = ?1 AND week = ?2 AND program_id = ?3");
+  rows.bind(1, year);
+  rows.bind(2, week);
+  rows.bind(3, program_id);
+  return collect_id_set(rows);
 }
 
 bool has_pitched_this_week(SQLite::Database& db, std::int64_t year, std::int32_t week,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "app/recruiting/open_pitch.hpp"
@@ -31,6 +32,10 @@ std::uint32_t pitch_limit_for(std::int64_t rating, bool head, std::int64_t recru
 // A player of that year's class with stars: his stars; none for anyone else.
 std::optional<std::uint8_t> read_recruit_stars(SQLite::Database& db, std::int64_t recruit_id,
                                                std::int64_t year);
+
+// The recruits the program pitched in that year and week.
+std::unordered_set<std::int64_t> recruits_pitched_in_week(SQLite::Database& db, std::int64_t year,
+                                                          std::int32_t week, std::int64_t program_id);
 
 bool has_pitched_this_week(SQLite::Database& db, std::int64_t year, std::int32_t week,
                            std::int64_t recruit_id, std::int64_t program_id);

@@ -9,6 +9,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/recruiting/commitments_loader.hpp"
+#include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/recruiting/scouting_reports.hpp"
 #include "app/save/columns.hpp"
@@ -110,12 +111,7 @@ std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::Re
   const std::int32_t week = load_recruiting_week(db);
 
   const auto scouted = load_scouted_recruits(db, mine.id);
-  SQLite::Statement this_week(db,
-                              "SELECT recruit_id FROM recruit_pitches WHERE year = ?1 AND week = ?2 AND program_id = ?3");
-  this_week.bind(1, world.year);
-  this_week.bind(2, week);
-  this_week.bind(3, mine.id);
-  const auto pitched_now = collect_id_set(this_week);
+  const auto pitched_now = recruits_pitched_in_week(db, world.year, week, mine.id);
   const auto totals = collect_pitch_totals(db, world.year, mine.id);
   const auto marks = collect_week_marks(db, world.year, mine.id);
   const auto starred = load_favorites(db);

@@ -8,6 +8,8 @@ void register_recruiting_commands(CommandTable& table) {
   add_board_commands(table);
   add_recruiting_state_command(table);
   add_class_rankings_command(table);
+  add_signing_commands(table);
+  add_week_commands(table);
 }
 
 }  // namespace hm::app

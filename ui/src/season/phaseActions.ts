@@ -181,8 +181,10 @@ export function phaseActions(input: PhaseActionInput): PhaseAction[] {
             : {},
         ),
       ];
-    case "roster_attrition":
-      return view === "cuts" ? [advanceButton("Start Recruiting")] : [goButton("Continue to Cut Players", "cuts")];
+    case "roster_attrition": {
+      const start = advanceButton("Start Recruiting");
+      return view === "cuts" ? [start] : [{ ...goButton("Continue to Cut Players", "cuts"), instead: start }];
+    }
     case "recruiting":
       return recruiting(input);
     case "class_rankings":

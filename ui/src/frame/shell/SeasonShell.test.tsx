@@ -218,6 +218,21 @@ describe("season shell", () => {
     expect(screen.getByRole("heading", { name: "Standings screen" })).toBeInTheDocument();
   });
 
+  it("offers an action's stand-in while the screen it leads to is not built", async () => {
+    native({ advance: gameState({ phase: "recruiting", recruiting_week: 1 }) });
+    const turnover: PhaseActionList = () => [
+      {
+        label: "Continue to Cut Players",
+        primary: true,
+        go: "cuts",
+        instead: { label: "Start Recruiting", primary: true, run: () => api.advance<GameState>() },
+      },
+    ];
+    show(gameState({ phase: "roster_attrition" }), table({ phaseActions: turnover, views: { cuts: undefined } }));
+    const bar = document.querySelector(".phase-actions") as HTMLElement;
+    expect(within(bar).getAllByRole("button").map((b) => b.textContent)).toEqual(["Start Recruiting"]);
+  });
+
   it("says so when a conference id is not in the record book", async () => {
     native({ records_meta: { conferences: [{ id: 1, name: "American", abbrev: "AAC" }] } });
     show(gameState());

@@ -214,7 +214,11 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
   const week = screens.weekReport ? reportWeek(game, data.schedule) : null;
   const weekAction: PhaseAction | null =
     week === null ? null : { label: `Week ${week} Report`, icon: "news", open: () => setWeekReport({ from: week, to: week }) };
-  // An action that opens or leads to a screen not built yet is left out, like its entry.
+  // An action that opens or leads to a screen not built yet is left out, like its entry,
+  // or gives way to the action it names instead.
+  const reachable = (action: PhaseAction) =>
+    (action.go === undefined || effectiveView(game, action.go, has) === action.go) &&
+    (action.opens === undefined || has(action.opens));
   const actionList = (
     screens.phaseActions?.({
       game,
@@ -228,11 +232,10 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
       leftovers,
       weekReport: weekAction,
     }) ?? []
-  ).filter(
-    (action) =>
-      (action.go === undefined || effectiveView(game, action.go, has) === action.go) &&
-      (action.opens === undefined || has(action.opens)),
-  );
+  ).flatMap((action) => {
+    if (reachable(action)) return [action];
+    return action.instead && reachable(action.instead) ? [action.instead] : [];
+  });
 
   const actions = (
     <PhaseActions

@@ -111,6 +111,8 @@ export interface PhaseAction {
   open?: () => void;
   run?: () => Promise<GameState>;
   sim?: boolean;
+  /** Offered in this action's place while the screen it leads to is not built yet. */
+  instead?: PhaseAction;
 }
 
 export interface PreseasonDone {
