@@ -21,11 +21,11 @@ struct WindowConfig {
 // The fixed configuration the shells are built from: identity, the one window and the
 // embedded, Brotli-compressed web assets.
 struct AppConfiguration {
-  std::string product_name = "Hallowmark College Baseball";
+  std::string product_name = HM_PRODUCT_NAME;
   std::string version = HM_VERSION;
   std::string identifier;
-  std::string package_name = "hallowmark-baseball";
-  std::string description = "College baseball program sim";
+  std::string package_name = HM_PACKAGE_NAME;
+  std::string description = HM_PACKAGE_DESCRIPTION;
   WindowConfig window;
   std::span<const EmbeddedFile> assets;
 };

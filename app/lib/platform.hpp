@@ -25,7 +25,7 @@ class Platform {
 };
 
 // The application identifier; it names the data folder below the user's data home.
-inline constexpr const char* kAppIdentifier = "com.hallowmark.baseball";
+inline constexpr const char* kAppIdentifier = HM_APP_ID;
 // Identifiers of earlier builds whose data folder is moved into place on first start.
 inline constexpr const char* kEarlierIdentifiers[2] = {"com.hallowmark.college-baseball",
                                                         "com.hallowmark.app"};

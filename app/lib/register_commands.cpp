@@ -14,6 +14,7 @@ void register_save_commands(CommandTable& table);
 void register_world_commands(CommandTable& table);
 void register_promotion_commands(CommandTable& table);
 void register_recruiting_commands(CommandTable& table);
+void register_award_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -27,6 +28,7 @@ void register_all_commands(CommandTable& table) {
   register_world_commands(table);
   register_promotion_commands(table);
   register_recruiting_commands(table);
+  register_award_commands(table);
 }
 
 }  // namespace hm::app

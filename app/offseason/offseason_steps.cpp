@@ -1,11 +1,12 @@
 // The offseason steps of a phase change. Training picks and development are filled in by the
-// development area, box-line pruning with the season roll-up; until then those change nothing.
+// development area; until then those change nothing.
 #include "app/offseason/offseason_steps.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/save/columns.hpp"
 #include "app/season_state/head_coach.hpp"
+#include "app/stats/league_totals.hpp"
 
 namespace hm::app {
 
@@ -23,9 +24,28 @@ std::optional<std::int64_t> previous_user_program(SQLite::Database& db,
   return user_program;
 }
 
-// Box lines stay until the season roll-up into player_seasons exists: until then they are
-// the only record of every player's season, and pruning them would lose it.
-void prune_old_box_lines(SQLite::Database&, std::int64_t, std::optional<std::int64_t>) {}
+// The season close has rolled the year up into player_seasons and player_fielding, so other
+// programs' lines are no longer the only record of their players' seasons. A year closed by
+// a build without the roll-up has no such rows, and keeps its lines. No team id equals NULL:
+// without a kept program every line of the year goes.
+void prune_old_box_lines(SQLite::Database& db, std::int64_t year,
+                         std::optional<std::int64_t> kept_program) {
+  if (!season_archived(db, year)) return;
+  for (const char* sql :
+       {"DELETE FROM batting_lines WHERE game_id IN (SELECT id FROM games WHERE year = ?1\n"
+        "  AND home_id IS NOT ?2 AND away_id IS NOT ?2)",
+        "DELETE FROM pitching_lines WHERE game_id IN (SELECT id FROM games WHERE year = ?1\n"
+        "  AND home_id IS NOT ?2 AND away_id IS NOT ?2)"}) {
+    SQLite::Statement prune(db, sql);
+    prune.bind(1, year);
+    if (kept_program) {
+      prune.bind(2, *kept_program);
+    } else {
+      prune.bind(2);
+    }
+    prune.exec();
+  }
+}
 
 void run_ai_training_picks(SQLite::Database&, const GameRow&) {}
 

@@ -1,10 +1,21 @@
-// Hooks the awards and statistics area fills in; until then each step changes nothing.
+// The season close's choice of the year's awards and finalists.
 #include "app/profile/season_stats_steps.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/profile/award_candidates.hpp"
+#include "app/profile/award_store.hpp"
+#include "engine/stats/award_selection.hpp"
 
 namespace hm::app {
 
-void roll_up_player_seasons(SQLite::Database&, std::int64_t) {}
-
-void choose_season_awards(SQLite::Database&, std::int64_t) {}
+void choose_season_awards(SQLite::Database& db, std::int64_t year) {
+  const std::vector<engine::AwardCandidate> candidates = load_award_candidates(db, year);
+  SQLite::Statement clear(db, "DELETE FROM awards WHERE year = ?1");
+  clear.bind(1, year);
+  clear.exec();
+  insert_awards(db, year, engine::choose_award_picks(candidates));
+  choose_award_finalists(db, year, candidates);
+}
 
 }  // namespace hm::app

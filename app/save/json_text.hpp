@@ -11,5 +11,7 @@ namespace hm::app {
 // else may follow. Throws JsonReadError with the position: "EOF while parsing a value" for
 // a blank text, "trailing characters", or the parser's own description.
 boost::json::value parse_json_text(std::string_view text);
+// The same, and a key given twice in one object is "duplicate field `key`".
+boost::json::value parse_json_text_unique_keys(std::string_view text);
 
 }  // namespace hm::app

@@ -19,4 +19,10 @@ constexpr std::string_view class_year_text(std::int64_t hs_class, std::int64_t y
   }
 }
 
+// The class of a played season: "FR" to "SR" in its first to fourth season after the
+// high-school class year, "--" otherwise (no season is played as an incoming player).
+constexpr std::string_view season_class_text(std::int64_t hs_class, std::int64_t year) {
+  return year == hs_class ? "--" : class_year_text(hs_class, year);
+}
+
 }  // namespace hm::engine

@@ -42,6 +42,9 @@ void connect_link_policy(DesktopShell& shell);
 // and quits (0 on success, 1 on failure or after 60 s).
 void maybe_start_smoke_test(DesktopShell& shell);
 
+// Gives the window the 32 px application icon that the task switcher shows.
+void set_window_icon(GtkWindow* window);
+
 // Asks the main loop to end with this code (any thread).
 void request_quit(DesktopShell& shell, int code);
 

@@ -12,21 +12,6 @@ namespace {
 
 using hm::shell::DesktopShell;
 
-void apply_window_icon(DesktopShell& shell) {
-  auto png = hm::app::decode_asset(shell.config, "/app-icon.png");
-  if (!png) return;
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-  if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(png->data()), png->size(),
-                              nullptr) &&
-      gdk_pixbuf_loader_close(loader, nullptr)) {
-    GdkPixbuf* full = gdk_pixbuf_loader_get_pixbuf(loader);
-    GdkPixbuf* icon = gdk_pixbuf_scale_simple(full, 32, 32, GDK_INTERP_BILINEAR);
-    gtk_window_set_icon(shell.window, icon);
-    g_object_unref(icon);
-  }
-  g_object_unref(loader);
-}
-
 // Builds the window and its web view, then runs the set-up hook, then the event loop.
 int run_app() {
   DesktopShell shell;
@@ -40,7 +25,7 @@ int run_app() {
   geometry.min_width = static_cast<int>(w.min_width);
   geometry.min_height = static_cast<int>(w.min_height);
   gtk_window_set_geometry_hints(shell.window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
-  apply_window_icon(shell);
+  hm::shell::set_window_icon(shell.window);
 
   WebKitWebContext* context = webkit_web_context_new();
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
@@ -74,9 +59,13 @@ int run_app() {
 
 int main(int argc, char** argv) {
   hm::app::mark_main_thread();
+  // The application id names the window's class (X11) and app id (Wayland), which the
+  // desktop matches to the installed menu entry of the same name.
+  g_set_prgname(hm::app::kAppIdentifier);
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "hallowmark: no display; run hallowmark-web to play in a browser\n");
     return 1;
   }
+  gdk_set_program_class(hm::app::kAppIdentifier);
   return run_app();
 }

@@ -1,6 +1,10 @@
+#include <boost/json.hpp>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "shell/desktop/desktop_shell.hpp"
 
@@ -21,6 +25,48 @@ constexpr const char* kProbe = R"JS(
       {name: 'app_info', args: {}});
   return JSON.stringify({shown: el ? el.textContent : null, reply: reply});
 )JS";
+
+// What the window manager reads from the window's properties: the two parts of WM_CLASS
+// and the size of the first image in _NET_WM_ICON. Null where the backend has no such
+// properties (X11 has them).
+std::string window_report(GtkWindow* window) {
+  GdkWindow* w = gtk_widget_get_window(GTK_WIDGET(window));
+  auto read = [w](const char* property, const char* type, gulong bytes, auto&& use) {
+    GdkAtom actual = GDK_NONE;
+    gint format = 0;
+    gint length = 0;
+    guchar* data = nullptr;
+    if (w != nullptr &&
+        gdk_property_get(w, gdk_atom_intern_static_string(property),
+                         gdk_atom_intern_static_string(type), 0, bytes, FALSE, &actual, &format,
+                         &length, &data) &&
+        data != nullptr)
+      use(format, length, data);
+    g_free(data);
+  };
+  boost::json::object o;
+  o["wm_class"] = nullptr;
+  o["icon"] = nullptr;
+  read("WM_CLASS", "STRING", 256, [&](gint format, gint length, const guchar* data) {
+    if (format != 8) return;
+    // "name\0class\0"
+    std::string_view text(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+    boost::json::array parts;
+    while (!text.empty()) {
+      std::size_t end = std::min(text.find('\0'), text.size());
+      parts.emplace_back(text.substr(0, end));
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    o["wm_class"] = std::move(parts);
+  });
+  // Format-32 properties come back as one C long per item: width, height, pixels...
+  read("_NET_WM_ICON", "CARDINAL", 8, [&](gint format, gint length, const guchar* data) {
+    if (format != 32 || length < static_cast<gint>(2 * sizeof(long))) return;
+    const auto* items = reinterpret_cast<const long*>(data);
+    o["icon"] = std::to_string(items[0]) + "x" + std::to_string(items[1]);
+  });
+  return boost::json::serialize(o);
+}
 
 struct Smoke {
   DesktopShell* shell;
@@ -57,6 +103,8 @@ void on_probe(GObject* source, GAsyncResult* result, gpointer data) {
   std::fflush(stdout);
   g_free(text);
   g_object_unref(value);
+  std::printf("smoke: window %s\n", window_report(smoke->shell->window).c_str());
+  std::fflush(stdout);
   webkit_web_view_get_snapshot(smoke->shell->view, WEBKIT_SNAPSHOT_REGION_VISIBLE,
                                WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot, smoke);
 }

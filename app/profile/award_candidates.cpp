@@ -1,0 +1,80 @@
+#include "app/profile/award_candidates.hpp"
+
+#include <algorithm>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/game_state/column_values.hpp"
+#include "app/save/stored_texts.hpp"
+#include "app/stats/fielding_lines.hpp"
+#include "engine/stats/thousandths.hpp"
+
+namespace hm::app {
+
+namespace {
+
+using season_columns::u32;
+
+// The conference of the season row, so an older year keeps the alignment it was played in;
+// the program's conference where the season has none.
+constexpr const char* kCandidates =
+    "SELECT s.player_id, s.program_id, COALESCE(se.conference_id, g.conference_id), "
+    "p.hs_class, p.position, s.pa, s.ab, s.h, s.doubles, s.triples, s.hr, s.bb, s.hbp, s.sb, "
+    "s.cs, s.p_g, s.p_gs, s.p_outs, s.p_r, s.p_er, s.p_def FROM player_seasons s "
+    "JOIN players p ON p.id = s.player_id JOIN programs g ON g.id = s.program_id "
+    "LEFT JOIN seasons se ON se.program_id = s.program_id AND se.year = s.year "
+    "WHERE s.year = ?1";
+
+engine::Position award_position(engine::Position listed, const engine::Pitching& p,
+                                const std::vector<const engine::FieldingLine*>& lines) {
+  if (engine::is_pitcher_position(listed)) {
+    return 2 * std::uint64_t{p.gs} >= std::max<std::uint64_t>(p.g, 1) ? engine::Position::SP
+                                                                     : engine::Position::RP;
+  }
+  const engine::FieldingLine* most = nullptr;
+  for (const engine::FieldingLine* line : lines) {
+    if (most == nullptr || line->g > most->g || (line->g == most->g && line->position < most->position)) {
+      most = line;
+    }
+  }
+  return most == nullptr ? listed : most->position;
+}
+
+}  // namespace
+
+std::vector<engine::AwardCandidate> load_award_candidates(SQLite::Database& db, std::int64_t year) {
+  const FieldingLineMap fielding = load_fielding_lines(db, ByYear{year}, year, {});
+  std::vector<engine::AwardCandidate> out;
+  SQLite::Statement q(db, kCandidates);
+  q.bind(1, year);
+  while (q.executeStep()) {
+    engine::AwardCandidate& c = out.emplace_back();
+    c.player_id = column_i64(q, 0);
+    c.program_id = column_i64(q, 1);
+    c.conference_id = column_i64(q, 2);
+    c.freshman = year - column_i64(q, 3) == 1;
+    const engine::Position listed = stored_position(column_text(q, 4));
+    engine::Batting& b = c.season.batting;
+    std::uint32_t* batting[] = {&b.pa, &b.ab, &b.h,   &b.doubles, &b.triples,
+                                &b.hr, &b.bb, &b.hbp, &b.sb,      &b.cs};
+    for (int i = 0; i < 10; ++i) *batting[i] = u32(q, 5 + i);
+    engine::Pitching& p = c.season.pitching;
+    std::uint32_t* pitching[] = {&p.g, &p.gs, &p.outs, &p.r, &p.er};
+    for (int i = 0; i < 5; ++i) *pitching[i] = u32(q, 15 + i);
+    p.def = engine::from_thousandths(column_i64(q, 20));
+
+    std::vector<const engine::FieldingLine*> lines;
+    if (const auto it = fielding.find(c.player_id); it != fielding.end()) {
+      for (const engine::FieldingLine& line : it->second) {
+        if (line.program_id != c.program_id) continue;
+        lines.push_back(&line);
+        c.season.fielding.push_back(line.fielding);
+      }
+    }
+    c.season.position = listed;
+    c.position = award_position(listed, p, lines);
+  }
+  return out;
+}
+
+}  // namespace hm::app

@@ -1,0 +1,99 @@
+#include "app/stats/season_lines.hpp"
+
+#include <map>
+#include <utility>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/stats/league_totals.hpp"
+#include "app/stats/stat_columns.hpp"
+
+namespace hm::app {
+
+namespace {
+
+using season_columns::u32;
+
+constexpr const char* kStoredColumns =
+    "SELECT player_id, program_id, year, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, "
+    "hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, "
+    "p_hbp, p_def, war, war_fld, war_arm, war_frm FROM player_seasons";
+
+constexpr const char* kLiveBatting =
+    "SELECT b.player_id, b.program_id, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), "
+    "SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), "
+    "SUM(b.sb), SUM(b.cs), SUM(b.sf) FROM batting_lines b JOIN games g ON g.id = b.game_id "
+    "WHERE g.year = ?1 GROUP BY b.player_id, b.program_id";
+
+constexpr const char* kLivePitching =
+    "SELECT l.player_id, l.program_id, COUNT(*), SUM(l.seq = 0), SUM(l.decision IS 'W'), "
+    "SUM(l.decision IS 'L'), SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), "
+    "SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def) FROM pitching_lines l "
+    "JOIN games g ON g.id = l.game_id WHERE g.year = ?1 GROUP BY l.player_id, l.program_id";
+
+}  // namespace
+
+engine::BattingLine read_batting_line(SQLite::Statement& row, int first) {
+  engine::BattingLine b;
+  std::uint32_t* counts[] = {&b.g,  &b.pa, &b.ab, &b.r,  &b.h,   &b.doubles, &b.triples, &b.hr,
+                             &b.rbi, &b.bb, &b.so, &b.hbp, &b.sb, &b.cs,     &b.sf};
+  for (int i = 0; i < 15; ++i) *counts[i] = u32(row, first + i);
+  return b;
+}
+
+engine::PitchingLine read_pitching_line(SQLite::Statement& row, int first) {
+  engine::PitchingLine p;
+  std::uint32_t* counts[] = {&p.g,  &p.gs, &p.w,  &p.l,  &p.sv, &p.outs, &p.h,
+                             &p.r,  &p.er, &p.bb, &p.so, &p.hr, &p.hbp};
+  for (int i = 0; i < 13; ++i) *counts[i] = u32_or_zero(row, first + i);
+  p.def = thousandths_or_zero(row, first + 13);
+  return p;
+}
+
+std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int first) {
+  const std::optional<std::int64_t> war = column_optional_i64(row, first);
+  if (!war) return std::nullopt;
+  engine::PlayerValue v;
+  v.war = engine::from_thousandths(*war);
+  v.fielding_runs = thousandths_or_zero(row, first + 1);
+  v.arm_runs = thousandths_or_zero(row, first + 2);
+  v.framing_runs = thousandths_or_zero(row, first + 3);
+  return v;
+}
+
+std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::optional<std::int64_t> year,
+                                               std::int64_t current_year) {
+  std::vector<engine::SeasonWar> out;
+  SQLite::Statement stored(db, year ? std::string(kStoredColumns) + " WHERE year = ?1"
+                                    : std::string(kStoredColumns));
+  if (year) stored.bind(1, *year);
+  while (stored.executeStep()) {
+    engine::SeasonWar& s = out.emplace_back();
+    s.player_id = column_i64(stored, 0);
+    s.program_id = column_i64(stored, 1);
+    s.year = column_i64(stored, 2);
+    s.batting = read_batting_line(stored, 3);
+    s.pitching = read_pitching_line(stored, 18);
+    s.value = read_stored_war(stored, 32);
+  }
+  if ((year && *year != current_year) || season_archived(db, current_year)) return out;
+
+  std::map<std::pair<std::int64_t, std::int64_t>, std::pair<engine::BattingLine, engine::PitchingLine>>
+      live;
+  SQLite::Statement batting(db, kLiveBatting);
+  batting.bind(1, current_year);
+  while (batting.executeStep()) {
+    live[{column_i64(batting, 0), column_i64(batting, 1)}].first = read_batting_line(batting, 2);
+  }
+  SQLite::Statement pitching(db, kLivePitching);
+  pitching.bind(1, current_year);
+  while (pitching.executeStep()) {
+    live[{column_i64(pitching, 0), column_i64(pitching, 1)}].second = read_pitching_line(pitching, 2);
+  }
+  for (const auto& [key, lines] : live) {
+    out.push_back({key.first, key.second, current_year, lines.first, lines.second, std::nullopt});
+  }
+  return out;
+}
+
+}  // namespace hm::app

@@ -1,0 +1,32 @@
+// Reading a player's season lines from any row laid out in the fixed column order, and
+// every player-season of a year: stored rows of closed years, box-line sums of the live one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/stats/season_lines.hpp"
+
+namespace SQLite {
+class Database;
+class Statement;
+}
+
+namespace hm::app {
+
+// g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf from `first`; a NULL,
+// negative or non-integer count is a database error.
+engine::BattingLine read_batting_line(SQLite::Statement& row, int first);
+// g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp, then def in thousandths; NULL reads 0.
+engine::PitchingLine read_pitching_line(SQLite::Statement& row, int first);
+// war, war_fld, war_arm, war_frm in thousandths; none while war is NULL.
+std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int first);
+
+// The stored seasons of `year` (every year when none), then, when that takes in the current
+// year and it is not closed yet, its box-line sums per player and program in (player,
+// program) order, without a stored value.
+std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::optional<std::int64_t> year,
+                                               std::int64_t current_year);
+
+}  // namespace hm::app
