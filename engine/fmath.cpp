@@ -195,4 +195,65 @@ double exp(double x) {
   return y * pow2(m);
 }
 
+namespace {
+
+// ln(1 + f) = 2s + s*R(s^2) with s = f / (2 + f): the classic minimax fit of R on
+// [0, 0.1716], good to 2^-58.45.
+constexpr double kLg1 = 6.666666666666735130e-01;
+constexpr double kLg2 = 3.999999999940941908e-01;
+constexpr double kLg3 = 2.857142874366239149e-01;
+constexpr double kLg4 = 2.222219843214978396e-01;
+constexpr double kLg5 = 1.818357216161805012e-01;
+constexpr double kLg6 = 1.531383769920937332e-01;
+constexpr double kLg7 = 1.479819860511658591e-01;
+// ln 2 split so that k * kLn2Hi is exact for every exponent k.
+constexpr double kLn2Hi = 6.93147180369123816490e-01;
+constexpr double kLn2Lo = 1.90821492927058770002e-10;
+
+}  // namespace
+
+double log(double x) {
+  if (x != x) return x;
+  if (x == 0.0) return -std::numeric_limits<double>::infinity();
+  if (x < 0.0) return std::numeric_limits<double>::quiet_NaN();
+  if (x == std::numeric_limits<double>::infinity()) return x;
+
+  std::int64_t k = 0;
+  if (x < 0x1p-1022) {  // subnormal: scale into the normal range first
+    x *= 0x1p54;
+    k -= 54;
+  }
+  auto bits = std::bit_cast<std::uint64_t>(x);
+  auto hx = static_cast<std::int32_t>(bits >> 32);
+  k += (hx >> 20) - 1023;
+  hx &= 0x000fffff;
+  // Take the mantissa m into [sqrt(2)/2, sqrt(2)) and f = m - 1.
+  const std::int32_t i = (hx + 0x95f64) & 0x100000;
+  bits = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hx | (i ^ 0x3ff00000))) << 32) |
+         (bits & 0xffffffffULL);
+  x = std::bit_cast<double>(bits);
+  k += i >> 20;
+  const double f = x - 1.0;
+  const auto dk = static_cast<double>(k);
+
+  if ((0x000fffff & (2 + hx)) < 3) {  // |f| < 2^-20
+    if (f == 0.0) return k == 0 ? 0.0 : dk * kLn2Hi + dk * kLn2Lo;
+    const double r = f * f * (0.5 - 0.33333333333333333 * f);
+    return k == 0 ? f - r : dk * kLn2Hi - ((r - dk * kLn2Lo) - f);
+  }
+  const double s = f / (2.0 + f);
+  const double z = s * s;
+  const double w = z * z;
+  const double t1 = w * (kLg2 + w * (kLg4 + w * kLg6));
+  const double t2 = z * (kLg1 + w * (kLg3 + w * (kLg5 + w * kLg7)));
+  const double r = t2 + t1;
+  // Far from 1 the half square is split off for accuracy.
+  if (((hx - 0x6147a) | (0x6b851 - hx)) > 0) {
+    const double hfsq = 0.5 * f * f;
+    return k == 0 ? f - (hfsq - s * (hfsq + r))
+                  : dk * kLn2Hi - ((hfsq - (s * (hfsq + r) + dk * kLn2Lo)) - f);
+  }
+  return k == 0 ? f - s * (f - r) : dk * kLn2Hi - ((s * (f - r) - dk * kLn2Lo) - f);
+}
+
 }  // namespace hm::engine::fmath

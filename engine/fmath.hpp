@@ -15,4 +15,8 @@ namespace hm::engine::fmath {
 // to 0 below -745.14, and returns NaN for NaN.
 double exp(double x);
 
+// Natural logarithm, at most one ULP off. -inf for 0, NaN below 0 and for NaN, +inf for
+// +inf.
+double log(double x);
+
 }  // namespace hm::engine::fmath

@@ -23,6 +23,18 @@ inline constexpr std::string_view hitting_columns =
 inline constexpr std::string_view pitching_columns = "stamina, fastball, offspeed, control, iq";
 inline constexpr std::size_t kPitchingColumnOffset = kHittingRatingCount;
 
+// The same column names one by one, in set order.
+inline constexpr std::array<std::string_view, kHittingRatingCount> kHittingColumnNames = {
+    "contact", "power", "eye", "speed", "c_glove", "if_glove", "of_glove", "arm"};
+inline constexpr std::array<std::string_view, kPitchingRatingCount> kPitchingColumnNames = {
+    "stamina", "fastball", "offspeed", "control", "iq"};
+
+// The column names of the set a position carries.
+inline std::span<const std::string_view> rating_column_names(bool pitcher) {
+  if (pitcher) return kPitchingColumnNames;
+  return kHittingColumnNames;
+}
+
 // Whole points in the set's index order: eight values for a hitter, five for a pitcher.
 struct Ratings {
   std::array<std::int32_t, kHittingRatingCount> values{};
@@ -44,6 +56,13 @@ struct Ratings {
 constexpr std::int32_t tenths_to_points(std::int32_t tenths) {
   const std::int32_t n = tenths + 5;
   return n >= 0 ? n / 10 : -((-n + 9) / 10);
+}
+
+// Each value of a set in tenths as whole points.
+inline Ratings ratings_to_points(const Ratings& tenths) {
+  Ratings out;
+  for (std::int32_t t : tenths) out.push_back(tenths_to_points(t));
+  return out;
 }
 
 // The position's weights, one per rating of its set, summing to 100.

@@ -20,12 +20,12 @@ std::optional<std::int64_t> load_live_game_ids(SQLite::Database& db) {
 }
 
 std::optional<ScheduledGame> query_games(SQLite::Database& db, std::string_view filter,
-                                         std::int64_t p1, std::int64_t p2) {
+                                         std::int64_t p1, std::optional<std::int64_t> p2) {
   std::string sql = "SELECT id, stage, home_id, away_id, day, managed FROM games WHERE ";
   sql += filter;
   SQLite::Statement st(db, sql);
   st.bind(1, p1);
-  st.bind(2, p2);
+  if (p2) st.bind(2, *p2);
   if (!st.executeStep()) return std::nullopt;
   return ScheduledGame{column_i64(st, 0), column_text(st, 1), column_i64(st, 2),
                        column_i64(st, 3), season_columns::i32(st, 4), season_columns::flag(st, 5)};

@@ -30,8 +30,10 @@ std::optional<std::int32_t> next_unplayed_day(SQLite::Database& db, std::int64_t
 std::optional<std::int64_t> load_live_game_ids(SQLite::Database& db);
 
 // The first `games` row matching filter, a fixed SQL text of the calling code (never input)
-// that uses exactly the parameters ?1 and ?2 and may carry its own ORDER BY and LIMIT.
+// that uses exactly the parameters ?1 and ?2 (only ?1 when p2 is none) and may carry its
+// own ORDER BY and LIMIT.
 std::optional<ScheduledGame> query_games(SQLite::Database& db, std::string_view filter,
-                                         std::int64_t p1, std::int64_t p2);
+                                         std::int64_t p1,
+                                         std::optional<std::int64_t> p2 = std::nullopt);
 
 }  // namespace hm::app

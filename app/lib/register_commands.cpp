@@ -15,6 +15,9 @@ void register_world_commands(CommandTable& table);
 void register_promotion_commands(CommandTable& table);
 void register_recruiting_commands(CommandTable& table);
 void register_award_commands(CommandTable& table);
+void register_offseason_commands(CommandTable& table);
+void register_training_commands(CommandTable& table);
+void register_gameday_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -29,6 +32,9 @@ void register_all_commands(CommandTable& table) {
   register_promotion_commands(table);
   register_recruiting_commands(table);
   register_award_commands(table);
+  register_offseason_commands(table);
+  register_training_commands(table);
+  register_gameday_commands(table);
 }
 
 }  // namespace hm::app

@@ -12,6 +12,10 @@ class Database;
 
 namespace hm::app {
 
+// How many days before a game day still weigh on its players: the logs are read from the
+// game day less this.
+inline constexpr std::int32_t kWorkloadWindow = 6;
+
 // Every pitcher's (day, pitches) in the year's played games from first_day on, in the
 // order day, game id, order of entry. Callers pass the game day less six.
 engine::PitchLogs load_pitch_log(SQLite::Database& db, std::int64_t year, std::int32_t first_day);

@@ -1,5 +1,5 @@
-// The offseason steps of a phase change. Training picks and development are filled in by the
-// development area; until then those change nothing.
+// The offseason steps of a phase change; development and the training picks have files of
+// their own.
 #include "app/offseason/offseason_steps.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -47,15 +47,11 @@ void prune_old_box_lines(SQLite::Database& db, std::int64_t year,
   }
 }
 
-void run_ai_training_picks(SQLite::Database&, const GameRow&) {}
-
 void depart_seniors(SQLite::Database& db, std::int64_t year) {
   SQLite::Statement q(
       db, "UPDATE players SET status = 'departed' WHERE status = 'rostered' AND hs_class <= ?1");
   q.bind(1, year - 4);
   q.exec();
 }
-
-void develop_players(SQLite::Database&, const GameRow&) {}
 
 }  // namespace hm::app

@@ -58,4 +58,12 @@ std::optional<std::string> column_optional_text(SQLite::Statement& row, int inde
   return utf8_text(c, index);
 }
 
+double column_f64(SQLite::Statement& row, int index) {
+  const SQLite::Column c = row.getColumn(index);
+  if (!c.isFloat() && !c.isInteger()) {
+    throw SQLite::Exception("Invalid column type at index: " + std::to_string(index) + ", name: " + c.getName());
+  }
+  return c.getDouble();
+}
+
 }  // namespace hm::app

@@ -18,6 +18,8 @@ std::int64_t column_i64(SQLite::Statement& row, int index);
 std::optional<std::int64_t> column_optional_i64(SQLite::Statement& row, int index);
 std::string column_text(SQLite::Statement& row, int index);
 std::optional<std::string> column_optional_text(SQLite::Statement& row, int index);
+// A real, or an integer as a real.
+double column_f64(SQLite::Statement& row, int index);
 
 // The database error of a query that has no row where one was required.
 inline constexpr const char* kNoRowsText = "Query returned no rows";

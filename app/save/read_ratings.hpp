@@ -14,5 +14,7 @@ namespace hm::app {
 // later; the other set's columns are never read. Tenths become whole points, halves up.
 // A NULL or non-integer column read is a database error.
 engine::Ratings read_ratings(SQLite::Statement& row, int first_column, engine::Position position);
+// The same set as stored, in tenths.
+engine::Ratings read_rating_tenths(SQLite::Statement& row, int first_column, engine::Position position);
 
 }  // namespace hm::app

@@ -29,8 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How many days before a game still weigh on its players.
-constexpr std::int32_t kWorkloadWindow = 6;
 
 constexpr const char* kDayGamesSql =
     "SELECT id, stage, home_id, away_id, managed FROM games "

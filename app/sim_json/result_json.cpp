@@ -2,7 +2,7 @@
 
 #include <boost/json.hpp>
 
-#include "app/sim_json/json_read.hpp"
+#include "app/sim_json/token_reader.hpp"
 #include "app/sim_json/side_json.hpp"
 
 namespace hm::app {
@@ -61,6 +61,14 @@ json::value serialize_substitution(const engine::Substitution& s) {
                       {"player_in", s.player_in},
                       {"player_out", s.player_out},
                       {"position", position_or_null(s.position)}};
+}
+
+void serialize_subs_entry(json::object& out, std::string_view key,
+                          const std::vector<engine::Substitution>& subs) {
+  json::array a;
+  a.reserve(subs.size());
+  for (const engine::Substitution& sub : subs) a.push_back(serialize_substitution(sub));
+  out[key] = std::move(a);
 }
 
 json::value serialize_batting_line(const GameBattingLine& l) {
@@ -131,38 +139,74 @@ json::value serialize_game_result(const engine::GameResult& r) {
   return o;
 }
 
-Play read_play(const json::value& v) {
-  const RecordReader r(v, "play",
-                       {"inning", "top", "batter", "pitcher", "event", "outs", "runs", "bases",
-                        "pitches", "zone", "moves"});
+namespace {
+
+constexpr std::string_view kPlayKeys[] = {"inning", "top",  "batter", "pitcher", "event", "outs",
+                                          "runs",   "bases", "pitches", "zone",   "moves"};
+constexpr std::string_view kMoveKeys[] = {"player", "from", "to"};
+
+engine::PlayMove read_move(TokenReader& in) {
+  engine::PlayMove m;
+  in.read_record("PlayMove", kMoveKeys, [&](std::size_t i) {
+    const JsonToken& at = in.peek();
+    switch (i) {
+      case 0: m.player = in.read_i64(); break;
+      case 1:
+        m.from = in.read_u8();
+        if (m.from > 3) in.fail("invalid value: " + in.unexpected(at) + ", expected a base 0 to 3", at.end);
+        break;
+      default:
+        m.to = in.read_u8();
+        if (m.to > 4) in.fail("invalid value: " + in.unexpected(at) + ", expected a base 0 to 4", at.end);
+        break;
+    }
+  });
+  return m;
+}
+
+}  // namespace
+
+Play read_play(TokenReader& in) {
   Play p;
-  p.inning = read_unsigned<std::uint8_t>(r.at(0), "inning");
-  p.top = read_bool(r.at(1), "top");
-  p.batter = read_i64(r.at(2), "batter");
-  p.pitcher = read_i64(r.at(3), "pitcher");
-  p.event = static_cast<engine::PlayEvent>(read_code(r.at(4), kPlayEventCodes, "event"));
-  p.outs = read_unsigned<std::uint8_t>(r.at(5), "outs");
-  p.runs = read_unsigned<std::uint8_t>(r.at(6), "runs");
-  p.bases = read_unsigned<std::uint8_t>(r.at(7), "bases");
-  p.pitches = read_unsigned<std::uint8_t>(r.at(8), "pitches");
-  if (!r.at(9).is_null()) p.zone = read_position(r.at(9));
-  const json::array& moves = read_array(r.at(10), "moves");
-  if (moves.size() > engine::PlayMoves::kCapacity) {
-    throw SimJsonError("moves: at most 4 in one play, found " + std::to_string(moves.size()));
-  }
-  for (const json::value& m : moves) {
-    const RecordReader mr(m, "move", {"player", "from", "to"});
-    const auto from = read_unsigned<std::uint8_t>(mr.at(1), "from");
-    const auto to = read_unsigned<std::uint8_t>(mr.at(2), "to");
-    if (from > 3 || to > 4) throw SimJsonError("move: base out of range");
-    p.moves.push_back({read_i64(mr.at(0), "player"), from, to});
-  }
+  in.read_record("Play", kPlayKeys, [&](std::size_t i) {
+    switch (i) {
+      case 0: p.inning = in.read_u8(); break;
+      case 1: p.top = in.read_bool(); break;
+      case 2: p.batter = in.read_i64(); break;
+      case 3: p.pitcher = in.read_i64(); break;
+      case 4: p.event = static_cast<engine::PlayEvent>(in.read_code(kPlayEventCodes)); break;
+      case 5: p.outs = in.read_u8(); break;
+      case 6: p.runs = in.read_u8(); break;
+      case 7: p.bases = in.read_u8(); break;
+      case 8: p.pitches = in.read_u8(); break;
+      case 9:
+        p.zone.reset();
+        if (in.peek().kind == TokenKind::null) {
+          in.next();
+        } else {
+          p.zone = read_position(in);
+        }
+        break;
+      default:
+        p.moves.clear();
+        in.read_list([&] {
+          const JsonToken& at = in.peek();
+          if (p.moves.size() == engine::PlayMoves::kCapacity) {
+            in.fail("invalid length 5, expected at most 4 moves", at.start + 1);
+          }
+          p.moves.push_back(read_move(in));
+        });
+        break;
+    }
+  });
   return p;
 }
 
-std::vector<Play> read_plays(const json::value& v) {
+std::vector<Play> read_plays_text(std::string_view text) {
+  const JsonTokens tokens = tokenize_json_text(text);
+  TokenReader in(tokens);
   std::vector<Play> out;
-  for (const json::value& p : read_array(v, "plays")) out.push_back(read_play(p));
+  in.read_list([&] { out.push_back(read_play(in)); });
   return out;
 }
 

@@ -26,12 +26,17 @@ inline constexpr std::array<std::string_view, 3> kDecisionCodes = {"W", "L", "S"
 boost::json::value serialize_play(const engine::Play& p);
 boost::json::value serialize_plays(const std::vector<engine::Play>& plays);
 boost::json::value serialize_substitution(const engine::Substitution& s);
+// The key with an array of substitutions; [] when empty.
+void serialize_subs_entry(boost::json::object& out, std::string_view key,
+                          const std::vector<engine::Substitution>& subs);
 boost::json::value serialize_batting_line(const engine::GameBattingLine& l);
 boost::json::value serialize_pitching_line(const engine::GamePitchingLine& l);
 boost::json::value serialize_game_result(const engine::GameResult& r);
 
-// Throw SimJsonError.
-engine::Play read_play(const boost::json::value& v);
-std::vector<engine::Play> read_plays(const boost::json::value& v);
+class TokenReader;
+
+// Readers throw JsonReadError; the text reader places its errors.
+engine::Play read_play(TokenReader& in);
+std::vector<engine::Play> read_plays_text(std::string_view text);
 
 }  // namespace hm::app

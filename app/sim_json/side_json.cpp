@@ -2,7 +2,8 @@
 
 #include <boost/json.hpp>
 
-#include "app/sim_json/json_read.hpp"
+#include "app/lib/reply_json.hpp"
+#include "app/sim_json/token_reader.hpp"
 
 namespace hm::app {
 
@@ -22,6 +23,19 @@ json::array numbers(const std::array<double, N>& values) {
   return a;
 }
 
+constexpr std::string_view kReadinessKeys[] = {
+    "percent",         "pitches_7_days",   "consecutive_days", "pitched_today",
+    "start_available", "relief_available", "start_ready_in",   "relief_ready_in"};
+constexpr std::string_view kHitterKeys[] = {"id", "listed", "bats", "ratings", "condition"};
+constexpr std::string_view kPitcherKeys[] = {"id", "listed", "throws", "ratings", "readiness"};
+constexpr std::string_view kSideKeys[] = {"lineup", "starter", "bullpen", "bench"};
+
+template <std::size_t N>
+void read_ratings(TokenReader& in, std::array<double, N>& out) {
+  static const std::string expected = "an array of length " + std::to_string(N);
+  in.read_fixed(N, expected, [&](std::size_t i) { out[i] = in.read_f64(); });
+}
+
 }  // namespace
 
 json::value serialize_readiness(const Readiness& r) {
@@ -33,6 +47,10 @@ json::value serialize_readiness(const Readiness& r) {
                       {"relief_available", r.relief_available},
                       {"start_ready_in", r.start_ready_in},
                       {"relief_ready_in", r.relief_ready_in}};
+}
+
+void serialize_hand_entry(json::object& out, std::string_view key, engine::Hand hand) {
+  out[key] = engine::hand_code(hand);
 }
 
 json::value serialize_hitter(const Hitter& h) {
@@ -66,67 +84,101 @@ json::value serialize_side(const Side& s) {
                       {"bench", std::move(bench)}};
 }
 
-engine::Position read_position(const json::value& v) {
-  return static_cast<engine::Position>(read_code(v, engine::kPositionCodes, "position"));
+std::string serialize_sides(const std::array<Side, 2>& sides) {
+  return write_reply(json::array{serialize_side(sides[0]), serialize_side(sides[1])});
 }
 
-engine::Hand read_hand(const json::value& v) {
-  return static_cast<engine::Hand>(read_code(v, engine::kHandCodes, "hand"));
+engine::Position read_position(TokenReader& in) {
+  return static_cast<engine::Position>(in.read_code(engine::kPositionCodes));
 }
 
-Readiness read_readiness(const json::value& v) {
-  const RecordReader r(v, "readiness",
-                       {"percent", "pitches_7_days", "consecutive_days", "pitched_today",
-                        "start_available", "relief_available", "start_ready_in",
-                        "relief_ready_in"});
-  Readiness out;
-  out.percent = read_unsigned<std::uint8_t>(r.at(0), "percent");
-  out.pitches_7_days = read_unsigned<std::uint32_t>(r.at(1), "pitches_7_days");
-  out.consecutive_days = read_unsigned<std::uint8_t>(r.at(2), "consecutive_days");
-  out.pitched_today = read_bool(r.at(3), "pitched_today");
-  out.start_available = read_bool(r.at(4), "start_available");
-  out.relief_available = read_bool(r.at(5), "relief_available");
-  out.start_ready_in = read_unsigned<std::uint8_t>(r.at(6), "start_ready_in");
-  out.relief_ready_in = read_unsigned<std::uint8_t>(r.at(7), "relief_ready_in");
-  return out;
+engine::Hand read_hand(TokenReader& in) {
+  return static_cast<engine::Hand>(in.read_code(engine::kHandCodes));
 }
 
-Hitter read_hitter(const json::value& v) {
-  const RecordReader r(v, "hitter", {"id", "listed", "bats", "ratings", "condition"});
+Readiness read_readiness(TokenReader& in) {
+  Readiness r;
+  in.read_record("Readiness", kReadinessKeys, [&](std::size_t i) {
+    switch (i) {
+      case 0: r.percent = in.read_u8(); break;
+      case 1: r.pitches_7_days = in.read_u32(); break;
+      case 2: r.consecutive_days = in.read_u8(); break;
+      case 3: r.pitched_today = in.read_bool(); break;
+      case 4: r.start_available = in.read_bool(); break;
+      case 5: r.relief_available = in.read_bool(); break;
+      case 6: r.start_ready_in = in.read_u8(); break;
+      default: r.relief_ready_in = in.read_u8(); break;
+    }
+  });
+  return r;
+}
+
+Hitter read_hitter(TokenReader& in) {
   Hitter h;
-  h.id = read_i64(r.at(0), "id");
-  h.listed = read_position(r.at(1));
-  h.bats = read_hand(r.at(2));
-  h.ratings = read_numbers<8>(r.at(3), "ratings");
-  h.condition = read_unsigned<std::uint8_t>(r.at(4), "condition");
+  in.read_record("Hitter", kHitterKeys, [&](std::size_t i) {
+    switch (i) {
+      case 0: h.id = in.read_i64(); break;
+      case 1: h.listed = read_position(in); break;
+      case 2: h.bats = read_hand(in); break;
+      case 3: read_ratings(in, h.ratings); break;
+      default: h.condition = in.read_u8(); break;
+    }
+  });
   return h;
 }
 
-Pitcher read_pitcher(const json::value& v) {
-  const RecordReader r(v, "pitcher", {"id", "listed", "throws", "ratings", "readiness"});
+Pitcher read_pitcher(TokenReader& in) {
   Pitcher p;
-  p.id = read_i64(r.at(0), "id");
-  p.listed = read_position(r.at(1));
-  p.throws = read_hand(r.at(2));
-  p.ratings = read_numbers<5>(r.at(3), "ratings");
-  p.readiness = read_readiness(r.at(4));
+  in.read_record("Pitcher", kPitcherKeys, [&](std::size_t i) {
+    switch (i) {
+      case 0: p.id = in.read_i64(); break;
+      case 1: p.listed = read_position(in); break;
+      case 2: p.throws = read_hand(in); break;
+      case 3: read_ratings(in, p.ratings); break;
+      default: p.readiness = read_readiness(in); break;
+    }
+  });
   return p;
 }
 
-Side read_side(const json::value& v) {
-  const RecordReader r(v, "side", {"lineup", "starter", "bullpen", "bench"});
+Side read_side(TokenReader& in) {
   Side s;
-  for (const json::value& entry : read_array(r.at(0), "lineup")) {
-    const json::array& pair = read_array(entry, "lineup entry");
-    if (pair.size() != 2) {
-      throw SimJsonError("lineup entry: expected 2 values, found " + std::to_string(pair.size()));
+  in.read_record("Side", kSideKeys, [&](std::size_t i) {
+    switch (i) {
+      case 0:
+        s.lineup.clear();
+        in.read_list([&] {
+          engine::LineupEntry e;
+          in.read_fixed(2, "a tuple of size 2", [&](std::size_t k) {
+            if (k == 0) {
+              e.hitter = read_hitter(in);
+            } else {
+              e.position = read_position(in);
+            }
+          });
+          s.lineup.push_back(e);
+        });
+        break;
+      case 1: s.starter = read_pitcher(in); break;
+      case 2:
+        s.bullpen.clear();
+        in.read_list([&] { s.bullpen.push_back(read_pitcher(in)); });
+        break;
+      default:
+        s.bench.clear();
+        in.read_list([&] { s.bench.push_back(read_hitter(in)); });
+        break;
     }
-    s.lineup.push_back({read_hitter(pair[0]), read_position(pair[1])});
-  }
-  s.starter = read_pitcher(r.at(1));
-  for (const json::value& p : read_array(r.at(2), "bullpen")) s.bullpen.push_back(read_pitcher(p));
-  for (const json::value& h : read_array(r.at(3), "bench")) s.bench.push_back(read_hitter(h));
+  });
   return s;
+}
+
+std::array<Side, 2> read_sides_text(std::string_view text) {
+  const JsonTokens tokens = tokenize_json_text(text);
+  TokenReader in(tokens);
+  std::array<Side, 2> sides;
+  in.read_fixed(2, "an array of length 2", [&](std::size_t i) { sides[i] = read_side(in); });
+  return sides;
 }
 
 }  // namespace hm::app

@@ -6,18 +6,6 @@
 
 namespace hm::app {
 
-namespace {
-
-double column_real(SQLite::Statement& row, int index) {
-  const SQLite::Column c = row.getColumn(index);
-  if (!c.isFloat() && !c.isInteger()) {
-    throw SQLite::Exception("Invalid column type at index: " + std::to_string(index) + ", name: " + c.getName());
-  }
-  return c.getDouble();
-}
-
-}  // namespace
-
 JobOfferRow read_job_offer_row(SQLite::Statement& row) {
   JobOfferRow r;
   r.program_id = column_i64(row, 0);
@@ -34,7 +22,7 @@ JobOfferRow read_job_offer_row(SQLite::Statement& row) {
 }
 
 EvaluationHistoryRow read_evaluation_history_row(SQLite::Statement& row) {
-  return {column_real(row, 0), static_cast<std::int32_t>(column_i64(row, 1))};
+  return {column_f64(row, 0), static_cast<std::int32_t>(column_i64(row, 1))};
 }
 
 }  // namespace hm::app

@@ -76,8 +76,7 @@ SimSide setup_side(const Side& side) {
   starter.player = side.starter.id;
   starter.started = true;
   starter.pitcher = side.starter;
-  const double fresh = 0.4 + 0.6 * side.starter.readiness.percent / 100.0;
-  starter.budget = pitch_budget(fresh * (side.starter.ratings[PitcherRating::stamina] + 45));
+  starter.budget = start_limit(side.starter);
   s.pitching.push_back(starter);
   s.line_score.reserve(12);
   refresh_fielding(s);

@@ -160,6 +160,20 @@ std::uint32_t pitch_budget(double value) {
   return static_cast<std::uint32_t>(rounded);
 }
 
+namespace {
+
+double freshness(const Pitcher& p) { return 0.4 + 0.6 * p.readiness.percent / 100.0; }
+
+}  // namespace
+
+std::uint32_t start_limit(const Pitcher& p) {
+  return pitch_budget(freshness(p) * (p.ratings[PitcherRating::stamina] + 45));
+}
+
+std::uint32_t relief_limit(const Pitcher& p) {
+  return pitch_budget(freshness(p) * (0.6 * p.ratings[PitcherRating::stamina] + 10.0));
+}
+
 void bring_in_reliever(SimGame& game, std::uint8_t side_index, std::size_t bullpen_index) {
   SimSide& side = game.sides[side_index];
   HM_ASSERT(bullpen_index < side.side->bullpen.size(), "index outside a list");
@@ -171,8 +185,7 @@ void bring_in_reliever(SimGame& game, std::uint8_t side_index, std::size_t bullp
   line.bullpen_index = static_cast<std::uint32_t>(bullpen_index);
   line.player = reliever.id;
   line.pitcher = reliever;
-  const double fresh = 0.4 + 0.6 * reliever.readiness.percent / 100.0;
-  line.budget = pitch_budget(fresh * (0.6 * reliever.ratings[PitcherRating::stamina] + 10.0));
+  line.budget = relief_limit(reliever);
   const SimSide& other = game.sides[1 - side_index];
   line.lead_at_entry = static_cast<std::int32_t>(side.runs) - static_cast<std::int32_t>(other.runs);
   const int occupied = (game.bases[0] ? 1 : 0) + (game.bases[1] ? 1 : 0) + (game.bases[2] ? 1 : 0);

@@ -41,6 +41,12 @@ void bring_in_reliever(SimGame& game, std::uint8_t side, std::size_t bullpen_ind
 // Budgets are rounded and kept within an unsigned 32-bit count.
 std::uint32_t pitch_budget(double value);
 
+// The pitches a pitcher is expected to throw in this game, as the starter or in relief:
+// round((stamina + 45) x f) and round((0.6 x stamina + 10) x f), f = 0.4 + 0.6 x readiness
+// percent / 100.
+std::uint32_t start_limit(const Pitcher& p);
+std::uint32_t relief_limit(const Pitcher& p);
+
 // The calls the user may make now; empty without a user side.
 std::vector<PlayCall> legal_calls(const SimGame& game);
 

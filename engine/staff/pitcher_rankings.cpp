@@ -42,14 +42,22 @@ std::vector<std::size_t> ordered(std::vector<std::size_t> indices,
 
 }  // namespace
 
-double role_value(const Pitcher& p, PitchingRole role) {
+double role_rating(const Pitcher& p, PitchingRole role) {
   const auto& w = weights(role);
   double sum = 0;
   for (std::size_t i = 0; i < w.size(); ++i) sum += w[i] * p.ratings[i];
-  return sum / 100 + (p.listed == listed_for(role) ? kListedBonus : 0.0);
+  return sum / 100;
+}
+
+double role_value(const Pitcher& p, PitchingRole role) {
+  return role_rating(p, role) + (p.listed == listed_for(role) ? kListedBonus : 0.0);
 }
 
 double day_value(const Pitcher& p, PitchingRole role) {
+  return day_rating(p, role) + (p.listed == listed_for(role) ? kListedBonus : 0.0);
+}
+
+double day_rating(const Pitcher& p, PitchingRole role) {
   using R = PitcherRating;
   const auto& w = weights(role);
   const double percent = p.readiness.percent;
@@ -58,7 +66,7 @@ double day_value(const Pitcher& p, PitchingRole role) {
   const double sum = w[0] * p.ratings[R::stamina] * scale + w[1] * (p.ratings[R::fastball] - f) +
                      w[2] * (p.ratings[R::offspeed] - f) + w[3] * (p.ratings[R::control] - f) +
                      w[4] * p.ratings[R::iq];
-  return sum / 100 + (p.listed == listed_for(role) ? kListedBonus : 0.0);
+  return sum / 100;
 }
 
 std::vector<std::size_t> sort_by_role_value(std::vector<std::size_t> indices,
@@ -100,6 +108,18 @@ std::vector<std::size_t> day_bullpen_order(std::vector<std::size_t> indices,
   resting = ordered(std::move(resting), pitchers, by_value);
   available.insert(available.end(), resting.begin(), resting.end());
   return available;
+}
+
+std::vector<std::size_t> start_candidate_order(std::span<const Pitcher> pitchers) {
+  std::vector<std::size_t> fit;
+  std::vector<std::size_t> unfit;
+  for (std::size_t i = 0; i < pitchers.size(); ++i)
+    (pitchers[i].readiness.start_available ? fit : unfit).push_back(i);
+  const auto by_rating = [](const Pitcher& p) { return day_rating(p, PitchingRole::starter); };
+  fit = ordered(std::move(fit), pitchers, by_rating);
+  unfit = ordered(std::move(unfit), pitchers, by_rating);
+  fit.insert(fit.end(), unfit.begin(), unfit.end());
+  return fit;
 }
 
 }  // namespace hm::engine

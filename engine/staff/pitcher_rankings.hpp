@@ -13,11 +13,15 @@ namespace hm::engine {
 
 enum class PitchingRole : std::uint8_t { starter, reliever };
 
-// The role's weighted ratings, plus 3 when he is listed in that role.
+// The role's weighted ratings over 100: his overall in that role.
+double role_rating(const Pitcher& p, PitchingRole role);
+// The role rating, plus 3 when he is listed in that role.
 double role_value(const Pitcher& p, PitchingRole role);
-// The role value with fastball, offspeed and control lowered by what he lacks
-// in readiness and the stamina term scaled by it; equal to the role value at
-// readiness 100.
+// The role rating with fastball, offspeed and control lowered by what he lacks
+// in readiness and the stamina term scaled by it.
+double day_rating(const Pitcher& p, PitchingRole role);
+// The day rating, plus 3 when he is listed in that role; equal to the role
+// value at readiness 100.
 double day_value(const Pitcher& p, PitchingRole role);
 
 // The first four pitchers by starter value (all of them when fewer).
@@ -33,5 +37,9 @@ std::vector<std::size_t> sort_pitchers_for_start(std::vector<std::size_t> indice
 // Relief-available pitchers first, each group by reliever day value.
 std::vector<std::size_t> day_bullpen_order(std::vector<std::size_t> indices,
                                            std::span<const Pitcher> pitchers);
+// Every pitcher as the user's starter choices are listed: those fit to start
+// first, each group by starter day rating (no listing bonus), equal ones in
+// the order passed in.
+std::vector<std::size_t> start_candidate_order(std::span<const Pitcher> pitchers);
 
 }  // namespace hm::engine

@@ -119,5 +119,37 @@ TEST(FmathExp, BitsArePinned) {
   EXPECT_EQ(digest, 3495200270387773017u);
 }
 
+// Against the x87 long-double log, rounded to double, over the tiny, the near-one and
+// the huge: never more than one ULP off.
+TEST(FmathLog, SweepStaysWithinOneUlp) {
+  constexpr int kSteps = 200000;
+  int same = 0;
+  int count = 0;
+  const auto check = [&](double x) {
+    const auto reference = static_cast<double>(std::log(static_cast<long double>(x)));
+    const double got = fmath::log(x);
+    ASSERT_LE(ulps_apart(got, reference), 1) << std::hexfloat << x;
+    same += got == reference;
+    ++count;
+  };
+  for (int i = 1; i <= kSteps; ++i) {
+    check(std::ldexp(1.0 + static_cast<double>(i) / kSteps, (i % 2098) - 1074));
+    check(1.0 + (static_cast<double>(i) - kSteps / 2) * 1e-7);
+    check(static_cast<double>(i) * 0.01);
+  }
+  EXPECT_GT(same, count - count / 100);
+}
+
+TEST(FmathLog, SpecialValues) {
+  EXPECT_EQ(fmath::log(1.0), 0.0);
+  EXPECT_EQ(fmath::log(0.0), -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(fmath::log(-1.0)));
+  EXPECT_TRUE(std::isnan(fmath::log(std::numeric_limits<double>::quiet_NaN())));
+  EXPECT_EQ(fmath::log(std::numeric_limits<double>::infinity()),
+            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(fmath::log(2.0), 0x1.62e42fefa39efp-1);
+  EXPECT_EQ(fmath::log(5.0), 0x1.9c041f7ed8d33p+0);
+}
+
 }  // namespace
 }  // namespace hm::engine

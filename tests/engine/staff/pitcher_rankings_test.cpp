@@ -64,5 +64,19 @@ TEST(PitcherRankings, DayValuesCountReadiness) {
   EXPECT_EQ(day_bullpen_order({0, 1, 2, 3}, pen), (Indices{3, 1, 0, 2}));
 }
 
+// The user's starter choices: fit to start first even when a tired arm rates higher; the
+// listing bonus counts for nothing; equal pitchers keep roster order.
+TEST(PitcherRankings, StartCandidatesFitFirstThenByDayRating) {
+  Pitcher tired = make_pitcher(1, Position::SP, 70);
+  tired.readiness.start_available = false;
+  const Pitcher rp = make_pitcher(2, Position::RP, 52);
+  const Pitcher sp = make_pitcher(3, Position::SP, 51);  // 51 + 3 listed would beat 52
+  const Pitcher twin = make_pitcher(4, Position::RP, 52);
+  const Pitcher staff[] = {tired, rp, sp, twin};
+  EXPECT_EQ(start_candidate_order(staff), (Indices{1, 3, 2, 0}));
+  EXPECT_DOUBLE_EQ(role_rating(sp, PitchingRole::starter), 51.0);
+  EXPECT_DOUBLE_EQ(role_value(sp, PitchingRole::starter), 54.0);
+}
+
 }  // namespace
 }  // namespace hm::engine

@@ -1,0 +1,33 @@
+// A program's five facility rows, in kind order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/finance/facility_kind.hpp"
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace hm::app {
+
+using FacilityRows = std::array<engine::FacilityRow, engine::kFacilityKindCount>;
+
+// Reads many programs through one prepared statement. For each kind the first stored row
+// of that kind gives its level and age; a kind without a row is level 0, age 0.
+class FacilityRowsReader {
+ public:
+  explicit FacilityRowsReader(SQLite::Database& db);
+  ~FacilityRowsReader();
+  FacilityRows read(std::int64_t program_id, std::int64_t year);
+
+ private:
+  std::unique_ptr<SQLite::Statement> query_;
+};
+
+FacilityRows load_facilities(SQLite::Database& db, std::int64_t program_id, std::int64_t year);
+
+}  // namespace hm::app
