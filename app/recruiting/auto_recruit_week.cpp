@@ -9,6 +9,7 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/budget/latest_program_budget.hpp"
 #include "app/db/transaction.hpp"
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruit_board.hpp"

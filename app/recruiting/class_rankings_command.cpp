@@ -13,6 +13,7 @@
 #include "app/recruiting/recruiting_commands.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/save/row_collectors.hpp"
+#include "engine/development/rounding.hpp"
 #include "engine/recruiting/numbers.hpp"
 #include "engine/recruiting/recruit_class.hpp"
 
@@ -104,7 +105,7 @@ json::value class_rankings(CommandCall& call) {
       o["school"] = r.school;
       o["conference"] = r.conference;
       o["rank"] = r.rank;
-      o["points"] = engine::round_i32(r.points);
+      o["points"] = engine::round_to_i32(r.points);
       o["signees"] = r.signees;
       o["five"] = r.by_stars[4];
       o["four"] = r.by_stars[3];

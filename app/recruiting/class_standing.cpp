@@ -8,6 +8,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/save/columns.hpp"
+#include "engine/development/rounding.hpp"
 #include "engine/recruiting/numbers.hpp"
 #include "engine/recruiting/recruit_class.hpp"
 
@@ -45,7 +46,7 @@ ClassStanding load_signing_wave_results(SQLite::Database& db, std::int64_t year,
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (all[i].id != *program) continue;
     out.rank = i + 1;
-    out.points = engine::round_i32(all[i].points);
+    out.points = engine::round_to_i32(all[i].points);
     break;
   }
   return out;

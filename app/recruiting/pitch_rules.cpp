@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/budget/latest_program_budget.hpp"
 #include "app/db/transaction.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
@@ -77,14 +78,6 @@ bool has_pitched_this_week(SQLite::Database& db, std::int64_t year, std::int32_t
   st.bind(4, program_id);
   st.executeStep();
   return column_i64(st, 0) != 0;
-}
-
-ProgramBudget latest_program_budget(SQLite::Database& db, std::int64_t program_id) {
-  SQLite::Statement st(db,
-                       "SELECT development, recruiting FROM budgets WHERE program_id = ?1 ORDER BY year DESC LIMIT 1");
-  st.bind(1, program_id);
-  if (!st.executeStep()) return {};
-  return {column_i64(st, 0), column_i64(st, 1)};
 }
 
 std::int64_t read_program_prestige(SQLite::Database& db, std::int64_t program_id) {

@@ -40,13 +40,6 @@ std::unordered_set<std::int64_t> recruits_pitched_in_week(SQLite::Database& db, 
 bool has_pitched_this_week(SQLite::Database& db, std::int64_t year, std::int32_t week,
                            std::int64_t recruit_id, std::int64_t program_id);
 
-struct ProgramBudget {
-  std::int64_t development = 0;
-  std::int64_t recruiting = 0;
-};
-// The program's latest budgets row; (0, 0) without one.
-ProgramBudget latest_program_budget(SQLite::Database& db, std::int64_t program_id);
-
 // The program's prestige; no such program is a database error.
 std::int64_t read_program_prestige(SQLite::Database& db, std::int64_t program_id);
 

@@ -17,6 +17,7 @@
 #include "app/save/row_collectors.hpp"
 #include "app/season_state/recruiting_progress.hpp"
 #include "engine/recruiting/interest.hpp"
+#include "engine/development/rounding.hpp"
 #include "engine/recruiting/numbers.hpp"
 #include "engine/recruiting/position_need.hpp"
 #include "engine/recruiting/recruit_class.hpp"
@@ -189,7 +190,7 @@ std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::Re
     }
     row.national_rank = ranks.national[i];
     row.position_rank = ranks.position[i];
-    row.miles = engine::round_i32(distance[i]);
+    row.miles = engine::round_to_i32(distance[i]);
     row.depth = mine.depth_at(r.position).size();
     row.need = engine::position_need_factor(mine, r.position, signed_here);
     if (const auto rival = ahead ? ahead : behind) {

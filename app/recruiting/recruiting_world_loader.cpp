@@ -12,6 +12,7 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/read_ratings.hpp"
+#include "engine/development/development_factors.hpp"
 #include "engine/ratings.hpp"
 #include "engine/recruiting/interest.hpp"
 
@@ -20,8 +21,6 @@ namespace hm::app {
 namespace {
 
 constexpr const char* kDefaultColor = "#5a5f66";
-constexpr std::int64_t kAgeForFirstPenalty = 15;
-constexpr std::int64_t kAgeForSecondPenalty = 25;
 
 std::string rating_columns() {
   return std::string(engine::hitting_columns) + ", " + std::string(engine::pitching_columns);
@@ -34,12 +33,9 @@ engine::Position read_position(SQLite::Statement& row, int column) {
   return *p;
 }
 
-std::int32_t clubhouse_score(const std::vector<FacilityLevel>& levels) {
-  for (const FacilityLevel& f : levels) {
-    if (f.kind != engine::FacilityKind::clubhouse) continue;
-    const std::int32_t penalty = f.age < kAgeForFirstPenalty ? 0 : f.age < kAgeForSecondPenalty ? 1 : 2;
-    return std::max<std::int32_t>(f.level - penalty, 0);
-  }
+std::int32_t clubhouse_score(const std::vector<engine::FacilityRow>& levels) {
+  for (const engine::FacilityRow& f : levels)
+    if (f.kind == engine::FacilityKind::clubhouse) return engine::effective_facility_level(f.level, f.age);
   return 0;
 }
 
@@ -63,16 +59,14 @@ engine::RecruitingProgram load_program_row(SQLite::Statement& row) {
   return p;
 }
 
-std::map<std::int64_t, std::vector<FacilityLevel>> load_facility_levels(SQLite::Database& db,
-                                                                       std::int64_t year) {
+std::map<std::int64_t, std::vector<engine::FacilityRow>> load_facility_levels(SQLite::Database& db,
+                                                                             std::int64_t year) {
   SQLite::Statement rows(db, "SELECT program_id, kind, level, opened_year FROM facilities ORDER BY program_id, kind");
-  std::map<std::int64_t, std::vector<FacilityLevel>> out;
+  std::map<std::int64_t, std::vector<engine::FacilityRow>> out;
   while (rows.executeStep()) {
     const auto kind = engine::parse_facility_kind(column_text(rows, 1));
     if (!kind) continue;
-    const std::int64_t level = column_i64(rows, 2);
-    out[column_i64(rows, 0)].push_back(
-        {year - column_i64(rows, 3), static_cast<std::uint8_t>(std::clamp<std::int64_t>(level, 0, 255)), *kind});
+    out[column_i64(rows, 0)].push_back({year - column_i64(rows, 3), column_i64(rows, 2), *kind});
   }
   return out;
 }

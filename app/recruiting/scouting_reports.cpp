@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/budget/latest_program_budget.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/save/columns.hpp"

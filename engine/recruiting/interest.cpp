@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/fmath.hpp"
+#include "engine/development/rounding.hpp"
 #include "engine/recruiting/numbers.hpp"
 #include "engine/rng.hpp"
 #include "engine/world/hometown.hpp"
@@ -37,7 +37,7 @@ std::int32_t playing_time(const RecruitingProgram& program, const ClassRecruit& 
   const std::int64_t starters = starters_at(recruit.position);
   const std::int64_t k = depth > starters ? depth - starters : 0;
   if (k > 60) return 0;
-  return round_i32(std::ldexp(kPlayingTimeTop, -static_cast<int>(k)));
+  return round_to_i32(std::ldexp(kPlayingTimeTop, -static_cast<int>(k)));
 }
 
 std::int32_t fit_from_hash(std::uint64_t h) { return static_cast<std::int32_t>(h % kFitRange); }
@@ -65,10 +65,10 @@ double miles_from(const GeoPoint& a, const GeoPoint& b) {
 InterestParts parts_with_fit(const ClassRecruit& recruit, const RecruitingProgram& program,
                              std::int32_t fit, double miles) {
   InterestParts parts;
-  parts.prestige = round_i32(static_cast<double>(program.prestige) *
+  parts.prestige = round_to_i32(static_cast<double>(program.prestige) *
                              (0.1 * static_cast<double>(recruit.stars) + 0.25));
   const std::int32_t bonus = recruit.home_state == program.state ? kSameStateBonus : 0;
-  parts.location = round_i32(kLocationScale * fmath::exp(-miles / kLocationFalloffMiles) + bonus);
+  parts.location = round_to_i32(kLocationScale * fmath::exp(-miles / kLocationFalloffMiles) + bonus);
   parts.playing_time = playing_time(program, recruit);
   parts.fit = fit;
   parts.facilities = kFacilityWeight * std::min(program.facility_score, kFacilityCap);
@@ -118,14 +118,6 @@ std::uint64_t open_roster_slots(const RecruitingProgram& program) {
   std::int64_t returning = 0;
   for (const auto& list : program.ovr_by_position) returning += static_cast<std::int64_t>(list.size());
   return program.roster_limit > returning ? static_cast<std::uint64_t>(program.roster_limit - returning) : 0;
-}
-
-std::int32_t top_four_average(std::span<const std::int32_t> ratings) {
-  std::vector<std::int32_t> sorted(ratings.begin(), ratings.end());
-  std::sort(sorted.begin(), sorted.end(), std::greater<>());
-  double sum = 0.0;
-  for (std::size_t i = 0; i < sorted.size() && i < 4; ++i) sum += sorted[i];
-  return static_cast<std::int32_t>(std::clamp(sum * 0.25, 20.0, 80.0));
 }
 
 std::int32_t RecruitingWorld::pitch_gain(std::int64_t recruit_id, std::int64_t program_id) const {

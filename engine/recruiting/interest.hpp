@@ -37,8 +37,4 @@ std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recrui
 // The roster spots returning players leave open, never below 0.
 std::uint64_t open_roster_slots(const RecruitingProgram& program);
 
-// A staff's rating: the mean of its best four (missing ones count 0) over four, held to
-// 20..80 and truncated. An empty staff gives 20.
-std::int32_t top_four_average(std::span<const std::int32_t> ratings);
-
 }  // namespace hm::engine

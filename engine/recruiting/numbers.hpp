@@ -1,4 +1,5 @@
-// Rounding, saturating conversions and the total order of doubles that recruiting sorts by.
+// Saturating conversions and the total order of doubles that recruiting sorts by; rounding
+// is engine/development/rounding.hpp's round_to_i32.
 #pragma once
 
 #include <cmath>
@@ -17,9 +18,6 @@ constexpr std::int32_t saturate_i32(double v) {
     return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(v);
 }
-
-// Rounded half away from zero, then saturated.
-inline std::int32_t round_i32(double v) { return saturate_i32(std::round(v)); }
 
 // IEEE total order: a above b (so -0.0 is below +0.0 and every NaN has its place).
 inline bool total_greater(double a, double b) { return std::strong_order(a, b) > 0; }

@@ -90,19 +90,13 @@ TEST(Interest, FacilitiesAndTheTableAddPitchGains) {
   EXPECT_TRUE(baseline_interest({}, programs, 9, gains).empty());
 }
 
-TEST(Interest, OpenSlotsAndStaffRating) {
+TEST(Interest, OpenSlotsCountOnlyReturningPlayers) {
   RecruitingProgram p = program(1);
   p.roster_limit = 3;
   p.ovr_by_position[0] = {50, 40};
   EXPECT_EQ(open_roster_slots(p), 1u);
   p.ovr_by_position[9] = {50, 40};
   EXPECT_EQ(open_roster_slots(p), 0u);
-
-  const std::vector<std::int32_t> four = {50, 70, 60, 65, 10};
-  EXPECT_EQ(top_four_average(four), 61);
-  EXPECT_EQ(top_four_average(std::vector<std::int32_t>{60}), 20);
-  EXPECT_EQ(top_four_average(std::vector<std::int32_t>{90, 90, 90, 90}), 80);
-  EXPECT_EQ(top_four_average({}), 20);
 }
 
 TEST(PositionNeed, GroupAndPositionFactors) {
