@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/fmath.hpp"
 #include "engine/development/rounding.hpp"
@@ -102,14 +103,20 @@ std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recrui
     const GeoPoint home(r.home_lat, r.home_lon);
     for (std::size_t i = 0; i < programs.size(); ++i) {
       const RecruitingProgram& p = programs[i];
-      std::int32_t total =
-          parts_with_fit(r, p, fit_from_hash(continue_hash(prefix, p.id)), miles_from(home, campuses[i])).sum();
-      if (!gains.empty()) {
-        const auto g = gains.find({r.id, p.id});
-        if (g != gains.end()) total += g->second;
-      }
-      table.push_back(total);
+      table.push_back(
+          parts_with_fit(r, p, fit_from_hash(continue_hash(prefix, p.id)), miles_from(home, campuses[i])).sum());
     }
+  }
+  // Pitch gains go in afterwards, one look-up per stored pair rather than per table entry.
+  const auto index_of_id = [](const auto& list, std::int64_t id) -> std::optional<std::size_t> {
+    const auto it = std::lower_bound(list.begin(), list.end(), id, [](const auto& e, std::int64_t v) { return e.id < v; });
+    if (it == list.end() || it->id != id) return std::nullopt;
+    return static_cast<std::size_t>(it - list.begin());
+  };
+  for (const auto& [pair, gain] : gains) {
+    const auto r = index_of_id(recruits, pair.first);
+    const auto p = index_of_id(programs, pair.second);
+    if (r && p) table[*r * programs.size() + *p] += gain;
   }
   return table;
 }
