@@ -14,10 +14,14 @@ void register_save_commands(CommandTable& table);
 void register_world_commands(CommandTable& table);
 void register_promotion_commands(CommandTable& table);
 void register_recruiting_commands(CommandTable& table);
+void register_standings_commands(CommandTable& table);
 void register_award_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
 void register_training_commands(CommandTable& table);
 void register_gameday_commands(CommandTable& table);
+void register_budget_commands(CommandTable& table);
+void register_history_commands(CommandTable& table);
+void register_records_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -31,10 +35,14 @@ void register_all_commands(CommandTable& table) {
   register_world_commands(table);
   register_promotion_commands(table);
   register_recruiting_commands(table);
+  register_standings_commands(table);
   register_award_commands(table);
   register_offseason_commands(table);
   register_training_commands(table);
   register_gameday_commands(table);
+  register_budget_commands(table);
+  register_history_commands(table);
+  register_records_commands(table);
 }
 
 }  // namespace hm::app
