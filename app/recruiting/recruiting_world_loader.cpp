@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/budget/facility_rows.hpp"
 #include "app/game_state/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
@@ -57,18 +58,6 @@ engine::RecruitingProgram load_program_row(SQLite::Statement& row) {
   p.roster_limit = column_i64(row, 6);
   p.colors = read_school_colors(row, 7);
   return p;
-}
-
-std::map<std::int64_t, std::vector<engine::FacilityRow>> load_facility_levels(SQLite::Database& db,
-                                                                             std::int64_t year) {
-  SQLite::Statement rows(db, "SELECT program_id, kind, level, opened_year FROM facilities ORDER BY program_id, kind");
-  std::map<std::int64_t, std::vector<engine::FacilityRow>> out;
-  while (rows.executeStep()) {
-    const auto kind = engine::parse_facility_kind(column_text(rows, 1));
-    if (!kind) continue;
-    out[column_i64(rows, 0)].push_back({year - column_i64(rows, 3), column_i64(rows, 2), *kind});
-  }
-  return out;
 }
 
 std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t year) {

@@ -3,12 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "engine/colors.hpp"
-#include "engine/finance/facility_kind.hpp"
 #include "engine/recruiting/recruiting_world.hpp"
 
 namespace SQLite {
@@ -28,11 +26,6 @@ engine::RecruitingProgram load_program_row(SQLite::Statement& row);
 
 // Two optional colour columns from `first`; NULL reads as "#5a5f66".
 engine::Colors read_school_colors(SQLite::Statement& row, int first);
-
-// Program id -> its facilities in kind-text order, each aged from the year; rows of an
-// unknown kind are skipped.
-std::map<std::int64_t, std::vector<engine::FacilityRow>> load_facility_levels(SQLite::Database& db,
-                                                                             std::int64_t year);
 
 // The year's class (hs_class = year, stars set), every status, by ascending id.
 std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t year);
