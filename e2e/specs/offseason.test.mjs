@@ -34,13 +34,19 @@ before(async () => {
   browser = await launch();
   // Fifty programs and a field of 16 make a quick season.
   const fifty = await call('universe_detail', { id: 'builtin-fifty' });
-  await call('create_save', { name: 'Offseason', universe: fifty, rules: { field: 16 } });
-  const programs = await call('list_programs');
-  // The richest program can pay for a facility build in its first budget phase.
-  const rich = [...programs].sort((a, b) => b.prestige - a.prestige)[0];
-  programId = rich.id;
-  await call('choose_program', { programId, firstName: 'Pat', lastName: 'Rowan', recruiting: 34, scouting: 33, development: 33 });
-  await call('close_save');
+  // Facilities are drawn with each new league: keep a league in which the richest program
+  // can already pay for a build or a renovation, as its reserves only grow by the budget phase.
+  for (let attempt = 0; ; attempt++) {
+    const made = await call('create_save', { name: 'Offseason', universe: fifty, rules: { field: 16 } });
+    const programs = await call('list_programs');
+    programId = [...programs].sort((a, b) => b.prestige - a.prestige)[0].id;
+    await call('choose_program', { programId, firstName: 'Pat', lastName: 'Rowan', recruiting: 34, scouting: 33, development: 33 });
+    const books = await call('budget');
+    const costs = books.facilities.flatMap((f) => [f.next?.cost, f.renovation?.cost]).filter((c) => c !== undefined);
+    await call('close_save');
+    if (costs.some((c) => c <= books.reserves) || attempt === 9) break;
+    await call('delete_save', { id: made.save_id });
+  }
   ({ page, errors } = await openPage(browser, server.address));
   await page.getByRole('button', { name: /^Offseason/ }).click();
   await page.getByRole('button', { name: 'Load game' }).click();
