@@ -18,6 +18,7 @@ void register_award_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
 void register_training_commands(CommandTable& table);
 void register_gameday_commands(CommandTable& table);
+void register_lineup_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -35,6 +36,7 @@ void register_all_commands(CommandTable& table) {
   register_offseason_commands(table);
   register_training_commands(table);
   register_gameday_commands(table);
+  register_lineup_commands(table);
 }
 
 }  // namespace hm::app
