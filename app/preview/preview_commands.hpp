@@ -9,5 +9,6 @@ void register_preview_commands(CommandTable& table);
 
 // The parts, one file each.
 void add_standings_odds_command(CommandTable& table);
+void add_season_preview_command(CommandTable& table);
 
 }  // namespace hm::app
