@@ -18,16 +18,22 @@ namespace {
 constexpr double kWinWeight = 0.6;
 constexpr double kLossWeight = 1.4;
 
-// One opponent of a team: the games between the two, in list order.
-struct Opponent {
-  std::size_t team = 0;
-  std::vector<std::size_t> games;
+// One opponent of a team and the number of games between the two.
+struct Pairing {
+  std::size_t opponent = 0;
+  std::uint32_t games = 0;
 };
 
 // Everything that stays the same from season to season.
 struct Setup {
   std::vector<std::uint32_t> games_count;
-  std::vector<std::vector<Opponent>> opponents;  // in the order the list first pairs them
+  // Every team's opponents in the order the list first pairs them, team after team;
+  // team t's run is [first_pairing[t], first_pairing[t + 1]).
+  std::vector<Pairing> pairings;
+  std::vector<std::size_t> first_pairing;
+  // Per game, its pairing in the home team's run and in the away team's.
+  std::vector<std::size_t> home_pairing;
+  std::vector<std::size_t> away_pairing;
   std::vector<std::vector<std::size_t>> conferences;  // by conference id, teams in team order
   std::vector<double> home_chance;  // per game; used for the games to simulate
   std::vector<double> ratings;
@@ -38,27 +44,39 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
   const std::size_t n = teams.size();
   Setup s;
   s.games_count.assign(n, 0);
-  s.opponents.resize(n);
   s.ratings.reserve(n);
   for (const ProjectionTeam& t : teams) s.ratings.push_back(t.rating);
 
-  // Key (team, opponent) to the opponent's place in the team's list.
-  std::unordered_map<std::uint64_t, std::size_t> pair_place;
-  const auto add = [&](std::size_t team, std::size_t opponent, std::size_t game) {
+  // Each team's pairings apart first, keyed (team, opponent) to the place in its run.
+  std::vector<std::vector<Pairing>> runs(n);
+  std::unordered_map<std::uint64_t, std::size_t> place;
+  const auto pair_of = [&](std::size_t team, std::size_t opponent) {
     const std::uint64_t key = static_cast<std::uint64_t>(team) * n + opponent;
-    const auto [it, fresh] = pair_place.try_emplace(key, s.opponents[team].size());
-    if (fresh) s.opponents[team].push_back({opponent, {}});
-    s.opponents[team][it->second].games.push_back(game);
+    const auto [it, fresh] = place.try_emplace(key, runs[team].size());
+    if (fresh) runs[team].push_back({opponent, 0});
+    ++runs[team][it->second].games;
+    return it->second;
   };
   s.home_chance.reserve(games.size());
-  for (std::size_t g = 0; g < games.size(); ++g) {
-    const ProjectionGame& game = games[g];
+  s.home_pairing.reserve(games.size());
+  s.away_pairing.reserve(games.size());
+  for (const ProjectionGame& game : games) {
     HM_ASSERT(game.home < n && game.away < n, "a projected game names no team");
     ++s.games_count[game.home];
     ++s.games_count[game.away];
-    add(game.home, game.away, g);
-    add(game.away, game.home, g);
+    s.home_pairing.push_back(pair_of(game.home, game.away));
+    s.away_pairing.push_back(pair_of(game.away, game.home));
     s.home_chance.push_back(home_win_chance(s.ratings[game.home], s.ratings[game.away]));
+  }
+  s.first_pairing.reserve(n + 1);
+  for (std::size_t t = 0; t < n; ++t) {
+    s.first_pairing.push_back(s.pairings.size());
+    s.pairings.insert(s.pairings.end(), runs[t].begin(), runs[t].end());
+  }
+  s.first_pairing.push_back(s.pairings.size());
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    s.home_pairing[g] += s.first_pairing[games[g].home];
+    s.away_pairing[g] += s.first_pairing[games[g].away];
   }
   for (std::uint32_t c : s.games_count) s.histogram = std::max<std::size_t>(s.histogram, c + 1);
 
@@ -90,6 +108,7 @@ class Projector {
         weighted_games_(n_),
         owp_(n_),
         rpi_(n_),
+        opponent_wins_(setup_.pairings.size()),
         keys_(n_),
         sum_wins_(n_),
         sum_conf_wins_(n_),
@@ -171,33 +190,35 @@ class Projector {
   void compute_rpi() {
     std::fill(weighted_wins_.begin(), weighted_wins_.end(), 0.0);
     std::fill(weighted_games_.begin(), weighted_games_.end(), 0.0);
+    std::fill(opponent_wins_.begin(), opponent_wins_.end(), 0);
     for (std::size_t g = 0; g < games_.size(); ++g) {
-      const std::size_t winner = home_won_[g] ? games_[g].home : games_[g].away;
-      const std::size_t loser = home_won_[g] ? games_[g].away : games_[g].home;
+      const bool home_won = home_won_[g] != 0;
+      const std::size_t winner = home_won ? games_[g].home : games_[g].away;
+      const std::size_t loser = home_won ? games_[g].away : games_[g].home;
       weighted_wins_[winner] += kWinWeight;
       weighted_games_[winner] += kWinWeight;
       weighted_games_[loser] += kLossWeight;
+      // The winner is the opponent in the loser's pairing.
+      ++opponent_wins_[home_won ? setup_.away_pairing[g] : setup_.home_pairing[g]];
     }
     // Plain winning percentages of the opponents, without their games against the team.
     for (std::size_t t = 0; t < n_; ++t) {
       double sum = 0.0;
-      for (const Opponent& o : setup_.opponents[t]) {
-        const std::uint32_t n = static_cast<std::uint32_t>(o.games.size());
-        const std::uint32_t others = setup_.games_count[o.team] - n;
+      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
+        const Pairing& pair = setup_.pairings[e];
+        const std::uint32_t others = setup_.games_count[pair.opponent] - pair.games;
         if (others == 0) continue;
-        std::uint32_t won_here = 0;
-        for (std::size_t g : o.games) {
-          if ((games_[g].home == o.team) == static_cast<bool>(home_won_[g])) ++won_here;
-        }
-        sum += static_cast<double>(n) * static_cast<double>(wins_[o.team] - won_here) /
+        sum += static_cast<double>(pair.games) *
+               static_cast<double>(wins_[pair.opponent] - opponent_wins_[e]) /
                static_cast<double>(others);
       }
       owp_[t] = sum / divisor(t);
     }
     for (std::size_t t = 0; t < n_; ++t) {
       double oowp = 0.0;
-      for (const Opponent& o : setup_.opponents[t]) {
-        oowp += static_cast<double>(o.games.size()) * owp_[o.team];
+      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
+        const Pairing& pair = setup_.pairings[e];
+        oowp += static_cast<double>(pair.games) * owp_[pair.opponent];
       }
       oowp /= divisor(t);
       const double wp =
@@ -244,6 +265,7 @@ class Projector {
   std::vector<std::uint32_t> wins_, conf_wins_, conf_losses_;
   std::vector<std::uint8_t> home_won_;
   std::vector<double> weighted_wins_, weighted_games_, owp_, rpi_;
+  std::vector<std::uint32_t> opponent_wins_;  // per pairing: the opponent's wins in it
   std::vector<ConferenceOrderKey> keys_;
   std::vector<std::int64_t> order_;
   std::vector<std::int64_t> qualifiers_;
