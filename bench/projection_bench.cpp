@@ -10,9 +10,6 @@
 #include <boost/json.hpp>
 
 #include "app/db/save_db.hpp"
-#include "app/lib/command_table.hpp"
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/platform.hpp"
 #include "app/lib/session.hpp"
 #include "app/preview/season_odds.hpp"
 #include "app/save/game_row.hpp"
@@ -23,6 +20,7 @@
 #include "app/standings/team_strengths.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
+#include "bench/bench_command.hpp"
 
 namespace {
 
@@ -33,27 +31,7 @@ namespace engine = hm::engine;
 
 constexpr std::int32_t kMidSeason = 42;  // the Monday of week 7
 
-class BenchPlatform : public Platform {
- public:
-  fs::path app_data_dir() const override { throw std::runtime_error("no data folder"); }
-  void open_path(const fs::path&) override {}
-  void request_exit(int) override {}
-  void set_main_fullscreen(bool) override {}
-};
-
-std::string call(Session& session, const std::string& name) {
-  static BenchPlatform platform;
-  const CommandSpec* spec = command_table().find(name);
-  bool ok = false;
-  std::string text;
-  CommandRequest req{name, json::parse("{}"), [&](bool good, std::string reply) {
-                       ok = good;
-                       text = std::move(reply);
-                     }};
-  run_command(*spec, req, session, platform);
-  if (!ok) throw std::runtime_error(name + ": " + text);
-  return text;
-}
+using hm::bench::call;
 
 // The default universe with its preseason poll, played through six weeks.
 Session& season_session() {

@@ -104,6 +104,19 @@ TEST_F(OddsTest, BeforeDayDecidesWhichResultsCount) {
   EXPECT_EQ(simulate_season_odds(*conn, game, strengths, std::nullopt).size(), 8u);
 }
 
+TEST_F(OddsTest, TheSameSaveGivesTheSameNumbersWhateverTheMapOrder) {
+  schedule();
+  const GameRow game = load_game_row(*conn);
+  const auto strengths = team_strengths(*conn, std::nullopt);
+  // The same strengths, inserted in reverse order into a map with other buckets.
+  std::unordered_map<std::int64_t, engine::TeamStrength> shuffled(64);
+  for (std::int64_t id = 8; id >= 1; --id) shuffled.emplace(id, strengths.at(id));
+  const SeasonProjections a = simulate_season_odds(*conn, game, strengths, std::nullopt);
+  EXPECT_EQ(simulate_season_odds(*conn, game, shuffled, std::nullopt), a);
+  conn->exec("UPDATE game SET seed = seed + 1");
+  EXPECT_NE(simulate_season_odds(*conn, load_game_row(*conn), strengths, std::nullopt), a);
+}
+
 TEST_F(OddsTest, AScheduledProgramWithoutPlayersIsRatedAsAShortRoster) {
   conn->exec(
       "INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, "
