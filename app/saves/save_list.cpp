@@ -51,12 +51,6 @@ std::string failure_text(std::exception_ptr failure) {
   return "unreadable";
 }
 
-template <class T>
-json::value optional_json(const std::optional<T>& v) {
-  if (!v) return nullptr;
-  return json::value(*v);
-}
-
 }  // namespace
 
 std::vector<SaveFileEntry> list_save_files(const fs::path& folder) {
