@@ -104,8 +104,10 @@ void add_pregame(SQLite::Database& db, const GameRow& row, const TodayGame& game
     }
     for (const engine::LineupSlot& s : lineup) view.card.push_back({hitters[s.hitter].id, s.position});
 
+    const std::vector<std::int64_t> players = roster_player_ids({&roster->second});
     const std::vector<Pitcher> candidates = engine::attach_readiness(
-        roster->second.pitchers, load_pitch_log(db, row.year, game.day - kWorkloadWindow), game.day);
+        roster->second.pitchers, load_pitch_log(db, row.year, game.day - kWorkloadWindow, &players),
+        game.day);
     const std::vector<Hitter> opponents = lineup_hitters(theirs);
     const bool batters_home = view.user_side == 0;
     for (std::size_t i : engine::start_candidate_order(candidates)) {

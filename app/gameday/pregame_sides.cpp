@@ -103,8 +103,11 @@ SidePair build_pregame_sides(SQLite::Database& db, const GameRow& row, const Tod
     in.rosters.merge(one);
   }
   in.cards = load_saved_cards(db, in.rosters);
-  in.logs = load_pitch_log(db, row.year, game.day - kWorkloadWindow);
-  in.appearances = load_appearances(db, row.year, game.day - kWorkloadWindow);
+  std::vector<const engine::GameRoster*> teams;
+  for (const auto& [program, roster] : in.rosters) teams.push_back(&roster);
+  const std::vector<std::int64_t> players = roster_player_ids(teams);
+  in.logs = load_pitch_log(db, row.year, game.day - kWorkloadWindow, &players);
+  in.appearances = load_appearances(db, row.year, game.day - kWorkloadWindow, &players);
   in.regular = game.stage == "regular";
   SidePair sides;
   sides[0] = build_team_side(db, in, game, game.away_id, game.away_id == user_program, pick);

@@ -177,11 +177,15 @@ LineupView build_lineup_view(SQLite::Database& db, std::int64_t program) {
   view.readiness_day = readiness_day_of(db, row.year, view.next_game_day);
 
   const std::int32_t first_day = view.readiness_day - kWorkloadWindow;
+  const std::vector<std::int64_t> players = roster_player_ids({&roster});
   const std::vector<Pitcher> pitchers = engine::attach_readiness(
-      roster.pitchers, load_pitch_log(db, row.year, first_day), view.readiness_day);
+      roster.pitchers, load_pitch_log(db, row.year, first_day, &players), view.readiness_day);
   const engine::CheckedCard* card = checked ? &*checked : nullptr;
-  const engine::DayLineup day = engine::lineup_for_day(
-      roster.hitters, card, load_appearances(db, row.year, first_day), view.readiness_day).value();
+  const engine::DayLineup day =
+      engine::lineup_for_day(roster.hitters, card,
+                             load_appearances(db, row.year, first_day, &players),
+                             view.readiness_day)
+          .value();
 
   if (view.next_game_day) {
     const std::vector<engine::LineupSlot>& listed = card ? card->lineup : staff_lineup;
