@@ -62,11 +62,4 @@ std::string unknown_variant_text(std::string_view text,
   return out;
 }
 
-// The value, or null when it is absent.
-template <class T>
-boost::json::value optional_json(const std::optional<T>& v) {
-  if (!v) return nullptr;
-  return boost::json::value(*v);
-}
-
 }  // namespace hm::app
