@@ -17,7 +17,7 @@
 #include "app/standings/preseason_rankings.hpp"
 #include "app/standings/team_strengths.hpp"
 #include "app/world/program_directory.hpp"
-#include "engine/preview/win_model.hpp"
+#include "engine/preview/win_chance.hpp"
 
 namespace hm::app {
 
@@ -218,8 +218,9 @@ class Builder {
     for (const ProgramGame& g : program_schedule(db_, user_, p_.year)) {
       if (g.stage != "regular") continue;
       const double opponent = power_of(g.opponent_id);
-      const double chance = g.home ? engine::home_win_chance(p_.power, opponent)
-                                   : 1.0 - engine::home_win_chance(opponent, p_.power);
+      const double chance = g.home
+                                ? engine::home_win_chance_by_rating(p_.power, opponent)
+                                : 1.0 - engine::home_win_chance_by_rating(opponent, p_.power);
       std::vector<ScheduleSeries>& series = p_.schedule;
       if (series.empty() || series.back().week != static_cast<std::uint32_t>(g.week) ||
           series.back().opponent_id != g.opponent_id || series.back().home != g.home) {

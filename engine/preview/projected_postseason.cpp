@@ -8,7 +8,7 @@
 #include "engine/postseason/national_stage.hpp"
 #include "engine/postseason/pairings.hpp"
 #include "engine/postseason/tournament_size.hpp"
-#include "engine/preview/win_model.hpp"
+#include "engine/preview/win_chance.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -44,7 +44,7 @@ std::int64_t play_bracket(BracketFormat format, std::span<const std::int64_t> te
     HM_ASSERT(next.kind == BracketOutcome::Kind::games, "every game is played at once");
     for (const NextGame& g : next.games) {
       const double u = rng.uniform();
-      const double p = home_win_chance(ratings[static_cast<std::size_t>(g.home)],
+      const double p = home_win_chance_by_rating(ratings[static_cast<std::size_t>(g.home)],
                                        ratings[static_cast<std::size_t>(g.away)]);
       const bool home_won = p > u;
       results.push_back(

@@ -7,7 +7,7 @@
 
 #include "engine/panic.hpp"
 #include "engine/preview/projected_postseason.hpp"
-#include "engine/preview/win_model.hpp"
+#include "engine/preview/win_chance.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -66,7 +66,8 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
     ++s.games_count[game.away];
     s.home_pairing.push_back(pair_of(game.home, game.away));
     s.away_pairing.push_back(pair_of(game.away, game.home));
-    s.home_chance.push_back(home_win_chance(s.ratings[game.home], s.ratings[game.away]));
+    s.home_chance.push_back(
+        home_win_chance_by_rating(s.ratings[game.home], s.ratings[game.away]));
   }
   s.first_pairing.reserve(n + 1);
   for (std::size_t t = 0; t < n; ++t) {

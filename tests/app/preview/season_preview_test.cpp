@@ -7,7 +7,7 @@
 #include "app/preview/preview_roster.hpp"
 #include "app/preview/season_preview.hpp"
 #include "app/standings/preseason_rankings.hpp"
-#include "engine/preview/win_model.hpp"
+#include "engine/preview/win_chance.hpp"
 #include "tests/app/season/league_fixture.hpp"
 #include "tests/app/season/season_fixture_util.hpp"
 #include "tests/support/call.hpp"
@@ -167,13 +167,14 @@ TEST_F(SeasonPreviewTest, ScheduleFormsSeriesWithWinChancesAndRecords) {
   EXPECT_EQ(first.week, 1u);
   EXPECT_EQ(first.days, (std::vector<std::string_view>{"Fri", "Sat", "Sun"}));
   EXPECT_EQ(first.record, (SeriesRecord{1, 1}));
-  const double home = engine::home_win_chance(p.power, first.power);
+  const double home = engine::home_win_chance_by_rating(p.power, first.power);
   EXPECT_DOUBLE_EQ(first.expected_wins, 3 * home);
   EXPECT_DOUBLE_EQ(first.win_prob, home);
   EXPECT_EQ(p.schedule[1].days, (std::vector<std::string_view>{"Fri"}));
   EXPECT_FALSE(p.schedule[1].record);
   EXPECT_FALSE(p.schedule[2].home);
-  EXPECT_DOUBLE_EQ(p.schedule[2].win_prob, 1.0 - engine::home_win_chance(first.power, p.power));
+  EXPECT_DOUBLE_EQ(p.schedule[2].win_prob,
+                   1.0 - engine::home_win_chance_by_rating(first.power, p.power));
   EXPECT_EQ(p.home_games, 4u);
   EXPECT_EQ(p.away_games, 1u);
   EXPECT_EQ(p.ranked_series, 3u);  // eight programs: every poll rank is in the top 25

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/preview/win_model.hpp"
+#include "engine/preview/win_chance.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -42,10 +42,10 @@ double total(const std::vector<SeasonProjection>& p, double SeasonProjection::*f
 }
 
 TEST(WinModel, EqualRatingsFavourTheHomeSide) {
-  EXPECT_NEAR(home_win_chance(50.0, 50.0), 0.5372, 5e-5);
+  EXPECT_NEAR(home_win_chance_by_rating(50.0, 50.0), 0.5372, 5e-5);
   // Ten points better at home: x = 2.26 + 0.149.
-  EXPECT_NEAR(home_win_chance(60.0, 50.0), 1.0 / (1.0 + std::exp(-2.409)), 1e-12);
-  EXPECT_NEAR(home_win_chance(50.0, 60.0), 1.0 / (1.0 + std::exp(2.111)), 1e-12);
+  EXPECT_NEAR(home_win_chance_by_rating(60.0, 50.0), 1.0 / (1.0 + std::exp(-2.409)), 1e-12);
+  EXPECT_NEAR(home_win_chance_by_rating(50.0, 60.0), 1.0 / (1.0 + std::exp(2.111)), 1e-12);
 }
 
 TEST(SeasonProjection, DecidedSeasonRepeatsItsRecordAndTakesNoDraw) {
