@@ -86,7 +86,10 @@ int main(int argc, char** argv) {
     }
     auto [ok, text] = reply.get();
     res.status = ok ? 200 : 400;
-    res.set_content(text, "application/json");
+    // Given with its charset, the reply is left uncompressed: the library compresses plain
+    // "application/json" with Brotli at its slowest setting, which takes longer on a large
+    // reply than the loopback saves.
+    res.set_content(text, "application/json; charset=utf-8");
   });
 
   server.Get(R"(/(.*))", [&](const httplib::Request& req, httplib::Response& res) {

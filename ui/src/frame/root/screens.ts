@@ -7,6 +7,7 @@ import type { ProfileDialog } from "../ProfileProvider";
 import type { PhaseActionList, ShellScreenProps, ViewKey, WeekReportProps } from "../shell/types";
 // New game, program choice, phase actions and preseason swaps.
 import { ChooseProgram } from "../../choose/ChooseProgram";
+import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
@@ -47,7 +48,7 @@ export const screens: ScreenTable = {
   programChoice: ChooseProgram,
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
-  views: {},
+  views: { game: GameDayScreen },
   phases: {},
 };
 
