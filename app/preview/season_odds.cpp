@@ -17,9 +17,6 @@ namespace hm::app {
 
 namespace {
 
-// What team_strengths gives a program too short to field a team.
-constexpr double kShortRosterUnit = 20.0;
-
 struct ScheduledGame {
   std::int64_t home = 0;
   std::int64_t away = 0;
@@ -77,8 +74,7 @@ SeasonProjections simulate_season_odds(
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
-  const double short_rating = engine::team_rating(
-      {kShortRosterUnit, kShortRosterUnit, kShortRosterUnit, kShortRosterUnit});
+  const double short_rating = engine::team_rating(engine::kShortRosterStrength);
   std::vector<engine::ProjectionTeam> teams;
   teams.reserve(ids.size());
   std::unordered_map<std::int64_t, std::size_t> index;

@@ -26,8 +26,6 @@ namespace {
 // Values this close count as equal in the preview's own ranks.
 constexpr double kRankTolerance = 1e-9;
 constexpr std::uint32_t kRankedPlaces = 25;
-// A scheduled program without a rostered player, like a short roster.
-constexpr double kShortRosterUnit = 20.0;
 
 constexpr std::array<std::string_view, 4> kUnitLabels = {"Lineup", "Defense", "Rotation",
                                                          "Bullpen"};
@@ -115,8 +113,8 @@ class Builder {
   double power_of(std::int64_t program) const {
     const auto it = power_.find(program);
     if (it != power_.end()) return it->second;
-    return engine::team_rating(
-        {kShortRosterUnit, kShortRosterUnit, kShortRosterUnit, kShortRosterUnit});
+    // A scheduled program without a rostered player counts as a short roster.
+    return engine::team_rating(engine::kShortRosterStrength);
   }
 
   std::optional<std::uint32_t> poll_rank_of(std::int64_t program) const {
