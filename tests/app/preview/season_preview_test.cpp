@@ -183,6 +183,18 @@ TEST_F(SeasonPreviewTest, ScheduleFormsSeriesWithWinChancesAndRecords) {
   EXPECT_LE(p.projection.wins, 4.0);
 }
 
+TEST_F(SeasonPreviewTest, AnOpponentWithoutPlayersIsRatedAsAShortRoster) {
+  conn->exec("UPDATE players SET status = 'departed' WHERE program_id = 2");
+  test::insert_game(*conn, 4, 1, 2, std::nullopt, true);
+  const SeasonPreview p = build_season_preview(*conn, 1);
+  ASSERT_EQ(p.schedule.size(), 1u);
+  EXPECT_DOUBLE_EQ(p.schedule[0].power, engine::team_rating(engine::kShortRosterStrength));
+  EXPECT_GT(p.schedule[0].win_prob, 0.9);
+  EXPECT_GT(p.projection.wins, 0.9);
+  // Only programs with a team strength make the conference table.
+  EXPECT_EQ(p.conf_size, 3u);
+}
+
 TEST_F(SeasonPreviewTest, LastSeasonDeparturesNewcomersAndRisers) {
   const std::vector<std::int64_t> mine = roster(1);
   conn->exec(
