@@ -18,6 +18,10 @@ void register_award_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
 void register_training_commands(CommandTable& table);
 void register_gameday_commands(CommandTable& table);
+void register_budget_commands(CommandTable& table);
+void register_history_commands(CommandTable& table);
+void register_records_commands(CommandTable& table);
+void register_profile_commands(CommandTable& table);
 void register_lineup_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
@@ -36,6 +40,10 @@ void register_all_commands(CommandTable& table) {
   register_offseason_commands(table);
   register_training_commands(table);
   register_gameday_commands(table);
+  register_budget_commands(table);
+  register_history_commands(table);
+  register_records_commands(table);
+  register_profile_commands(table);
   register_lineup_commands(table);
 }
 

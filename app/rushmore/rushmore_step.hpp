@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -9,9 +11,22 @@ class Database;
 
 namespace hm::app {
 
+// A former player of one scope as the booster step reads him.
+struct RushmoreCandidate {
+  std::int64_t player_id = 0;
+  double war = 0.0;
+  std::uint32_t seasons = 0;  // at the scope's program
+  std::int64_t first_season = 0;
+  std::int64_t last_season = 0;
+  double score = 0.0;  // career score, 0 to 1
+};
+
 // The year's candidates by scope (national, each conference, each program), handed on to
-// the booster step. The Rushmore area gives it its members.
-struct RushmoreCandidates {};
+// the booster step. The Rushmore area fills it.
+struct RushmoreCandidates {
+  // Each program's own scope, by score descending, ties by player id ascending.
+  std::unordered_map<std::int64_t, std::vector<RushmoreCandidate>> programs;
+};
 
 // Scores the players whose careers are over and carves the year's faces.
 RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year);

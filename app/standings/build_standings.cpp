@@ -158,11 +158,12 @@ class LineRows {
     return false;
   }
   std::int64_t i64(int index) {
-    if (sqlite3_column_type(stmt_, index) != SQLITE_INTEGER) {
+    sqlite3_value* v = sqlite3_column_value(stmt_, index);
+    if (sqlite3_value_type(v) != SQLITE_INTEGER) {
       throw SQLite::Exception("Invalid column type at index: " + std::to_string(index) +
                               ", name: " + sqlite3_column_name(stmt_, index));
     }
-    return sqlite3_column_int64(stmt_, index);
+    return sqlite3_value_int64(v);
   }
   std::uint32_t u32(int index) {
     const std::int64_t v = i64(index);

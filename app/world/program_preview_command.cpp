@@ -14,6 +14,7 @@
 #include "app/save/game_row.hpp"
 #include "app/world/roster_with_ratings.hpp"
 #include "app/world/world_commands.hpp"
+#include "engine/finance/facility_kind.hpp"
 
 namespace hm::app {
 
@@ -23,23 +24,8 @@ namespace {
 
 constexpr std::size_t kBestPlayers = 5;
 
-struct FacilityLabel {
-  std::string_view kind;
-  std::string_view label;
-};
-
-constexpr std::array<FacilityLabel, 5> kFacilityLabels = {{
-    {"stadium", "Stadium"},
-    {"clubhouse", "Clubhouse"},
-    {"indoor", "Indoor Practice Facility"},
-    {"dev_center", "Player Development Center"},
-    {"field", "Field and Lighting"},
-}};
-
 std::string_view facility_label(std::string_view kind) {
-  for (const FacilityLabel& f : kFacilityLabels) {
-    if (f.kind == kind) return f.label;
-  }
+  if (auto k = engine::parse_facility_kind(kind)) return engine::facility_label(*k);
   throw AppError::damaged("unknown facility kind: " + std::string(kind));
 }
 
@@ -78,7 +64,7 @@ json::value program_preview(CommandCall& call) {
     out["boosters"] = booster_count;
     out["booster_capacity"] = capacity;
     const std::array<std::int64_t, 1> params = {program_id};
-    out["assistants"] = serialize_coach(load_coaches_where(db, "program_id = ?1 AND role = 'assistant'", params));
+    out["assistants"] = serialize_coach(load_coaches_where(db, CoachFilter::program_assistants, params));
 
     ProgramRoster roster = load_roster_with_ratings(db, program_id, year);
     std::stable_sort(roster.players.begin(), roster.players.end(),

@@ -10,28 +10,6 @@
 
 namespace hm::engine {
 
-namespace {
-
-constexpr double kFreeAgentBase = 40.0;
-
-std::uint8_t free_agent_rating(Rng& rng) {
-  const double rating = std::round(rng.normal() * 12.0 + kFreeAgentBase);
-  return static_cast<std::uint8_t>(std::clamp(rating, 1.0, 99.0));
-}
-
-Coach free_agent(const WorldData& world, Rng& rng) {
-  Coach coach;
-  coach.role = CoachRole::assistant;
-  coach.first_name = draw_cumulative(world.first_names, rng);
-  coach.last_name = draw_cumulative(world.last_names, rng);
-  coach.recruiting = free_agent_rating(rng);
-  coach.scouting = free_agent_rating(rng);
-  coach.development = free_agent_rating(rng);
-  return coach;
-}
-
-}  // namespace
-
 std::vector<std::size_t> assign_library_rosters(std::span<const std::uint8_t> prestiges,
                                                 std::size_t library_size, std::uint64_t seed) {
   Rng profiles = Rng::with_stream(seed, streams::profiles);
@@ -67,7 +45,7 @@ WorldPlan plan_world(const WorldData& world, const Universe& universe, std::uint
     out.roster = build_initial_roster(world, library[i], program.lat, program.lon, year, rng);
   }
   plan.free_agents.reserve(kFreeAgentCoaches);
-  for (std::size_t i = 0; i < kFreeAgentCoaches; ++i) plan.free_agents.push_back(free_agent(world, rng));
+  for (std::size_t i = 0; i < kFreeAgentCoaches; ++i) plan.free_agents.push_back(generate_free_coach(world, rng));
   return plan;
 }
 
