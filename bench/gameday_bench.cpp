@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <stdexcept>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
@@ -24,7 +23,7 @@
 #include "app/stats/team_season_lines.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
-#include "bench/bench_command.hpp"
+#include "bench/command_calls.hpp"
 
 namespace {
 
@@ -32,11 +31,10 @@ namespace fs = std::filesystem;
 namespace json = boost::json;
 using namespace hm::app;
 namespace engine = hm::engine;
+using hm::bench::call;
 
 constexpr std::int32_t kMidSeason = 42;  // the Monday of week 7
 constexpr std::size_t kActions = 100;
-
-using hm::bench::call;
 
 void open(Session& session, const fs::path& file) {
   session.open.reset();

@@ -5,15 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <stdexcept>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
 #include "app/db/save_db.hpp"
-#include "app/lib/command_table.hpp"
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/platform.hpp"
 #include "app/lib/session.hpp"
 #include "app/saves/new_save.hpp"
 #include "app/season/day_runner.hpp"
@@ -21,6 +17,7 @@
 #include "app/stats/team_season_lines.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
+#include "bench/command_calls.hpp"
 #include "engine/schedule/calendar.hpp"
 
 namespace {
@@ -29,34 +26,11 @@ namespace fs = std::filesystem;
 namespace json = boost::json;
 using namespace hm::app;
 namespace engine = hm::engine;
+using hm::bench::call;
 
 constexpr std::int32_t kLastThursday =
     (engine::kRegularSeasonWeeks - 1) * engine::kDaysPerWeek + engine::kFriday - 1;
 constexpr std::int64_t kUser = 1;
-
-class BenchPlatform : public Platform {
- public:
-  fs::path app_data_dir() const override { throw std::runtime_error("no data folder"); }
-  void open_path(const fs::path&) override {}
-  void request_exit(int) override {}
-  void set_main_fullscreen(bool) override {}
-};
-
-// The reply text, as the shell receives it; throws on an error reply.
-std::string call(Session& session, const std::string& name, const std::string& args = "{}") {
-  static BenchPlatform platform;
-  const CommandSpec* spec = command_table().find(name);
-  if (spec == nullptr) throw std::runtime_error("no command " + name);
-  bool ok = false;
-  std::string text;
-  CommandRequest req{name, json::parse(args), [&](bool good, std::string reply) {
-                       ok = good;
-                       text = std::move(reply);
-                     }};
-  run_command(*spec, req, session, platform);
-  if (!ok) throw std::runtime_error(name + ": " + text);
-  return text;
-}
 
 void remove_save(const fs::path& p) {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);

@@ -24,12 +24,14 @@ bool RawRows::step() {
   return false;
 }
 
+// One fetch of the column's value serves both the type check and the read.
 std::int64_t RawRows::i64(int index) {
-  if (sqlite3_column_type(stmt_, index) != SQLITE_INTEGER) {
+  sqlite3_value* v = sqlite3_column_value(stmt_, index);
+  if (sqlite3_value_type(v) != SQLITE_INTEGER) {
     throw SQLite::Exception("Invalid column type at index: " + std::to_string(index) +
                             ", name: " + sqlite3_column_name(stmt_, index));
   }
-  return sqlite3_column_int64(stmt_, index);
+  return sqlite3_value_int64(v);
 }
 
 std::uint32_t RawRows::u32(int index) {

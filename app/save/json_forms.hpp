@@ -43,13 +43,6 @@ void serialize_colors_entry(boost::json::object& out, const engine::Colors& c);
 void serialize_finish(boost::json::object& out, std::string_view key, engine::SeasonFinish f);
 void serialize_award_kind_entry(boost::json::object& out, engine::AwardKind k);
 
-// The value, or null when there is none.
-template <class T>
-boost::json::value optional_json(const std::optional<T>& v) {
-  if (!v) return nullptr;
-  return boost::json::value(*v);
-}
-
 // "unknown variant `{text}`, expected one of `a`, `b`, ..."
 template <std::size_t N>
 std::string unknown_variant_text(std::string_view text,
@@ -60,6 +53,13 @@ std::string unknown_variant_text(std::string_view text,
     out += "`" + std::string(names[i]) + "`";
   }
   return out;
+}
+
+// The value, or null when it is absent.
+template <class T>
+boost::json::value optional_json(const std::optional<T>& v) {
+  if (!v) return nullptr;
+  return boost::json::value(*v);
 }
 
 }  // namespace hm::app

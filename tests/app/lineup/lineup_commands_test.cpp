@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tests/app/gameday/gameday_fixture.hpp"
+#include "tests/support/json_keys.hpp"
 
 namespace hm::app {
 namespace {
@@ -12,11 +13,7 @@ namespace {
 namespace json = boost::json;
 using test::count;
 
-std::vector<std::string> keys(const json::value& v) {
-  std::vector<std::string> out;
-  for (const auto& kv : v.as_object()) out.emplace_back(kv.key());
-  return out;
-}
+const auto keys = test::json_keys;
 
 class LineupCommands : public test::GameDayLeague {
  protected:

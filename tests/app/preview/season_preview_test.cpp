@@ -12,6 +12,7 @@
 #include "tests/app/season/season_fixture_util.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
+#include "tests/support/json_keys.hpp"
 #include "tests/support/save_fixtures.hpp"
 #include "tests/support/stats_fixtures.hpp"
 
@@ -19,12 +20,6 @@ namespace hm::app {
 namespace {
 
 namespace json = boost::json;
-
-std::vector<std::string> keys(const json::value& v) {
-  std::vector<std::string> out;
-  for (const auto& member : v.as_object()) out.emplace_back(member.key());
-  return out;
-}
 
 TEST(PreviewLineTexts, BattingAndPitchingLines) {
   engine::BattingLine b;
@@ -85,7 +80,7 @@ class SeasonPreviewTest : public ::testing::Test {
 
 TEST_F(SeasonPreviewTest, FirstYearAnswersEveryKeyWithItsNulls) {
   const json::value p = preview();
-  EXPECT_EQ(keys(p), (std::vector<std::string>{
+  EXPECT_EQ(test::json_keys(p), (std::vector<std::string>{
                          "year", "school", "conference", "poll_rank", "conf_poll_rank",
                          "conf_size", "power", "power_rank", "units", "projection",
                          "conference_table", "last", "last_regular", "last_poll_rank",
@@ -100,7 +95,7 @@ TEST_F(SeasonPreviewTest, FirstYearAnswersEveryKeyWithItsNulls) {
   EXPECT_EQ(p.at("conf_size"), 4);
   EXPECT_TRUE(p.at("schedule").as_array().empty());
   EXPECT_TRUE(p.at("departures").as_array().empty());
-  EXPECT_EQ(keys(p.at("projection")),
+  EXPECT_EQ(test::json_keys(p.at("projection")),
             (std::vector<std::string>{"wins", "losses", "conf_wins", "conf_losses", "conf_place",
                                       "win_counts", "conf_title", "conf_tournament", "field",
                                       "national_seed", "super_regional", "cws", "champion"}));

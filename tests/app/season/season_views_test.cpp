@@ -9,6 +9,7 @@
 #include "engine/naming.hpp"
 #include "engine/preview/win_chance.hpp"
 #include "tests/app/gameday/gameday_fixture.hpp"
+#include "tests/support/json_keys.hpp"
 
 namespace hm::app {
 namespace {
@@ -16,11 +17,7 @@ namespace {
 namespace json = boost::json;
 using test::count;
 
-std::vector<std::string> keys(const json::value& v) {
-  std::vector<std::string> out;
-  for (const auto& kv : v.as_object()) out.emplace_back(kv.key());
-  return out;
-}
+const auto keys = test::json_keys;
 
 const std::vector<std::string> kStarterKeys = {"player_id", "first_name", "last_name", "hometown",
                                                "home_state", "class", "throws", "w", "l",

@@ -1,5 +1,5 @@
-// Runs a command of the real table on the open save of a session, as a worker would, for
-// the benchmarks that time whole commands. Header only: each benchmark is its own program.
+// Running a command of the real table to its reply, as the shells do, for the benchmarks.
+// Header only: each benchmark file is its own program.
 #pragma once
 
 #include <filesystem>
@@ -15,12 +15,9 @@
 
 namespace hm::bench {
 
-// No data folder and no shell: the commands timed here need neither.
 class BenchPlatform : public app::Platform {
  public:
-  std::filesystem::path app_data_dir() const override {
-    throw std::runtime_error("no data folder");
-  }
+  std::filesystem::path app_data_dir() const override { throw std::runtime_error("no data folder"); }
   void open_path(const std::filesystem::path&) override {}
   void request_exit(int) override {}
   void set_main_fullscreen(bool) override {}
@@ -31,6 +28,7 @@ inline std::string call(app::Session& session, const std::string& name,
                         const std::string& args = "{}") {
   static BenchPlatform platform;
   const app::CommandSpec* spec = app::command_table().find(name);
+  if (spec == nullptr) throw std::runtime_error("no command " + name);
   bool ok = false;
   std::string text;
   app::CommandRequest req{name, boost::json::parse(args), [&](bool good, std::string reply) {
