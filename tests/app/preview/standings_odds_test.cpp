@@ -179,6 +179,13 @@ TEST_F(OddsTest, RegularSeasonProjectsEachStateOnceAndServesItFromTheCache) {
   EXPECT_EQ(stored("played = -1"), 8);
   ASSERT_EQ(fourth.as_array().size(), 7u);  // rows of the current set only
   EXPECT_EQ(fourth.as_array()[0].at("opening"), first.as_array()[0].at("opening"));
+
+  // A program missing from the opening line alone has no opening odds.
+  conn->exec("DELETE FROM standings_odds WHERE played = -1 AND program_id = 2");
+  const json::value fifth = odds();
+  EXPECT_TRUE(fifth.as_array()[1].at("opening").is_null());
+  EXPECT_TRUE(fifth.as_array()[0].at("opening").is_object());
+  EXPECT_EQ(stored("played = -1"), 7);
 }
 
 TEST_F(OddsTest, LaterPhasesAnswerNullAndTouchNothing) {
