@@ -99,6 +99,21 @@ BENCHMARK_CAPTURE(BM_Command, game_preview, "game_preview", "next")
 BENCHMARK_CAPTURE(BM_Command, brackets_regular_season, "brackets", "{}")
     ->Unit(benchmark::kMillisecond);
 
+// The lineup view's first call after a day's games were stored: the live year's league
+// totals behind its WAR are summed again.
+void BM_LineupAfterAWrite(benchmark::State& state) {
+  Session& session = late_season();
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.open->conn->exec(
+        "UPDATE batting_lines SET sb = sb WHERE game_id = (SELECT MIN(id) FROM games "
+        "WHERE home_runs IS NOT NULL)");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(call(session, "lineup").data());
+  }
+}
+BENCHMARK(BM_LineupAfterAWrite)->Unit(benchmark::kMillisecond);
+
 // The first of the postseason's games played: every conference bracket seeded and open.
 void BM_BracketsInThePostseason(benchmark::State& state) {
   const fs::path p = fs::temp_directory_path() / "hm_season_views_bench_post.sqlite";

@@ -226,6 +226,55 @@ TEST_F(SeasonViews, HomeWeekListsTheProgramsNextWeekWithItsStarters) {
             json::parse(R"({"games":[],"rpi":[]})"));
 }
 
+// Which games the week lists, from the program's own next unplayed game; results are set
+// straight in the table, as only the list is looked at.
+TEST_F(SeasonViews, HomeWeekListsOneWeekOrOnePostseasonGame) {
+  const auto listed = [&] {
+    std::vector<std::int64_t> ids;
+    const json::value week = ok("home_week", R"({"programId":1})");
+    for (const json::value& g : week.at("games").as_array()) {
+      ids.push_back(g.at("game_id").as_int64());
+    }
+    return ids;
+  };
+  const auto ids_of = [&](const std::string& where) {
+    std::vector<std::int64_t> ids;
+    SQLite::Statement st(*db, "SELECT id FROM games WHERE (home_id = 1 OR away_id = 1) AND " +
+                                  where + " ORDER BY day, id");
+    while (st.executeStep()) ids.push_back(st.getColumn(0).getInt64());
+    return ids;
+  };
+  const auto play = [&](const std::string& where) {
+    db->exec("UPDATE games SET home_runs = 2, away_runs = 1 WHERE (home_id = 1 OR away_id = 1) AND " +
+             where);
+  };
+  const std::int64_t week = count(*db, "SELECT MIN(day) / 7 FROM games WHERE home_id = 1 OR away_id = 1");
+  const std::string in_week = "day / 7 = " + std::to_string(week);
+  const std::vector<std::int64_t> whole = ids_of(in_week);
+  ASSERT_GE(whole.size(), 2u);
+
+  // The first game played: the rest of that week, never the next week's.
+  play("id = " + std::to_string(whole[0]));
+  EXPECT_EQ(listed(), std::vector<std::int64_t>(whole.begin() + 1, whole.end()));
+  // The whole week played: the program's next week with games.
+  play(in_week);
+  const std::int64_t next = count(*db, "SELECT MIN(day) / 7 FROM games WHERE (home_id = 1 OR "
+                                       "away_id = 1) AND home_runs IS NULL");
+  EXPECT_EQ(listed(), ids_of("day / 7 = " + std::to_string(next)));
+
+  // In the postseason only the next game, with the week of its own day.
+  play("stage = 'regular'");
+  db->exec("INSERT INTO games (year, day, stage, home_id, away_id) VALUES (2027, 101, 'regional', 1, 2), "
+           "(2027, 100, 'regional', 3, 1)");
+  const json::array games = ok("home_week", R"({"programId":1})").at("games").as_array();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].at("day"), 100);
+  EXPECT_EQ(games[0].at("week"), 15);
+  EXPECT_EQ(games[0].at("weekday"), "Wed");
+  EXPECT_FALSE(games[0].at("home").as_bool());
+  EXPECT_EQ(games[0].at("opponent_id"), 3);
+}
+
 TEST_F(SeasonViews, ShortRostersAnswerTheStaffsMessage) {
   const std::int64_t game = first_game("home_id = 1 OR away_id = 1");
   const std::int64_t other = count(*db, "SELECT CASE WHEN home_id = 1 THEN away_id ELSE home_id END "
