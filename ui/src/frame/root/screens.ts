@@ -11,6 +11,8 @@ import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
+import { ClassRankings } from "../../recruiting/ClassRankings";
+import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -51,8 +53,8 @@ export const screens: ScreenTable = {
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
   phaseAdvance,
-  views: { game: GameDayScreen },
-  phases: {},
+  views: { game: GameDayScreen, "class-rankings": ClassRankings },
+  phases: { recruiting: RecruitingScreen, class_rankings: ClassRankings },
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);
