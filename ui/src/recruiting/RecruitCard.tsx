@@ -186,7 +186,7 @@ export function RecruitCard(props: RecruitCardProps) {
 
       {card.ratings && (
         <Section label="Scouting">
-          <Tiles columns={4} dense>
+          <Tiles columns={3} dense>
             {card.ratings.map((band, i) => (
               <StatTile key={i} label={labels[i] ?? ""} value={<Rating value={[band.lo, band.hi]} />} />
             ))}

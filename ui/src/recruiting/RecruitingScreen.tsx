@@ -107,6 +107,8 @@ export function RecruitingScreen(props: ShellScreenProps) {
     setTab(defaultTab(stage));
     setSigningView("leads");
     setPicks(new Set());
+    setReceipt(null);
+    setReveal(null);
   }, [week, stage, game.can_advance]);
 
   // The week report opens on the first visit after the week moved on; primers the first time.
