@@ -85,7 +85,7 @@ function YourClass({ row, rows, programId }: { row: ClassRankingRow; rows: reado
           {row.signees} signees · {row.points} pts · {(Math.round(row.avg_stars * 10) / 10).toFixed(1)}★ avg
         </span>
         <span className="cr-chips">
-          {STAR_KEYS.map((k, i) => (row[k] > 0 ? <span key={k} className="chip">★ {5 - i}: {row[k]}</span> : null))}
+          {STAR_KEYS.map((k, i) => (row[k] > 0 ? <span key={k} className="chip">{5 - i}★ {row[k]}</span> : null))}
         </span>
       </div>
       <div className="cr-band-side">

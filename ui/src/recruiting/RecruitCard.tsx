@@ -43,8 +43,8 @@ const interestColumns: ReadonlyArray<Column<InterestLine>> = [
   { key: "pr", label: "Pr", title: "Prestige", align: "right", render: (l) => <span className="num">{l.parts.prestige}</span> },
   { key: "loc", label: "Loc", title: "Location", align: "right", render: (l) => <span className="num">{l.parts.location}</span> },
   { key: "pt", label: "PT", title: "Playing time", align: "right", render: (l) => <span className="num">{l.parts.playing_time}</span> },
-  { key: "fit", label: "Fit", align: "right", render: (l) => <span className="num">{l.parts.fit}</span> },
-  { key: "fac", label: "Fac", title: "Clubhouse", align: "right", render: (l) => <span className="num">{l.parts.facilities}</span> },
+  { key: "fit", label: "Fit", align: "right", hide: 1, render: (l) => <span className="num">{l.parts.fit}</span> },
+  { key: "fac", label: "Fac", title: "Clubhouse", align: "right", hide: 1, render: (l) => <span className="num">{l.parts.facilities}</span> },
   { key: "pit", label: "Pit", title: "Pitches", align: "right", render: (l) => <span className="num">{l.pitches}</span> },
   { key: "tot", label: "Tot", title: "Total", align: "right", render: (l) => <b className="num">{l.total}</b> },
 ];
@@ -164,7 +164,7 @@ export function RecruitCard(props: RecruitCardProps) {
         </div>
       </div>
 
-      <Tiles columns={3} dense>
+      <Tiles columns={3}>
         <StatTile label="OVR" value={<Rating value={r.ovr ? [r.ovr.lo, r.ovr.hi] : null} size="lg" />} />
         <StatTile label="Potential" value={<GradeBadge grade={r.potential} />} />
         {signingDay && r.signed_with === null ? (
