@@ -11,6 +11,7 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/row_collectors.hpp"
+#include "engine/recruiting/calendar.hpp"
 #include "engine/rng.hpp"
 #include "engine/world/roster_fill.hpp"
 #include "engine/world/world_data.hpp"
@@ -18,8 +19,6 @@
 namespace hm::app {
 
 namespace {
-
-constexpr std::int32_t kSigningClosed = 6;
 
 struct ProgramFillRow {
   std::int64_t id = 0;
@@ -81,7 +80,7 @@ void close_signing(SQLite::Database& db, const GameRow& row) {
   }
 
   SQLite::Statement week(db, "UPDATE game SET recruiting_week = ?1 WHERE id = 1");
-  week.bind(1, kSigningClosed);
+  week.bind(1, engine::kSigningClosed);
   week.exec();
 }
 

@@ -16,8 +16,9 @@
 #include "app/save/json_forms.hpp"
 #include "app/save/row_collectors.hpp"
 #include "app/season_state/recruiting_progress.hpp"
-#include "engine/recruiting/interest.hpp"
 #include "engine/development/rounding.hpp"
+#include "engine/recruiting/calendar.hpp"
+#include "engine/recruiting/interest.hpp"
 #include "engine/recruiting/numbers.hpp"
 #include "engine/recruiting/position_need.hpp"
 #include "engine/recruiting/recruit_class.hpp"
@@ -27,8 +28,6 @@ namespace hm::app {
 namespace json = boost::json;
 
 namespace {
-
-constexpr std::int32_t kSigningWeek = 5;
 
 struct PitchTotals {
   std::uint32_t pitches = 0;
@@ -61,7 +60,7 @@ std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> collect_week_marks
   std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> out;
   while (rows.executeStep()) {
     const std::int64_t week = column_i64(rows, 1);
-    if (week < 1 || week > 4) continue;
+    if (week < 1 || week > engine::kLastPitchingWeek) continue;
     out[column_i64(rows, 0)][static_cast<std::size_t>(week - 1)] = column_i64(rows, 2) != 0 ? 2 : 1;
   }
   return out;
@@ -117,7 +116,7 @@ std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::Re
   const auto marks = collect_week_marks(db, world.year, mine.id);
   const auto starred = load_favorites(db);
   std::optional<engine::CommitmentPicture> picture;
-  if (week == kSigningWeek) picture = load_commitment_picture(world, db);
+  if (week == engine::kSigningWeek) picture = load_commitment_picture(world, db);
   const engine::ClassRanks ranks = engine::rank_class(world.seed, world.recruits);
 
   std::vector<double> distance;

@@ -18,14 +18,13 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "engine/recruiting/ai_signing.hpp"
+#include "engine/recruiting/calendar.hpp"
 
 namespace hm::app {
 
 namespace json = boost::json;
 
 namespace {
-
-constexpr std::int32_t kSigningWeek = 5;
 
 struct Roster {
   std::int64_t returning = 0;
@@ -98,7 +97,7 @@ json::value recruiting_state(CommandCall& call) {
 
     json::array recommended;
     std::uint64_t on_board = 0;
-    if (week == kSigningWeek) {
+    if (week == engine::kSigningWeek) {
       const engine::RecruitingWorld world = load_recruiting_world(db);
       const engine::CommitmentPicture picture = load_commitment_picture(world, db);
       engine::PositionTally signees{};
@@ -117,7 +116,7 @@ json::value recruiting_state(CommandCall& call) {
       on_board = picture.preferences.size();
     }
     json::value standing = nullptr;
-    if (week > 4)
+    if (week > engine::kLastPitchingWeek)
       standing = serialize_class_standing(
           load_signing_wave_results(db, row.year, program, std::numeric_limits<std::int64_t>::max()));
 

@@ -12,6 +12,7 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season_state/recruiting_progress.hpp"
+#include "engine/recruiting/calendar.hpp"
 #include "engine/recruiting/interest.hpp"
 #include "engine/recruiting/pitch_session.hpp"
 #include "engine/rng.hpp"
@@ -23,7 +24,6 @@ namespace {
 constexpr std::int64_t kPitchBonusDollars = 100'000;
 constexpr std::int64_t kMaxPitchBonus = 10;
 constexpr std::size_t kCurveRating = 50;
-constexpr std::int32_t kLastPitchingWeek = 4;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ std::vector<engine::CoachSlot> staff_pitch_slots(std::span<const engine::StaffRe
 bool end_pitching_week(SQLite::Database& db) {
   const GameRow row = load_game_row(db);
   const std::int32_t week = load_recruiting_week(db);
-  if (row.phase != engine::Phase::recruiting || week < 1 || week > kLastPitchingWeek)
+  if (row.phase != engine::Phase::recruiting || week < 1 || week > engine::kLastPitchingWeek)
     throw AppError::fixed("recruiting weeks are over");
 
   // Every program decides on this one snapshot: the pitches stored below count from the
@@ -106,7 +106,7 @@ bool end_pitching_week(SQLite::Database& db) {
   }
   db.exec("UPDATE game SET recruiting_week = recruiting_week + 1 WHERE id = 1");
   tx.commit();
-  return week == kLastPitchingWeek;
+  return week == engine::kLastPitchingWeek;
 }
 
 void end_recruiting_week_body(SQLite::Database& db) {

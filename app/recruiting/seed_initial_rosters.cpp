@@ -17,6 +17,7 @@
 #include "app/recruiting/signing_waves.hpp"
 #include "app/save/columns.hpp"
 #include "app/season_state/recruiting_progress.hpp"
+#include "engine/recruiting/calendar.hpp"
 
 namespace hm::app {
 
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kBackupPages = 256;
 constexpr int kRecruitingWeeks = 4;
-constexpr std::int32_t kSigningWeek = 5;
 
 using CellValue = std::variant<std::nullptr_t, std::int64_t, double, std::string, std::vector<std::uint8_t>>;
 
@@ -82,7 +82,7 @@ void seed_initial_rosters(SQLite::Database& db, std::int64_t seed, std::int32_t 
     tx.commit();
   }
   for (int week = 0; week < kRecruitingWeeks; ++week) end_recruiting_week_body(copy);
-  if (load_recruiting_week(copy) == kSigningWeek) resolve_signing_wave(copy, std::nullopt, true);
+  if (load_recruiting_week(copy) == engine::kSigningWeek) resolve_signing_wave(copy, std::nullopt, true);
 
   SQLite::Statement signed_players(copy, "SELECT * FROM players WHERE status='rostered' AND hs_class=?1 ORDER BY id");
   signed_players.bind(1, past);

@@ -16,6 +16,7 @@
 #include "app/save/game_row.hpp"
 #include "app/save/json_forms.hpp"
 #include "app/season_state/recruiting_progress.hpp"
+#include "engine/recruiting/calendar.hpp"
 
 namespace hm::app {
 
@@ -24,7 +25,6 @@ namespace json = boost::json;
 namespace {
 
 constexpr std::int64_t kNationalShown = 8;
-constexpr std::int32_t kSigningClosed = 6;
 
 struct SigningRow {
   std::int64_t recruit_id = 0;
@@ -157,7 +157,7 @@ json::object build_signing_report(SQLite::Database& db, std::int64_t wave_before
   report["national_count"] = national_count;
   report["class_before"] = serialize_class_standing(load_signing_wave_results(db, row.year, program, wave_before));
   report["class_after"] = serialize_class_standing(load_signing_wave_results(db, row.year, program, wave_after));
-  report["done"] = load_recruiting_week(db) == kSigningClosed;
+  report["done"] = load_recruiting_week(db) == engine::kSigningClosed;
   return report;
 }
 

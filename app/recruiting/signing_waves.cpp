@@ -15,12 +15,11 @@
 #include "app/save/game_row.hpp"
 #include "app/season_state/recruiting_progress.hpp"
 #include "engine/recruiting/ai_signing.hpp"
+#include "engine/recruiting/calendar.hpp"
 
 namespace hm::app {
 
 namespace {
-
-constexpr std::int32_t kSigningWeek = 5;
 
 bool has_duplicate(const std::vector<std::int64_t>& ids) {
   std::unordered_set<std::int64_t> seen;
@@ -45,7 +44,7 @@ std::vector<std::int64_t> checked_user_picks(const std::vector<std::int64_t>& pi
 void resolve_signing_wave(SQLite::Database& db, const std::optional<std::vector<std::int64_t>>& picks,
                           bool automatic) {
   const GameRow row = load_game_row(db);
-  if (row.phase != engine::Phase::recruiting || load_recruiting_week(db) != kSigningWeek)
+  if (row.phase != engine::Phase::recruiting || load_recruiting_week(db) != engine::kSigningWeek)
     throw AppError::fixed("signing isn't open");
   if (picks && has_duplicate(*picks)) throw AppError::fixed("that recruit is listed twice");
 

@@ -4,6 +4,7 @@
 #include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/season_state/recruiting_progress.hpp"
 #include "engine/recruiting/ai_targets.hpp"
+#include "engine/recruiting/calendar.hpp"
 
 namespace hm::app {
 
@@ -17,7 +18,7 @@ WeekPlan open_week_plan(SQLite::Database& db) {
   WeekPlan plan;
   plan.row = load_game_row(db);
   plan.week = load_recruiting_week(db);
-  if (plan.row.phase != engine::Phase::recruiting || plan.week < 1 || plan.week > 4)
+  if (plan.row.phase != engine::Phase::recruiting || plan.week < 1 || plan.week > engine::kLastPitchingWeek)
     throw AppError::fixed("recruiting weeks are over");
   require_user_program(plan.row);
   plan.world = load_recruiting_world(db);
