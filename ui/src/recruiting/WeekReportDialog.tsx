@@ -6,7 +6,7 @@ import { formatOrdinal } from "../frame/format";
 import { Modal } from "../frame/Modal";
 import { PositionTag, Stars } from "../frame/Rating";
 import { StatTile, Tiles } from "../frame/Tiles";
-import { LAST_PITCHING_WEEK } from "./board";
+import { LAST_PITCHING_WEEK, plural } from "./board";
 import { SchoolChip } from "./LineChain";
 import { Entrance } from "./SigningResults";
 import type { WeekMove, WeekReport } from "./types";
@@ -19,7 +19,6 @@ export const weekCategories: ReadonlyArray<{ label: string; test: (m: WeekMove) 
   { label: "Traded places", test: (m) => m.after > 1 && m.after === m.before },
 ];
 
-const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 
 function MoveRow({ move }: { move: WeekMove }) {
   const tone = move.after === 1 ? "good" : move.after < move.before ? "" : "bad";

@@ -13,6 +13,9 @@ export const GAIN_FULL = 40;
 
 export type Stage = "pitching" | "signing" | "done";
 
+/** The count and its word, in the singular for one. */
+export const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
+
 export function stageOf(week: number | null | undefined): Stage {
   if (week === SIGNING_WEEK) return "signing";
   if (week !== null && week !== undefined && week > SIGNING_WEEK) return "done";

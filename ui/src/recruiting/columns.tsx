@@ -7,6 +7,7 @@ import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
 import { MiniBar } from "../frame/Tiles";
 import {
   GAIN_FULL,
+  plural,
   gradeSortValue,
   linePlaceOf,
   needLevel,
@@ -33,7 +34,6 @@ export interface ColumnContext {
   onPick: (row: BoardRow, on: boolean) => void;
 }
 
-const plural = (n: number, one: string, many: string) => `${n} ${n === 1 ? one : many}`;
 const band = (b: Band | null) => (b ? ([b.lo, b.hi] as const) : null);
 
 /** The midpoint change a scouting report made, as "+3", "−2" or "±0". */
