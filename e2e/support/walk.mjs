@@ -31,13 +31,27 @@ export async function walkSeason(page, bar, stopAt = null) {
     } else {
       const primary = bar.locator('.btn-primary:not(:disabled)').first();
       label = (await primary.textContent()).trim();
-      await primary.click();
+      // A screen's own dialog (a recruiting primer, a week report) may cover the bar: close it and look again.
+      if (!(await primary.click({ timeout: 3000 }).then(() => true, () => false))) {
+        await closeDialogs(page);
+        continue;
+      }
       const armed = bar.locator('.confirm-go');
-      await armed.waitFor({ timeout: 500 }).then(() => press(page, armed), () => settle(page));
+      await armed.waitFor({ timeout: 500 }).then(async () => {
+        if (await armed.click({ timeout: 3000 }).then(() => true, () => false)) await settle(page, armed);
+        else await closeDialogs(page);
+      }, () => settle(page));
     }
     pressed.push(label);
     if (process.env.HM_E2E_TRACE) console.error(`walk: ${label}`);
     assert.ok(pressed.filter((l) => l === label).length < 5, `the walk is stuck at ${label}: ${pressed.join(', ')}`);
+  }
+}
+
+export async function closeDialogs(page) {
+  for (let n = 0; n < 10 && (await page.locator('.modal').count()); n++) {
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(150);
   }
 }
 

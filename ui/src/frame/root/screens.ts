@@ -18,6 +18,9 @@ import { TrainingScreen } from "../../offseason/TrainingScreen";
 import { CutPlayersScreen, DepartingPlayersScreen } from "../../offseason/TurnoverScreen";
 // The program's money: Budget in its phase, Finances outside it.
 import { BudgetScreen, FinancesScreen } from "../../budget/BudgetScreen";
+// Recruiting and the class rankings.
+import { ClassRankings } from "../../recruiting/ClassRankings";
+import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -64,11 +67,14 @@ export const screens: ScreenTable = {
     positions: PositionsScreen,
     cuts: CutPlayersScreen,
     finances: FinancesScreen,
+    "class-rankings": ClassRankings,
   },
   phases: {
     development: DevelopmentScreen,
     roster_attrition: DepartingPlayersScreen,
     program_investment: BudgetScreen,
+    recruiting: RecruitingScreen,
+    class_rankings: ClassRankings,
   },
 };
 
