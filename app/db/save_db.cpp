@@ -97,7 +97,8 @@ std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path
 }
 
 std::unique_ptr<SQLite::Database> open_save_read_only(const std::filesystem::path& path) {
-  return std::make_unique<SQLite::Database>(sqlite_path(path), SQLite::OPEN_READONLY);
+  // A closing session checkpoints the file under a brief lock; wait it out like any writer.
+  return std::make_unique<SQLite::Database>(sqlite_path(path), SQLite::OPEN_READONLY, kBusyTimeoutMs);
 }
 
 }  // namespace hm::app

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -133,6 +134,25 @@ TEST_F(SaveListTest, ListingLeavesTheOpenSaveAlone) {
   EXPECT_EQ(rows[0].at("name"), "Open One");
   EXPECT_EQ(open_id(), "open-one");
   EXPECT_TRUE(run("game_state").ok);
+}
+
+// A save whose file is briefly locked (a closing session checkpointing it, an
+// older save still in rollback mode being written) waits for the lock instead of
+// being listed as damaged.
+TEST_F(SaveListTest, ABrieflyLockedSaveIsListedOnceTheLockGoes) {
+  make_save("busy");
+  SQLite::Database writer(save_file("busy").string(), SQLite::OPEN_READWRITE);
+  writer.exec("PRAGMA journal_mode = DELETE");
+  writer.exec("BEGIN EXCLUSIVE");
+  std::thread release([&writer] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    writer.exec("COMMIT");
+  });
+  json::array rows = listed();
+  release.join();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_FALSE(rows[0].as_object().contains("damaged")) << rows[0];
+  EXPECT_EQ(rows[0].at("name"), "Save busy");
 }
 
 }  // namespace
