@@ -45,11 +45,15 @@ void bind_optional_id(SQLite::Statement& statement, int index, const std::option
   }
 }
 
-std::unordered_set<std::int64_t> displaced_by_picks(SQLite::Database& db, const Scope& scope) {
-  SQLite::Statement q(db,
-                      "SELECT replaced_id FROM rushmore_events WHERE scope = ?1 AND scope_id = ?2 AND picked_by IS NOT NULL\n"
-                      "AND replaced_id IS NOT NULL\n"
-                      "AND replaced_id NOT IN (SELECT player_id FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2)");
+namespace {
+
+constexpr const char* kDisplacedSql =
+    "SELECT replaced_id FROM rushmore_events WHERE scope = ?1 AND scope_id = ?2 AND picked_by IS NOT NULL\n"
+    "AND replaced_id IS NOT NULL\n"
+    "AND replaced_id NOT IN (SELECT player_id FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2)";
+
+std::unordered_set<std::int64_t> read_displaced(SQLite::Statement& q, const Scope& scope) {
+  q.reset();
   q.bind(1, std::string(scope_text(scope)));
   q.bind(2, scope_id(scope));
   std::unordered_set<std::int64_t> out;
@@ -57,8 +61,15 @@ std::unordered_set<std::int64_t> displaced_by_picks(SQLite::Database& db, const 
   return out;
 }
 
+}  // namespace
+
+std::unordered_set<std::int64_t> displaced_by_picks(SQLite::Database& db, const Scope& scope) {
+  SQLite::Statement q(db, kDisplacedSql);
+  return read_displaced(q, scope);
+}
+
 MountainCarver::MountainCarver(SQLite::Database& db)
-    : db_(db),
+    : displaced_(std::make_unique<SQLite::Statement>(db, kDisplacedSql)),
       remove_(std::make_unique<SQLite::Statement>(
           db, "DELETE FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2 AND player_id = ?3")),
       insert_face_(std::make_unique<SQLite::Statement>(
@@ -72,7 +83,7 @@ void MountainCarver::carve(std::int64_t year, const Scope& scope,
                            const std::vector<engine::RushmoreCandidate>& candidates,
                            const std::vector<engine::MountainFace>& faces) {
   const std::unordered_set<std::int64_t> displaced =
-      scope.kind == Scope::Kind::program ? displaced_by_picks(db_, scope) : std::unordered_set<std::int64_t>{};
+      scope.kind == Scope::Kind::program ? read_displaced(*displaced_, scope) : std::unordered_set<std::int64_t>{};
   const engine::CarvingPlan plan = engine::plan_carving(candidates, faces, displaced);
   const std::string text(scope_text(scope));
   const std::int64_t id = scope_id(scope);

@@ -51,7 +51,7 @@ class MountainCarver {
              const std::vector<engine::MountainFace>& faces);
 
  private:
-  SQLite::Database& db_;
+  std::unique_ptr<SQLite::Statement> displaced_;
   std::unique_ptr<SQLite::Statement> remove_;
   std::unique_ptr<SQLite::Statement> insert_face_;
   std::unique_ptr<SQLite::Statement> insert_event_;
