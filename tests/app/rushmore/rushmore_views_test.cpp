@@ -86,6 +86,15 @@ TEST_F(RushmoreViews, OtherMountainsAreReadOnlyAndShowTheirOwnFaces) {
   EXPECT_EQ(ids(nation.at("next")), (std::vector<std::int64_t>{24, 25, 26, 27, 28}));
   EXPECT_FALSE(mountain(R"({"kind":"conference","id":1})").at("editable").as_bool());
 
+  // A national face is shown with his own school, not the user's.
+  career(40, 6000, 3);
+  const json::value with_mover = mountain(R"({"kind":"national"})");
+  const json::value& first = with_mover.at("next").at(0);
+  EXPECT_EQ(first.at("player_id").as_int64(), 40);
+  EXPECT_EQ(first.at("program_id").as_int64(), 3);
+  EXPECT_EQ(first.at("school").as_string(), "Three U");
+  EXPECT_EQ(json::serialize(first.at("colors")), R"({"primary":"#333333","secondary":"#cccccc"})");
+
   // A row whose player is no candidate of the scope is not shown.
   db->exec("INSERT INTO rushmore_faces VALUES ('program', 2, 21, 2028, NULL)");
   const json::value other = mountain(R"({"kind":"program","id":2})");
