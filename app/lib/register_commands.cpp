@@ -25,6 +25,7 @@ void register_records_commands(CommandTable& table);
 void register_lineup_commands(CommandTable& table);
 void register_preview_commands(CommandTable& table);
 void register_profile_commands(CommandTable& table);
+void register_rushmore_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -49,6 +50,7 @@ void register_all_commands(CommandTable& table) {
   register_lineup_commands(table);
   register_preview_commands(table);
   register_profile_commands(table);
+  register_rushmore_commands(table);
 }
 
 }  // namespace hm::app

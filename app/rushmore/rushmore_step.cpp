@@ -1,8 +1,25 @@
-// A hook the Mount Rushmore area fills in; until then it carves nothing.
 #include "app/rushmore/rushmore_step.hpp"
+
+#include "app/rushmore/rushmore_careers.hpp"
+#include "app/rushmore/rushmore_faces.hpp"
 
 namespace hm::app {
 
-RushmoreCandidates refresh_rushmore_faces(SQLite::Database&, std::int64_t) { return {}; }
+RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year) {
+  const engine::RushmoreCareers careers = load_rushmore_careers(db);
+  const engine::RushmoreSelection selection = engine::select_rushmore_faces(careers.seasons, careers.players, year);
+  carve_rushmore_year(db, year, selection);
+
+  RushmoreCandidates out;
+  for (const auto& [scope, list] : selection) {
+    if (scope.kind != engine::Scope::Kind::program) continue;
+    std::vector<RushmoreCandidate>& own = out.programs[scope.id];
+    own.reserve(list.size());
+    for (const engine::RushmoreCandidate& c : list) {
+      own.push_back({c.player_id, c.war, c.seasons, c.first_year, c.last_year, c.score});
+    }
+  }
+  return out;
+}
 
 }  // namespace hm::app

@@ -11,7 +11,7 @@ class Database;
 
 namespace hm::app {
 
-// A former player of one scope as the booster step reads him.
+// A former player of one program as the booster step reads him: his career there.
 struct RushmoreCandidate {
   std::int64_t player_id = 0;
   double war = 0.0;
@@ -21,14 +21,13 @@ struct RushmoreCandidate {
   double score = 0.0;  // career score, 0 to 1
 };
 
-// The year's candidates by scope (national, each conference, each program), handed on to
-// the booster step. The Rushmore area fills it.
+// The year's candidates of each program, handed on to the booster step.
 struct RushmoreCandidates {
   // Each program's own scope, by score descending, ties by player id ascending.
   std::unordered_map<std::int64_t, std::vector<RushmoreCandidate>> programs;
 };
 
-// Scores the players whose careers are over and carves the year's faces.
+// Scores the careers that are over by the closed `year` and carves every mountain for it.
 RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year);
 
 }  // namespace hm::app

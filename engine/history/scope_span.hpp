@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +14,8 @@ struct Scope {
   Kind kind = Kind::national;
   std::int64_t id = 0;  // the conference or program; 0 for the nation
   bool operator==(const Scope&) const = default;
+  // The nation first, then conferences by id, then programs by id.
+  auto operator<=>(const Scope&) const = default;
 };
 
 struct Span {

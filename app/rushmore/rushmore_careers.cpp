@@ -1,0 +1,186 @@
+#include "app/rushmore/rushmore_careers.hpp"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/save/columns.hpp"
+#include "app/save/game_row.hpp"
+#include "app/save/stored_texts.hpp"
+#include "app/stats/fielding_lines.hpp"
+#include "app/stats/league_totals.hpp"
+#include "app/stats/season_lines.hpp"
+#include "engine/stats/thousandths.hpp"
+
+namespace hm::app {
+
+namespace {
+
+using engine::RushmoreHonor;
+using engine::RushmoreSeason;
+
+constexpr std::int64_t kPlayedPa = 100;
+constexpr std::int64_t kPlayedOuts = 45;
+// Player-seasons per program season, to size the list once for a full roster.
+constexpr std::size_t kSeasonsPerProgramGuess = 36;
+
+struct ProgramSeasonOutcome {
+  bool conference_title = false;
+  engine::SeasonFinish finish = engine::SeasonFinish::none;
+  std::int64_t conference_id = 0;
+};
+
+// One season line before it is matched with its program season and awards.
+struct SeasonLine {
+  std::int64_t player_id = 0;
+  std::int64_t program_id = 0;
+  std::int64_t year = 0;
+  double war = 0.0;
+  std::int64_t pa = 0;
+  std::int64_t outs = 0;
+};
+
+using ProgramYear = std::pair<std::int64_t, std::int64_t>;
+using PlayerYearProgram = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+
+struct KeyHash {
+  std::size_t operator()(const ProgramYear& k) const {
+    return std::hash<std::int64_t>()(k.first * 1000003 ^ k.second);
+  }
+  std::size_t operator()(const PlayerYearProgram& k) const {
+    return std::hash<std::int64_t>()((std::get<0>(k) * 1000003 ^ std::get<1>(k)) * 1000003 ^ std::get<2>(k));
+  }
+};
+
+using ProgramSeasons = std::unordered_map<ProgramYear, ProgramSeasonOutcome, KeyHash>;
+using Honors = std::unordered_map<PlayerYearProgram, std::vector<RushmoreHonor>, KeyHash>;
+
+ProgramSeasons load_program_seasons(SQLite::Database& db) {
+  SQLite::Statement q(db,
+                      "SELECT s.program_id, s.year, s.finish, s.conf_rank, COALESCE(s.conference_id, p.conference_id)\n"
+                      "FROM seasons s JOIN programs p ON p.id = s.program_id");
+  ProgramSeasons out;
+  while (q.executeStep()) {
+    ProgramSeasonOutcome& o = out[{column_i64(q, 0), column_i64(q, 1)}];
+    o.finish = engine::parse_finish(column_text(q, 2)).value_or(engine::SeasonFinish::none);
+    o.conference_title = column_i64(q, 3) == 1;
+    o.conference_id = column_i64(q, 4);
+  }
+  return out;
+}
+
+Honors load_honors(SQLite::Database& db) {
+  SQLite::Statement q(db, "SELECT player_id, year, program_id, kind, conference_id IS NULL, team FROM awards");
+  Honors out;
+  while (q.executeStep()) {
+    const auto kind = engine::parse_award_kind(column_text(q, 3));
+    if (!kind) continue;
+    out[{column_i64(q, 0), column_i64(q, 1), column_i64(q, 2)}].push_back(
+        {column_i64(q, 4) != 0, *kind, column_i64(q, 5)});
+  }
+  return out;
+}
+
+// Turns season lines into the careers' seasons: a line without its program season or of a
+// player not in the map is dropped; awards attach to the first line of their key.
+class SeasonMaker {
+ public:
+  SeasonMaker(engine::RushmoreCareers& careers, const ProgramSeasons& programs, Honors& honors)
+      : careers_(careers), programs_(programs), honors_(honors) {}
+
+  void add(const SeasonLine& line) {
+    const auto outcome = programs_.find({line.program_id, line.year});
+    if (outcome == programs_.end()) return;
+    const auto player = careers_.players.find(line.player_id);
+    if (player == careers_.players.end()) return;
+    player->second.last_year = std::max(player->second.last_year, line.year);
+    RushmoreSeason& s = careers_.seasons.emplace_back();
+    s.player_id = line.player_id;
+    s.year = line.year;
+    s.program_id = line.program_id;
+    s.conference_id = outcome->second.conference_id;
+    s.war = line.war;
+    s.played = line.pa >= kPlayedPa || line.outs >= kPlayedOuts;
+    s.conference_title = outcome->second.conference_title;
+    s.finish = outcome->second.finish;
+    if (honors_.empty()) return;
+    if (auto h = honors_.find({line.player_id, line.year, line.program_id}); h != honors_.end()) {
+      s.honors = std::move(h->second);
+      honors_.erase(h);
+    }
+  }
+
+ private:
+  engine::RushmoreCareers& careers_;
+  const ProgramSeasons& programs_;
+  Honors& honors_;
+};
+
+void add_stored_lines(SQLite::Database& db, SeasonMaker& maker) {
+  SQLite::Statement q(db, "SELECT player_id, program_id, year, war, pa, p_outs FROM player_seasons");
+  while (q.executeStep()) {
+    maker.add({column_i64(q, 0), column_i64(q, 1), column_i64(q, 2),
+               engine::from_thousandths(column_optional_i64(q, 3).value_or(0)), column_optional_i64(q, 4).value_or(0),
+               column_optional_i64(q, 5).value_or(0)});
+  }
+}
+
+// The live year's lines of known players, valued against the year's league so far.
+void add_live_lines(SQLite::Database& db, std::int64_t year,
+                    const std::unordered_map<std::int64_t, engine::Position>& positions, SeasonMaker& maker) {
+  LeagueContexts contexts;
+  if (auto context = load_league_context(db, year, year)) contexts.emplace(year, *context);
+  const FieldingLineMap fielding = load_fielding_lines(db, ByYear{year}, year, contexts);
+  static const std::vector<engine::FieldingLine> kNoFielding;
+  for (const engine::SeasonWar& row : load_season_war(db, year, year)) {
+    const auto position = positions.find(row.player_id);
+    if (position == positions.end()) continue;
+    const auto lines = fielding.find(row.player_id);
+    const engine::PlayerValue value =
+        engine::season_war_value(context_of(contexts, row.year), row.year, row.program_id, position->second,
+                                 row.batting, row.pitching, lines == fielding.end() ? kNoFielding : lines->second);
+    maker.add({row.player_id, row.program_id, row.year, value.war, row.batting.pa, row.pitching.outs});
+  }
+}
+
+}  // namespace
+
+engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) {
+  const GameRow game = load_game_row(db);
+  engine::RushmoreCareers careers;
+  std::unordered_map<std::int64_t, engine::Position> positions;
+  {
+    SQLite::Statement q(db, "SELECT id, position, status, hs_class FROM players WHERE status IN ('rostered', 'departed')");
+    while (q.executeStep()) {
+      const std::int64_t id = column_i64(q, 0);
+      positions[id] = stored_position(column_text(q, 1));
+      engine::RushmorePlayer& p = careers.players[id];
+      p.departed = column_text(q, 2) == "departed";
+      p.hs_class = column_i64(q, 3);
+    }
+  }
+  const ProgramSeasons program_seasons = load_program_seasons(db);
+  Honors honors = load_honors(db);
+  careers.seasons.reserve(program_seasons.size() * kSeasonsPerProgramGuess);
+  SeasonMaker maker(careers, program_seasons, honors);
+  add_stored_lines(db, maker);
+  // Live lines only ever count beside a program season of their year, which a year gets
+  // when it closes; until then they are not read at all.
+  const bool live_year_has_seasons = std::any_of(program_seasons.begin(), program_seasons.end(),
+                                                 [&](const auto& entry) { return entry.first.second == game.year; });
+  if (live_year_has_seasons && !season_archived(db, game.year)) add_live_lines(db, game.year, positions, maker);
+  return careers;
+}
+
+std::optional<std::int64_t> latest_season_year(SQLite::Database& db) {
+  SQLite::Statement q(db, "SELECT MAX(year) FROM seasons");
+  if (!q.executeStep()) throw SQLite::Exception(kNoRowsText);
+  return column_optional_i64(q, 0);
+}
+
+}  // namespace hm::app

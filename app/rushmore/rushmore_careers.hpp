@@ -1,0 +1,24 @@
+// Loading the college careers that Mount Rushmore scores, from the save.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/rushmore/rushmore_careers.hpp"
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+// Every player-season with a program season behind it, of rostered and departed players:
+// the closed years' stored lines, then the current year's box-line sums while it is not
+// closed. Awards attach to the season of the same player, year and program. An unknown
+// position is a damaged save.
+engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db);
+
+// The latest closed season, or none before the first close.
+std::optional<std::int64_t> latest_season_year(SQLite::Database& db);
+
+}  // namespace hm::app

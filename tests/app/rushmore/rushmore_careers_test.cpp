@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "app/lib/app_error.hpp"
+#include "app/rushmore/rushmore_careers.hpp"
+#include "tests/app/rushmore/rushmore_fixture.hpp"
+
+namespace hm::app {
+namespace {
+
+using engine::AwardKind;
+using engine::RushmoreHonor;
+using engine::SeasonFinish;
+
+class RushmoreCareersLoad : public test::RushmoreSave {};
+
+TEST_F(RushmoreCareersLoad, SeasonsCarryTheirProgramSeasonAndOnlyTheirOwnAwards) {
+  db->exec("UPDATE seasons SET finish = 'champion', conf_rank = 1, conference_id = 2 WHERE program_id = 1 AND year = 2028");
+  db->exec("UPDATE seasons SET finish = 'bogus' WHERE program_id = 2 AND year = 2027");
+  player(10);
+  line(10, 2027, 1500, 2, 99);  // at program 2, 99 PA: not played
+  line(10, 2028, 2500, 1);
+  test::add_player_season(*db, {.player = 10, .year = 2026, .program = 1, .pa = 300, .war = 9000});  // no program season
+  award(2028, "player_of_year", std::nullopt, 10);
+  award(2028, "all_conference", 1, 10);
+  award(2028, "mystery_award", std::nullopt, 10);
+  award(2027, "gold_glove", 1, 10, 1);  // his 2027 line is at program 2
+  player(11);
+  test::add_player_season(*db, {.player = 11, .year = 2028, .program = 3, .p_outs = 45});  // NULL WAR
+  test::add_player(*db, 12, 1, "SP", 2029);
+  db->exec("UPDATE players SET status = 'recruit' WHERE id = 12");
+  line(12, 2028, 4000);
+
+  const engine::RushmoreCareers c = load_rushmore_careers(*db);
+  ASSERT_EQ(c.seasons.size(), 3u);
+  const engine::RushmoreSeason& a = c.seasons[0];
+  EXPECT_EQ(a.year, 2027);
+  EXPECT_EQ(a.program_id, 2);
+  EXPECT_EQ(a.conference_id, 1);  // the program's own conference when the row has none
+  EXPECT_DOUBLE_EQ(a.war, 1.5);
+  EXPECT_FALSE(a.played);
+  EXPECT_EQ(a.finish, SeasonFinish::none);
+  EXPECT_TRUE(a.honors.empty());
+  const engine::RushmoreSeason& b = c.seasons[1];
+  EXPECT_EQ(b.conference_id, 2);
+  EXPECT_TRUE(b.conference_title);
+  EXPECT_EQ(b.finish, SeasonFinish::champion);
+  EXPECT_TRUE(b.played);
+  const std::vector<RushmoreHonor> honors = {{true, AwardKind::player_of_year, 1}, {false, AwardKind::all_conference, 1}};
+  EXPECT_EQ(b.honors, honors);
+  const engine::RushmoreSeason& d = c.seasons[2];
+  EXPECT_EQ(d.player_id, 11);
+  EXPECT_EQ(d.war, 0.0);
+  EXPECT_TRUE(d.played);  // 45 outs
+
+  EXPECT_EQ(c.players.size(), 2u);  // a recruit is no player here
+  EXPECT_EQ(c.players.at(10).last_year, 2028);
+  EXPECT_EQ(c.players.at(10).hs_class, 2024);
+  EXPECT_FALSE(c.players.at(10).departed);
+  db->exec("UPDATE players SET status = 'departed' WHERE id = 11");
+  EXPECT_TRUE(load_rushmore_careers(*db).players.at(11).departed);
+}
+
+TEST_F(RushmoreCareersLoad, AnUnknownPositionIsADamagedSave) {
+  player(10);
+  db->exec("UPDATE players SET position = 'XX' WHERE id = 10");
+  try {
+    load_rushmore_careers(*db);
+    FAIL() << "loaded";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.text(), "save file is damaged: unknown position: XX");
+  }
+}
+
+TEST_F(RushmoreCareersLoad, LatestSeasonYearIsTheLastClose) {
+  EXPECT_EQ(latest_season_year(*db), 2028);
+  db->exec("DELETE FROM seasons");
+  EXPECT_EQ(latest_season_year(*db), std::nullopt);
+}
+
+// The current year's box lines count once the year has program seasons and until its
+// player seasons are stored.
+TEST_F(RushmoreCareersLoad, TheLiveYearIsValuedFromItsBoxLines) {
+  player(10);
+  test::add_player(*db, 11, 1, "SP", 2025);
+  test::add_player(*db, 13, 2, "SS", 2025);
+  for (int g = 0; g < 30; ++g) {
+    const std::int64_t game = test::add_game(*db, 2029, 1, 2);
+    test::add_batting(*db, {.game = game, .player = 10, .program = 1, .position = "SS", .pa = 4, .ab = 3, .h = 2,
+                            .hr = 1, .bb = 1});
+    test::add_batting(*db, {.game = game, .player = 13, .program = 2, .position = "SS", .pa = 4, .ab = 4, .so = 2});
+    test::add_pitching(*db, {.game = game, .player = 11, .program = 1, .outs = 1, .r = 1, .er = 1, .so = 1});
+  }
+  EXPECT_EQ(load_rushmore_careers(*db).seasons.size(), 0u);
+
+  for (std::int64_t program = 1; program <= 4; ++program) test::add_season(*db, {.program = program, .year = 2029});
+  const engine::RushmoreCareers c = load_rushmore_careers(*db);
+  ASSERT_EQ(c.seasons.size(), 3u);
+  EXPECT_EQ(c.seasons[0].player_id, 10);
+  EXPECT_TRUE(c.seasons[0].played);  // 120 PA
+  EXPECT_GT(c.seasons[0].war, 0.5);  // far better than the other hitter
+  EXPECT_LT(c.seasons[2].war, 0.0);
+  EXPECT_EQ(c.seasons[1].player_id, 11);
+  EXPECT_FALSE(c.seasons[1].played);  // 30 outs pitched
+  EXPECT_EQ(c.players.at(10).last_year, 2029);
+
+  line(10, 2029, 1234);  // the year is stored: its stored lines count instead
+  const engine::RushmoreCareers stored = load_rushmore_careers(*db);
+  ASSERT_EQ(stored.seasons.size(), 1u);
+  EXPECT_DOUBLE_EQ(stored.seasons[0].war, 1.234);
+}
+
+}  // namespace
+}  // namespace hm::app
