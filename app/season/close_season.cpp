@@ -8,10 +8,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/game_state/brackets.hpp"
-#include "app/offseason/rpi_order.hpp"
 #include "app/save/columns.hpp"
 #include "app/season/season_results.hpp"
-#include "app/standings/conference_standing.hpp"
+#include "app/standings/results.hpp"
 #include "engine/bracket_stage.hpp"
 #include "engine/career/season_score.hpp"
 #include "engine/rpi.hpp"
@@ -55,15 +54,8 @@ void close_season(SQLite::Database& db, std::int64_t year) {
   const SeasonResults results = load_season_results(db, year);
   const engine::RpiMap rpi = engine::rpi_map(results.games);
 
-  // Only programs with an RPI are ranked: highest first, equal values by lower id.
-  std::vector<std::int64_t> ranked;
-  ranked.reserve(rpi.size());
-  for (const auto& [id, value] : rpi) ranked.push_back(id);
-  sort_programs_by_rpi(ranked, rpi);
-  std::unordered_map<std::int64_t, std::int64_t> rpi_rank;
-  for (std::size_t i = 0; i < ranked.size(); ++i) {
-    rpi_rank[ranked[i]] = static_cast<std::int64_t>(i + 1);
-  }
+  // Only programs with an RPI are ranked.
+  const engine::RankMap rpi_rank = rank_by_rpi(rpi);
 
   std::unordered_map<std::int64_t, std::int64_t> conf_rank;
   for (const engine::ConferenceStanding& c :

@@ -10,7 +10,7 @@
 #include "app/save/game_row.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/season/season_results.hpp"
-#include "app/standings/conference_standing.hpp"
+#include "app/standings/results.hpp"
 #include "engine/panic.hpp"
 #include "engine/postseason/bracket_advance.hpp"
 #include "engine/postseason/bracket_numbers.hpp"

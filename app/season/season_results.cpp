@@ -26,13 +26,17 @@ SeasonResults load_season_results(SQLite::Database& db, std::int64_t year) {
     const std::int64_t home = column_i64(st, 0);
     const std::int64_t away = column_i64(st, 1);
     const bool home_won = column_i64(st, 2) > column_i64(st, 3);
-    const bool conference = season_columns::flag(st, 4);
-    count(out.records[home], home_won, conference);
-    out.games.push_back({home, away, home_won, true});
-    count(out.records[away], !home_won, conference);
-    out.games.push_back({away, home, !home_won, false});
+    add_played_game(out, home, away, home_won, season_columns::flag(st, 4));
   }
   return out;
+}
+
+void add_played_game(SeasonResults& results, std::int64_t home, std::int64_t away,
+                     bool home_won, bool conference) {
+  count(results.records[home], home_won, conference);
+  results.games.push_back({home, away, home_won, true});
+  count(results.records[away], !home_won, conference);
+  results.games.push_back({away, home, !home_won, false});
 }
 
 ProgramRecord record_of(const SeasonResults& results, std::int64_t program_id) {

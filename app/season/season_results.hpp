@@ -34,6 +34,11 @@ struct SeasonResults {
 // Every stage counts in w and l; only games flagged conference in conf_w and conf_l.
 SeasonResults load_season_results(SQLite::Database& db, std::int64_t year);
 
+// Counts one played game into the records and appends its two entries, the home team's
+// first. Readers that pass the year's games in id order get load_season_results' result.
+void add_played_game(SeasonResults& results, std::int64_t home, std::int64_t away,
+                     bool home_won, bool conference);
+
 // The program's record, or four zeros.
 ProgramRecord record_of(const SeasonResults& results, std::int64_t program_id);
 

@@ -200,7 +200,10 @@ test('a new game from the rules to a chosen program, a swap and the season', asy
   await page.getByRole('region', { name: 'Non-conference schedule' }).waitFor();
   const options = page.locator('aside.detail .swap-options tbody tr');
   await options.first().waitFor();
-  const pick = (await options.first().locator('b').textContent()).trim();
+  // The school's name, without the poll rank that a ranked school carries before it.
+  const pick = (await options.first().locator('b').evaluate((b) => [...b.childNodes]
+    .filter((n) => !(n instanceof Element && n.classList.contains('rank-badge')))
+    .map((n) => n.textContent).join(''))).trim();
   await options.first().click();
   await page.getByRole('button', { name: `Play ${pick}` }).click();
   await page.getByText(new RegExp(`^Now (vs|at) ${pick}$`)).waitFor();

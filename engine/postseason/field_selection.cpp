@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/ranking.hpp"
+
 namespace hm::engine {
 
 bool before_in_field_order(const RpiMap& rpi, std::int64_t a, std::int64_t b) {
-  const double ra = rpi_of(rpi, a);
-  const double rb = rpi_of(rpi, b);
-  if (ra != rb) return ra > rb;
-  return a < b;
+  return ranks_before(rpi_of(rpi, a), a, rpi_of(rpi, b), b);
 }
 
 void sort_in_field_order(const RpiMap& rpi, std::vector<std::int64_t>& programs) {

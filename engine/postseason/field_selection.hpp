@@ -11,7 +11,8 @@
 namespace hm::engine {
 
 // Field order: RPI descending (a missing program counts as 0), equal RPI with
-// the lower id first. Total, so every sort by it has one result.
+// the lower id first, as the national RPI ranks. Total, so every sort by it has
+// one result.
 bool before_in_field_order(const RpiMap& rpi, std::int64_t a, std::int64_t b);
 void sort_in_field_order(const RpiMap& rpi, std::vector<std::int64_t>& programs);
 

@@ -37,6 +37,13 @@ TEST(SeasonCycle, ANewSavePlaysAWholeYearIntoTheNext) {
   const std::int64_t regular = count(db, "SELECT COUNT(*) FROM games WHERE year = 2027 AND stage = 'regular'");
   EXPECT_NEAR(static_cast<double>(2 * regular) / static_cast<double>(programs), 56.0, 1.0);
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM games WHERE stage = 'regular' AND day % 7 NOT IN (1, 4, 5, 6)"), 0);
+  // The preseason poll is frozen with the new save: every program ranked once, 1 to n.
+  EXPECT_EQ(count(db, "SELECT COUNT(DISTINCT rank) FROM preseason_rankings WHERE year = 2027 "
+                      "AND rank BETWEEN 1 AND 310"),
+            programs);
+  const json::value poll = ok("preseason_poll", R"({"year":null})");
+  ASSERT_EQ(poll.as_array().size(), 310u);
+  EXPECT_TRUE(poll.as_array()[0].at("last").is_null());
 
   ok("choose_program", R"({"programId":1,"firstName":"Pat","lastName":"Doe","recruiting":34,"scouting":33,"development":33})");
   json::value state = ok("advance");
@@ -44,6 +51,18 @@ TEST(SeasonCycle, ANewSavePlaysAWholeYearIntoTheNext) {
   state = ok("sim", R"({"scope":"phase"})");
   EXPECT_TRUE(state.at("can_advance").as_bool());
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM games WHERE year = 2027 AND home_runs IS NULL"), 0);
+  // The regular season is over: ranks for all, no prior ranks any more.
+  const json::value standings = ok("standings");
+  std::size_t rows = 0;
+  for (const json::value& block : standings.as_array()) {
+    for (const json::value& r : block.at("rows").as_array()) {
+      ++rows;
+      EXPECT_TRUE(r.at("rpi_rank").is_int64() || r.at("rpi_rank").is_uint64());
+      EXPECT_TRUE(r.at("rpi_prior").is_null());
+      EXPECT_FALSE(r.at("power").is_null());
+    }
+  }
+  EXPECT_EQ(rows, 310u);
 
   // Every game of the year has its line score and box lines, the user's also its plays;
   // checked before the new year may prune the box lines.
@@ -74,6 +93,11 @@ TEST(SeasonCycle, ANewSavePlaysAWholeYearIntoTheNext) {
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM seasons WHERE year = 2027 AND finish = 'champion'"), 1);
   EXPECT_EQ(count(db, "SELECT COUNT(*) FROM brackets WHERE year = 2027 AND stage = 'regional'"), 16);
   EXPECT_GT(count(db, "SELECT COUNT(*) FROM games WHERE year = 2028 AND stage = 'regular'"), regular * 9 / 10);
+  // The new year's poll, with last season's lines; the old one is kept.
+  EXPECT_EQ(count(db, "SELECT COUNT(*) FROM preseason_rankings WHERE year = 2027"), 310);
+  const json::value next_poll = ok("preseason_poll");
+  ASSERT_EQ(next_poll.as_array().size(), 310u);
+  for (const json::value& r : next_poll.as_array()) EXPECT_FALSE(r.at("last").is_null());
 }
 
 }  // namespace
