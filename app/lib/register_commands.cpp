@@ -19,6 +19,7 @@ void register_offseason_commands(CommandTable& table);
 void register_training_commands(CommandTable& table);
 void register_gameday_commands(CommandTable& table);
 void register_budget_commands(CommandTable& table);
+void register_career_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -37,6 +38,7 @@ void register_all_commands(CommandTable& table) {
   register_training_commands(table);
   register_gameday_commands(table);
   register_budget_commands(table);
+  register_career_commands(table);
 }
 
 }  // namespace hm::app
