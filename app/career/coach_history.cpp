@@ -85,6 +85,18 @@ std::vector<EvaluationRow> load_evaluation_rows(SQLite::Database& db, std::int64
   return rows;
 }
 
+json::object serialize_season_record(const EvaluationRow& r) {
+  json::object o;
+  o["year"] = r.year;
+  o["program_id"] = r.program_id;
+  o["school"] = r.school;
+  o["w"] = r.w;
+  o["l"] = r.l;
+  serialize_finish(o, "finish", r.finish);
+  o["rpi"] = optional_json(r.rpi);
+  return o;
+}
+
 std::vector<CoachStop> build_coach_stops(SQLite::Database& db, std::int64_t coach_id,
                                          const std::vector<EvaluationRow>& rows,
                                          std::optional<std::int64_t> current_program, const FirstYearRule& first_year) {
@@ -224,14 +236,7 @@ json::object build_coach_history(SQLite::Database& db, std::int64_t coach_id) {
   out["school"] = optional_json(school);
   json::array seasons;
   for (const EvaluationRow& r : rows) {
-    json::object o;
-    o["year"] = r.year;
-    o["program_id"] = r.program_id;
-    o["school"] = r.school;
-    o["w"] = r.w;
-    o["l"] = r.l;
-    serialize_finish(o, "finish", r.finish);
-    o["rpi"] = optional_json(r.rpi);
+    json::object o = serialize_season_record(r);
     o["fired"] = r.fired;
     seasons.push_back(std::move(o));
   }

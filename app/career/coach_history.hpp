@@ -40,6 +40,10 @@ struct EvaluationRow {
 // first.
 std::vector<EvaluationRow> load_evaluation_rows(SQLite::Database& db, std::int64_t coach_id);
 
+// The season's keys both career views start with: year, program_id, school, w, l, finish,
+// rpi.
+boost::json::object serialize_season_record(const EvaluationRow& row);
+
 struct CoachStop {
   std::int64_t program_id = 0;
   std::string school;

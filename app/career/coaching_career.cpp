@@ -11,7 +11,6 @@
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
-#include "app/save/json_forms.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/season_state/head_coach.hpp"
 
@@ -39,14 +38,7 @@ json::object build_coaching_career(SQLite::Database& db, const GameRow& row) {
   const std::vector<EvaluationRow> rows = load_evaluation_rows(db, *coach);
   json::array seasons;
   for (const EvaluationRow& r : rows) {
-    json::object o;
-    o["year"] = r.year;
-    o["program_id"] = r.program_id;
-    o["school"] = r.school;
-    o["w"] = r.w;
-    o["l"] = r.l;
-    serialize_finish(o, "finish", r.finish);
-    o["rpi"] = optional_json(r.rpi);
+    json::object o = serialize_season_record(r);
     o["expectation"] = r.expectation;
     o["score"] = r.score;
     o["grade"] = r.grade;
