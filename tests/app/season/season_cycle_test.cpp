@@ -77,7 +77,25 @@ TEST(SeasonCycle, ANewSavePlaysAWholeYearIntoTheNext) {
   for (int guard = 0; guard < 20; ++guard) {
     const std::string phase(state.at("phase").as_string());
     if (phase == "preseason") break;
-    if (phase == "postseason_wrap") every_game_stored();
+    if (phase == "postseason_wrap") {
+      every_game_stored();
+      // Every head coach was graded, the user's coach included, and the year's coaches of the year named.
+      EXPECT_EQ(count(db, "SELECT COUNT(*) FROM evaluations WHERE year = 2027"), programs);
+      EXPECT_EQ(count(db, "SELECT COUNT(*) FROM coach_awards WHERE year = 2027 AND conference_id IS NULL"), 5);
+      EXPECT_EQ(count(db, "SELECT COUNT(DISTINCT conference_id) FROM coach_awards WHERE year = 2027"),
+                count(db, "SELECT COUNT(*) FROM conferences"));
+      const json::value evaluation = ok("evaluation");
+      EXPECT_EQ(evaluation.at("year").as_int64(), 2027);
+      EXPECT_EQ(evaluation.at("offers").as_array().size(),
+                static_cast<std::size_t>(count(db, "SELECT COUNT(*) FROM job_offers WHERE year = 2027")));
+    }
+    if (phase == "program_investment") {
+      // Leaving the Season Review filled every head-coach job.
+      EXPECT_EQ(count(db, "SELECT COUNT(*) FROM programs p WHERE (SELECT COUNT(*) FROM coaches c WHERE "
+                          "c.program_id = p.id AND c.role = 'head') != 1"),
+                0);
+      EXPECT_EQ(count(db, "SELECT COUNT(*) FROM job_offers WHERE status = 'open'"), 0);
+    }
     if (phase == "postseason" && !state.at("can_advance").as_bool()) {
       state = ok("sim", R"({"scope":"phase"})");
       continue;
