@@ -10,6 +10,21 @@
 
 namespace hm::app {
 
+namespace {
+
+// The replay's snapshot holds the pitching lines as they stood at the last out; the
+// decisions are settled only in the result, so the final view takes them from there.
+void take_decisions(std::vector<engine::GamePitchingLine>& lines,
+                    const std::vector<engine::GamePitchingLine>& decided) {
+  for (engine::GamePitchingLine& line : lines) {
+    for (const engine::GamePitchingLine& d : decided) {
+      if (d.player == line.player) line.decision = d.decision;
+    }
+  }
+}
+
+}  // namespace
+
 GameView step_live_game(SQLite::Database& db, const std::optional<engine::Action>& action,
                         engine::PlayUntil until) {
   const GameRow row = load_game_row(db);
@@ -29,6 +44,8 @@ GameView step_live_game(SQLite::Database& db, const std::optional<engine::Action
     delete_live_game(db, game.id);
     advance_postseason(db, row);
     tx.commit();
+    take_decisions(played.options.sides[0].pitching, played.result->away_pitching);
+    take_decisions(played.options.sides[1].pitching, played.result->home_pitching);
   }
   return build_game_view(db, row, game, live.sides, played.options, true);
 }

@@ -19,6 +19,9 @@ void register_offseason_commands(CommandTable& table);
 void register_training_commands(CommandTable& table);
 void register_gameday_commands(CommandTable& table);
 void register_budget_commands(CommandTable& table);
+void register_history_commands(CommandTable& table);
+void register_records_commands(CommandTable& table);
+void register_profile_commands(CommandTable& table);
 void register_career_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
@@ -38,6 +41,9 @@ void register_all_commands(CommandTable& table) {
   register_training_commands(table);
   register_gameday_commands(table);
   register_budget_commands(table);
+  register_history_commands(table);
+  register_records_commands(table);
+  register_profile_commands(table);
   register_career_commands(table);
 }
 

@@ -49,6 +49,10 @@ std::string entry_query(AwardTable table, AwardFilter filter) {
     case AwardFilter::year_and_conference:
       sql += "a.year = ?1 AND (a.conference_id IS NULL OR a.conference_id = ?2)";
       break;
+    case AwardFilter::national_singles:
+      sql += "a.conference_id IS NULL AND a.kind IN ('player_of_year', 'pitcher_of_year', "
+             "'freshman_of_year')";
+      break;
   }
   sql += " ORDER BY a.year, a.conference_id IS NOT NULL, c.tier, c.name, a.rowid";
   return sql;

@@ -46,8 +46,9 @@ struct AwardEntry {
 enum class AwardTable { awards, finalists };
 
 // The rows' selection, by the parameters in order: one year; one program; one year, national
-// or of one conference.
-enum class AwardFilter { year, program, year_and_conference };
+// or of one conference; the national player, pitcher and freshman of every year (no
+// parameters).
+enum class AwardFilter { year, program, year_and_conference, national_singles };
 
 // In year order, national before conference rows, conferences by tier and name, then as
 // stored. A kind or position text the game does not know is a damaged save.

@@ -3,13 +3,13 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "app/lib/app_error.hpp"
+#include "app/recruiting/class_points_ranking.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/row_collectors.hpp"
 #include "app/services/achievement_queries.hpp"
@@ -18,14 +18,10 @@ namespace hm::app {
 
 namespace {
 
-double class_points(std::int64_t national_rank) {
-  return 100.0 * std::pow(0.997, static_cast<double>(std::max<std::int64_t>(national_rank, 1) - 1));
-}
-
 // The class ranks of the years asked for; statements prepared once for all of them.
-class ClassRanks {
+class ClassPlaces {
  public:
-  explicit ClassRanks(SQLite::Database& db)
+  explicit ClassPlaces(SQLite::Database& db)
       : db_(db),
         points_of_year_(db,
                         "SELECT c.program_id, p.national_rank FROM commitments c JOIN players p ON "
@@ -122,7 +118,7 @@ ClassAchievements class_rank_achievements(SQLite::Database& db, bool top10_open,
   while (auto pair = next_id_pair_row(classes, error)) pairs.push_back(*pair);
   if (error) throw *error;
 
-  std::optional<ClassRanks> ranks;
+  std::optional<ClassPlaces> ranks;
   for (const auto& [program, year] : pairs) {
     top10_open = top10_open && !found.top10;
     top_open = top_open && !found.top;

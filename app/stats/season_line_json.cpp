@@ -7,12 +7,7 @@ namespace hm::app {
 
 namespace json = boost::json;
 
-json::object serialize_hitter_season_line(const HitterSeasonLine& h) {
-  const engine::BattingLine& b = h.line;
-  json::object o;
-  o["player_id"] = h.player_id;
-  o["name"] = h.name;
-  o["position"] = h.position;
+void add_batting_counts(json::object& o, const engine::BattingLine& b) {
   o["g"] = b.g;
   o["pa"] = b.pa;
   o["ab"] = b.ab;
@@ -28,16 +23,9 @@ json::object serialize_hitter_season_line(const HitterSeasonLine& h) {
   o["sb"] = b.sb;
   o["cs"] = b.cs;
   o["sf"] = b.sf;
-  o["war"] = h.war;
-  return o;
 }
 
-json::object serialize_pitcher_season_line(const PitcherSeasonLine& p) {
-  const engine::PitchingLine& l = p.line;
-  json::object o;
-  o["player_id"] = p.player_id;
-  o["name"] = p.name;
-  o["position"] = p.position;
+void add_pitching_counts(json::object& o, const engine::PitchingLine& l) {
   o["g"] = l.g;
   o["gs"] = l.gs;
   o["w"] = l.w;
@@ -52,6 +40,24 @@ json::object serialize_pitcher_season_line(const PitcherSeasonLine& p) {
   o["hr"] = l.hr;
   o["hbp"] = l.hbp;
   o["fip_base"] = l.fip_base;
+}
+
+json::object serialize_hitter_season_line(const HitterSeasonLine& h) {
+  json::object o;
+  o["player_id"] = h.player_id;
+  o["name"] = h.name;
+  o["position"] = h.position;
+  add_batting_counts(o, h.line);
+  o["war"] = h.war;
+  return o;
+}
+
+json::object serialize_pitcher_season_line(const PitcherSeasonLine& p) {
+  json::object o;
+  o["player_id"] = p.player_id;
+  o["name"] = p.name;
+  o["position"] = p.position;
+  add_pitching_counts(o, p.line);
   o["war"] = p.war;
   return o;
 }

@@ -16,6 +16,11 @@ namespace hm::app {
 struct HitterSeasonLine;
 struct PitcherSeasonLine;
 
+// The members g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf.
+void add_batting_counts(boost::json::object& out, const engine::BattingLine& line);
+// The members g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp, fip_base; def is not written.
+void add_pitching_counts(boost::json::object& out, const engine::PitchingLine& line);
+
 // player_id, name, position, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb,
 // cs, sf, war.
 boost::json::object serialize_hitter_season_line(const HitterSeasonLine& line);

@@ -83,7 +83,7 @@ TeamSeasonLines team_season_lines(SQLite::Database& db, std::int64_t program_id,
     totals.pitching = engine::pitching_of(p.line);
     totals.position = listed;
     p.war = engine::player_war(*context, totals).war;
-    p.line.fip_base = static_cast<double>(p.line.outs) * context->fip_constant / 3.0;
+    p.line.fip_base = engine::fip_base(context, p.line.outs);
   }
 
   for (const HitterSeasonLine& h : out.batting) {

@@ -62,3 +62,14 @@ test('a slow command leaves other commands answering at once', async () => {
   assert.ok(Date.now() - started < 1000, 'app_info waited for the slow command');
   await slow;
 });
+
+test('command replies come back uncompressed, whatever the client accepts', async () => {
+  const res = await fetch(`${server.base}/invoke/app_info`, {
+    method: 'POST',
+    headers: { 'X-Hallowmark-Token': server.token, 'Accept-Encoding': 'br, gzip' },
+    body: '{}',
+  });
+  assert.equal(res.status, 200);
+  assert.equal(res.headers.get('content-encoding'), null);
+  assert.equal((await res.json()).version, '0.5.1');
+});

@@ -10,6 +10,11 @@ Pitching pitching_of(const PitchingLine& l) {
   return {l.g, l.gs, l.outs, l.r, l.er, l.hr, l.bb, l.hbp, l.so, l.def};
 }
 
+double fip_base(const LeagueContext* context, std::uint32_t outs) {
+  if (context == nullptr) return 0;
+  return static_cast<double>(outs) * context->fip_constant / 3.0;
+}
+
 PlayerValue season_war_value(const LeagueContext* context, std::int64_t year,
                              std::int64_t program_id, Position listed, const BattingLine& batting,
                              const PitchingLine& pitching, const std::vector<FieldingLine>& lines) {

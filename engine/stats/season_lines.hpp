@@ -55,6 +55,11 @@ struct SeasonWar {
 Batting batting_of(const BattingLine& line);
 Pitching pitching_of(const PitchingLine& line);
 
+// The league's share of a season's FIP numerator, outs x fip_constant / 3, so that FIP is
+// (13 HR + 3 (BB + HBP) - 2 SO + fip_base) x 3 / outs and sums over seasons; 0 without a
+// context.
+double fip_base(const LeagueContext* context, std::uint32_t outs);
+
 // The season's value at the given program and year, from the fielding lines of that year
 // and program only (`lines` may hold every year); the zero value without a context.
 PlayerValue season_war_value(const LeagueContext* context, std::int64_t year,

@@ -28,6 +28,10 @@ struct DesktopShell {
 // worker threads are marshalled onto the main loop.
 std::unique_ptr<app::Platform> make_desktop_platform(DesktopShell& shell);
 
+// The web view's context, its website data (local storage) in the folder "webview" of the
+// data folder. Call after the set-up hook has recorded the data folder.
+WebKitWebContext* make_web_context();
+
 // Serves the embedded assets (GET) and commands (POST /invoke/<name>) on hallowmark://.
 void register_asset_scheme(DesktopShell& shell, WebKitWebContext* context);
 
@@ -38,7 +42,8 @@ void register_message_handler(DesktopShell& shell, WebKitUserContentManager* man
 // are http, https, mailto or tel.
 void connect_link_policy(DesktopShell& shell);
 
-// HM_SMOKE_SCREENSHOT=<png>: waits for the page, round-trips app_info, saves a screenshot
+// HM_SMOKE_SCREENSHOT=<png>: waits for the page, round-trips app_info, reports (and on a
+// first run stores) two local-storage settings, saves a screenshot
 // and quits (0 on success, 1 on failure or after 60 s).
 void maybe_start_smoke_test(DesktopShell& shell);
 

@@ -12,7 +12,7 @@ namespace {
 
 using hm::shell::DesktopShell;
 
-// Builds the window and its web view, then runs the set-up hook, then the event loop.
+// Builds the window, runs the set-up hook, then builds the web view and runs the event loop.
 int run_app() {
   DesktopShell shell;
   shell.config = hm::shell::build_configuration_on_thread();
@@ -27,7 +27,14 @@ int run_app() {
   gtk_window_set_geometry_hints(shell.window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
   hm::shell::set_window_icon(shell.window);
 
-  WebKitWebContext* context = webkit_web_context_new();
+  shell.platform = hm::shell::make_desktop_platform(shell);
+  shell.dispatcher = std::make_unique<hm::app::Dispatcher>(hm::app::command_table(),
+                                                           shell.session, *shell.platform);
+  // The set-up hook settles the data folder (moving an older one there) before the web
+  // view's storage goes into it.
+  hm::app::setup_app(*shell.platform);
+
+  WebKitWebContext* context = hm::shell::make_web_context();
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
   hm::shell::register_asset_scheme(shell, context);
   hm::shell::register_message_handler(shell, manager);
@@ -40,11 +47,6 @@ int run_app() {
                      gtk_main_quit();
                    }), nullptr);
   hm::shell::connect_link_policy(shell);
-
-  shell.platform = hm::shell::make_desktop_platform(shell);
-  shell.dispatcher = std::make_unique<hm::app::Dispatcher>(hm::app::command_table(),
-                                                           shell.session, *shell.platform);
-  hm::app::setup_app(*shell.platform);
 
   webkit_web_view_load_uri(shell.view, ("hallowmark://localhost/" + w.page).c_str());
   gtk_widget_show_all(GTK_WIDGET(shell.window));

@@ -12,7 +12,9 @@ namespace hm::shell {
 
 namespace {
 
-// Waits for the page's version line, then calls app_info through the real channel.
+// Waits for the page's version line, then calls app_info through the real channel. It
+// reports two Game Day settings from local storage and, on a first run, stores them, so a
+// second run shows whether local storage outlives the program.
 constexpr const char* kProbe = R"JS(
   const deadline = Date.now() + 30000;
   let el = null;
@@ -23,7 +25,13 @@ constexpr const char* kProbe = R"JS(
   }
   const reply = await window.webkit.messageHandlers.hallowmark.postMessage(
       {name: 'app_info', args: {}});
-  return JSON.stringify({shown: el ? el.textContent : null, reply: reply});
+  const stored = [localStorage.getItem('gameday.speed'), localStorage.getItem('gameday.stops')];
+  if (stored[0] === null) {
+    localStorage.setItem('gameday.speed', 'fast');
+    localStorage.setItem('gameday.stops', 'late');
+  }
+  return JSON.stringify({shown: el ? el.textContent : null, reply: reply, stored: stored,
+                         origin: location.origin});
 )JS";
 
 // What the window manager reads from the window's properties: the two parts of WM_CLASS

@@ -261,6 +261,18 @@ TEST_F(LiveGameTest, EndStoresTheResultAndTheDayMovesOn) {
   const std::string starter = std::to_string(team.at("pitching").at(0).at("player_id").as_int64());
   EXPECT_EQ(end.at("players").at(starter).at("pitching").at("gs").as_int64(), 1);
   EXPECT_TRUE(end.at("players").at(starter).at("batting").is_null());
+  // The pitchers of record: a W on the winners' staff and an L on the losers'.
+  const auto decisions = [&](std::size_t side) {
+    std::string found;
+    for (const json::value& line : state.at("teams").at(side).at("pitching").as_array()) {
+      if (!line.at("decision").is_null()) found += line.at("decision").as_string();
+    }
+    return found;
+  };
+  const bool home_won = state.at("teams").at(1).at("runs").as_int64() >
+                        state.at("teams").at(0).at("runs").as_int64();
+  EXPECT_EQ(decisions(home_won ? 1 : 0).substr(0, 1), "W");
+  EXPECT_EQ(decisions(home_won ? 0 : 1), "L");
   const std::int64_t user_wins = end.at("teams").at(end.at("user_side").as_int64()).at("w").as_int64();
   EXPECT_EQ(user_wins + end.at("teams").at(end.at("user_side").as_int64()).at("l").as_int64(), 1);
   const std::string next = ok("game_state").at("game_day").is_null() ? "no game today"

@@ -104,6 +104,9 @@ export type GameAction =
   | { kind: "defense"; id: Id; out: Id }
   | { kind: "switch"; a: Id; b: Id };
 
+/** Where a replayed game stops: at the next decision, after the half-inning, or at the end. */
+export type PlayUntil = "pause" | "half" | "end";
+
 export interface GamePick {
   starter: Id | null;
   order: unknown;
@@ -236,7 +239,7 @@ export const api = {
   gameAction: <T = unknown>(action: GameAction) => call<T>("game_action", { action }),
   gameDay: <T = unknown>(pick?: GamePick) =>
     call<T>("game_day", { pick: pick ?? { starter: null, order: null } }),
-  gameSim: <T = unknown>(until: "end") => call<T>("game_sim", { until }),
+  gameSim: <T = unknown>(until: PlayUntil) => call<T>("game_sim", { until }),
   lineup: <T = unknown>() => call<T>("lineup"),
   playNextGame: <T = unknown>() => call<T>("play_next_game"),
   resetLineup: <T = unknown>() => call<T>("reset_lineup"),

@@ -82,9 +82,15 @@ export function DetailPanel({ children, foot }: { children: ReactNode; foot?: Re
   );
 }
 
-export function KeyValues({ items }: { items: ReadonlyArray<readonly [ReactNode, ReactNode]> }) {
+export function KeyValues({
+  items,
+  className,
+}: {
+  items: ReadonlyArray<readonly [ReactNode, ReactNode]>;
+  className?: string;
+}) {
   return (
-    <dl className="kv">
+    <dl className={className ? `kv ${className}` : "kv"}>
       {items.map(([term, value], index) => (
         <Fragment key={index}>
           <dt>{term}</dt>

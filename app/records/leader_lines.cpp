@@ -1,0 +1,222 @@
+#include "app/records/leader_lines.hpp"
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/game_state/column_values.hpp"
+#include "app/save/columns.hpp"
+#include "app/save/row_collectors.hpp"
+#include "app/save/stored_texts.hpp"
+#include "app/stats/fielding_lines.hpp"
+#include "app/stats/league_totals.hpp"
+#include "app/stats/season_lines.hpp"
+
+namespace hm::app {
+
+namespace {
+
+using engine::Scope;
+using engine::Span;
+
+constexpr double kSeasonPaPerGame = 2.0;
+constexpr double kSeasonOutsPerGame = 3.0;
+constexpr double kCareerPa = 300.0;
+constexpr double kCareerOuts = 300.0;
+
+struct PairHash {
+  std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const {
+    return std::hash<std::int64_t>()(k.first * 1000003 ^ k.second);
+  }
+};
+using TeamGames = std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::uint32_t, PairHash>;
+
+// Closed seasons count their w + l; the live season its games played so far, any stage.
+TeamGames team_games(SQLite::Database& db, const Span& span, std::int64_t current_year) {
+  TeamGames games;
+  SQLite::Statement closed(db, "SELECT program_id, year, w + l FROM seasons WHERE ?1 IS NULL OR year = ?1");
+  if (span.kind == Span::Kind::season) closed.bind(1, span.year);
+  bool current_closed = false;
+  while (closed.executeStep()) {
+    const std::int64_t year = column_i64(closed, 1);
+    games[{column_i64(closed, 0), year}] = season_columns::u32(closed, 2);
+    current_closed = current_closed || year == current_year;
+  }
+  if ((span.kind == Span::Kind::season && span.year != current_year) || current_closed) return games;
+
+  SQLite::Statement live(db,
+                         "SELECT t, COUNT(*) FROM (SELECT home_id AS t FROM games WHERE year = ?1 "
+                         "AND home_runs IS NOT NULL UNION ALL SELECT away_id FROM games WHERE year = "
+                         "?1 AND home_runs IS NOT NULL) GROUP BY t");
+  live.bind(1, current_year);
+  while (live.executeStep()) {
+    games[{column_i64(live, 0), current_year}] = season_columns::u32(live, 1);
+  }
+  return games;
+}
+
+bool in_scope(const Scope& scope, std::int64_t program_id,
+              const std::unordered_map<std::int64_t, std::optional<std::int64_t>>& conference_of) {
+  switch (scope.kind) {
+    case Scope::Kind::national: return true;
+    case Scope::Kind::program: return program_id == scope.id;
+    case Scope::Kind::conference: {
+      const auto found = conference_of.find(program_id);
+      return found != conference_of.end() && found->second == scope.id;
+    }
+  }
+  return false;
+}
+
+void add_counts(engine::BattingLine& into, const engine::BattingLine& b) {
+  std::uint32_t engine::BattingLine::*const fields[] = {
+      &engine::BattingLine::g,  &engine::BattingLine::pa,      &engine::BattingLine::ab,
+      &engine::BattingLine::r,  &engine::BattingLine::h,       &engine::BattingLine::doubles,
+      &engine::BattingLine::triples, &engine::BattingLine::hr, &engine::BattingLine::rbi,
+      &engine::BattingLine::bb, &engine::BattingLine::so,      &engine::BattingLine::hbp,
+      &engine::BattingLine::sb, &engine::BattingLine::cs,      &engine::BattingLine::sf};
+  for (auto field : fields) into.*field += b.*field;
+}
+
+void add_counts(engine::PitchingLine& into, const engine::PitchingLine& p) {
+  std::uint32_t engine::PitchingLine::*const fields[] = {
+      &engine::PitchingLine::g,  &engine::PitchingLine::gs, &engine::PitchingLine::w,
+      &engine::PitchingLine::l,  &engine::PitchingLine::sv, &engine::PitchingLine::outs,
+      &engine::PitchingLine::h,  &engine::PitchingLine::r,  &engine::PitchingLine::er,
+      &engine::PitchingLine::bb, &engine::PitchingLine::so, &engine::PitchingLine::hr,
+      &engine::PitchingLine::hbp};
+  for (auto field : fields) into.*field += p.*field;
+  into.fip_base += p.fip_base;
+}
+
+void add_value(engine::PlayerValue& into, const engine::PlayerValue& v) {
+  into.batting_runs += v.batting_runs;
+  into.fielding_runs += v.fielding_runs;
+  into.positional_runs += v.positional_runs;
+  into.pitching_runs += v.pitching_runs;
+  into.replacement_runs += v.replacement_runs;
+  into.war += v.war;
+  into.arm_runs += v.arm_runs;
+  into.framing_runs += v.framing_runs;
+}
+
+// One line per player over his season lines in the scope, in player id order.
+class Careers {
+ public:
+  void add(const SeasonLine& s) {
+    auto [it, fresh] = by_player_.try_emplace(s.player_id);
+    engine::LeaderLine& c = it->second;
+    if (fresh) {
+      c.player_id = s.player_id;
+      c.program_id = s.program_id;
+      c.first_season = c.last_season = s.year;
+      c.min_pa = kCareerPa;
+      c.min_outs = kCareerOuts;
+    }
+    add_counts(c.batting, s.batting);
+    add_counts(c.pitching, s.pitching);
+    add_value(c.value, s.value);
+    c.first_season = std::min(c.first_season, s.year);
+    if (s.year >= c.last_season) {
+      c.last_season = s.year;
+      c.program_id = s.program_id;
+    }
+  }
+
+  std::vector<engine::LeaderLine> lines() const {
+    std::vector<engine::LeaderLine> out;
+    out.reserve(by_player_.size());
+    for (const auto& [player, line] : by_player_) out.push_back(line);
+    return out;
+  }
+
+ private:
+  std::map<std::int64_t, engine::LeaderLine> by_player_;
+};
+
+}  // namespace
+
+engine::LeaderLine to_leader_line(const SeasonLine& s, std::uint32_t team_games) {
+  const double g = team_games == 0 ? 1.0 : static_cast<double>(team_games);
+  engine::LeaderLine line;
+  line.value = s.value;
+  line.player_id = s.player_id;
+  line.program_id = s.program_id;
+  line.first_season = line.last_season = s.year;
+  line.pitching = s.pitching;
+  line.min_pa = kSeasonPaPerGame * g;
+  line.min_outs = kSeasonOutsPerGame * g;
+  line.batting = s.batting;
+  return line;
+}
+
+engine::Position parse_position_column(const std::optional<std::string>& text,
+                                       engine::Position fallback) {
+  return text ? stored_position(*text) : fallback;
+}
+
+std::vector<engine::LeaderLine> load_leader_lines(SQLite::Database& db, const Span& span,
+                                                  const Scope& scope, std::int64_t current_year) {
+  std::unordered_map<std::int64_t, std::optional<std::int64_t>> conference_of;
+  SQLite::Statement programs(db, "SELECT id, conference_id FROM programs");
+  while (programs.executeStep()) {
+    conference_of[column_i64(programs, 0)] = column_optional_i64(programs, 1);
+  }
+
+  const TeamGames games = span.kind == Span::Kind::career ? TeamGames{} : team_games(db, span, current_year);
+  const LeagueContexts contexts = load_league_totals(db, current_year);
+
+  // The live season's values are worked out from its box lines and fielding.
+  FieldingLineMap live_fielding;
+  std::unordered_map<std::int64_t, std::string> positions;
+  const bool takes_current = span.kind != Span::Kind::season || span.year == current_year;
+  if (takes_current && !season_archived(db, current_year)) {
+    live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
+    SQLite::Statement players(db, "SELECT id, position FROM players");
+    positions = collect_id_names(players);
+  }
+
+  const std::optional<std::int64_t> year_filter =
+      span.kind == Span::Kind::season ? std::optional(span.year) : std::nullopt;
+  const std::vector<engine::SeasonWar> rows = load_season_war(db, year_filter, current_year);
+  const bool career = span.kind == Span::Kind::career;
+  Careers careers;
+  std::vector<engine::LeaderLine> lines;
+  if (!career) lines.reserve(rows.size());
+  SeasonLine s;
+  for (const engine::SeasonWar& row : rows) {
+    if (!in_scope(scope, row.program_id, conference_of)) continue;
+    s.player_id = row.player_id;
+    s.program_id = row.program_id;
+    s.year = row.year;
+    s.batting = row.batting;
+    s.pitching = row.pitching;
+    s.value = {};
+    if (row.value) {
+      s.value = *row.value;
+    } else if (row.year == current_year) {
+      const auto text = positions.find(row.player_id);
+      const engine::Position listed = parse_position_column(
+          text == positions.end() ? std::nullopt : std::optional(text->second), engine::Position::DH);
+      static const std::vector<engine::FieldingLine> kNoFielding;
+      const auto fielding = live_fielding.find(row.player_id);
+      s.value = engine::season_war_value(
+          context_of(contexts, current_year), current_year, row.program_id, listed, row.batting,
+          row.pitching, fielding == live_fielding.end() ? kNoFielding : fielding->second);
+    }
+    if (const engine::LeagueContext* c = context_of(contexts, row.year)) {
+      s.pitching.fip_base = static_cast<double>(s.pitching.outs) * c->fip_constant / 3.0;
+    }
+    if (career) {
+      careers.add(s);
+    } else {
+      const auto g = games.find({s.program_id, s.year});
+      lines.push_back(to_leader_line(s, g == games.end() ? 0 : g->second));
+    }
+  }
+  return career ? careers.lines() : lines;
+}
+
+}  // namespace hm::app

@@ -1,0 +1,115 @@
+#include "app/records/leaders.hpp"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <boost/json.hpp>
+
+#include "app/records/leader_lines.hpp"
+#include "app/save/columns.hpp"
+#include "app/save/json_forms.hpp"
+#include "app/save/stored_texts.hpp"
+#include "engine/history/stat_boards.hpp"
+#include "engine/history/stat_definitions.hpp"
+
+namespace hm::app {
+
+namespace json = boost::json;
+
+namespace {
+
+struct Named {
+  std::string name;
+  engine::Position position = engine::Position::DH;
+  std::string school;
+};
+
+// Names of (player, program) pairs, each read at most once per call; a pair without rows
+// is remembered as missing.
+class NameCache {
+ public:
+  explicit NameCache(SQLite::Database& db)
+      : query_(db,
+               "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
+               "WHERE p.id = ?1 AND g.id = ?2") {}
+
+  const std::optional<Named>& get(std::int64_t player_id, std::int64_t program_id) {
+    const auto [it, fresh] = cache_.try_emplace({player_id, program_id});
+    if (!fresh) return it->second;
+    query_.reset();
+    query_.bind(1, player_id);
+    query_.bind(2, program_id);
+    if (query_.executeStep()) {
+      it->second = Named{column_text(query_, 0) + " " + column_text(query_, 1),
+                         stored_position(column_text(query_, 2)), column_text(query_, 3)};
+    }
+    return it->second;
+  }
+
+ private:
+  SQLite::Statement query_;
+  std::map<std::pair<std::int64_t, std::int64_t>, std::optional<Named>> cache_;
+};
+
+json::array serialize_stat_boards(const std::vector<StatBoard>& boards) {
+  json::array out;
+  for (const StatBoard& b : boards) {
+    json::object o;
+    o["stat"] = b.stat;
+    o["title"] = b.title;
+    o["format"] = b.format;
+    json::array rows;
+    for (const LeaderRow& r : b.rows) {
+      json::object row;
+      row["rank"] = r.rank;
+      row["pa"] = r.pa;
+      row["outs"] = r.outs;
+      row["player_id"] = r.player_id;
+      row["name"] = r.name;
+      serialize_position_entry(row, "position", r.position);
+      row["program_id"] = r.program_id;
+      row["school"] = r.school;
+      row["years"] = r.years;
+      row["value"] = std::isfinite(r.value) ? json::value(r.value) : json::value(nullptr);
+      rows.push_back(std::move(row));
+    }
+    o["rows"] = std::move(rows);
+    out.push_back(std::move(o));
+  }
+  return out;
+}
+
+}  // namespace
+
+LeaderGroups compute_leaders(SQLite::Database& db, const engine::Span& span,
+                             const engine::Scope& scope, std::int64_t current_year,
+                             const std::optional<StatFilter>& filter) {
+  const std::vector<engine::LeaderLine> lines = load_leader_lines(db, span, scope, current_year);
+  NameCache names(db);
+  LeaderGroups groups;
+  for (const engine::StatDefinition& stat : engine::stat_definitions) {
+    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
+    StatBoard board{stat.key, stat.title, stat.format, {}};
+    for (const engine::RankedLine& ranked : engine::rank_stat_board(lines, stat, !filter)) {
+      const engine::LeaderLine& line = lines[ranked.line];
+      const std::optional<Named>& named = names.get(line.player_id, line.program_id);
+      if (!named) continue;
+      board.rows.push_back({ranked.rank, line.batting.pa, line.pitching.outs, line.player_id,
+                            named->name, named->position, line.program_id, named->school,
+                            engine::leader_years(line.first_season, line.last_season), ranked.value});
+    }
+    (stat.pitching ? groups.pitching : groups.batting).push_back(std::move(board));
+  }
+  return groups;
+}
+
+json::object serialize_leader_groups(const LeaderGroups& groups) {
+  json::object o;
+  o["batting"] = serialize_stat_boards(groups.batting);
+  o["pitching"] = serialize_stat_boards(groups.pitching);
+  return o;
+}
+
+}  // namespace hm::app

@@ -1,0 +1,61 @@
+// The leader boards of the 30 statistics for a span and a scope: the top ten of each
+// (leaders), or one statistic's whole board (leaderboard).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <boost/json/object.hpp>
+
+#include "engine/history/scope_span.hpp"
+#include "engine/position.hpp"
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+// The one board of `leaderboard`: a catalogue key, byte for byte, in one group.
+struct StatFilter {
+  std::string key;
+  bool pitching = false;
+};
+
+struct LeaderRow {
+  std::uint64_t rank = 0;
+  std::uint32_t pa = 0;
+  std::uint32_t outs = 0;
+  std::int64_t player_id = 0;
+  std::string name;
+  engine::Position position = engine::Position::DH;  // the player's current one
+  std::int64_t program_id = 0;
+  std::string school;
+  std::string years;
+  double value = 0;
+};
+
+struct StatBoard {
+  std::string_view stat;
+  std::string_view title;
+  std::string_view format;
+  std::vector<LeaderRow> rows;
+};
+
+struct LeaderGroups {
+  std::vector<StatBoard> batting;
+  std::vector<StatBoard> pitching;
+};
+
+// Without a filter every board, each cut to ten rows; with one, that board whole. A line
+// whose player or program row is missing keeps its place in the ranking but shows no row.
+LeaderGroups compute_leaders(SQLite::Database& db, const engine::Span& span,
+                             const engine::Scope& scope, std::int64_t current_year,
+                             const std::optional<StatFilter>& filter);
+
+boost::json::object serialize_leader_groups(const LeaderGroups& groups);
+
+}  // namespace hm::app

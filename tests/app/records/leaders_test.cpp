@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <boost/json.hpp>
+
+#include "app/lib/session.hpp"
+#include "tests/support/call.hpp"
+#include "tests/support/fake_platform.hpp"
+#include "tests/support/history_fixtures.hpp"
+#include "tests/support/stats_fixtures.hpp"
+
+namespace hm::app {
+namespace {
+
+namespace json = boost::json;
+
+// The game in 2031, its season live: program 1 has played 20 games. 2029 and 2030 are
+// closed with 50 games a program (minimums 100 plate appearances and 150 outs).
+// Player 11 played for program 1 in 2027 and 2029, and for program 2 in 2030.
+class Leaders : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto owned = test::stats_save(2031);
+    db = owned.get();
+    for (std::int64_t y : {2029, 2030}) {
+      for (std::int64_t p = 1; p <= 4; ++p) test::add_season(*db, {.program = p, .year = y, .w = 30, .l = 20});
+    }
+    for (std::int64_t id : {11, 12, 13, 14, 15}) test::add_player(*db, id, 1, "CF");
+    for (std::int64_t id : {16, 17}) test::add_player(*db, id, 3, "SP");
+    auto hitter = [&](std::int64_t player, std::int64_t year, std::int64_t program, int hr) {
+      test::add_player_season(*db, {.player = player, .year = year, .program = program, .pa = 120,
+                                    .ab = 100, .h = 30, .hr = hr, .war = 1000 + hr});
+    };
+    hitter(11, 2027, 1, 4);
+    hitter(11, 2029, 1, 6);
+    hitter(11, 2030, 2, 9);
+    hitter(12, 2030, 1, 9);
+    hitter(13, 2030, 1, 9);
+    hitter(14, 2030, 1, 5);
+    hitter(15, 2029, 3, 3);
+    test::add_player_season(*db, {.player = 16, .year = 2030, .program = 3, .p_outs = 160,
+                                  .p_er = 10, .p_so = 40, .war = 2000});
+    test::add_player_season(*db, {.player = 17, .year = 2030, .program = 3, .p_outs = 149,
+                                  .p_er = 2, .p_so = 5, .war = 500});
+
+    // The live season: 20 games of program 1; hitter 21 bats twice a game, hitter 22 once
+    // less; pitcher 23 gets three outs a game, pitcher 24 one out less.
+    for (std::int64_t id : {21, 22}) test::add_player(*db, id, 1, "SS");
+    for (std::int64_t id : {23, 24}) test::add_player(*db, id, 1, "RP");
+    for (int game = 0; game < 20; ++game) {
+      const std::int64_t g = test::add_game(*db, 2031, 1, 2);
+      test::add_batting(*db, {.game = g, .player = 21, .program = 1, .position = "SS", .pa = 2, .ab = 2, .h = 1});
+      const int pa = game == 0 ? 1 : 2;
+      test::add_batting(*db, {.game = g, .player = 22, .program = 1, .position = "SS", .pa = pa, .ab = pa, .h = 1});
+      test::add_pitching(*db, {.game = g, .player = 23, .program = 1, .outs = 3, .er = 1});
+      test::add_pitching(*db, {.game = g, .player = 24, .program = 1, .seq = 1, .outs = game == 0 ? 2 : 3});
+    }
+    session.open.emplace(OpenSave{"leaders", std::move(owned), {}});
+  }
+
+  json::object ok(std::string_view command, const std::string& args) {
+    const test::Answer a = test::call(session, platform, command, args);
+    EXPECT_TRUE(a.ok) << command << ": " << a.text;
+    return a.ok ? json::parse(a.text).as_object() : json::object();
+  }
+  json::object leaders(const std::string& span, const std::string& scope = R"({"kind":"national"})") {
+    return ok("leaders", R"({"span":)" + span + R"(,"scope":)" + scope + "}");
+  }
+  static json::array board(const json::object& groups, std::string_view stat, bool pitching = false) {
+    for (const json::value& b : groups.at(pitching ? "pitching" : "batting").as_array()) {
+      if (b.at("stat").as_string() == stat) return b.at("rows").as_array();
+    }
+    throw std::runtime_error("no board");
+  }
+  static std::vector<std::int64_t> column(const json::array& rows, const char* key) {
+    std::vector<std::int64_t> out;
+    for (const json::value& r : rows) out.push_back(r.at(key).as_int64());
+    return out;
+  }
+  static const json::object& row_of(const json::array& rows, std::int64_t player) {
+    for (const json::value& r : rows) {
+      if (r.at("player_id").as_int64() == player) return r.as_object();
+    }
+    throw std::runtime_error("no row");
+  }
+
+  Session session;
+  test::FakePlatform platform{std::nullopt};
+  SQLite::Database* db = nullptr;
+};
+
+TEST_F(Leaders, EveryBoardOfTheSeasonWithCompetitionRanks) {
+  const json::object groups = leaders(R"({"kind":"season","year":2030})");
+  ASSERT_EQ(groups.at("batting").as_array().size(), 18u);
+  ASSERT_EQ(groups.at("pitching").as_array().size(), 12u);
+  for (const char* group : {"batting", "pitching"}) {
+    for (const json::value& b : groups.at(group).as_array()) {
+      EXPECT_LE(b.at("rows").as_array().size(), 10u);
+      std::string keys;
+      for (const auto& kv : b.as_object()) keys += std::string(kv.key()) + " ";
+      EXPECT_EQ(keys, "stat title format rows ");
+    }
+  }
+  const json::array hr = board(groups, "HR");
+  EXPECT_EQ(column(hr, "player_id"), (std::vector<std::int64_t>{11, 12, 13, 14}));
+  EXPECT_EQ(column(hr, "rank"), (std::vector<std::int64_t>{1, 1, 1, 4}));
+  std::string keys;
+  for (const auto& kv : hr[0].as_object()) keys += std::string(kv.key()) + " ";
+  EXPECT_EQ(keys, "rank pa outs player_id name position program_id school years value ");
+  EXPECT_EQ(hr[0].at("school"), json::value("Two U"));
+  EXPECT_EQ(hr[0].at("years"), json::value("2030"));
+  EXPECT_EQ(hr[0].at("position"), json::value("CF"));
+  EXPECT_EQ(hr[0].at("value"), json::value(9.0));
+  EXPECT_EQ(hr[0].at("outs"), json::value(0));
+  // 149 outs miss the minimum of 150: not on ERA, still on strikeouts; the rows carry pa.
+  EXPECT_EQ(column(board(groups, "ERA", true), "player_id"), (std::vector<std::int64_t>{16}));
+  EXPECT_EQ(column(board(groups, "SO", true), "player_id"), (std::vector<std::int64_t>{16, 17}));
+  EXPECT_EQ(board(groups, "SO", true)[0].at("pa"), json::value(0));
+  EXPECT_EQ(board(groups, "WAR", true)[0].at("value"), json::value(2.0));
+
+  const json::object empty = leaders(R"({"kind":"season","year":2015})");
+  for (const char* group : {"batting", "pitching"}) {
+    for (const json::value& b : empty.at(group).as_array()) EXPECT_EQ(b.at("rows"), json::array());
+  }
+}
+
+TEST_F(Leaders, CareersSumTheSeasonsInTheScope) {
+  const json::array national = board(leaders(R"({"kind":"career"})"), "HR");
+  const json::object& eleven = row_of(national, 11);
+  EXPECT_EQ(eleven.at("years"), json::value("2027\u201330"));
+  EXPECT_EQ(eleven.at("value"), json::value(19.0));
+  EXPECT_EQ(eleven.at("program_id"), json::value(2));
+  EXPECT_EQ(row_of(national, 15).at("years"), json::value("2029"));
+
+  const json::array program = board(leaders(R"({"kind":"career"})", R"({"kind":"program","id":1})"), "HR");
+  EXPECT_EQ(row_of(program, 11).at("years"), json::value("2027\u201329"));
+  EXPECT_EQ(row_of(program, 11).at("program_id"), json::value(1));
+  EXPECT_EQ(row_of(program, 11).at("value"), json::value(10.0));
+
+  // Program 3 now plays in conference 1: its old seasons count there, not in conference 2.
+  db->exec("UPDATE programs SET conference_id = 1 WHERE id = 3");
+  const json::array one = board(leaders(R"({"kind":"career"})", R"({"kind":"conference","id":1})"), "HR");
+  EXPECT_NO_THROW(row_of(one, 15));
+  const json::object two = leaders(R"({"kind":"career"})", R"({"kind":"conference","id":2})");
+  EXPECT_EQ(board(two, "HR"), json::array());
+  EXPECT_EQ(board(two, "SO", true), json::array());
+}
+
+TEST_F(Leaders, BestSeasonsListOnePlayerMoreThanOnce) {
+  const json::array hr = board(leaders(R"({"kind":"best_seasons"})"), "HR");
+  std::vector<std::string> elevens;
+  for (const json::value& r : hr) {
+    if (r.at("player_id").as_int64() == 11) elevens.emplace_back(r.at("years").as_string());
+  }
+  EXPECT_EQ(elevens, (std::vector<std::string>{"2030", "2029", "2027"}));
+}
+
+TEST_F(Leaders, LiveSeasonMinimumsFollowTheTeamsGamesPlayed) {
+  const json::object groups = leaders(R"({"kind":"season","year":2031})");
+  const json::array avg = board(groups, "AVG");
+  // 20 games: 40 plate appearances and 60 outs are needed; one short is off the rate boards.
+  EXPECT_EQ(column(avg, "player_id"), (std::vector<std::int64_t>{21}));
+  EXPECT_EQ(column(board(groups, "H"), "player_id"), (std::vector<std::int64_t>{21, 22}));
+  EXPECT_EQ(column(board(groups, "ERA", true), "player_id"), (std::vector<std::int64_t>{23}));
+  EXPECT_EQ(column(board(groups, "IP", true), "player_id"), (std::vector<std::int64_t>{23, 24}));
+}
+
+TEST_F(Leaders, LeaderboardAnswersOneWholeBoardOrNone) {
+  auto call_board = [&](const std::string& stat, bool pitching) {
+    return ok("leaderboard", R"({"span":{"kind":"season","year":2030},"scope":{"kind":"national"},"stat":")" +
+                                 stat + R"(","pitching":)" + (pitching ? "true" : "false") + "}");
+  };
+  const json::object batting_war = call_board("WAR", false);
+  ASSERT_EQ(batting_war.at("batting").as_array().size(), 1u);
+  EXPECT_EQ(batting_war.at("pitching"), json::array());
+  EXPECT_EQ(batting_war.at("batting").at(0).at("rows").as_array().size(), 4u);
+  const json::object pitching_war = call_board("WAR", true);
+  EXPECT_EQ(pitching_war.at("batting"), json::array());
+  EXPECT_EQ(pitching_war.at("pitching").at(0).at("stat"), json::value("WAR"));
+  for (const auto& [stat, pitching] : {std::pair{"era", false}, std::pair{"ERA", false},
+                                       std::pair{"era", true}, std::pair{"HR' OR 1=1 --", false}}) {
+    const json::object none = call_board(stat, pitching);
+    EXPECT_EQ(none.at("batting"), json::array()) << stat;
+    EXPECT_EQ(none.at("pitching"), json::array()) << stat;
+  }
+}
+
+TEST_F(Leaders, ALineWithoutItsPlayerRowKeepsItsPlace) {
+  db->exec("PRAGMA foreign_keys = OFF");
+  test::add_player_season(*db, {.player = 999, .year = 2030, .program = 1, .pa = 120, .ab = 100,
+                                .h = 30, .hr = 50});
+  const json::array hr = board(leaders(R"({"kind":"season","year":2030})"), "HR");
+  EXPECT_EQ(column(hr, "player_id"), (std::vector<std::int64_t>{11, 12, 13, 14}));
+  EXPECT_EQ(column(hr, "rank"), (std::vector<std::int64_t>{2, 2, 2, 5}));
+}
+
+TEST_F(Leaders, MalformedArgumentsAreRefusedBeforeTheSave) {
+  session.open.reset();
+  const test::Answer scope = test::call(session, platform, "leaders",
+                                        R"({"span":{"kind":"career"},"scope":{"id":3}})");
+  EXPECT_FALSE(scope.ok);
+  EXPECT_EQ(scope.text, "invalid args `scope` for command `leaders`: missing field `kind`");
+  const test::Answer span = test::call(session, platform, "leaderboard",
+                                       R"({"span":{"kind":"Season","year":2030},"scope":{"kind":"national"},"stat":"HR","pitching":false})");
+  EXPECT_NE(span.text.find("invalid args `span` for command `leaderboard`: unknown variant `Season`"),
+            std::string::npos)
+      << span.text;
+  const test::Answer pitching = test::call(session, platform, "leaderboard",
+                                           R"({"span":{"kind":"career"},"scope":{"kind":"national"},"stat":"HR","pitching":1})");
+  EXPECT_NE(pitching.text.find("invalid args `pitching`"), std::string::npos) << pitching.text;
+  EXPECT_EQ(test::call(session, platform, "leaders", R"({"span":{"kind":"career"},"scope":{"kind":"national"}})").text,
+            "no save is open");
+}
+
+}  // namespace
+}  // namespace hm::app
