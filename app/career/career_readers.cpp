@@ -8,8 +8,6 @@ namespace hm::app {
 
 namespace {
 
-constexpr std::int32_t kNoEvaluationSecurity = 50;
-
 void step_or_throw(SQLite::Statement& st) {
   if (!st.executeStep()) throw SQLite::Exception(kNoRowsText);
 }

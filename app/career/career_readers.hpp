@@ -12,6 +12,9 @@ class Database;
 
 namespace hm::app {
 
+// The job security of a coach with no evaluation at his program.
+inline constexpr std::int32_t kNoEvaluationSecurity = 50;
+
 std::uint64_t count_programs(SQLite::Database& db);
 
 struct HireTerms {

@@ -25,8 +25,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr std::int32_t kNoEvaluationSecurity = 50;
-
 struct EvaluationRecord {
   std::int64_t program_id = 0;
   double expectation = 0.0;
