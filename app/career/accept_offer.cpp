@@ -11,6 +11,7 @@
 #include "app/lib/app_error.hpp"
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"
+#include "app/recruiting/pitch_rules.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season_state/head_coach.hpp"
@@ -21,13 +22,6 @@ namespace hm::app {
 namespace json = boost::json;
 
 namespace {
-
-std::int64_t program_prestige(SQLite::Database& db, std::int64_t program_id) {
-  SQLite::Statement st(db, "SELECT prestige FROM programs WHERE id = ?1");
-  st.bind(1, program_id);
-  if (!st.executeStep()) throw SQLite::Exception(kNoRowsText);
-  return column_i64(st, 0);
-}
 
 bool offer_open(SQLite::Database& db, std::int64_t year, std::int64_t program_id) {
   SQLite::Statement st(db,
@@ -53,7 +47,7 @@ void accept_job_offer(SQLite::Database& db, const GameRow& row, std::int64_t pro
   if (!coach) throw AppError::damaged("your program has no head coach");
 
   Transaction tx(db);
-  const std::int64_t prestige = program_prestige(db, program_id);
+  const std::int64_t prestige = read_program_prestige(db, program_id);
   // His first season there is the next one.
   SQLite::Statement move(db, "UPDATE coaches SET program_id = ?1, hired_year = ?2, hire_prestige = ?3 WHERE id = ?4");
   run_statement(move, program_id, row.year + 1, prestige, *coach);
