@@ -7,6 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/save/columns.hpp"
+#include "engine/career/coach_effects.hpp"
 #include "engine/top_four_average.hpp"
 
 namespace hm::app {
@@ -28,8 +29,6 @@ const char* filter_condition(CoachFilter filter) {
   }
   return "0";
 }
-
-std::uint32_t clamp_rating(std::int32_t r) { return static_cast<std::uint32_t>(std::clamp(r, 0, 100)); }
 
 std::vector<std::int32_t> development_ratings(std::span<const CoachRow> coaches) {
   std::vector<std::int32_t> out;
@@ -59,9 +58,9 @@ std::vector<CoachRow> CoachReader::rows(std::span<const std::int64_t> params) {
     c.scouting = static_cast<std::int32_t>(column_i64(query, 4));
     c.development = static_cast<std::int32_t>(column_i64(query, 5));
     c.salary = column_i64(query, 6);
-    c.pitches = clamp_rating(c.recruiting) / 25 + 2;
-    c.scouts = clamp_rating(c.scouting) / 34 + 1;
-    c.picks = static_cast<std::uint32_t>(std::max(c.development, 0)) / 25 + 1;
+    c.pitches = engine::coach_pitches(c.recruiting);
+    c.scouts = engine::coach_scouts(c.scouting);
+    c.picks = engine::coach_picks(c.development);
   }
   return rows;
 }

@@ -14,6 +14,14 @@ class Statement;
 
 namespace hm::app {
 
+// The terms of a coach hired into a job as he is stored: salary, first season there and the
+// program's prestige at the time.
+struct CoachHire {
+  std::int64_t salary = 0;
+  std::int64_t hired_year = 0;
+  std::int64_t hire_prestige = 0;
+};
+
 // The insert prepared once, for callers that store many coaches in one unit of work.
 class CoachInserter {
  public:
@@ -23,9 +31,10 @@ class CoachInserter {
   CoachInserter& operator=(const CoachInserter&) = delete;
 
   // One `coaches` row: program (none for a free coach), names, role, the three ratings,
-  // debut year and original flag. Returns the new coach id.
+  // debut year, original flag and, for a hire, its terms (else salary 0 and no hire year
+  // or prestige). Returns the new coach id.
   std::int64_t insert(std::optional<std::int64_t> program_id, const engine::Coach& coach,
-                      std::int64_t debut, bool original);
+                      std::int64_t debut, bool original, const std::optional<CoachHire>& hire = std::nullopt);
 
  private:
   SQLite::Database& db_;

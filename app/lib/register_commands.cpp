@@ -26,6 +26,7 @@ void register_lineup_commands(CommandTable& table);
 void register_preview_commands(CommandTable& table);
 void register_profile_commands(CommandTable& table);
 void register_rushmore_commands(CommandTable& table);
+void register_career_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -51,6 +52,7 @@ void register_all_commands(CommandTable& table) {
   register_preview_commands(table);
   register_profile_commands(table);
   register_rushmore_commands(table);
+  register_career_commands(table);
 }
 
 }  // namespace hm::app

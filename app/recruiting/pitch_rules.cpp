@@ -12,6 +12,7 @@
 #include "app/save/game_row.hpp"
 #include "app/save/row_collectors.hpp"
 #include "app/season_state/recruiting_progress.hpp"
+#include "engine/career/coach_effects.hpp"
 #include "engine/recruiting/pitch_session.hpp"
 
 namespace hm::app {
@@ -38,7 +39,7 @@ std::uint32_t count_coach_pitches(SQLite::Database& db, std::int64_t year, std::
 }
 
 std::uint32_t pitch_limit_for(std::int64_t rating, bool head, std::int64_t recruiting_dollars) {
-  std::int64_t limit = 2 + std::min<std::int64_t>(std::max<std::int64_t>(rating, 0), 100) / 25;
+  std::int64_t limit = engine::coach_pitches(rating);
   if (head) limit += std::min(std::max<std::int64_t>(recruiting_dollars, 0) / kPitchBonusDollars, kMaxPitchBonus);
   return static_cast<std::uint32_t>(limit);
 }

@@ -47,6 +47,21 @@ std::optional<IntTriple> read_int_triple_row(SQLite::Statement& rows,
   return next_ints<3>(rows, error);
 }
 
+std::optional<Int3Real2> read_int3_real2_row(SQLite::Statement& rows, std::optional<AppError>& error) {
+  try {
+    if (!rows.executeStep()) return std::nullopt;
+    Int3Real2 out;
+    for (std::size_t i = 0; i < out.ints.size(); ++i) out.ints[i] = column_i64(rows, static_cast<int>(i));
+    for (std::size_t i = 0; i < out.reals.size(); ++i) {
+      out.reals[i] = column_f64(rows, static_cast<int>(out.ints.size() + i));
+    }
+    return out;
+  } catch (const SQLite::Exception& e) {
+    error = AppError::database(e.what());
+    return std::nullopt;
+  }
+}
+
 std::vector<IntTriple> collect_int_triples(SQLite::Statement& rows) {
   ResetOnExit finish{rows};
   std::vector<IntTriple> out;

@@ -33,6 +33,14 @@ std::optional<IntTriple> read_int_triple_row(SQLite::Statement& rows,
 // Every triple in row order, or throws the first error. The query is reset either way.
 std::vector<IntTriple> collect_int_triples(SQLite::Statement& rows);
 
+// Three integer columns, then two real columns (an integer reads as a real); stepped and
+// failing as next_id_pair_row.
+struct Int3Real2 {
+  std::array<std::int64_t, 3> ints{};
+  std::array<double, 2> reals{};
+};
+std::optional<Int3Real2> read_int3_real2_row(SQLite::Statement& rows, std::optional<AppError>& error);
+
 // id (column 0) to name (column 1); a later row with the same id replaces the name. Throws
 // the first error, dropping the map. The query is reset either way.
 std::unordered_map<std::int64_t, std::string> collect_id_names(SQLite::Statement& rows);

@@ -12,6 +12,7 @@
 #include "app/season/season_results.hpp"
 #include "app/standings/results.hpp"
 #include "engine/bracket_stage.hpp"
+#include "engine/career/career_scores.hpp"
 #include "engine/career/season_score.hpp"
 #include "engine/rpi.hpp"
 #include "engine/season_finish.hpp"
@@ -75,7 +76,6 @@ void close_season(SQLite::Database& db, std::int64_t year) {
   while (read.executeStep()) {
     programs.push_back({column_i64(read, 0), column_i64(read, 1), column_i64(read, 2)});
   }
-  const double n = static_cast<double>(programs.size());
 
   SQLite::Statement insert(db,
                            "INSERT INTO seasons (program_id, year, w, l, conf_w, conf_l, "
@@ -86,10 +86,8 @@ void close_season(SQLite::Database& db, std::int64_t year) {
   for (const ProgramRow& p : programs) {
     const ProgramRecord record = record_of(results, p.id);
     auto rank = rpi_rank.find(p.id);
-    double x = 0.0;
-    if (rank != rpi_rank.end()) {
-      x = n == 1.0 ? 1.0 : 1.0 - static_cast<double>(rank->second - 1) / (n - 1.0);
-    }
+    const double x = engine::standing_fraction(
+        rank == rpi_rank.end() ? std::nullopt : std::optional<std::uint64_t>(rank->second), programs.size());
     auto finish = finishes.find(p.id);
     const SeasonFinish f = finish == finishes.end() ? SeasonFinish::none : finish->second;
     const std::int64_t after = prestige_after(engine::season_score(x, f), p.prestige);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/career/coach_effects.hpp"
 #include "engine/development/rounding.hpp"
 #include "engine/fmath.hpp"
 
@@ -40,7 +41,7 @@ namespace hm::engine {
 
 std::int32_t training_picks(std::span<const std::int32_t> development_ratings) {
   std::int32_t picks = 0;
-  for (std::int32_t d : development_ratings) picks += std::max(d, 0) / 25 + 1;
+  for (std::int32_t d : development_ratings) picks += static_cast<std::int32_t>(coach_picks(d));
   return picks;
 }
 

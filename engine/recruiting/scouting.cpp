@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/career/coach_effects.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -49,8 +50,7 @@ RatingRange rough_ovr_band(std::int64_t seed, std::int64_t recruit_id, std::int3
 }
 
 std::uint32_t scouting_reports_allowed(std::int64_t scouting, bool head, std::uint32_t head_bonus) {
-  const auto rating = static_cast<std::uint32_t>(std::clamp<std::int64_t>(scouting, 0, 100));
-  return 1 + rating / 34 + (head ? head_bonus : 0);
+  return coach_scouts(scouting) + (head ? head_bonus : 0);
 }
 
 std::optional<std::int64_t> pick_scouting_coach(std::span<const CoachScouting> coaches) {

@@ -27,15 +27,21 @@ Coach draw_coach(const NameTable& first_names, const WorldData& world, double ba
   return coach;
 }
 
+double staff_base(double prestige) { return prestige * 0.3 + 35.0; }
+
 }  // namespace
 
 std::array<Coach, 4> generate_coaching_staff(const WorldData& world, std::uint8_t prestige, Rng& rng) {
-  const double base = prestige * 0.3 + 35.0;
+  const double base = staff_base(prestige);
   std::array<Coach, 4> staff;
   for (std::size_t i = 0; i < staff.size(); ++i) {
     staff[i] = draw_coach(world.coach_first_names, world, base, i == 0 ? CoachRole::head : CoachRole::assistant, rng);
   }
   return staff;
+}
+
+Coach generate_head_coach(const WorldData& world, std::int64_t prestige, Rng& rng) {
+  return draw_coach(world.coach_first_names, world, staff_base(static_cast<double>(prestige)), CoachRole::head, rng);
 }
 
 Coach generate_free_coach(const WorldData& world, Rng& rng) {

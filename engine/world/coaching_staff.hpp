@@ -32,6 +32,11 @@ struct Coach {
 // (one normal each): 4 x 38 = 152 steps.
 std::array<Coach, 4> generate_coaching_staff(const WorldData& world, std::uint8_t prestige, Rng& rng);
 
+// A head coach hired into a vacant job at a program of `prestige`: first name (the older
+// table) and last name, then recruiting, scouting and development, each
+// clamp(round(12 z + 0.3 prestige + 35), 1, 99) from one normal: 38 steps.
+Coach generate_head_coach(const WorldData& world, std::int64_t prestige, Rng& rng);
+
 // An assistant for the pool of free coaches, rated around 40: first name (the younger
 // table) and last name, then recruiting, scouting and development, each
 // clamp(round(40 + 12 z), 1, 99) from one normal: 38 steps.

@@ -92,7 +92,9 @@ TEST_F(InvestmentYear, FromTheFirstFinancesToTheNextPreseason) {
   // The season close moved every booster who was there.
   EXPECT_EQ(count("SELECT COUNT(*) FROM boosters WHERE joined_year <= 2027 AND prior_enthusiasm IS NULL"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM budgets WHERE year = 2027"), 8);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM coaches WHERE program_id IS NULL AND retired = 0"), 150);
+  // Head coaches fired at the season close join the pool beside its 150.
+  EXPECT_EQ(count("SELECT COUNT(*) FROM coaches WHERE program_id IS NULL AND retired = 0"),
+            150 + count("SELECT COUNT(*) FROM evaluations WHERE year = 2027 AND outcome = 'fired'"));
   EXPECT_EQ(count("SELECT development + recruiting + projects FROM budgets WHERE program_id = 8"), 0);
 
   db->exec("UPDATE programs SET reserves = 50000000 WHERE id = 8");

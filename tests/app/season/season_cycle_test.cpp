@@ -83,7 +83,26 @@ TEST(SeasonCycle, ANewSavePlaysTwoYearsIntoTheThird) {
     const std::string phase(state.at("phase").as_string());
     const std::int64_t year = state.at("year").as_int64();
     if (phase == "preseason" && year == 2029) break;
-    if (phase == "postseason_wrap") every_game_stored(year);
+    if (phase == "postseason_wrap") {
+      every_game_stored(year);
+      // Every head coach was graded, the user's coach included, and the year's coaches of the year named.
+      const std::string y = std::to_string(year);
+      EXPECT_EQ(count(db, "SELECT COUNT(*) FROM evaluations WHERE year = " + y), programs);
+      EXPECT_EQ(count(db, "SELECT COUNT(*) FROM coach_awards WHERE year = " + y + " AND conference_id IS NULL"), 5);
+      EXPECT_EQ(count(db, "SELECT COUNT(DISTINCT conference_id) FROM coach_awards WHERE year = " + y),
+                count(db, "SELECT COUNT(*) FROM conferences"));
+      const json::value evaluation = ok("evaluation");
+      EXPECT_EQ(evaluation.at("year").as_int64(), year);
+      EXPECT_EQ(evaluation.at("offers").as_array().size(),
+                static_cast<std::size_t>(count(db, "SELECT COUNT(*) FROM job_offers WHERE year = " + y)));
+    }
+    if (phase == "program_investment") {
+      // Leaving the Season Review filled every head-coach job.
+      EXPECT_EQ(count(db, "SELECT COUNT(*) FROM programs p WHERE (SELECT COUNT(*) FROM coaches c WHERE "
+                          "c.program_id = p.id AND c.role = 'head') != 1"),
+                0);
+      EXPECT_EQ(count(db, "SELECT COUNT(*) FROM job_offers WHERE status = 'open'"), 0);
+    }
     if ((phase == "regular_season" || phase == "postseason") && !state.at("can_advance").as_bool()) {
       state = ok("sim", R"({"scope":"phase"})");
       continue;
