@@ -22,6 +22,7 @@ void register_budget_commands(CommandTable& table);
 void register_history_commands(CommandTable& table);
 void register_records_commands(CommandTable& table);
 void register_profile_commands(CommandTable& table);
+void register_team_stats_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -43,6 +44,7 @@ void register_all_commands(CommandTable& table) {
   register_history_commands(table);
   register_records_commands(table);
   register_profile_commands(table);
+  register_team_stats_commands(table);
 }
 
 }  // namespace hm::app
