@@ -1,14 +1,18 @@
 // The main road into a season, through the real command table on one thread: creating a
-// save of the default league (goal under 2 s), the world's player ratings (under 150 ms)
-// and the save list with 20 saves (under 200 ms).
+// save of the default league (goal under 2 s), the world's player ratings (under 150 ms),
+// the save list with 20 saves (under 200 ms), a regular season through `sim` (under
+// 0.7 s on 4 threads) and opening a played save of about 20 MB, with the cost of SQLite's
+// quick check that the open runs.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <boost/json/parse.hpp>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/lib/command_table.hpp"
 #include "app/lib/dispatcher.hpp"
@@ -96,5 +100,64 @@ void BM_ListTwentySaves(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(run(session, platform, "list_saves", "{}"));
 }
 BENCHMARK(BM_ListTwentySaves)->Unit(benchmark::kMillisecond);
+
+// A closed save of the default league in its regular season, the program chosen.
+fs::path regular_season_file(Session& session, Platform& platform, const fs::path& folder) {
+  run(session, platform, "create_save", create_args("Season"));
+  run(session, platform, "choose_program",
+      R"({"programId":1,"firstName":"Pat","lastName":"Rowan","recruiting":40,"scouting":30,"development":30})");
+  run(session, platform, "advance", "{}");
+  run(session, platform, "close_save", "{}");
+  return folder / "saves" / "season.sqlite";
+}
+
+void BM_SimRegularSeason(benchmark::State& state) {
+  BenchFolder folder;
+  BenchPlatform platform(folder.path);
+  Session session;
+  const fs::path start = regular_season_file(session, platform, folder.path);
+  const fs::path kept = folder.path / "regular-season.sqlite";
+  fs::copy_file(start, kept);
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::copy_file(kept, start, fs::copy_options::overwrite_existing);
+    run(session, platform, "open_save", R"({"id":"season"})");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(run(session, platform, "sim", R"({"scope":"phase"})"));
+    state.PauseTiming();
+    run(session, platform, "close_save", "{}");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SimRegularSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A season and its postseason played: the size of a save after its first year.
+void BM_OpenPlayedSave(benchmark::State& state) {
+  BenchFolder folder;
+  BenchPlatform platform(folder.path);
+  Session session;
+  const fs::path file = regular_season_file(session, platform, folder.path);
+  run(session, platform, "open_save", R"({"id":"season"})");
+  run(session, platform, "sim", R"({"scope":"phase"})");
+  run(session, platform, "advance", "{}");
+  run(session, platform, "sim", R"({"scope":"phase"})");
+  run(session, platform, "close_save", "{}");
+  std::chrono::duration<double> check{0};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(run(session, platform, "open_save", R"({"id":"season"})"));
+    state.PauseTiming();
+    run(session, platform, "close_save", "{}");
+    {
+      SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+      const auto started = std::chrono::steady_clock::now();
+      db.execAndGet("PRAGMA quick_check(1)");
+      check += std::chrono::steady_clock::now() - started;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["file_mb"] = static_cast<double>(fs::file_size(file)) / 1e6;
+  state.counters["quick_check_ms"] = 1000.0 * check.count() / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OpenPlayedSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

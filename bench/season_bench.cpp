@@ -1,5 +1,7 @@
 // A whole regular season of the default universe played at once, as `sim` "phase" plays
-// it, with the time split into building sides, simulating and storing.
+// it, then its postseason, with the time split into building sides, simulating and
+// storing. The regular season runs with the next day played while a day is written (the
+// game's way) and without, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "app/saves/new_save.hpp"
 #include "app/season/day_runner.hpp"
 #include "app/season/ensure_regular_season.hpp"
+#include "app/season/phase_change.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
 
@@ -18,10 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& template_save() {
+constexpr std::int32_t kWholePhase = std::numeric_limits<std::int32_t>::max();
+
+void remove_save(const fs::path& p) {
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
+}
+
+const fs::path& regular_season_save() {
   static const fs::path path = [] {
     const fs::path p = fs::temp_directory_path() / "hm_season_bench_template.sqlite";
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
+    remove_save(p);
     auto db = hm::app::open_save_db(p);
     hm::app::insert_new_game_row(*db, "Bench", 20270101);
     hm::app::build_world(*db, hm::app::load_default_universe(), 20270101, hm::app::kFirstSeason);
@@ -33,23 +42,51 @@ const fs::path& template_save() {
   return path;
 }
 
-void BM_RegularSeason(benchmark::State& state) {
-  const fs::path work = fs::temp_directory_path() / "hm_season_bench.sqlite";
-  hm::app::DayRunTimes times;
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(work.string() + suffix);
-    fs::copy_file(template_save(), work);
-    auto db = hm::app::open_save_db(work);
-    state.ResumeTiming();
-    hm::app::run_season_days(*db, std::numeric_limits<std::int32_t>::max(), std::nullopt, {0, &times});
-  }
+// The same save with its regular season played and its brackets seeded.
+const fs::path& postseason_save() {
+  static const fs::path path = [] {
+    const fs::path p = fs::temp_directory_path() / "hm_postseason_bench_template.sqlite";
+    remove_save(p);
+    fs::copy_file(regular_season_save(), p);
+    auto db = hm::app::open_save_db(p);
+    hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+    hm::app::advance_phase(*db);
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    return p;
+  }();
+  return path;
+}
+
+void report(benchmark::State& state, const hm::app::DayRunTimes& times) {
   const double runs = static_cast<double>(state.iterations());
   state.counters["games"] = static_cast<double>(times.games) / runs;
   state.counters["sides_s"] = std::chrono::duration<double>(times.sides).count() / runs;
   state.counters["simulate_s"] = std::chrono::duration<double>(times.simulate).count() / runs;
   state.counters["store_s"] = std::chrono::duration<double>(times.store).count() / runs;
+  state.counters["commit_s"] = std::chrono::duration<double>(times.commit).count() / runs;
 }
+
+void play_phase(benchmark::State& state, const fs::path& from, bool pipeline) {
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench.sqlite";
+  hm::app::DayRunTimes times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    remove_save(work);
+    fs::copy_file(from, work);
+    auto db = hm::app::open_save_db(work);
+    state.ResumeTiming();
+    hm::app::run_season_days(*db, kWholePhase, std::nullopt, {0, &times, pipeline});
+  }
+  report(state, times);
+}
+
+void BM_RegularSeason(benchmark::State& state) { play_phase(state, regular_season_save(), true); }
 BENCHMARK(BM_RegularSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RegularSeasonDayAfterDay(benchmark::State& state) { play_phase(state, regular_season_save(), false); }
+BENCHMARK(BM_RegularSeasonDayAfterDay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Postseason(benchmark::State& state) { play_phase(state, postseason_save(), true); }
+BENCHMARK(BM_Postseason)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

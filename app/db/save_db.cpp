@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include "app/db/migrations.hpp"
@@ -31,6 +32,30 @@ bool is_known_identifier(std::string_view text) {
   return true;
 }
 
+bool is_corruption(const SQLite::Exception& e) { return (e.getErrorCode() & 0xFF) == SQLITE_CORRUPT; }
+
+// Refuses the file as it was found: closing the last connection would otherwise fold a
+// left-over write-ahead log into it.
+[[noreturn]] void refuse_untouched(SQLite::Database& db, AppError error) {
+  sqlite3_db_config(db.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  throw error;
+}
+
+AppError malformed() { return AppError::damaged("database disk image is malformed"); }
+
+// SQLite's quick check of every b-tree page (no index-to-table cross check), stopping at
+// the first problem. It only reads.
+void refuse_malformed_file(SQLite::Database& db) {
+  bool intact = false;
+  try {
+    SQLite::Statement check(db, "PRAGMA quick_check(1)");
+    intact = check.executeStep() && check.getColumn(0).getString() == "ok";
+  } catch (const SQLite::Exception& e) {
+    if (!is_corruption(e)) throw;
+  }
+  if (!intact) refuse_untouched(db, malformed());
+}
+
 }  // namespace
 
 void enable_foreign_keys(SQLite::Database& db) { db.exec("PRAGMA foreign_keys = 1"); }
@@ -43,7 +68,7 @@ void set_pragma(SQLite::Database& db, std::string_view name, std::string_view va
   }
 }
 
-std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path) {
+std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path, IntegrityCheck check) {
   auto db = std::make_unique<SQLite::Database>(
       sqlite_path(path),
       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX,
@@ -52,12 +77,17 @@ std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path
 
   // The version is read before any setting is written, so that a save from a newer
   // program is refused untouched: switching it to WAL would already rewrite its header.
-  const std::int64_t version = read_user_version(*db);
-  if (version < 0 || version > kSchemaVersion) {
-    // Closing the last connection would fold a left-over write-ahead log into the file.
-    sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    throw AppError::damaged("made by a newer version of the game");
+  std::int64_t version = 0;
+  try {
+    version = read_user_version(*db);
+  } catch (const SQLite::Exception& e) {
+    if (check == IntegrityCheck::quick && is_corruption(e)) refuse_untouched(*db, malformed());
+    throw;
   }
+  if (version < 0 || version > kSchemaVersion) {
+    refuse_untouched(*db, AppError::damaged("made by a newer version of the game"));
+  }
+  if (check == IntegrityCheck::quick) refuse_malformed_file(*db);
 
   set_pragma(*db, "journal_mode", "WAL");
   set_pragma(*db, "synchronous", "NORMAL");

@@ -7,6 +7,8 @@
 
 namespace hm::app {
 
+enum class IntegrityCheck { none, quick };
+
 // Opens the save database at path read-write, creating the file when it is missing, and
 // returns the connection set up for the game (write-ahead log, synchronous NORMAL, foreign
 // keys, 5 s busy timeout, extended result codes, no per-connection mutex) at the current
@@ -14,8 +16,12 @@ namespace hm::app {
 // transaction. A file made by a newer version (user_version above the current schema, or
 // negative) is refused with the damaged-save error and left unwritten. Other failures
 // are database errors (SQLite::Exception, or AppError for a path SQLite cannot take);
-// the connection is closed either way, and migrations that committed stay.
-std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path);
+// the connection is closed either way, and migrations that committed stay. With
+// IntegrityCheck::quick a file whose pages SQLite finds malformed is refused the same way,
+// with the damaged-save error "database disk image is malformed", before anything is
+// written; saves that have been played are opened so, new ones need not be.
+std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path,
+                                               IntegrityCheck check = IntegrityCheck::none);
 
 // A read-only look into a save: no PRAGMA, no migration, no write.
 std::unique_ptr<SQLite::Database> open_save_read_only(const std::filesystem::path& path);

@@ -12,6 +12,7 @@
 #include "app/db/save_db.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/naming_store.hpp"
+#include "app/saves/save_files.hpp"
 #include "app/saves/save_list.hpp"
 
 namespace hm::app {
@@ -143,6 +144,7 @@ std::vector<Pennant> collect_career_pennants(const std::filesystem::path& folder
   std::vector<Pennant> all;
   for (const SaveFileEntry& entry : list_save_files(folder)) {
     try {
+      refuse_special_file(entry.path);
       auto db = open_save_read_only(entry.path);
       std::vector<Pennant> found = read_save_pennants(*db);
       all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));

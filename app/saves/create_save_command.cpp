@@ -58,30 +58,30 @@ json::value create_save(CommandCall& call) {
   const bool default_rules = call.args.optional_value("rules").is_null();
   const Rules rules = default_rules ? Rules{} : call.args.read("rules", deserialize_rules);
 
-  return logging_failures([&] {
-    const fs::path folder = saves_dir(call.platform);
-    if (auto problem = engine::validate_universe(universe)) throw AppError::message(engine::format_problem(*problem));
-    if (auto broken = check_new_save_rules(rules, universe.programs.size())) throw AppError::message(*broken);
+  const fs::path folder = saves_dir(call.platform);
+  if (auto problem = engine::validate_universe(universe)) throw AppError::message(engine::format_problem(*problem));
+  if (auto broken = check_new_save_rules(rules, universe.programs.size())) throw AppError::message(*broken);
 
-    const std::string name(engine::trim_unicode(name_arg));
-    const std::optional<std::string> id = engine::slugify(name);
-    if (!id) throw AppError::save_name_empty();
-    const fs::path path = save_file_path(folder, *id);
-    if (name_taken(path)) throw AppError::save_name_taken(name);
+  const std::string name(engine::trim_unicode(name_arg));
+  const std::optional<std::string> id = engine::slugify(name);
+  if (!id) throw AppError::save_name_empty();
+  const fs::path path = save_file_path(folder, *id);
+  if (name_taken(path)) throw AppError::save_name_taken(name);
 
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw AppError::file(ec.message());
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw AppError::file(ec.message());
+  // Asked again now that the folder is there: only then can the file system judge the name.
+  if (name_taken(path)) throw AppError::save_name_taken(name);
 
-    SaveInProgress building(path);
-    fill_new_save(building.db(), name, universe, rules);
-    if (!building.finish()) throw AppError::save_name_taken(name);
+  SaveInProgress building(path);
+  fill_new_save(building.db(), name, universe, rules);
+  if (!building.finish()) throw AppError::save_name_taken(name);
 
-    std::unique_ptr<SQLite::Database> conn = open_save_db(path);
-    json::value state = build_game_state(*conn, *id);
-    install_open_save(call.session, *id, std::move(conn));
-    return state;
-  });
+  std::unique_ptr<SQLite::Database> conn = open_save_db(path);
+  json::value state = build_game_state(*conn, *id);
+  install_open_save(call.session, *id, std::move(conn));
+  return state;
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "app/lib/app_error.hpp"
 #include "app/lib/command_table.hpp"
 #include "app/lib/session.hpp"
-#include "app/lib/with_open_save.hpp"
 #include "app/saves/open_save_slot.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/save_files.hpp"
@@ -28,26 +27,29 @@ namespace {
 AppError save_not_found(const std::string& path_text) { return AppError::damaged(path_text + " not found"); }
 
 // An id that cannot name a file inside the saves folder is answered as a missing save
-// before anything is opened, so no path outside the folder is ever looked at.
+// before anything is opened, so no path outside the folder is ever looked at. The save
+// commands take the lock themselves and never log their errors.
 json::value open_save(CommandCall& call) {
   const std::string id = call.args.text("id");
-  return logging_failures([&] {
-    const fs::path folder = saves_dir(call.platform);
-    if (!is_plain_save_id(id)) {
-      throw save_not_found((folder / (id + "." + std::string(kSaveExtension))).string());
-    }
-    const fs::path path = save_file_path(folder, id);
-    if (!path_exists(path)) throw save_not_found(path.string());
-    std::unique_ptr<SQLite::Database> conn = open_save_db(path);
-    bring_save_up_to_date(*conn);
-    json::value state = build_game_state(*conn, id);
-    install_open_save(call.session, id, std::move(conn));
-    return state;
-  });
+  const fs::path folder = saves_dir(call.platform);
+  if (!is_plain_save_id(id)) {
+    throw save_not_found((folder / (id + "." + std::string(kSaveExtension))).string());
+  }
+  const fs::path path = save_file_path(folder, id);
+  if (!path_exists(path)) throw save_not_found(path.string());
+  refuse_special_file(path);
+  std::unique_ptr<SQLite::Database> conn = open_save_db(path, IntegrityCheck::quick);
+  bring_save_up_to_date(*conn);
+  json::value state = build_game_state(*conn, id);
+  install_open_save(call.session, id, std::move(conn));
+  return state;
 }
 
+// Polled by the page, so a save that fails here must not fill the log line by line.
 json::value game_state(CommandCall& call) {
-  return with_open_save(call.session, [](OpenSave& save) { return build_game_state(*save.conn, save.id); });
+  std::lock_guard<std::mutex> lock(call.session.mutex);
+  if (!call.session.open) throw AppError::no_save_open();
+  return build_game_state(*call.session.open->conn, call.session.open->id);
 }
 
 json::value close_save(CommandCall& call) {
@@ -74,15 +76,13 @@ json::value delete_save(CommandCall& call) {
       throw AppError::fixed("close this save before deleting it");
     }
   }
-  return logging_failures([&]() -> json::value {
-    const fs::path folder = saves_dir(call.platform);
-    if (engine::slugify(id) != id) throw AppError::save_name_empty();
-    const fs::path path = save_file_path(folder, id);
-    remove_main_file(path);
-    remove_side_file(path, "-wal");
-    remove_side_file(path, "-shm");
-    return nullptr;
-  });
+  const fs::path folder = saves_dir(call.platform);
+  if (engine::slugify(id) != id) throw AppError::save_name_empty();
+  const fs::path path = save_file_path(folder, id);
+  remove_main_file(path);
+  remove_side_file(path, "-wal");
+  remove_side_file(path, "-shm");
+  return nullptr;
 }
 
 }  // namespace

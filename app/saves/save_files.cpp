@@ -35,6 +35,21 @@ void remove_side_file(const fs::path& file, std::string_view suffix) {
   if (ec && ec != std::errc::no_such_file_or_directory) throw AppError::file(ec.message());
 }
 
+void refuse_special_file(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);
+  if (ec) throw AppError::file(ec.message());
+  switch (st.type()) {
+    case fs::file_type::fifo:
+    case fs::file_type::socket:
+    case fs::file_type::block:
+    case fs::file_type::character:
+      throw AppError::damaged("not a regular file");
+    default:
+      return;
+  }
+}
+
 void discard_save_files(const fs::path& file) noexcept {
   std::error_code ec;
   fs::remove(file, ec);

@@ -30,6 +30,11 @@ std::filesystem::path with_suffix(const std::filesystem::path& file, std::string
 // File errors.
 void remove_side_file(const std::filesystem::path& file, std::string_view suffix);
 
+// Refuses a FIFO, socket or device at the path (links followed) with the damaged-save
+// error "not a regular file" before anyone opens it: opening one for reading can block
+// for ever. Files and folders pass; SQLite answers for what they hold.
+void refuse_special_file(const std::filesystem::path& file);
+
 // Removes a file and both side files, ignoring every failure: for files nothing refers to.
 void discard_save_files(const std::filesystem::path& file) noexcept;
 

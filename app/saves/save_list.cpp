@@ -79,6 +79,7 @@ SaveRow read_save_row(const SaveFileEntry& entry) {
   SaveRow row;
   row.id = entry.id;
   row.last_played = modified_seconds(entry.path);
+  refuse_special_file(entry.path);
   auto db = open_save_read_only(entry.path);
   const bool has_universe = column_exists(*db, "game", "universe");
   SQLite::Statement query(*db, std::string("SELECT g.name, g.year, g.phase, p.school, p.nickname, c.name, ") +

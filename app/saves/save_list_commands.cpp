@@ -2,7 +2,6 @@
 
 #include "app/lib/command_table.hpp"
 #include "app/saves/career_pennants.hpp"
-#include "app/saves/open_save_slot.hpp"
 #include "app/saves/save_commands.hpp"
 #include "app/saves/save_files.hpp"
 #include "app/saves/save_list.hpp"
@@ -14,19 +13,15 @@ namespace json = boost::json;
 namespace {
 
 json::value list_saves(CommandCall& call) {
-  return logging_failures([&] {
-    json::array out;
-    for (const SaveRow& row : list_saves_in(saves_dir(call.platform))) out.push_back(serialize_save_row(row));
-    return json::value(std::move(out));
-  });
+  json::array out;
+  for (const SaveRow& row : list_saves_in(saves_dir(call.platform))) out.push_back(serialize_save_row(row));
+  return json::value(std::move(out));
 }
 
 json::value career_pennants(CommandCall& call) {
-  return logging_failures([&] {
-    json::array out;
-    for (const Pennant& p : collect_career_pennants(saves_dir(call.platform))) out.push_back(serialize_pennant(p));
-    return json::value(std::move(out));
-  });
+  json::array out;
+  for (const Pennant& p : collect_career_pennants(saves_dir(call.platform))) out.push_back(serialize_pennant(p));
+  return json::value(std::move(out));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/season/day_runner.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <variant>
 
@@ -14,6 +15,7 @@
 #include "app/lineup/workload.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
+#include "app/season/bulk_store.hpp"
 #include "app/season/postseason_run.hpp"
 #include "app/season/roster_topup.hpp"
 #include "app/season/store_game_result.hpp"
@@ -52,8 +54,20 @@ struct Played {
   std::chrono::nanoseconds simulate{0};
 };
 
+// The games of one day to be played here: the game the user manages in person is left out.
+struct DayPlan {
+  std::int32_t day = 0;
+  std::vector<DayGame> games;
+  bool holds_users_game = false;
+};
+
 // The state of one run: the league's rosters and cards, read once, and the workload of the
 // last week, grown in memory as games are played.
+//
+// A day whose games share no program is played on the pool. In the regular season, where
+// no day's result changes which games the next day holds, the next such day is played on
+// the pool while this day's results are written: its rosters are topped up and this day's
+// workload recorded first, so it plays exactly as it would after the write.
 class Run {
  public:
   Run(SQLite::Database& db, const GameRow& row, std::int32_t first_day, const DayRunOptions& options)
@@ -65,23 +79,47 @@ class Run {
         appearances_(load_appearances(db, row.year, first_day - kWorkloadWindow)),
         writer_(db),
         times_(options.times),
+        pipeline_(options.pipeline && row.phase == engine::Phase::regular_season),
         pool_(options.threads == 0 ? default_sim_threads() : options.threads) {}
 
-  void play_day(const std::vector<DayGame>& games, std::int32_t day) {
-    // A program playing twice must see its first game's workload in its second, so such a
-    // day goes one game at a time.
-    if (pool_.threads() == 1 || !programs_distinct(games)) {
-      for (const DayGame& game : games) {
-        top_up(game, day);
-        store(game, day, play(game, day));
+  // Plays and stores the day; `next`, when given, is the day that follows it in this run.
+  void play_day(const DayPlan& plan, const DayPlan* next) {
+    const bool parallel = pool_.threads() > 1 && programs_distinct(plan.games);
+    if (!parallel) {
+      // A program playing twice must see its first game's workload in its second, so
+      // such a day goes one game at a time.
+      HM_ASSERT(!ahead_, "a day played ahead is always one of distinct programs");
+      for (const DayGame& game : plan.games) {
+        top_up(game, plan.day);
+        Played played = play(game, plan.day);
+        record_workload(game, plan.day, played.result);
+        store(game, played);
       }
       return;
     }
-    for (const DayGame& game : games) top_up(game, day);
-    std::vector<Played> played(games.size());
-    pool_.run(games.size(), [&](std::size_t i) { played[i] = play(games[i], day); });
-    for (std::size_t i = 0; i < games.size(); ++i) store(games[i], day, played[i]);
+    if (ahead_) {
+      HM_ASSERT(ahead_day_ == plan.day, "the day played ahead is the next day");
+      pool_.finish();
+      ahead_ = false;
+    } else {
+      for (const DayGame& game : plan.games) top_up(game, plan.day);
+      start_day(plan);
+      pool_.finish();
+    }
+    std::vector<Played> played = std::move(played_);
+    const std::vector<DayGame> games = std::move(playing_);
+    for (std::size_t i = 0; i < games.size(); ++i) record_workload(games[i], plan.day, played[i].result);
+    if (next != nullptr && pipeline_ && programs_distinct(next->games)) {
+      for (const DayGame& game : next->games) top_up(game, next->day);
+      start_day(*next);
+      ahead_ = true;
+      ahead_day_ = next->day;
+    }
+    for (std::size_t i = 0; i < games.size(); ++i) store(games[i], played[i]);
   }
+
+  // Whether a later day may be played while this one is written.
+  bool pipelined() const { return pipeline_ && pool_.threads() > 1; }
 
  private:
   static bool programs_distinct(const std::vector<DayGame>& games) {
@@ -93,6 +131,14 @@ class Run {
     }
     std::sort(ids.begin(), ids.end());
     return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+  }
+
+  // Hands the day's games to the pool; their results land in played_.
+  void start_day(const DayPlan& plan) {
+    playing_ = plan.games;
+    played_.assign(playing_.size(), Played{});
+    playing_day_ = plan.day;
+    pool_.start(playing_.size(), task_);
   }
 
   // On the calling thread: may insert walk-ons.
@@ -128,12 +174,12 @@ class Run {
     return std::move(*side);
   }
 
-  void store(const DayGame& game, std::int32_t day, const Played& played) {
+  // Writes only: while a later day plays on the pool, nothing it reads may change here.
+  void store(const DayGame& game, const Played& played) {
     const auto start = Clock::now();
     const bool users = row_.user_program_id && (game.home_id == *row_.user_program_id ||
                                                 game.away_id == *row_.user_program_id);
     writer_.store(game, played.result, users);
-    record_workload(game, day, played.result);
     if (times_ != nullptr) {
       times_->sides += played.sides;
       times_->simulate += played.simulate;
@@ -164,6 +210,17 @@ class Run {
   engine::AppearanceLists appearances_;
   GameResultWriter writer_;
   DayRunTimes* times_;
+  const bool pipeline_;
+  // The day on the pool: its games, their results by index, and whether it is a day ahead.
+  std::vector<DayGame> playing_;
+  std::vector<Played> played_;
+  std::int32_t playing_day_ = 0;
+  bool ahead_ = false;
+  std::int32_t ahead_day_ = 0;
+  const std::function<void(std::size_t)> task_ = [this](std::size_t i) {
+    played_[i] = play(playing_[i], playing_day_);
+  };
+  // Last: stopped and joined before any state its tasks read goes away.
   WorkerPool pool_;
 };
 
@@ -184,32 +241,69 @@ bool stage_has_open_bracket(SQLite::Database& db, std::int64_t year, const std::
   return column_i64(st, 0) != 0;
 }
 
+namespace {
+
+constexpr const char* kNextDaySql =
+    "SELECT MIN(day) FROM games WHERE year = ?1 AND home_runs IS NULL AND day > ?2";
+
+}  // namespace
+
 void run_season_days(SQLite::Database& db, std::int32_t last_day,
                      const std::optional<std::string>& stage, const DayRunOptions& options) {
   const GameRow row = load_game_row(db);
   const std::optional<std::int32_t> first = next_unplayed_day(db, row.year);
-  if (!first) return;
+  if (!first || *first > last_day) return;
   Run run(db, row, *first, options);
 
   Transaction tx(db);
+  RunPageCache cache(db);
+  LineIndexes indexes(db, unplayed_games_through(db, row.year, last_day));
   SQLite::Statement day_games(db, kDayGamesSql);
+  SQLite::Statement next_day(db, kNextDaySql);
   const auto users = [&](const DayGame& g) {
     return g.managed && row.user_program_id &&
            (g.home_id == *row.user_program_id || g.away_id == *row.user_program_id);
   };
-  for (;;) {
-    const std::optional<std::int32_t> day = next_unplayed_day(db, row.year);
-    if (!day || *day > last_day) break;
-    std::vector<DayGame> games = read_day_games(day_games, row.year, *day);
+  const auto plan_of = [&](std::int32_t day) {
+    DayPlan plan{day, read_day_games(day_games, row.year, day), false};
     // The game the user manages in person is played by the user, never here.
-    const bool holds_users_game = std::any_of(games.begin(), games.end(), users);
-    std::erase_if(games, users);
-    run.play_day(games, *day);
+    plan.holds_users_game = std::any_of(plan.games.begin(), plan.games.end(), users);
+    std::erase_if(plan.games, users);
+    return plan;
+  };
+  // The day after `day` with games left, within the run.
+  const auto following = [&](std::int32_t day) -> std::optional<DayPlan> {
+    next_day.reset();
+    next_day.bind(1, row.year);
+    next_day.bind(2, day);
+    next_day.executeStep();
+    const std::optional<std::int32_t> found = season_columns::optional_i32(next_day, 0);
+    next_day.reset();
+    if (!found || *found > last_day) return std::nullopt;
+    return plan_of(*found);
+  };
+
+  std::optional<DayPlan> plan = plan_of(*first);
+  while (plan) {
+    // Known before this day is written only where nothing of this day can change it.
+    std::optional<DayPlan> next;
+    const bool last = plan->holds_users_game;
+    if (run.pipelined() && !last) next = following(plan->day);
+    run.play_day(*plan, next ? &*next : nullptr);
     advance_postseason(db, row);
-    if (holds_users_game) break;
+    if (last) break;
     if (stage && !stage_has_open_bracket(db, row.year, *stage)) break;
+    if (!next) {
+      const std::optional<std::int32_t> day = next_unplayed_day(db, row.year);
+      if (!day || *day > last_day) break;
+      next = plan_of(*day);
+    }
+    plan = std::move(next);
   }
+  const auto finishing = Clock::now();
+  indexes.rebuild();
   tx.commit();
+  if (options.times != nullptr) options.times->commit += Clock::now() - finishing;
 }
 
 }  // namespace hm::app

@@ -24,12 +24,16 @@ struct DayRunTimes {
   std::chrono::nanoseconds sides{0};     // building both sides of every game
   std::chrono::nanoseconds simulate{0};  // playing the games
   std::chrono::nanoseconds store{0};     // writing results and box lines
+  std::chrono::nanoseconds commit{0};    // rebuilding dropped indexes and committing
   std::uint64_t games = 0;
 };
 
 struct DayRunOptions {
   std::size_t threads = 0;  // 0: default_sim_threads(); 1: everything on the caller
   DayRunTimes* times = nullptr;
+  // In the regular season, play the next day on the pool while this one is written. The
+  // results are the same either way; off, each day waits for the one before.
+  bool pipeline = true;
 };
 
 // Plays every unplayed game from the next unplayed day through last_day (inclusive).
@@ -39,7 +43,9 @@ struct DayRunOptions {
 // nothing left to play it returns at once without a transaction; any error rolls back
 // every game of the run. Games of a day in which no program plays twice are independent:
 // their sides are built and played on a few threads, with the same results as one by
-// one; every statement runs on the calling thread.
+// one; every statement runs on the calling thread. A run long enough to add more box
+// lines than the save holds rebuilds the line tables' player indexes once, before its
+// commit, instead of growing them row by row.
 void run_season_days(SQLite::Database& db, std::int32_t last_day,
                      const std::optional<std::string>& stage, const DayRunOptions& options = {});
 

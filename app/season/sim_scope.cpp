@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <boost/json.hpp>
@@ -20,10 +22,15 @@ constexpr std::array<std::string_view, 5> kScopeNames = {"day", "week", "round",
                                                          "to_week"};
 constexpr std::int64_t kNoDayLimit = std::numeric_limits<std::int32_t>::max();
 
-SimScope unit(std::string_view name) {
+std::optional<SimScope> find_unit(std::string_view name) {
   for (std::size_t i = 0; i + 1 < kScopeNames.size(); ++i) {
-    if (kScopeNames[i] == name) return {static_cast<SimScope::Kind>(i), 0};
+    if (kScopeNames[i] == name) return SimScope{static_cast<SimScope::Kind>(i), 0};
   }
+  return std::nullopt;
+}
+
+SimScope unit(std::string_view name) {
+  if (auto found = find_unit(name)) return *found;
   throw ArgTypeError(unknown_variant_text(name, kScopeNames));
 }
 
@@ -40,6 +47,11 @@ SimScope read_sim_scope(const json::value& v) {
     const auto& [key, value] = *o->begin();
     if (key == "to_week") return {SimScope::Kind::to_week, json_to_u32(value)};
     if (value.is_null()) return unit(key);
+    // A known word given a value ({"day": 1}): calling the word unknown would puzzle.
+    if (find_unit(key)) {
+      throw ArgTypeError("`" + std::string(key) + "` takes no value; expected one of \"day\", \"week\", "
+                         "\"round\", \"phase\" or {\"to_week\": N}");
+    }
     throw ArgTypeError(unknown_variant_text(key, kScopeNames));
   }
   throw ArgTypeError(invalid_type(v, "enum SimScope with variants `day`, `week`, `round`, "

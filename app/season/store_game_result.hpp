@@ -2,8 +2,10 @@
 // lines. Every later reader (standings, RPI, box scores, workload) reads what this writes.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/season/day_game.hpp"
 #include "engine/sim/game_records.hpp"
@@ -15,9 +17,9 @@ class Statement;
 
 namespace hm::app {
 
-// The three statements, prepared once and reused for every game of a run. Runs inside
-// the caller's transaction and opens none. Storing a game twice fails on the box lines'
-// primary keys.
+// The game's update and one multi-row insert per table for both sides, each prepared once
+// per row count and reused for every game of a run. Runs inside the caller's transaction and
+// opens none. Storing a game twice fails on the box lines' primary keys.
 class GameResultWriter {
  public:
   explicit GameResultWriter(SQLite::Database& db);
@@ -29,9 +31,14 @@ class GameResultWriter {
   void store(const DayGame& game, const engine::GameResult& result, bool keep_plays);
 
  private:
+  SQLite::Statement& insert_for(std::vector<std::unique_ptr<SQLite::Statement>>& cache, std::size_t rows,
+                                const char* head, std::size_t columns);
+
+  SQLite::Database& db_;
   std::unique_ptr<SQLite::Statement> update_game_;
-  std::unique_ptr<SQLite::Statement> insert_batting_;
-  std::unique_ptr<SQLite::Statement> insert_pitching_;
+  // By row count: element n inserts n rows.
+  std::vector<std::unique_ptr<SQLite::Statement>> insert_batting_;
+  std::vector<std::unique_ptr<SQLite::Statement>> insert_pitching_;
 };
 
 // One game on its own (the end of a game played in person).

@@ -64,6 +64,11 @@ void WorkerPool::work() {
 }
 
 void WorkerPool::run(std::size_t count, const std::function<void(std::size_t)>& task) {
+  start(count, task);
+  finish();
+}
+
+void WorkerPool::start(std::size_t count, const std::function<void(std::size_t)>& task) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     task_ = &task;
@@ -74,6 +79,9 @@ void WorkerPool::run(std::size_t count, const std::function<void(std::size_t)>& 
     ++batch_;
   }
   wake_.notify_all();
+}
+
+void WorkerPool::finish() {
   drain();
   std::exception_ptr error;
   {

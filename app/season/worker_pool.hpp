@@ -28,6 +28,14 @@ class WorkerPool {
   // returns when all have finished. The first exception a task throws is rethrown here.
   void run(std::size_t count, const std::function<void(std::size_t)>& task);
 
+  // run() in two halves, so the caller can do other work while the workers play: start()
+  // hands the batch to the workers and returns at once; finish() lends the caller's hand
+  // to what is left, waits for the rest and rethrows the first exception. The task must
+  // outlive finish(); a second start() needs a finish() between. With no workers, all of
+  // the batch runs inside finish().
+  void start(std::size_t count, const std::function<void(std::size_t)>& task);
+  void finish();
+
  private:
   void drain();
   void work();

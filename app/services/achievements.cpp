@@ -1,11 +1,14 @@
 #include "app/services/achievements.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <boost/json.hpp>
 
 #include "app/services/app_log.hpp"
+#include "app/services/crash_reports.hpp"
 #include "app/services/data_folder.hpp"
 #include "app/services/files.hpp"
 #include "app/services/settings_json_scan.hpp"
@@ -18,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFileName = "achievements.json";
+constexpr std::size_t kKeptSetAsideFiles = 3;
 
 // The first free name of the form achievements.json.bad-<unix>[-n] beside the file.
 fs::path set_aside_name(const fs::path& file, std::uint64_t now) {
@@ -30,6 +34,39 @@ fs::path set_aside_name(const fs::path& file, std::uint64_t now) {
   return candidate;
 }
 
+// The (time, number) of a name set_aside_name gives, or nothing for any other name.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> set_aside_order(std::string_view name,
+                                                                        std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+  const std::string_view rest = name.substr(prefix.size());
+  const std::size_t dash = rest.find('-');
+  const auto digits = [](std::string_view t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view time = rest.substr(0, dash);
+  const std::string_view number = dash == std::string_view::npos ? std::string_view("0") : rest.substr(dash + 1);
+  if (!digits(time) || !digits(number)) return std::nullopt;
+  auto t = parse_u64(time);
+  auto n = parse_u64(number);
+  if (!t || !n) return std::nullopt;
+  return std::pair{*t, *n};
+}
+
+// Repairs are rare but may repeat; only the newest few copies are worth keeping.
+void prune_set_aside_files(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".bad-";
+  std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, fs::path>> kept;
+  std::error_code ec;
+  fs::directory_iterator it(file.parent_path(), ec);
+  if (ec) return;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return;
+    if (auto order = set_aside_order(it->path().filename().string(), prefix)) kept.emplace_back(*order, it->path());
+  }
+  std::sort(kept.begin(), kept.end());
+  for (std::size_t i = 0; kept.size() - i > kKeptSetAsideFiles; ++i) fs::remove_all(kept[i].second, ec);
+}
+
 // False when a file is there that cannot be read or parsed and could not be moved aside.
 bool keep_damaged_file_aside(const fs::path& file) {
   std::error_code ec;
@@ -37,7 +74,9 @@ bool keep_damaged_file_aside(const fs::path& file) {
   auto bytes = read_file_bytes(file);
   if (bytes && parse_unlock_times(*bytes)) return true;
   fs::rename(file, set_aside_name(file, unix_now()), ec);
-  return !ec;
+  if (ec) return false;
+  prune_set_aside_files(file);
+  return true;
 }
 
 }  // namespace

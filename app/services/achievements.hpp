@@ -69,8 +69,8 @@ std::string achievements_file_text(const UnlockTimes& times);
 
 // Replaces achievements.json with the map, creating the data folder when needed. A file
 // there that cannot be read or parsed is first kept aside as achievements.json.bad-<unix>,
-// so unlocks it may still hold are never lost to a map read as empty; when that move fails
-// nothing is written. Returns whether the file was written; no failure is reported further.
+// so unlocks it may still hold are never lost to a map read as empty (the three newest such
+// copies are kept, older ones removed); when that move fails nothing is written. Returns whether the file was written; no failure is reported further.
 bool write_achievements_file(const UnlockTimes& times);
 
 // [{"id":…,"name":…,"description":…,"unlocked":…},…] with no whitespace.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 
 #include "app/lib/app_error.hpp"
 #include "app/services/app_log.hpp"
@@ -13,12 +12,6 @@ namespace hm::app {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Only files that this program names like reports are ever deleted by retention.
-bool is_own_report_name(const std::string& name) {
-  static const std::regex pattern("crash-[0-9]+(-[0-9]+)?\\.txt");
-  return std::regex_match(name, pattern);
-}
 
 std::string file_stem(const std::string& name) {
   auto dot = name.rfind('.');
@@ -88,12 +81,10 @@ fs::path write_crash_report(const std::string& text) {
   } catch (const fs::filesystem_error& e) {
     throw AppError::file(e.code().message());
   }
-  std::vector<CrashReportEntry> own;
-  for (auto& e : list_crash_reports(*dir)) {
-    if (is_own_report_name(e.path.filename().string()) && fs::is_regular_file(e.path, ec))
-      own.push_back(std::move(e));
-  }
-  for (std::size_t i = 0; own.size() - i > kKeptCrashReports; ++i) fs::remove(own[i].path, ec);
+  // Every entry named like a report counts toward the ten, whatever its kind; one that
+  // cannot be removed (a folder with content, say) still counts as gone.
+  const std::vector<CrashReportEntry> reports = list_crash_reports(*dir);
+  for (std::size_t i = 0; reports.size() - i > kKeptCrashReports; ++i) fs::remove(reports[i].path, ec);
   return candidate;
 }
 

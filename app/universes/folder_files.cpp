@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "app/lib/app_error.hpp"
 #include "app/services/files.hpp"
 
 namespace hm::app {
@@ -48,8 +49,9 @@ bool path_exists(const fs::path& path) {
 bool name_taken(const fs::path& path) {
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(path, ec);
-  // A name whose metadata cannot be read is taken as used: never write over what is unknown.
-  if (ec) return ec != std::errc::no_such_file_or_directory;
+  // Any failure but "no such entry" (a name too long, a folder that cannot be searched) is
+  // no answer to the question, and no other name of the same folder would fare better.
+  if (ec && ec != std::errc::no_such_file_or_directory) throw AppError::file(ec.message());
   return st.type() != fs::file_type::not_found;
 }
 

@@ -16,7 +16,8 @@ std::variant<std::string, std::string> read_utf8_file(const std::filesystem::pat
 // True when the path's metadata can be read (links followed): the file "exists".
 bool path_exists(const std::filesystem::path& path);
 
-// True when anything, even a dangling link, has that name.
+// True when anything, even a dangling link, has that name; the File error when the file
+// system cannot tell (a name too long for it, say).
 bool name_taken(const std::filesystem::path& path);
 
 }  // namespace hm::app

@@ -97,10 +97,12 @@ std::variant<engine::Universe, std::string> load_universe_folder(const fs::path&
   const fs::path meta_path = folder / engine::kUniverseJsonFile;
   if (path_exists(meta_path)) {
     std::variant<std::string, std::string> text = read_utf8_file(meta_path);
-    if (text.index() != 0) return Result(std::in_place_index<1>, std::move(std::get<1>(text)));
+    if (text.index() != 0) {
+      return Result(std::in_place_index<1>, std::string(engine::kUniverseJsonFile) + ": " + std::get<1>(text));
+    }
     std::variant<Meta, std::string> meta = parse_meta(std::get<0>(text));
     if (auto* error = std::get_if<std::string>(&meta)) {
-      return Result(std::in_place_index<1>, "universe.json: " + *error);
+      return Result(std::in_place_index<1>, std::string(engine::kUniverseJsonFile) + ": " + *error);
     }
     Meta& m = std::get<Meta>(meta);
     if (m.name == engine::kRealWorldUniverse) update_real_world_naming(m.naming);

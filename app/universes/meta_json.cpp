@@ -328,6 +328,9 @@ class StrictReader {
 }  // namespace
 
 std::variant<Meta, std::string> parse_meta(std::string_view text) {
+  // Editors on some systems start UTF-8 files with a byte-order mark; it is no content.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   try {
     return StrictReader(text).read_meta();
   } catch (const ReadError& e) {

@@ -18,7 +18,8 @@ struct Meta {
   bool operator==(const Meta&) const = default;
 };
 
-// Reads one JSON object surrounded only by white space: `name` (a string) is required,
+// Reads one JSON object surrounded only by white space (a leading byte-order mark is
+// skipped): `name` (a string) is required,
 // `naming` optional, other members ignored (but must be well-formed JSON). The naming may
 // hold only its thirteen keys, each once and each a string. On failure the reader's text,
 // "{message} at line {line} column {column}".

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <system_error>
+
 #include <boost/json.hpp>
 
 #include "app/lib/app_error.hpp"
@@ -9,6 +12,7 @@
 
 namespace hm::app {
 
+namespace fs = std::filesystem;
 namespace json = boost::json;
 
 namespace {
@@ -27,7 +31,11 @@ json::value universe_detail(CommandCall& call) {
   if (const engine::ShippedUniverse* entry = engine::find_shipped_universe(id)) {
     return serialize_universe(load_shipped_universe(*entry));
   }
-  std::variant<engine::Universe, std::string> loaded = load_universe_folder(find_universe_folder(library, id));
+  const fs::path folder = find_universe_folder(library, id);
+  // The library lists folders only; any other id names no universe of it.
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) throw AppError::message("that universe isn't in the library");
+  std::variant<engine::Universe, std::string> loaded = load_universe_folder(folder);
   if (auto* error = std::get_if<std::string>(&loaded)) throw AppError::message(*error);
   return serialize_universe(std::get<engine::Universe>(loaded));
 }

@@ -41,6 +41,8 @@ test('the achievements open in their dialog, all still locked', async () => {
   assert.equal(await dialog.locator('.achievements li.unlocked').count(), 0);
   assert.equal(await dialog.getByRole('meter', { name: 'Unlocked' }).getAttribute('aria-valuemax'), '25');
   assert.match(await dialog.locator('.achievements-head').textContent(), /0 of 25/);
+  // The list scrolls inside the dialog; the meter keeps its height beside it.
+  assert.equal((await dialog.getByRole('meter', { name: 'Unlocked' }).boundingBox()).height, 6);
   await page.screenshot({ path: join(out, 'achievements.png') });
   await page.keyboard.press('Escape');
   await dialog.waitFor({ state: 'detached' });
@@ -72,6 +74,10 @@ test('a script error shows the crash screen, and the next start shows the crash 
   assert.match(await notice.textContent(), /The game closed unexpectedly last time\. A report was saved\./);
   await page.getByRole('button', { name: 'Dismiss' }).click();
   await notice.waitFor({ state: 'detached' });
+  // The notice goes at once; its dismissal reaches the native side a moment later.
+  for (let tries = 0; tries < 50 && (await server.invoke('last_crash')).body !== null; tries++) {
+    await new Promise((ok) => setTimeout(ok, 100));
+  }
   assert.equal((await server.invoke('last_crash')).body, null);
   await page.reload();
   await page.getByTestId('app-version').filter({ hasText: 'v0.5.1' }).waitFor();

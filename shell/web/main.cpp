@@ -18,9 +18,16 @@
 #include "app/services/panic_hook.hpp"
 #include "shell/common/invoke_reply.hpp"
 #include "shell/common/run_config.hpp"
+#include "shell/web/connection_threads.hpp"
 #include "shell/web/web_platform.hpp"
 
 namespace {
+
+// The largest body a call may carry: an import of three 4 MiB files, each of whose bytes
+// may take two in JSON, with room to spare.
+constexpr std::size_t kMaxCallBytes = 64u << 20;
+// Connections served at once; a browser opens a handful per page.
+constexpr std::size_t kMaxConnections = 256;
 
 std::string random_token() {
   std::random_device rd;
@@ -67,12 +74,27 @@ int main(int argc, char** argv) {
   app::Dispatcher dispatcher(app::command_table(), session, platform);
   const std::string token = random_token();
 
-  server.Post(R"(/invoke/([^/]*))", [&](const httplib::Request& req, httplib::Response& res) {
+  server.new_task_queue = [] { return new shell::ConnectionThreads(kMaxConnections); };
+  server.set_payload_max_length(kMaxCallBytes);
+  // Runs once the headers are in, before any of the body is read: a call without the token
+  // or with a body past the cap is answered at once and its connection closed.
+  server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
+    using Outcome = httplib::Server::HandlerResponse;
+    if (req.path.rfind("/invoke/", 0) != 0) return Outcome::Unhandled;
     if (req.get_header_value("X-Hallowmark-Token") != token) {
       res.status = 403;
       res.set_content("\"forbidden\"", "application/json");
-      return;
+    } else if (req.get_header_value<std::uint64_t>("Content-Length") > kMaxCallBytes) {
+      res.status = 413;
+      res.set_content("\"request too large\"", "application/json");
+    } else {
+      return Outcome::Unhandled;
     }
+    res.set_header("Connection", "close");
+    return Outcome::Handled;
+  });
+
+  server.Post(R"(/invoke/([^/]*))", [&](const httplib::Request& req, httplib::Response& res) {
     std::promise<std::pair<bool, std::string>> answer;
     app::CommandRequest call{req.matches[1], shell::parse_call_args(req.body),
                              [&answer](bool ok, std::string text) {

@@ -12,7 +12,9 @@ Players are college men of the late 2020s: male births 2002-2007, names with at
 least 400 births in those years. Coaches are men born 1955-1985: names with at
 least 1,501 births. Counts are the births summed over the years, most frequent
 first (ties by name). The package stores names in lower case; the SSA files
-write them with one leading capital, as here.
+write them with one leading capital, as here. The SSA counts also hold the
+words written on a birth record before a child is named ("Baby", "Infant",
+"Unknown", ...); those are no names and are left out.
 """
 
 import os
@@ -20,6 +22,11 @@ import sqlite3
 import sys
 
 from common import require_package, write_crlf
+
+# Placeholders of the SSA records, in lower case as the package stores names.
+PLACEHOLDERS = {
+    "baby", "babyboy", "infant", "infantof", "newborn", "notnamed", "unknown", "unnamed",
+}
 
 TABLES = [
     # file, first birth year, last birth year, least births kept
@@ -39,7 +46,8 @@ def main():
             "SELECT name, SUM(births) FROM usNameData"
             " WHERE sex = 'M' AND year BETWEEN ?1 AND ?2 GROUP BY name",
             (first_year, last_year)).fetchall()
-        kept = [(n[:1].upper() + n[1:], c) for n, c in totals if c >= least]
+        kept = [(n[:1].upper() + n[1:], c) for n, c in totals
+                if c >= least and n.lower() not in PLACEHOLDERS]
         kept.sort(key=lambda row: (-row[1], row[0]))
         for name, _ in kept:
             if not name.isascii() or not name.isalpha():

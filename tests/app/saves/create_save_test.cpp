@@ -63,7 +63,7 @@ TEST_F(CreateSave, BuildsTheWorldAndOpensTheSaveWithoutAProgram) {
 
 TEST_F(CreateSave, ChecksTheUniverseThenTheRulesThenTheName) {
   struct Case {
-    const char* name;
+    std::string name;
     json::object rules;
     int programs;
     const char* error;
@@ -78,6 +78,8 @@ TEST_F(CreateSave, ChecksTheUniverseThenTheRulesThenTheName) {
       {"!!", {{"promotion", 4}}, 8, "promotion moves at most 3 teams a tier"},
       {"!!", {}, 7, "7 programs; a universe needs 8 to 512"},
       {"!! ?", {}, 8, "save name needs at least one letter or number"},
+      // A name the file system cannot hold is no name taken.
+      {std::string(300, 'a'), {}, 8, "file error: File name too long"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -88,7 +90,8 @@ TEST_F(CreateSave, ChecksTheUniverseThenTheRulesThenTheName) {
     EXPECT_FALSE(a.ok);
     EXPECT_EQ(a.text, c.error);
   }
-  EXPECT_FALSE(fs::exists(saves()));
+  // The long name gets as far as making the saves folder, and no further.
+  EXPECT_TRUE(fs::is_empty(saves()));
   EXPECT_FALSE(session.open.has_value());
 }
 

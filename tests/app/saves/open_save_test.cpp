@@ -7,6 +7,7 @@
 
 #include "app/db/save_db.hpp"
 #include "tests/app/saves/saves_fixture.hpp"
+#include "tests/support/fifo_guard.hpp"
 #include "tests/support/save_fixtures.hpp"
 
 namespace hm::app {
@@ -47,12 +48,60 @@ TEST_F(OpenSaveTest, AFailedOpenLeavesTheOpenSaveInPlace) {
   EXPECT_FALSE(broken.ok);
   EXPECT_EQ(broken.text.rfind("database error: ", 0), 0u) << broken.text;
   EXPECT_EQ(open_id(), "kept");
-  EXPECT_NE(test::read_text(dir.path() / "logs" / "app.log").find(broken.text), std::string::npos);
 
   test::Answer missing = run("open_save", open_args("nothing"));
   EXPECT_EQ(missing.text, "save file is damaged: " + save_file("nothing").string() + " not found");
   EXPECT_FALSE(fs::exists(save_file("nothing")));
   EXPECT_EQ(open_id(), "kept");
+}
+
+// The save commands answer their own failures and log none of them; game_state is polled,
+// so a save it cannot read would otherwise add a line per poll.
+TEST_F(OpenSaveTest, TheSaveCommandsLogNoFailure) {
+  create("Kept");
+  test::write_text(save_file("broken"), "this is not a database, not even close to one");
+  EXPECT_FALSE(run("open_save", open_args("broken")).ok);
+  EXPECT_FALSE(run("open_save", open_args("nothing")).ok);
+  EXPECT_FALSE(run("delete_save", open_args("never-was")).ok);
+  EXPECT_FALSE(run("create_save", test::small_create_args("Kept")).ok);
+  session.open->conn->exec("UPDATE game SET rules = 'not json'");
+  for (int poll = 0; poll < 3; ++poll) {
+    test::Answer state = run("game_state");
+    EXPECT_EQ(state.text.rfind("save file is damaged: ", 0), 0u) << state.text;
+  }
+  EXPECT_FALSE(fs::exists(dir.path() / "logs" / "app.log"));
+}
+
+// A smashed page must not reach the screens as "malformed" later, after new results went
+// into the file: the open refuses it before writing anything.
+TEST_F(OpenSaveTest, AMalformedSaveIsRefusedUntouched) {
+  create("Smashed");
+  ASSERT_TRUE(run("close_save").ok);
+  std::int64_t root = 0;
+  std::int64_t page_size = 0;
+  {
+    auto db = open_save_read_only(save_file("smashed"));
+    root = scalar(*db, "SELECT rootpage FROM sqlite_schema WHERE name = 'players'");
+    page_size = scalar(*db, "PRAGMA page_size");
+  }
+  std::string bytes = test::read_text(save_file("smashed"));
+  ASSERT_GT(root, 1);
+  bytes.replace(static_cast<std::size_t>((root - 1) * page_size), static_cast<std::size_t>(page_size),
+                static_cast<std::size_t>(page_size), '\x5A');
+  test::write_text(save_file("smashed"), bytes);
+
+  test::Answer a = run("open_save", open_args("smashed"));
+  EXPECT_EQ(a.text, "save file is damaged: database disk image is malformed");
+  EXPECT_FALSE(session.open.has_value());
+  EXPECT_EQ(test::read_text(save_file("smashed")), bytes);
+}
+
+TEST_F(OpenSaveTest, AFifoInPlaceOfASaveIsRefusedUnopened) {
+  fs::create_directories(saves());
+  test::FifoGuard pipe(save_file("pipe"));
+  ASSERT_TRUE(pipe.made());
+  EXPECT_EQ(run("open_save", open_args("pipe")).text, "save file is damaged: not a regular file");
+  EXPECT_FALSE(pipe.finish()) << "open_save opened the FIFO";
 }
 
 TEST_F(OpenSaveTest, IdsThatLeaveTheFolderAreMissingSaves) {

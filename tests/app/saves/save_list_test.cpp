@@ -8,6 +8,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "tests/app/saves/saves_fixture.hpp"
+#include "tests/support/fifo_guard.hpp"
 #include "tests/support/save_fixtures.hpp"
 
 namespace hm::app {
@@ -90,10 +91,14 @@ TEST_F(SaveListTest, AnUnreadableEntryIsListedAsDamagedBesideTheOthers) {
   fs::create_directories(save_file("folder"));
   fs::create_directories(saves());
   test::save_at_version(save_file("no-row"), 42);
+  // Opening a FIFO for reading would wait for a writer that never comes.
+  test::FifoGuard pipe(save_file("pipe"));
+  ASSERT_TRUE(pipe.made());
 
   json::object by_id;
   for (const json::value& row : listed()) by_id[row.at("id").as_string()] = row;
-  ASSERT_EQ(by_id.size(), 5u);
+  EXPECT_FALSE(pipe.finish()) << "the listing opened the FIFO";
+  ASSERT_EQ(by_id.size(), 6u);
   EXPECT_FALSE(by_id["good"].as_object().contains("damaged"));
   EXPECT_EQ(by_id["good"].at("name"), "Save good");
 
@@ -107,6 +112,7 @@ TEST_F(SaveListTest, AnUnreadableEntryIsListedAsDamagedBesideTheOthers) {
       {"garbage", "garbage.sqlite", "database error: "},
       {"folder", "folder.sqlite", "database error: "},
       {"no-row", "no-row.sqlite", "database error: Query returned no rows"},
+      {"pipe", "pipe.sqlite", "save file is damaged: not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

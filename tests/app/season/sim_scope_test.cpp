@@ -21,12 +21,21 @@ TEST(SimScope, ReadsTheFourWordsAndToWeek) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(read_sim_scope(boost::json::parse(bad)), ArgTypeError);
   }
-  try {
-    read_sim_scope(boost::json::parse(R"("month")"));
-  } catch (const ArgTypeError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "unknown variant `month`, expected one of `day`, `week`, `round`, `phase`, `to_week`");
+  const std::pair<const char*, const char*> messages[] = {
+      {R"("month")", "unknown variant `month`, expected one of `day`, `week`, `round`, `phase`, `to_week`"},
+      // A known word in the wrong shape is not named as unknown.
+      {R"({"day":1})", R"(`day` takes no value; expected one of "day", "week", "round", "phase" or {"to_week": N})"},
+  };
+  for (const auto& [bad, message] : messages) {
+    SCOPED_TRACE(bad);
+    try {
+      read_sim_scope(boost::json::parse(bad));
+      ADD_FAILURE() << "accepted";
+    } catch (const ArgTypeError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
   }
+  EXPECT_EQ(read_sim_scope(boost::json::parse(R"({"week":null})")), (SimScope{Kind::week, 0}));
 }
 
 TEST(SimScope, LastDayOfEachScope) {

@@ -145,6 +145,23 @@ TEST_F(AchievementsFixture, WriterKeepsADamagedFileAsideBeforeWriting) {
   EXPECT_EQ(set_aside_files().size(), 2u);
 }
 
+// Each repair leaves a copy; only the three newest copies stay.
+TEST_F(AchievementsFixture, WriterKeepsTheThreeNewestDamagedCopies) {
+  test::write_text(dir.path() / "achievements.json.bad-100", "oldest");
+  test::write_text(dir.path() / "achievements.json.bad-200", "older");
+  test::write_text(dir.path() / "achievements.json.bad-200-1", "old");
+  test::write_text(dir.path() / "achievements.json.bad-notes", "not a copy");
+  test::write_text(file, "{");
+  ASSERT_TRUE(write_achievements_file({{"first_win", 1}}));
+  std::set<std::string> names;
+  for (const auto& p : set_aside_files()) names.insert(p.filename().string());
+  EXPECT_EQ(names.size(), 4u);  // three copies and the unrelated file
+  EXPECT_FALSE(names.count("achievements.json.bad-100"));
+  EXPECT_TRUE(names.count("achievements.json.bad-200"));
+  EXPECT_TRUE(names.count("achievements.json.bad-200-1"));
+  EXPECT_TRUE(names.count("achievements.json.bad-notes"));
+}
+
 TEST_F(AchievementsFixture, WriterKeepsAnUnreadableEntryAside) {
   fs::create_directories(file / "inside");  // a folder of that name cannot be read as a file
   ASSERT_TRUE(write_achievements_file({{"first_win", 1}}));

@@ -50,18 +50,16 @@ TEST_F(CrashFixture, ListsInTimeThenPathOrder) {
 }
 
 TEST_F(CrashFixture, SameSecondGetsNumberedNamesAndRetentionKeepsTen) {
-  // Ten old reports, and a file and a folder that only look like reports.
-  for (int i = 1; i <= 10; ++i) test::write_text(logs / ("crash-" + std::to_string(i) + ".txt"), "old");
-  test::write_text(logs / "crash-0.log", "not ours to delete");
-  fs::create_directories(logs / "crash-0-dir");
+  // Ten entries named like reports, the oldest a stray log file, and one that is not a report.
+  test::write_text(logs / "crash-1.log", "stray");
+  for (int i = 2; i <= 10; ++i) test::write_text(logs / ("crash-" + std::to_string(i) + ".txt"), "old");
   test::write_text(logs / "notes.txt", "keep");
 
   fs::path first = write_crash_report("one");
-  EXPECT_FALSE(fs::exists(logs / "crash-1.txt"));  // the oldest of eleven went
+  EXPECT_FALSE(fs::exists(logs / "crash-1.log"));  // the oldest of eleven went, whatever its kind
   EXPECT_TRUE(fs::exists(logs / "crash-2.txt"));
-  EXPECT_TRUE(fs::exists(logs / "crash-0.log"));
-  EXPECT_TRUE(fs::exists(logs / "crash-0-dir"));
   EXPECT_TRUE(fs::exists(logs / "notes.txt"));
+  EXPECT_EQ(list_crash_reports(logs).size(), 10u);
 
   fs::path second = write_crash_report("two");
   EXPECT_NE(first, second);
@@ -73,6 +71,8 @@ TEST_F(CrashFixture, SameSecondGetsNumberedNamesAndRetentionKeepsTen) {
     EXPECT_EQ(second.filename().string(), stem + "-1.txt");
   }
   EXPECT_EQ(test::read_text(second), "two");
+  EXPECT_FALSE(fs::exists(logs / "crash-2.txt"));
+  EXPECT_EQ(list_crash_reports(logs).size(), 10u);
 }
 
 TEST_F(CrashFixture, ReportCrashLastCrashAndDismiss) {

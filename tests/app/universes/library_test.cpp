@@ -51,6 +51,16 @@ TEST_F(LibraryFixture, LoadsAFolderWithItsNaming) {
   EXPECT_EQ(u.conferences[0].name, "East Conference");
 }
 
+// Still UTF-8: the mark that some editors put first is skipped.
+TEST_F(LibraryFixture, ReadsAUniverseJsonThatStartsWithAByteOrderMark) {
+  const fs::path folder = add_folder("marked", "x");
+  test::write_text(folder / "universe.json", "\xEF\xBB\xBF{\"name\": \"Marked\", \"naming\": {\"finals\": \"Big Finals\"}}");
+  auto r = load_universe_folder(folder);
+  ASSERT_EQ(r.index(), 0u) << std::get<1>(r);
+  EXPECT_EQ(std::get<0>(r).name, "Marked");
+  EXPECT_EQ(std::get<0>(r).naming.finals, "Big Finals");
+}
+
 TEST_F(LibraryFixture, WithoutMetadataUsesTheFolderNameAndDefaultNaming) {
   auto r = load_universe_folder(add_folder("plain-folder", ""));
   ASSERT_EQ(r.index(), 0u) << std::get<1>(r);
@@ -119,13 +129,13 @@ TEST_F(LibraryFixture, ReportsWhatKeepsAFolderFromBeingUsed) {
        },
        "5 programs; a universe needs 8 to 512"},
       {"universe.json not UTF-8", [](const fs::path& f) { test::write_text(f / "universe.json", "{\xFF}"); },
-       "stream did not contain valid UTF-8"},
+       "universe.json: stream did not contain valid UTF-8"},
       {"universe.json unreadable",
        [](const fs::path& f) {
          fs::remove(f / "universe.json");
          fs::create_directory(f / "universe.json");
        },
-       "Is a directory"},
+       "universe.json: Is a directory"},
       {"universe.json without a name",
        [](const fs::path& f) { test::write_text(f / "universe.json", R"({"naming":{}})"); },
        "universe.json: missing field `name` at line 1 column 13"},

@@ -90,7 +90,12 @@ TEST_F(UniverseCommands, DetailAnswersShippedAndLibraryUniverses) {
 
   EXPECT_EQ(error("universe_detail", R"({"id":"Builtin"})"), "that universe isn't in the library");
   EXPECT_EQ(error("universe_detail", R"({"id":"../universes/x"})"), "that universe isn't in the library");
-  EXPECT_EQ(error("universe_detail", R"({"id":"not-there"})"), "no programs.csv");
+  EXPECT_EQ(error("universe_detail", R"({"id":"not-there"})"), "that universe isn't in the library");
+  EXPECT_EQ(error("universe_detail", R"({"id":"5"})"), "that universe isn't in the library");
+  test::write_text(library / "plain-file", "not a folder");
+  EXPECT_EQ(error("universe_detail", R"({"id":"plain-file"})"), "that universe isn't in the library");
+  fs::create_directories(library / "empty");
+  EXPECT_EQ(error("universe_detail", R"({"id":"empty"})"), "no programs.csv");
   EXPECT_EQ(error("universe_detail", "{}"),
             "invalid args `id` for command `universe_detail`: command universe_detail missing required key id");
 
@@ -170,6 +175,31 @@ std::string import_args(const std::string& name, const std::vector<std::pair<std
   json::array list;
   for (const auto& [file, text] : files) list.push_back(json::object{{"name", file}, {"text", text}});
   return json::serialize(json::object{{"name", name}, {"files", list}});
+}
+
+// A free id that the file system cannot hold is a file error at once, not a name taken
+// for ever (which kept a worker searching).
+TEST_F(UniverseCommands, SaveAndImportAnswerAnIdTooLongForTheFileSystem) {
+  ok("save_universe", save_args(test::small_universe(std::string(255, 'a'))));
+  ok("save_universe", save_args(test::small_universe(std::string(254, 'b'))));
+  const std::string programs = programs_text("conference,school,nickname,city,state,lat,lon");
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string args;
+  };
+  const Case cases[] = {
+      {"save: 256 letters", "save_universe", save_args(test::small_universe(std::string(256, 'a')))},
+      {"save: the plain id taken, the next one too long", "save_universe",
+       save_args(test::small_universe(std::string(254, 'b') + "!"))},
+      {"import: 256 letters", "import_universe", import_args(std::string(256, 'c'), {{"p.csv", programs}})},
+      {"import: the plain id taken, the next one too long", "import_universe",
+       import_args(std::string(254, 'b') + "?", {{"p.csv", programs}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(error(c.command, c.args), "file error: File name too long");
+  }
 }
 
 TEST_F(UniverseCommands, ImportClassifiesFilesByTheirHeader) {

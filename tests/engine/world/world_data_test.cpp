@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ constexpr const char* kHeader = "city,state,lat,lon,weight,geoid,population\r\n"
 TEST(WorldData, ShippedTablesLoadWithTheirRowCounts) {
   const WorldData world = load_world_data();
   EXPECT_EQ(world.cities.size(), 20914U);
-  EXPECT_EQ(world.first_names.names.size(), 1909U);
-  EXPECT_EQ(world.coach_first_names.names.size(), 1196U);
+  EXPECT_EQ(world.first_names.names.size(), 1907U);
+  EXPECT_EQ(world.coach_first_names.names.size(), 1195U);
   EXPECT_EQ(world.last_names.names.size(), 6000U);
 
   const City& first = world.cities.front();
@@ -39,6 +40,16 @@ TEST(WorldData, ShippedTablesLoadWithTheirRowCounts) {
     ASSERT_EQ(c.state.size(), 2U) << c.city;
   }
   EXPECT_EQ(world.last_names.names.back().find('\r'), std::string_view::npos);
+}
+
+// Birth records carry words in place of a name; a roster once held two "Baby Miller"s.
+TEST(WorldData, FirstNameTablesHoldNoPlaceholders) {
+  const WorldData world = load_world_data();
+  for (const NameTable* table : {&world.first_names, &world.coach_first_names}) {
+    for (const char* word : {"Baby", "Infant", "Unknown", "Unnamed", "Notnamed", "Newborn"}) {
+      EXPECT_EQ(std::count(table->names.begin(), table->names.end(), word), 0) << word;
+    }
+  }
 }
 
 TEST(WorldData, CityRowsParseWithTheirFieldsAndSkipBlankLines) {

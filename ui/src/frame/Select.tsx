@@ -284,8 +284,10 @@ export function Select<V extends string | number>({
                       onMouseDown={(event) => event.preventDefault()}
                       onClick={() => choose(option)}
                     >
-                      <span className="select-label">{option.label}</span>
-                      {option.sub && <span className="select-sub">{option.sub}</span>}
+                      <span className="select-text">
+                        <span className="select-label">{option.label}</span>
+                        {option.sub && <span className="select-sub">{option.sub}</span>}
+                      </span>
                       {isSelected && <Icon name="check" size={14} />}
                     </div>
                   </Fragment>

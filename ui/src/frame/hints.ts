@@ -1,5 +1,6 @@
 // First-time phase hints, and the interface preferences kept in local storage
 // by the settings dialog.
+import type { ViewKey } from "./shell/types";
 import { readStored, removeStored, writeStored } from "./storage";
 
 export interface PhaseHint {
@@ -7,7 +8,12 @@ export interface PhaseHint {
   body: string;
 }
 
-export const phaseHints: Readonly<Record<string, PhaseHint>> = {
+interface HintText extends PhaseHint {
+  /** The body to show while the screen that `body` names is not there yet. */
+  without?: { view: ViewKey; body: string };
+}
+
+export const phaseHints: Readonly<Record<string, HintText>> = {
   preseason: {
     title: "Preseason",
     body: "Set the lineup and spend your training picks. The staff sets the lineup if you don't.",
@@ -15,6 +21,7 @@ export const phaseHints: Readonly<Record<string, PhaseHint>> = {
   regular_season: {
     title: "Regular season",
     body: "Sim by the week, or Play Next Game to manage one yourself.",
+    without: { view: "game", body: "Sim by the week." },
   },
 };
 
@@ -34,12 +41,16 @@ export function setHintsEnabled(on: boolean): void {
   }
 }
 
-/** The phase's hint the first time it is asked for, while hints are on. */
-export function takePhaseHint(phase: string): PhaseHint | undefined {
+/**
+ * The phase's hint the first time it is asked for, while hints are on. `has` tells which
+ * screens exist, so the hint names no button that is not there.
+ */
+export function takePhaseHint(phase: string, has: (view: ViewKey) => boolean = () => true): PhaseHint | undefined {
   const hint = Object.hasOwn(phaseHints, phase) ? phaseHints[phase] : undefined;
   if (!hint || !hintsEnabled() || readStored(seenKey(phase)) === "1") return undefined;
   writeStored(seenKey(phase), "1");
-  return hint;
+  const body = hint.without && !has(hint.without.view) ? hint.without.body : hint.body;
+  return { title: hint.title, body };
 }
 
 export type GameDaySpeed = "normal" | "fast" | "instant";

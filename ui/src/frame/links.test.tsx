@@ -115,7 +115,7 @@ describe("program and conference links", () => {
     const rowClick = vi.fn();
     render(
       <SchoolDirectory schools={[{ id: 3, school: "Oklahoma", colors: { primary: "#841617", secondary: "#FDF9D8" } }]}>
-        <ProgramLinkProvider open={open}>
+        <ProgramLinkProvider open={open} canOpen={() => true}>
           <div onClick={rowClick}>
             <ProgramLink id={3}>Oklahoma</ProgramLink>
           </div>
@@ -127,6 +127,22 @@ describe("program and conference links", () => {
     fireEvent.click(link);
     expect(open).toHaveBeenCalledWith(3);
     expect(rowClick).not.toHaveBeenCalled();
+  });
+
+  it("a program name is plain text, with its mark, while there is no page to open", () => {
+    const schools = [{ id: 3, school: "Oklahoma", colors: { primary: "#841617", secondary: "#FDF9D8" } }];
+    const { container, rerender } = render(
+      <SchoolDirectory schools={schools}>
+        <ProgramLinkProvider open={vi.fn()} canOpen={() => false}>
+          <ProgramLink id={3}>Oklahoma</ProgramLink>
+        </ProgramLinkProvider>
+      </SchoolDirectory>,
+    );
+    expect(screen.queryByRole("button")).toBeNull();
+    expect(screen.getByText("Oklahoma")).toBeInTheDocument();
+    expect(container.querySelector(".school-swatch.sm")).not.toBeNull();
+    rerender(<ProgramLink id={3}>Oklahoma</ProgramLink>);
+    expect(screen.queryByRole("button")).toBeNull();
   });
 
   it("a conference name without an opener is plain text", () => {

@@ -29,6 +29,16 @@ describe("toasts", () => {
     expect(screen.getByRole("status")).toHaveClass("toasts");
   });
 
+  it("never let later notices push a result out, before or after it", () => {
+    act(() => {
+      show({ title: "Champions", kind: "result" });
+      ["A", "B", "C", "D"].forEach((name) => show({ title: `Achievement · ${name}` }));
+    });
+    expect(titles()).toEqual(["Champions", "Achievement · C", "Achievement · D"]);
+    act(() => show({ title: "W 5-3 vs Tulane", kind: "result" }));
+    expect(titles()).toEqual(["Champions", "Achievement · D", "W 5-3 vs Tulane"]);
+  });
+
   it("live 4200 ms, counted again after the pointer leaves", () => {
     act(() => show({ title: "Saved", body: "Lineup saved", tone: "good" }));
     expect(document.querySelector(".toast")).toHaveClass("toast-good");

@@ -7,6 +7,8 @@ export interface ToastInput {
   tone?: "good" | "bad";
   /** Stays until dismissed. */
   hold?: boolean;
+  /** A result of the player's own action: later notices never push it out of the stack. */
+  kind?: "result";
 }
 
 interface ShownToast extends ToastInput {
@@ -15,6 +17,16 @@ interface ShownToast extends ToastInput {
 
 export const TOAST_LIFE_MS = 4200;
 const MAX_TOASTS = 3;
+
+/** Drops the oldest notices past the limit, results last. */
+function trimmed(list: ShownToast[]): ShownToast[] {
+  const out = [...list];
+  while (out.length > MAX_TOASTS) {
+    const other = out.findIndex((t) => t.kind !== "result");
+    out.splice(other >= 0 ? other : 0, 1);
+  }
+  return out;
+}
 
 type ShowToast = (toast: ToastInput) => void;
 
@@ -64,7 +76,7 @@ export function ToastProvider({ children }: { children: ReactNode }) {
 
   const show = useCallback<ShowToast>((toast) => {
     const id = nextId.current++;
-    setToasts((list) => [...list.slice(-(MAX_TOASTS - 1)), { ...toast, id }]);
+    setToasts((list) => trimmed([...list, { ...toast, id }]));
   }, []);
   const dismiss = useCallback((id: number) => setToasts((list) => list.filter((t) => t.id !== id)), []);
 

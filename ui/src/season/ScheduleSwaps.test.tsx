@@ -82,7 +82,7 @@ describe("Schedule swaps", () => {
     expect(within(row("Alder")).getByText("4")).toHaveClass("rank-badge");
     expect(within(row("Birch")).queryByText("30")).toBeNull();
     expect(row("Alder")).toHaveClass("selected");
-    expect(options).toHaveBeenCalledWith(10);
+    await waitFor(() => expect(options).toHaveBeenCalledWith(10));
 
     fireEvent.click(row("Dogwood"));
     expect(row("Alder")).toHaveClass("selected");

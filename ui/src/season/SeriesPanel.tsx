@@ -48,11 +48,20 @@ const optionColumns: ReadonlyArray<Column<SwapCandidate>> = [
       </span>
     ),
   },
-  { key: "power", label: "Pwr", title: "Power", align: "center", sort: (o) => o.power ?? 0, render: (o) => <Power power={o.power} /> },
+  {
+    key: "power",
+    label: "Pwr",
+    title: "Power",
+    width: 44,
+    align: "center",
+    sort: (o) => o.power ?? 0,
+    render: (o) => <Power power={o.power} />,
+  },
   {
     key: "miles",
     label: "Mi",
     title: "Miles away",
+    width: 52,
     align: "right",
     sort: (o) => o.miles,
     render: (o) => <span className="num">{Math.round(o.miles)}</span>,

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api, type GameState } from "../frame/api";
 import type { PhaseActionInput, ScheduleRow } from "../frame/shell/types";
-import { phaseActions } from "./phaseActions";
+import { phaseActions, phaseAdvance } from "./phaseActions";
 import { weekMenu } from "./weekMenu";
 
 afterEach(() => vi.restoreAllMocks());
@@ -31,6 +31,7 @@ function input(game: Partial<GameState>, patch: Partial<PhaseActionInput> = {}):
   return {
     game: state(game),
     view: "home",
+    has: () => true,
     picksLeft: 0,
     done: { positions: false, training: true, lineup: false, schedule: false },
     lineupSet: true,
@@ -145,6 +146,8 @@ describe("confirmations", () => {
     expect(start({ picksLeft: 1 })).toBe("Start With 1 Pick Unused");
     expect(start({ picksLeft: 3, lineupSet: false })).toBe("Start With 3 Picks Unused, Staff Lineup");
     expect(start({ lineupSet: false, done: { positions: false, training: true, lineup: true, schedule: false } })).toBeUndefined();
+    // Without a lineup screen the staff's lineup is no warning.
+    expect(start({ lineupSet: false, has: (view) => view !== "lineup" })).toBeUndefined();
   });
 
   it("names only the recruiting actions left, in the singular for one", () => {
@@ -171,6 +174,39 @@ describe("confirmations", () => {
       title: "The sliders hold an amount you haven't set",
     });
     expect(phaseActions(input({ phase: "postseason_wrap" }, { view: "evaluation" }))[0]!.disabled).toBe(true);
+  });
+});
+
+describe("the phase's advance", () => {
+  it.each([
+    [{ phase: "preseason" }, "Start Season"],
+    [{ phase: "regular_season", week: 3 }, null],
+    [{ phase: "regular_season", can_advance: true }, "Start Postseason"],
+    [{ phase: "postseason", standing: "alive" }, null],
+    [{ phase: "postseason", can_advance: true }, "Season Review"],
+    [{ phase: "postseason_wrap" }, null],
+    [{ phase: "postseason_wrap", can_advance: true }, "Continue to Budget"],
+    [{ phase: "program_investment" }, "Continue to Roster Turnover"],
+    [{ phase: "roster_attrition" }, "Start Recruiting"],
+    [{ phase: "recruiting", recruiting_week: 2 }, null],
+    [{ phase: "recruiting", can_advance: true }, "Continue to Class Rankings"],
+    [{ phase: "class_rankings" }, "Continue to Development"],
+    [{ phase: "development", year: 2031 }, "Start 2032 Preseason"],
+    [{ phase: "roster_attrition", game_day: { game_id: 3, started: false } }, null],
+  ] as const)("%o advances with %s", (g, label) => {
+    const advance = phaseAdvance(input(g as Partial<GameState>));
+    expect(advance?.label ?? null).toBe(label);
+    if (advance) expect(advance).toMatchObject({ primary: true, icon: "next" });
+  });
+
+  it("carries the confirmations the advance buttons ask with", () => {
+    expect(phaseAdvance(input({ phase: "preseason" }, { picksLeft: 2 }))!.confirm).toBe("Start With 2 Picks Unused");
+    expect(phaseAdvance(input({ phase: "postseason_wrap", can_advance: true }, { coachPoints: 1 }))!.confirm).toBe(
+      "Continue With 1 Point Unplaced",
+    );
+    expect(phaseAdvance(input({ phase: "program_investment" }, { budgetDirty: true }))!.confirm).toBe(
+      "Drop Unset Budget and Continue",
+    );
   });
 });
 

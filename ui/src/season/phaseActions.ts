@@ -37,28 +37,86 @@ const playNextGame: PhaseAction = {
   opens: "game",
 };
 
-function preseason(input: PhaseActionInput): PhaseAction[] {
+function startSeason(input: PhaseActionInput, primary: boolean): PhaseAction {
   const undone: string[] = [];
   if (input.picksLeft > 0) undone.push(`${counted(input.picksLeft, "Pick", "Picks")} Unused`);
-  if (!input.lineupSet && !input.done.lineup) undone.push("Staff Lineup");
-  const startSeason = (primary: boolean): PhaseAction => ({
+  // The staff's lineup is only worth a warning where the player could have set one.
+  if (input.has("lineup") && !input.lineupSet && !input.done.lineup) undone.push("Staff Lineup");
+  return {
     label: "Start Season",
     run: advance,
     ...(primary ? { primary: true, icon: "next" as const } : {}),
     ...(undone.length > 0 ? { confirm: `Start With ${undone.join(", ")}` } : {}),
-  });
-  if (input.view === "schedule") return [startSeason(true)];
+  };
+}
+
+function continueToBudget(input: PhaseActionInput): PhaseAction {
+  const points = input.coachPoints;
+  return advanceButton(
+    "Continue to Budget",
+    points > 0
+      ? {
+          confirm: `Continue With ${counted(points, "Point", "Points")} Unplaced`,
+          title: "Your coach has rating points to place",
+        }
+      : {},
+  );
+}
+
+function continueToRosterTurnover(input: PhaseActionInput): PhaseAction {
+  return advanceButton(
+    "Continue to Roster Turnover",
+    input.budgetDirty
+      ? { confirm: "Drop Unset Budget and Continue", title: "The sliders hold an amount you haven't set" }
+      : {},
+  );
+}
+
+/**
+ * The button that advances the phase, with its confirmation, when the phase can advance
+ * from here; null while it cannot (games left, a job to take, signing to finish).
+ */
+export function phaseAdvance(input: PhaseActionInput): PhaseAction | null {
+  const { game } = input;
+  if (gameDayOf(game)) return null;
+  const ready = game.can_advance === true;
+  switch (game.phase) {
+    case "preseason":
+      return startSeason(input, true);
+    case "regular_season":
+      return ready ? advanceButton("Start Postseason") : null;
+    case "postseason":
+      return ready ? advanceButton("Season Review") : null;
+    case "postseason_wrap":
+      return ready ? continueToBudget(input) : null;
+    case "program_investment":
+      return continueToRosterTurnover(input);
+    case "roster_attrition":
+      return advanceButton("Start Recruiting");
+    case "recruiting":
+      return ready ? advanceButton("Continue to Class Rankings") : null;
+    case "class_rankings":
+      return advanceButton("Continue to Development");
+    case "development":
+      return advanceButton(`Start ${game.year + 1} Preseason`);
+  }
+}
+
+function preseason(input: PhaseActionInput): PhaseAction[] {
+  if (input.view === "schedule") return [startSeason(input, true)];
 
   const at = preseasonSteps.findIndex((s) => s.key === input.view);
   let next;
   if (input.view === "phase") next = preseasonSteps[0]!;
   else if (at >= 0) next = preseasonSteps[at + 1] ?? preseasonSteps[preseasonSteps.length - 1]!;
   else next = preseasonSteps.find((s) => !input.done[s.key]) ?? preseasonSteps[preseasonSteps.length - 1]!;
-  return [startSeason(false), goButton(next.label, next.key)];
+  return [startSeason(input, false), goButton(next.label, next.key)];
 }
 
-function postseason(game: GameState): PhaseAction[] {
-  if (game.can_advance === true) return [advanceButton("Season Review")];
+function postseason(input: PhaseActionInput): PhaseAction[] {
+  const { game } = input;
+  const ready = phaseAdvance(input);
+  if (ready) return [ready];
   const day = { value: "day", label: "Sim Day", run: sim("day") };
   const round = { value: "round", label: "Sim this Round", run: sim("round") };
   const end = { value: "end", label: "Sim to End of Postseason", run: sim("phase") };
@@ -94,27 +152,15 @@ function seasonReview(input: PhaseActionInput): PhaseAction[] {
   const { game, view } = input;
   const step = reviewSteps[view];
   if (step) return [step(Number(game.promotion) > 0)];
-  if (game.can_advance === true) {
-    const points = input.coachPoints;
-    return [
-      advanceButton(
-        "Continue to Budget",
-        points > 0
-          ? {
-              confirm: `Continue With ${counted(points, "Point", "Points")} Unplaced`,
-              title: "Your coach has rating points to place",
-            }
-          : {},
-      ),
-    ];
-  }
+  if (game.can_advance === true) return [continueToBudget(input)];
   if (view === "evaluation") return [{ label: "Take a Job to Continue", primary: true, icon: "next", disabled: true }];
   return [goButton("Choose Your Next Job", "evaluation")];
 }
 
 function recruiting(input: PhaseActionInput): PhaseAction[] {
   const { game, leftovers } = input;
-  if (game.can_advance === true) return [advanceButton("Continue to Class Rankings")];
+  const ready = phaseAdvance(input);
+  if (ready) return [ready];
   if (game.recruiting_week === 5) {
     return [
       {
@@ -153,7 +199,8 @@ export function phaseActions(input: PhaseActionInput): PhaseAction[] {
     case "preseason":
       return preseason(input);
     case "regular_season": {
-      if (game.can_advance === true) return [...report, advanceButton("Start Postseason")];
+      const ready = phaseAdvance(input);
+      if (ready) return [...report, ready];
       const week = game.week ?? 1;
       return [
         ...report,
@@ -169,25 +216,17 @@ export function phaseActions(input: PhaseActionInput): PhaseAction[] {
       ];
     }
     case "postseason":
-      return postseason(game);
+      return postseason(input);
     case "postseason_wrap":
       return seasonReview(input);
     case "program_investment":
-      return [
-        advanceButton(
-          "Continue to Roster Turnover",
-          input.budgetDirty
-            ? { confirm: "Drop Unset Budget and Continue", title: "The sliders hold an amount you haven't set" }
-            : {},
-        ),
-      ];
+      return [continueToRosterTurnover(input)];
     case "roster_attrition":
-      return view === "cuts" ? [advanceButton("Start Recruiting")] : [goButton("Continue to Cut Players", "cuts")];
+      return view === "cuts" ? [phaseAdvance(input)!] : [goButton("Continue to Cut Players", "cuts")];
     case "recruiting":
       return recruiting(input);
     case "class_rankings":
-      return [advanceButton("Continue to Development")];
     case "development":
-      return [advanceButton(`Start ${game.year + 1} Preseason`)];
+      return [phaseAdvance(input)!];
   }
 }

@@ -15,9 +15,16 @@ import { FieldArt } from "./FieldArt";
 import { PennantWall } from "./PennantWall";
 import { relativeDay } from "./relativeDay";
 import { SaveBrowser } from "./SaveBrowser";
-import type { PennantRow, SaveRow } from "./types";
+import { isPlayable, type PennantRow, type SaveRow } from "./types";
 
 type MenuDialog = "settings" | "achievements" | null;
+
+/** A failed open, shown beside the button that asked for it. */
+interface OpenFailure {
+  id: string;
+  from: "continue" | "load";
+  error: unknown;
+}
 
 function newestFirst(rows: readonly SaveRow[]): SaveRow[] {
   return [...rows].sort((a, b) => b.last_played - a.last_played);
@@ -59,6 +66,7 @@ export function MainMenu({ onOpen }: { onOpen: (state: GameState) => void }) {
   const [newGame, setNewGame] = useState(false);
   const [error, setError] = useState<unknown>(null);
   const [opening, setOpening] = useState<string | null>(null);
+  const [openFailure, setOpenFailure] = useState<OpenFailure | null>(null);
   const [deleting, setDeleting] = useState(false);
   const [confirming, setConfirming] = useState<SaveRow | null>(null);
   const [selected, setSelected] = useState<SaveRow | null>(null);
@@ -84,14 +92,17 @@ export function MainMenu({ onOpen }: { onOpen: (state: GameState) => void }) {
 
   const locked = opening !== null || deleting;
 
-  const open = (save: SaveRow) => {
+  const open = (save: SaveRow, from: OpenFailure["from"]) => {
     setOpening(save.id);
     setError(null);
+    setOpenFailure(null);
     api.openSave(save.id).then(onOpen, (failure: unknown) => {
-      setError(failure);
+      setOpenFailure({ id: save.id, from, error: failure });
       setOpening(null);
     });
   };
+  const failureAt = (from: OpenFailure["from"], id: string | undefined) =>
+    openFailure && openFailure.from === from && openFailure.id === id ? openFailure.error : null;
 
   const remove = (save: SaveRow) => {
     setDeleting(true);
@@ -114,7 +125,8 @@ export function MainMenu({ onOpen }: { onOpen: (state: GameState) => void }) {
     api.quitApp().catch((failure: unknown) => setError(failure));
   };
 
-  const latest = saves?.[0];
+  // A save that cannot be read is never the one to continue.
+  const latest = saves?.find(isPlayable);
 
   return (
     <div className="menu">
@@ -139,11 +151,12 @@ export function MainMenu({ onOpen }: { onOpen: (state: GameState) => void }) {
               size="lg"
               busy={opening === latest.id}
               disabled={locked}
-              onClick={() => open(latest)}
+              onClick={() => open(latest, "continue")}
             >
               {opening !== latest.id && <Icon name="play" />}
               Continue
             </Button>
+            <ErrorText error={failureAt("continue", latest.id)} />
           </section>
         )}
         {LeagueSetup && (
@@ -166,11 +179,13 @@ export function MainMenu({ onOpen }: { onOpen: (state: GameState) => void }) {
               selected={selected}
               opening={opening}
               locked={locked}
+              loadError={failureAt("load", selected?.id)}
               onSelect={(save) => {
                 setSelected(save);
                 setError(null);
+                setOpenFailure(null);
               }}
-              onLoad={open}
+              onLoad={(save) => open(save, "load")}
               onDelete={(save) => {
                 setError(null);
                 setConfirming(save);

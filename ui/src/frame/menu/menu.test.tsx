@@ -98,13 +98,50 @@ describe("main menu", () => {
     expect(calls.calls.find((c) => c.name === "open_save")!.args).toEqual({ id: "green-wave" });
   });
 
-  it("shows a failed open and lets the user try again", async () => {
+  it("shows a failed open beside the button and lets the user try again", async () => {
     native({ open_save: fails("save file is damaged: missing game row") });
     renderMenu();
     fireEvent.click(await screen.findByRole("button", { name: "Continue" }));
     expect(screen.getByRole("button", { name: "Continue" })).toBeDisabled();
-    expect(await screen.findByText("save file is damaged: missing game row")).toBeInTheDocument();
+    const card = screen.getByText("Continue", { selector: ".eyebrow" }).closest("section")!;
+    expect(await within(card).findByText("save file is damaged: missing game row")).toBeInTheDocument();
     expect(screen.getByRole("button", { name: "Continue" })).toBeEnabled();
+
+    // From the preview, the error sits beside Load game, and only there.
+    fireEvent.click(screen.getByRole("button", { name: /^Old File/ }));
+    fireEvent.click(screen.getByRole("button", { name: "Load game" }));
+    const preview = screen.getByRole("complementary", { name: "Old File preview" });
+    expect(await within(preview).findByText("save file is damaged: missing game row")).toBeInTheDocument();
+    expect(screen.getAllByText("save file is damaged: missing game row")).toHaveLength(1);
+  });
+
+  it("lists a damaged save with its reason, never as Continue, and offers only its deletion", async () => {
+    const damaged = save("broken", "broken.sqlite", now + 60, {
+      year: null,
+      phase: null,
+      school: null,
+      nickname: null,
+      conference: null,
+      universe: null,
+      damaged: "database error: file is not a database",
+    });
+    const calls = native({ list_saves: [damaged, older, newer], delete_save: null });
+    renderMenu();
+    const card = (await screen.findByText("Continue", { selector: ".eyebrow" })).closest("section")!;
+    expect(within(card).getByRole("heading")).toHaveTextContent("Green Wave");
+    const row = screen.getByRole("button", { name: /^broken\.sqlite/ });
+    expect(row).toHaveTextContent("broken.sqliteDamaged · database error: file is not a database");
+    fireEvent.click(row);
+    const preview = screen.getByRole("complementary", { name: "broken.sqlite preview" });
+    expect(preview).not.toHaveTextContent(/null/);
+    expect(within(preview).getAllByRole("term").map((t) => t.textContent)).toEqual(["Damaged", "Last played"]);
+    expect(within(preview).queryByRole("button", { name: "Load game" })).toBeNull();
+    fireEvent.click(within(preview).getByRole("button", { name: "Delete save" }));
+    const dialog = screen.getByRole("dialog", { name: "Delete save" });
+    expect(dialog).toHaveTextContent("Delete “broken.sqlite”?");
+    fireEvent.click(within(dialog).getByRole("button", { name: "Delete save" }));
+    await waitFor(() => expect(screen.queryByRole("button", { name: /^broken\.sqlite/ })).toBeNull());
+    expect(calls.calls.find((c) => c.name === "delete_save")!.args).toEqual({ id: "broken" });
   });
 
   it("lists every save and previews the selected one", async () => {

@@ -1,16 +1,27 @@
 import type { Phase } from "../api";
 
-/** One save file, as `list_saves` lists it. */
+/**
+ * One save file, as `list_saves` lists it. A file that could not be read carries the
+ * reason in `damaged`, its file name in `name` and no year or phase.
+ */
 export interface SaveRow {
   id: string;
   name: string;
-  year: number;
-  phase: Phase;
+  year: number | null;
+  phase: Phase | null;
   school: string | null;
   nickname: string | null;
   conference: string | null;
   universe: string | null;
   last_played: number;
+  damaged?: string;
+}
+
+/** A save that can be played: it was read whole. */
+export type PlayableSave = SaveRow & { year: number; phase: Phase };
+
+export function isPlayable(save: SaveRow): save is PlayableSave {
+  return save.damaged === undefined && save.year !== null && save.phase !== null;
 }
 
 export type PennantKind = "national" | "cws" | "tournament" | "conference";

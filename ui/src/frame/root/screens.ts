@@ -4,11 +4,11 @@
 import { createContext, useContext, type ComponentType, type ReactNode } from "react";
 import type { GameState } from "../api";
 import type { ProfileDialog } from "../ProfileProvider";
-import type { PhaseActionList, ShellScreenProps, ViewKey, WeekReportProps } from "../shell/types";
+import type { PhaseActionList, PhaseAdvance, ShellScreenProps, ViewKey, WeekReportProps } from "../shell/types";
 // New game, program choice, phase actions and preseason swaps.
 import { ChooseProgram } from "../../choose/ChooseProgram";
 import { GameDayScreen } from "../../gameday/GameDayScreen";
-import { phaseActions } from "../../season/phaseActions";
+import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
 
@@ -38,6 +38,8 @@ export interface ScreenTable {
   /** The `schedule` view in preseason. */
   scheduleSwaps?: ComponentType<ShellScreenProps>;
   phaseActions?: PhaseActionList;
+  /** Stands in for an action whose screen is not there, so the bar always leads on. */
+  phaseAdvance?: PhaseAdvance;
   weekReport?: ComponentType<WeekReportProps>;
   profileDialog?: ProfileDialog;
   providers?: readonly ShellProvider[];
@@ -48,6 +50,7 @@ export const screens: ScreenTable = {
   programChoice: ChooseProgram,
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
+  phaseAdvance,
   views: { game: GameDayScreen },
   phases: {},
 };

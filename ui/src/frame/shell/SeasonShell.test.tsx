@@ -4,6 +4,7 @@ import { api, type GameState } from "../api";
 import { setNavigationPosition } from "../navigationPosition";
 import { fails, fakeNative, gameState, type Handler } from "../root/fakeNative";
 import { ScreenTableProvider, type ScreenTable } from "../root/screens";
+import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { SeasonShell } from "./SeasonShell";
 import type { PhaseActionList, ShellScreenProps, WeekReportProps } from "./types";
 import { forgetSeenWeeks } from "./weekReport";
@@ -216,6 +217,61 @@ describe("season shell", () => {
     expect(within(bar as HTMLElement).getAllByRole("button").map((b) => b.textContent)).toEqual(["See Standings"]);
     fireEvent.click(screen.getByRole("button", { name: "See Standings" }));
     expect(screen.getByRole("heading", { name: "Standings screen" })).toBeInTheDocument();
+  });
+
+  it("offers the phase's advance in place of an action whose screen is not there, until it is", async () => {
+    const calls = native({ advance: gameState({ phase: "recruiting", week: null }) });
+    const turnover = gameState({ phase: "roster_attrition", week: null, can_advance: true });
+    const { unmount } = show(turnover, table({ phaseActions, phaseAdvance }));
+    const bar = () => within(document.querySelector(".phase-actions") as HTMLElement);
+    expect(bar().getAllByRole("button").map((b) => b.textContent)).toEqual(["Start Recruiting"]);
+    fireEvent.click(bar().getByRole("button", { name: "Start Recruiting" }));
+    await waitFor(() => expect(calls.count("advance")).toBe(1));
+    unmount();
+
+    // Once Cut Players registers itself, its own action is back, through the same rule.
+    show(turnover, table({ phaseActions, phaseAdvance, views: { cuts: probe("Cut Players screen") } }));
+    expect(bar().getAllByRole("button").map((b) => b.textContent)).toEqual(["Continue to Cut Players"]);
+    fireEvent.click(bar().getByRole("button", { name: "Continue to Cut Players" }));
+    expect(screen.getByRole("heading", { name: "Cut Players screen" })).toBeInTheDocument();
+    expect(bar().getAllByRole("button").map((b) => b.textContent)).toEqual(["Start Recruiting"]);
+  });
+
+  it("makes Start Season the way on while no preseason step has a screen, without a lineup warning", async () => {
+    native();
+    show(gameState({ phase: "preseason", week: null }), table({ phaseActions, phaseAdvance }));
+    const buttons = within(document.querySelector(".phase-actions") as HTMLElement).getAllByRole("button");
+    expect(buttons.map((b) => b.textContent)).toEqual(["Start Season"]);
+    expect(buttons[0]).toHaveClass("btn-primary");
+    // No lineup screen: the staff's lineup is no reason to ask first.
+    fireEvent.click(buttons[0]!);
+    expect(screen.queryByText(/Staff Lineup/)).toBeNull();
+  });
+
+  it("toasts a week's result when there is no weekly report to open", async () => {
+    let simmed = false;
+    const row = { id: 1, day: 14, week: 3, weekday: "Fri", stage: "regular", home: true, conference: false, opponent_id: 8, opponent: "Rice" };
+    native({
+      schedule: () => [{ ...row, runs_for: simmed ? 5 : null, runs_against: simmed ? 1 : null }],
+      sim: () => {
+        simmed = true;
+        return gameState({ week: 4, next_day: 21 });
+      },
+    });
+    show(gameState({ week: 3 }), table({ phaseActions: simWeek }));
+    await screen.findByText("Green Wave");
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
+    expect(await screen.findByText("W 5-1 vs Rice")).toBeInTheDocument();
+  });
+
+  it("names Play Next Game in the season's hint only where Game Day exists", async () => {
+    native();
+    const { unmount } = show(gameState(), table({ views: { game: undefined } }));
+    expect(await screen.findByText("Sim by the week.")).toBeInTheDocument();
+    unmount();
+    localStorage.clear();
+    show(gameState());
+    expect(await screen.findByText("Sim by the week, or Play Next Game to manage one yourself.")).toBeInTheDocument();
   });
 
   it("says so when a conference id is not in the record book", async () => {

@@ -21,6 +21,7 @@ import { readVisits, writeVisits } from "./preseasonVisits";
 import { ShellHome } from "./ShellHome";
 import { Sidebar } from "./Sidebar";
 import type { Leftovers, PhaseAction, Place, ScheduleRow, ShellScreenProps, ViewKey } from "./types";
+import { withStandIns } from "./actionStandIns";
 import { useShellData } from "./useShellData";
 import { reportWeek, reportWillOpen, resultToast, weeksToReport } from "./weekReport";
 
@@ -107,10 +108,11 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
       const previous = gameRef.current;
       const next = await action.run();
       apply(next);
-      if (before && !reportWillOpen(previous, next)) {
+      // The weekly report stands in for the toast only where it exists to open.
+      if (before && !(screens.weekReport && reportWillOpen(previous, next))) {
         const after = await api.schedule<ScheduleRow[]>(programId);
         const summary = resultToast(before, after);
-        if (summary) toast(summary);
+        if (summary) toast({ ...summary, kind: "result" });
       }
     } catch (failure) {
       setActionError(failure ?? "failed");
@@ -130,9 +132,12 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
     setHistory((list) => (PAGE_VIEWS.has(current.view) ? [...list, current] : [current]));
   };
 
+  const programView = (id: Id): ViewKey => (id === programId ? "my-program" : "program");
+  const canOpenProgram = (id: Id) => hasScreen(screens, game, programView(id));
+
   const openProgram = (id: Id) => {
     const current = placeRef.current;
-    const target: ViewKey = id === programId ? "my-program" : "program";
+    const target = programView(id);
     if (!hasScreen(screens, gameRef.current, target)) return;
     if (current.view === target && (target === "my-program" || current.program === id)) return;
     push();
@@ -191,9 +196,9 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
   }, [game]);
 
   useEffect(() => {
-    const hint = takePhaseHint(game.phase);
+    const hint = takePhaseHint(game.phase, has);
     if (hint) toast({ title: hint.title, body: hint.body, hold: true });
-  }, [game.phase, toast]);
+  }, [game.phase, has, toast]);
 
   useEffect(() => setVisited(readVisits(game.save_id, game.year)), [game.save_id, game.year]);
 
@@ -214,24 +219,26 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
   const week = screens.weekReport ? reportWeek(game, data.schedule) : null;
   const weekAction: PhaseAction | null =
     week === null ? null : { label: `Week ${week} Report`, icon: "news", open: () => setWeekReport({ from: week, to: week }) };
-  // An action that opens or leads to a screen not built yet is left out, like its entry.
-  const actionList = (
-    screens.phaseActions?.({
-      game,
-      view: shown,
-      picksLeft: data.picksLeft ?? 0,
-      done,
-      lineupSet: data.lineupSet,
-      budgetDirty,
-      coachPoints: data.coachPoints,
-      schedule: data.schedule,
-      leftovers,
-      weekReport: weekAction,
-    }) ?? []
-  ).filter(
-    (action) =>
-      (action.go === undefined || effectiveView(game, action.go, has) === action.go) &&
-      (action.opens === undefined || has(action.opens)),
+  const actionInput = {
+    game,
+    view: shown,
+    has,
+    picksLeft: data.picksLeft ?? 0,
+    done,
+    lineupSet: data.lineupSet,
+    budgetDirty,
+    coachPoints: data.coachPoints,
+    schedule: data.schedule,
+    leftovers,
+    weekReport: weekAction,
+  };
+  const reaches = (action: PhaseAction) =>
+    (action.go === undefined || effectiveView(game, action.go, has) === action.go) &&
+    (action.opens === undefined || has(action.opens));
+  const actionList = withStandIns(
+    screens.phaseActions?.(actionInput) ?? [],
+    screens.phaseAdvance?.(actionInput) ?? null,
+    reaches,
   );
 
   const actions = (
@@ -347,7 +354,9 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
   }
   return (
     <SchoolDirectory schools={schools}>
-      <ProgramLinkProvider open={openProgram}>{content}</ProgramLinkProvider>
+      <ProgramLinkProvider open={openProgram} canOpen={canOpenProgram}>
+        {content}
+      </ProgramLinkProvider>
     </SchoolDirectory>
   );
 }

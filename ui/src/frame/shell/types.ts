@@ -129,6 +129,8 @@ export interface Leftovers {
 export interface PhaseActionInput {
   game: GameState;
   view: ViewKey;
+  /** Whether a screen for the view exists in this phase. */
+  has: (view: ViewKey) => boolean;
   picksLeft: number;
   done: PreseasonDone;
   lineupSet: boolean;
@@ -140,6 +142,9 @@ export interface PhaseActionInput {
 }
 
 export type PhaseActionList = (input: PhaseActionInput) => PhaseAction[];
+
+/** The phase's own advance with its confirmation, or null while the phase cannot advance. */
+export type PhaseAdvance = (input: PhaseActionInput) => PhaseAction | null;
 
 export interface Place {
   view: ViewKey;

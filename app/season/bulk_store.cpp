@@ -1,0 +1,84 @@
+#include "app/season/bulk_store.hpp"
+
+#include <array>
+#include <string_view>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/db/save_db.hpp"
+#include "app/save/columns.hpp"
+
+namespace hm::app {
+
+namespace {
+
+// Negative: a size in KiB.
+constexpr std::int64_t kRunCacheKiB = -65536;
+
+// Below this many games a run's own index upkeep costs less than a rebuild.
+constexpr std::int64_t kBulkGames = 1000;
+// Batting lines a game adds, both sides, a little under the usual count.
+constexpr std::int64_t kLinesPerGame = 24;
+
+struct LineIndex {
+  std::string_view name;
+  std::string_view create;  // as the schema creates it
+};
+
+constexpr std::array<LineIndex, 2> kLineIndexes = {{
+    {"batting_lines_player", "CREATE INDEX batting_lines_player ON batting_lines (player_id)"},
+    {"pitching_lines_player", "CREATE INDEX pitching_lines_player ON pitching_lines (player_id)"},
+}};
+
+std::int64_t count_rows(SQLite::Database& db, const char* sql) {
+  SQLite::Statement st(db, sql);
+  st.executeStep();
+  return column_i64(st, 0);
+}
+
+}  // namespace
+
+RunPageCache::RunPageCache(SQLite::Database& db) : db_(db) {
+  SQLite::Statement st(db, "PRAGMA cache_size");
+  st.executeStep();
+  before_ = column_i64(st, 0);
+  set_pragma(db, "cache_size", std::to_string(kRunCacheKiB));
+}
+
+RunPageCache::~RunPageCache() {
+  try {
+    set_pragma(db_, "cache_size", std::to_string(before_));
+  } catch (...) {
+    // The cache size is a matter of speed only; the run's outcome stands.
+  }
+}
+
+std::int64_t unplayed_games_through(SQLite::Database& db, std::int64_t year, std::int32_t last_day) {
+  SQLite::Statement st(db, "SELECT COUNT(*) FROM games WHERE year = ?1 AND home_runs IS NULL AND day <= ?2");
+  st.bind(1, year);
+  st.bind(2, last_day);
+  st.executeStep();
+  return column_i64(st, 0);
+}
+
+LineIndexes::LineIndexes(SQLite::Database& db, std::int64_t games) : db_(db) {
+  if (games < kBulkGames) return;
+  if (games * kLinesPerGame <= count_rows(db, "SELECT COUNT(*) FROM batting_lines")) return;
+  SQLite::Statement schema(db, "SELECT sql FROM sqlite_schema WHERE type = 'index' AND name = ?1");
+  for (const LineIndex& index : kLineIndexes) {
+    schema.reset();
+    schema.bind(1, std::string(index.name));
+    // Only an index the schema made is dropped, so the rebuild gives back what was there.
+    if (!schema.executeStep() || schema.getColumn(0).getString() != index.create) continue;
+    schema.reset();
+    db.exec("DROP INDEX " + std::string(index.name));
+    dropped_.emplace_back(index.create);
+  }
+}
+
+void LineIndexes::rebuild() {
+  for (const std::string& create : dropped_) db_.exec(create);
+  dropped_.clear();
+}
+
+}  // namespace hm::app

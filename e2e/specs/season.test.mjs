@@ -1,0 +1,119 @@
+// A season driven from the action bar alone, from the preseason into recruiting, with the
+// bar's menus, toasts and the preseason schedule checked at the window sizes the game runs at.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+
+import { startServer } from '../support/server.mjs';
+import { launch, openPage } from '../support/browser.mjs';
+
+const out = join(import.meta.dirname, '../out');
+const sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }, { width: 1400, height: 900 }];
+let server;
+let browser;
+
+async function makeSave(name, universe, rules) {
+  const made = await server.invoke('create_save', { name, universe, rules });
+  assert.equal(made.status, 200, JSON.stringify(made.body));
+  const program = (await server.invoke('list_programs')).body[0];
+  const chosen = await server.invoke('choose_program', {
+    programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
+  });
+  assert.equal(chosen.status, 200, JSON.stringify(chosen.body));
+  assert.equal((await server.invoke('close_save')).status, 200);
+}
+
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+  // The default league has the long school names; fifty programs make a quick season.
+  await makeSave('Long Names', null, null);
+  const fifty = (await server.invoke('universe_detail', { id: 'builtin-fifty' })).body;
+  await makeSave('Short Season', fifty, { field: 16 });
+});
+after(async () => { await browser?.close(); await server?.stop(); });
+
+async function load(page, name) {
+  await page.getByRole('button', { name: new RegExp(`^${name}`) }).click();
+  await page.getByRole('button', { name: 'Load game' }).click();
+  await page.locator('.phase-actions').waitFor();
+}
+
+const phaseNow = (page) => page.locator('.cycle .current').textContent();
+
+// Labels that overflow their box are cut; every label of an open menu must fit.
+async function cutLabels(page) {
+  return page.evaluate(() => [...document.querySelectorAll('.select-pop .select-label')]
+    .filter((el) => el.scrollWidth > el.clientWidth).map((el) => el.textContent));
+}
+
+test('the swap options keep their Miles column inside the panel at every window size', async () => {
+  const { page, errors } = await openPage(browser, server.address);
+  await load(page, 'Long Names');
+  await page.getByRole('button', { name: 'Schedule' }).first().click();
+  const options = page.locator('.swap-options');
+  await options.locator('tbody tr').first().waitFor();
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    const [miles, panel] = await Promise.all([
+      options.locator('th', { hasText: 'Mi' }).boundingBox(),
+      page.locator('.detail').boundingBox(),
+    ]);
+    assert.ok(miles.x + miles.width <= panel.x + panel.width, `Mi cut at ${size.width}: ${JSON.stringify({ miles, panel })}`);
+    const clipped = await options.evaluate((el) => el.scrollWidth > el.clientWidth);
+    assert.equal(clipped, false, `the table scrolls sideways at ${size.width}`);
+    await page.screenshot({ path: join(out, `swaps-${size.width}.png`) });
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the action bar alone leads from the preseason into recruiting', async () => {
+  const { page, errors } = await openPage(browser, server.address, sizes[0]);
+  await load(page, 'Short Season');
+  const bar = page.locator('.phase-actions');
+  const press = async (name) => bar.getByRole('button', { name, exact: true }).click();
+  const pick = async (entry) => {
+    await bar.getByRole('button', { name: 'More sims' }).click();
+    await page.getByRole('option', { name: new RegExp(`^${entry}`) }).click();
+  };
+  const reach = async (phase) => page.locator('.cycle .current', { hasText: phase }).waitFor({ state: 'attached' });
+
+  assert.match(await phaseNow(page), /Preseason/);
+  await press('Start Season');
+  await reach('Regular Season');
+
+  // A week played shows its result, as no weekly report opens in its place.
+  await press('Sim Week 1');
+  await page.locator('.toast', { hasText: /\d+-\d+ overall/ }).waitFor();
+
+  // The menu's labels stay whole at every window size.
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await bar.getByRole('button', { name: 'More sims' }).click();
+    await page.locator('.select-pop .select-option').first().waitFor();
+    assert.deepEqual(await cutLabels(page), [], `cut labels at ${size.width}`);
+    await page.screenshot({ path: join(out, `more-sims-${size.width}.png`) });
+    await page.keyboard.press('Escape');
+  }
+  await page.setViewportSize(sizes[0]);
+  await pick('Sim to End of Season');
+  await press('Start Postseason');
+  await reach('Postseason');
+
+  await pick('Sim to End of Postseason');
+  await press('Season Review');
+  await reach('Season Review');
+  await press('Continue to Budget');
+  await reach('Budget');
+  await press('Continue to Roster Turnover');
+  await reach('Roster Turnover');
+  // Cut Players is not built: the bar offers the phase's own advance instead.
+  assert.deepEqual(await bar.getByRole('button').allTextContents(), ['Start Recruiting']);
+  await press('Start Recruiting');
+  await reach('Recruiting');
+  assert.equal((await server.invoke('game_state')).body.phase, 'recruiting');
+  await page.screenshot({ path: join(out, 'recruiting-reached.png') });
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -1,0 +1,109 @@
+// The day runner's fast store: the next day played while this one is written, and the
+// line tables' player indexes built once at the end of a long run.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/db/transaction.hpp"
+#include "app/season/bulk_store.hpp"
+#include "app/season/day_runner.hpp"
+#include "app/season/ensure_regular_season.hpp"
+#include "tests/app/season/league_fixture.hpp"
+#include "tests/app/season/season_fixture_util.hpp"
+#include "tests/support/save_fixtures.hpp"
+
+namespace hm::app {
+namespace {
+
+constexpr std::int32_t kWholeSeason = std::numeric_limits<std::int32_t>::max();
+
+// Forty programs: a season of more than a thousand games, long enough for the index rebuild.
+std::unique_ptr<SQLite::Database> season_save() {
+  auto db = test::memory_save_at_version(42);
+  test::LeagueShape shape;
+  shape.conference_sizes = {8, 8, 8, 8, 8};
+  shape.rules.field = 16;
+  test::build_league(*db, shape);
+  ensure_regular_season(*db);
+  db->exec("UPDATE game SET phase = 'regular_season', user_program_id = 1");
+  return db;
+}
+
+// Every row of the tables a run writes, in key order, as text.
+std::vector<std::string> rows(SQLite::Database& db) {
+  std::vector<std::string> out;
+  for (const char* sql : {"SELECT * FROM games ORDER BY id", "SELECT * FROM batting_lines ORDER BY game_id, player_id",
+                          "SELECT * FROM pitching_lines ORDER BY game_id, player_id",
+                          "SELECT * FROM players ORDER BY id"}) {
+    SQLite::Statement st(db, sql);
+    while (st.executeStep()) {
+      std::string line = sql;
+      for (int c = 0; c < st.getColumnCount(); ++c) {
+        line += '|';
+        line += st.getColumn(c).isNull() ? "NULL" : st.getColumn(c).getString();
+      }
+      out.push_back(std::move(line));
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> line_indexes(SQLite::Database& db) {
+  std::vector<std::string> out;
+  SQLite::Statement st(db, "SELECT sql FROM sqlite_schema WHERE type = 'index' AND name LIKE '%lines_player' "
+                           "ORDER BY name");
+  while (st.executeStep()) out.push_back(st.getColumn(0).getString());
+  return out;
+}
+
+TEST(SeasonStore, ASeasonPlayedAheadEqualsOnePlayedDayAfterDay) {
+  auto waiting = season_save();
+  const std::vector<std::string> schema = line_indexes(*waiting);
+  ASSERT_EQ(schema.size(), 2u);
+  ASSERT_GT(test::count(*waiting, "SELECT COUNT(*) FROM games"), 1000);
+  run_season_days(*waiting, kWholeSeason, std::nullopt, {4, nullptr, false});
+  auto ahead = season_save();
+  run_season_days(*ahead, kWholeSeason, std::nullopt, {4, nullptr, true});
+
+  EXPECT_EQ(test::count(*ahead, "SELECT COUNT(*) FROM games WHERE home_runs IS NULL"), 0);
+  const std::vector<std::string> played = rows(*waiting);
+  EXPECT_EQ(rows(*ahead), played);
+  EXPECT_GT(played.size(), 30000u);
+  // The indexes were built again before the commit, as the schema has them.
+  EXPECT_EQ(line_indexes(*ahead), schema);
+  EXPECT_EQ(line_indexes(*waiting), schema);
+  EXPECT_EQ(test::count(*ahead, "PRAGMA cache_size"), -2000);
+}
+
+TEST(SeasonStore, OnlyALongRunDropsTheLineIndexesAndARollbackKeepsThem) {
+  auto db = test::memory_save_at_version(42);
+  const std::vector<std::string> schema = line_indexes(*db);
+  {
+    Transaction tx(*db);
+    LineIndexes short_run(*db, 60);
+    EXPECT_FALSE(short_run.dropped());
+    EXPECT_EQ(line_indexes(*db), schema);
+  }
+  {
+    Transaction tx(*db);
+    LineIndexes long_run(*db, 8680);
+    EXPECT_TRUE(long_run.dropped());
+    EXPECT_TRUE(line_indexes(*db).empty());
+    // Left without the rebuild: the rollback brings them back.
+  }
+  EXPECT_EQ(line_indexes(*db), schema);
+  {
+    Transaction tx(*db);
+    LineIndexes long_run(*db, 8680);
+    long_run.rebuild();
+    tx.commit();
+  }
+  EXPECT_EQ(line_indexes(*db), schema);
+}
+
+}  // namespace
+}  // namespace hm::app
