@@ -11,6 +11,8 @@ import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
+import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
+import { StatsScreen } from "../../stats/StatsScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -51,8 +53,12 @@ export const screens: ScreenTable = {
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
   phaseAdvance,
-  views: { game: GameDayScreen },
+  views: {
+    game: GameDayScreen,
+    stats: StatsScreen,
+  },
   phases: {},
+  profileDialog: PlayerProfileDialog,
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);

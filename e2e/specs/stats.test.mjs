@@ -1,0 +1,129 @@
+// The stats and player pages on a save whose first season has closed: the Stats screen's
+// sorting and rate rules, and the player profile opened from a player link.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+
+import { startServer } from '../support/server.mjs';
+import { launch, openPage } from '../support/browser.mjs';
+
+const out = join(import.meta.dirname, '../out');
+const sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }, { width: 1400, height: 900 }];
+let server;
+let browser;
+
+// A fifty-program season played through its postseason, left at the season's wrap-up.
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+  const fifty = (await server.invoke('universe_detail', { id: 'builtin-fifty' })).body;
+  const made = await server.invoke('create_save', { name: 'Closed Season', universe: fifty, rules: { field: 16 } });
+  assert.equal(made.status, 200, JSON.stringify(made.body));
+  const program = (await server.invoke('list_programs')).body[0];
+  const chosen = await server.invoke('choose_program', {
+    programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
+  });
+  assert.equal(chosen.status, 200, JSON.stringify(chosen.body));
+  for (let step = 0; step < 6; step++) {
+    const state = (await server.invoke('game_state')).body;
+    if (state.phase === 'postseason_wrap') break;
+    if (state.phase === 'regular_season' || state.phase === 'postseason') {
+      assert.equal((await server.invoke('sim', { scope: 'phase' })).status, 200);
+    }
+    assert.equal((await server.invoke('advance')).status, 200);
+  }
+  assert.equal((await server.invoke('game_state')).body.phase, 'postseason_wrap');
+  assert.equal((await server.invoke('close_save')).status, 200);
+});
+after(async () => { await browser?.close(); await server?.stop(); });
+
+async function start(viewport) {
+  const opened = await openPage(browser, server.address, viewport);
+  await opened.page.getByRole('button', { name: 'Continue' }).click();
+  await opened.page.locator('.phase-actions').waitFor();
+  return opened;
+}
+
+const columnTexts = (table, label) =>
+  table.evaluate((el, label) => {
+    const heads = [...el.querySelectorAll('thead th')].map((th) => th.textContent.replace(/[^\x20-\x7e]/g, '').trim());
+    const at = heads.indexOf(label);
+    return [...el.querySelectorAll('tbody tr')].map((tr) => tr.children[at]?.textContent.trim());
+  }, label);
+
+test('the Stats screen sorts its columns and shows each group and detail', async () => {
+  const { page, errors } = await start(sizes[2]);
+  await page.getByRole('button', { name: 'Stats', exact: true }).click();
+  const table = page.locator('main table');
+  await table.locator('tbody tr').first().waitFor();
+
+  // Batting starts by PA, most first; a click on AVG sorts by the quotient.
+  const pa = (await columnTexts(table, 'PA')).map(Number);
+  assert.deepEqual(pa, [...pa].sort((a, b) => b - a));
+  await table.locator('thead th', { hasText: /^AVG$/ }).click();
+  const avgs = (await columnTexts(table, 'AVG')).filter((t) => t !== '---').map(Number);
+  const sorted = [...avgs].sort((a, b) => a - b);
+  assert.ok(
+    JSON.stringify(avgs) === JSON.stringify(sorted) || JSON.stringify(avgs) === JSON.stringify([...sorted].reverse()),
+    `AVG not sorted: ${avgs}`,
+  );
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await page.screenshot({ path: join(out, `stats-batting-${size.width}.png`) });
+  }
+
+  await page.getByRole('group', { name: 'Stat detail' }).getByRole('button', { name: 'Advanced' }).click();
+  await table.locator('thead th', { hasText: /^BABIP$/ }).waitFor();
+  await page.getByRole('group', { name: 'Stat group' }).getByRole('button', { name: 'Pitching' }).click();
+  await table.locator('thead th', { hasText: /^FIP$/ }).waitFor();
+  const ips = await columnTexts(table, 'IP');
+  const outs = ips.map((t) => { const [w, f] = t.split('.').map(Number); return w * 3 + f; });
+  assert.deepEqual(outs, [...outs].sort((a, b) => b - a), 'pitching starts by IP, most first');
+  await page.setViewportSize(sizes[0]);
+  await page.screenshot({ path: join(out, 'stats-pitching-1024.png') });
+
+  await page.getByRole('group', { name: 'Stat group' }).getByRole('button', { name: 'Fielding' }).click();
+  assert.equal(await page.getByRole('group', { name: 'Stat detail' }).count(), 0);
+  await table.locator('thead th', { hasText: /^Frm$/ }).waitFor();
+  const frame = await table.evaluate((el) => {
+    const heads = [...el.querySelectorAll('thead th')].map((th) => th.textContent.replace(/[^\x20-\x7e]/g, '').trim());
+    const [pos, frm] = [heads.indexOf('Pos'), heads.indexOf('Frm')];
+    return [...el.querySelectorAll('tbody tr')].map((tr) => [tr.children[pos].textContent.trim(), tr.children[frm].textContent.trim()]);
+  });
+  assert.ok(frame.some(([pos]) => pos === 'C'));
+  for (const [pos, frm] of frame) assert.equal(frm === '', pos !== 'C', `Frm on a ${pos} row: "${frm}"`);
+  const clipped = await page.locator('main').evaluate((el) => el.scrollWidth > el.clientWidth);
+  assert.equal(clipped, false, 'the page scrolls sideways at 1024');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a player link opens the profile with its career views and game log', async () => {
+  const { page, errors } = await start(sizes[2]);
+  await page.getByRole('button', { name: 'Stats', exact: true }).click();
+  const first = page.locator('main table tbody tr').first();
+  const name = (await first.locator('.player-link').first().textContent()).trim();
+  await first.locator('.player-link').first().click();
+  const dialog = page.getByRole('dialog', { name });
+  await dialog.locator('.profile-head').waitFor();
+  await dialog.getByText('Bats / Throws').waitFor();
+  const views = dialog.getByRole('group', { name: 'Career stats' });
+  await views.getByRole('button', { name: 'Advanced' }).click();
+  await dialog.locator('thead th', { hasText: /^ISO$/ }).waitFor();
+  assert.equal(await page.evaluate(() => localStorage.getItem('profile.careerTab')), 'advanced');
+  const log = dialog.locator('section', { has: page.locator('.eyebrow', { hasText: 'Game log' }) });
+  await log.locator('tbody tr').first().waitFor();
+  // The last group is selected first; stepping back selects the one before it.
+  const weeks = log.locator('.gamelog-week');
+  assert.equal(await weeks.last().getAttribute('aria-pressed'), 'true');
+  await log.getByRole('button', { name: 'Previous week' }).click();
+  assert.equal(await weeks.nth((await weeks.count()) - 2).getAttribute('aria-pressed'), 'true');
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await page.screenshot({ path: join(out, `profile-${size.width}.png`) });
+  }
+  await page.keyboard.press('Escape');
+  await dialog.waitFor({ state: 'detached' });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
