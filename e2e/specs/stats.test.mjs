@@ -6,34 +6,17 @@ import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
+import { makeClosedSeason } from '../support/closedSeason.mjs';
 
 const out = join(import.meta.dirname, '../out');
 const sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }, { width: 1400, height: 900 }];
 let server;
 let browser;
 
-// A fifty-program season played through its postseason, left at the season's wrap-up.
 before(async () => {
   server = await startServer();
   browser = await launch();
-  const fifty = (await server.invoke('universe_detail', { id: 'builtin-fifty' })).body;
-  const made = await server.invoke('create_save', { name: 'Closed Season', universe: fifty, rules: { field: 16 } });
-  assert.equal(made.status, 200, JSON.stringify(made.body));
-  const program = (await server.invoke('list_programs')).body[0];
-  const chosen = await server.invoke('choose_program', {
-    programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
-  });
-  assert.equal(chosen.status, 200, JSON.stringify(chosen.body));
-  for (let step = 0; step < 6; step++) {
-    const state = (await server.invoke('game_state')).body;
-    if (state.phase === 'postseason_wrap') break;
-    if (state.phase === 'regular_season' || state.phase === 'postseason') {
-      assert.equal((await server.invoke('sim', { scope: 'phase' })).status, 200);
-    }
-    assert.equal((await server.invoke('advance')).status, 200);
-  }
-  assert.equal((await server.invoke('game_state')).body.phase, 'postseason_wrap');
-  assert.equal((await server.invoke('close_save')).status, 200);
+  await makeClosedSeason(server);
 });
 after(async () => { await browser?.close(); await server?.stop(); });
 

@@ -11,6 +11,7 @@ import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
+import { AwardsScreen } from "../../awards/AwardsScreen";
 import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
 import { StatsScreen } from "../../stats/StatsScreen";
 
@@ -56,6 +57,7 @@ export const screens: ScreenTable = {
   views: {
     game: GameDayScreen,
     stats: StatsScreen,
+    awards: AwardsScreen,
   },
   phases: {},
   profileDialog: PlayerProfileDialog,
