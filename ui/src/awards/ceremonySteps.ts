@@ -1,18 +1,10 @@
 // The fourteen steps of the awards ceremony and what each one stages.
 import type { Id } from "../frame/api";
 import { renameTerms } from "../frame/naming";
-import { lastName } from "./awardLabels";
+import { lastName, type AwardKind } from "./awardLabels";
 import type { AwardCeremonyReply, AwardEntry, CoachFinalist } from "./awardTypes";
 
-export type StepKind =
-  | "player_of_year"
-  | "pitcher_of_year"
-  | "freshman_of_year"
-  | "coach_of_year"
-  | "all_american"
-  | "all_conference"
-  | "gold_glove"
-  | "silver_slugger";
+export type StepKind = AwardKind;
 
 export interface CeremonyStep {
   key: string;

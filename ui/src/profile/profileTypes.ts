@@ -1,5 +1,6 @@
 // The `player_profile` reply as the profile dialog reads it.
 import type { Id } from "../frame/api";
+import type { PlayerProfileData } from "../frame/MiniProfile";
 import type { SchoolColors } from "../frame/theme";
 import type { BattingCounts, FieldingCounts, PitchingCounts } from "../stats/teamStats";
 
@@ -69,27 +70,15 @@ export interface PlayerHonor {
   slot: string | null;
 }
 
-export interface PlayerProfile {
-  id: Id;
-  first_name: string;
-  last_name: string;
-  position: string;
+/** The whole reply; the hover card reads a part of it. */
+export interface PlayerProfile extends PlayerProfileData {
   playing: string | null;
-  class: string;
-  status: string;
-  bats: string;
-  throws: string;
-  hometown: string;
-  home_state: string;
   program: { id: Id; school: string; nickname: string; conference: string; colors: SchoolColors } | null;
   stars: number | null;
   national_rank: number | null;
   position_rank: number | null;
   recruit_position: string | null;
   signed: [number, number] | null;
-  potential: string | null;
-  ovr: number | null;
-  ratings: number[] | null;
   seasons: CareerSeason[];
   fielding: FieldingCounts[];
   games: GameLogEntry[];
