@@ -115,7 +115,9 @@ export function ProfileBody({ p }: { p: PlayerProfile }) {
           </h2>
           {program && (
             <div className="profile-team">
-              <ConferenceLink conference={program.conference} /> · <ProgramLink id={program.id}>{program.school}</ProgramLink>{" "}
+              <ConferenceLink conference={program.conference} /> · <ProgramLink id={program.id} bare>
+                {program.school}
+              </ProgramLink>{" "}
               <span className="muted">{program.nickname}</span>
             </div>
           )}
