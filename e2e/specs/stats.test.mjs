@@ -44,6 +44,7 @@ test('the Stats screen sorts its columns and shows each group and detail', async
   const pa = (await columnTexts(table, 'PA')).map(Number);
   assert.deepEqual(pa, [...pa].sort((a, b) => b - a));
   await table.locator('thead th', { hasText: /^AVG$/ }).click();
+  await table.locator('thead th[aria-sort]', { hasText: /^AVG/ }).waitFor();
   const avgs = (await columnTexts(table, 'AVG')).filter((t) => t !== '---').map(Number);
   const sorted = [...avgs].sort((a, b) => a - b);
   assert.ok(
@@ -99,8 +100,10 @@ test('a player link opens the profile with its career views and game log', async
   // The last group is selected first; stepping back selects the one before it.
   const weeks = log.locator('.gamelog-week');
   assert.equal(await weeks.last().getAttribute('aria-pressed'), 'true');
+  const groups = await weeks.count();
   await log.getByRole('button', { name: 'Previous week' }).click();
-  assert.equal(await weeks.nth((await weeks.count()) - 2).getAttribute('aria-pressed'), 'true');
+  await log.locator('.gamelog-week[aria-pressed="true"]', { hasText: await weeks.nth(groups - 2).locator('b').textContent() }).waitFor();
+  assert.equal(await weeks.nth(groups - 2).getAttribute('aria-pressed'), 'true');
   for (const size of sizes) {
     await page.setViewportSize(size);
     await page.screenshot({ path: join(out, `profile-${size.width}.png`) });
