@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <stdexcept>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
@@ -15,9 +14,6 @@
 #include "app/gameday/game_view_json.hpp"
 #include "app/gameday/live_game_store.hpp"
 #include "app/gameday/live_replay.hpp"
-#include "app/lib/command_table.hpp"
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/platform.hpp"
 #include "app/lib/reply_json.hpp"
 #include "app/lib/session.hpp"
 #include "app/save/game_row.hpp"
@@ -27,6 +23,7 @@
 #include "app/stats/team_season_lines.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
+#include "bench/command_calls.hpp"
 
 namespace {
 
@@ -34,32 +31,10 @@ namespace fs = std::filesystem;
 namespace json = boost::json;
 using namespace hm::app;
 namespace engine = hm::engine;
+using hm::bench::call;
 
 constexpr std::int32_t kMidSeason = 42;  // the Monday of week 7
 constexpr std::size_t kActions = 100;
-
-class BenchPlatform : public Platform {
- public:
-  fs::path app_data_dir() const override { throw std::runtime_error("no data folder"); }
-  void open_path(const fs::path&) override {}
-  void request_exit(int) override {}
-  void set_main_fullscreen(bool) override {}
-};
-
-// The reply text, as the shell receives it; throws on an error reply.
-std::string call(Session& session, const std::string& name, const std::string& args = "{}") {
-  static BenchPlatform platform;
-  const CommandSpec* spec = command_table().find(name);
-  bool ok = false;
-  std::string text;
-  CommandRequest req{name, json::parse(args), [&](bool good, std::string reply) {
-                       ok = good;
-                       text = std::move(reply);
-                     }};
-  run_command(*spec, req, session, platform);
-  if (!ok) throw std::runtime_error(name + ": " + text);
-  return text;
-}
 
 void open(Session& session, const fs::path& file) {
   session.open.reset();

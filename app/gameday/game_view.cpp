@@ -1,13 +1,11 @@
 #include "app/gameday/game_view.hpp"
 
-#include <cmath>
-#include <limits>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/lib/app_error.hpp"
 #include "app/lineup/card_check.hpp"
 #include "app/lineup/game_roster.hpp"
+#include "app/lineup/shown_ratings.hpp"
 #include "app/lineup/workload.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
@@ -17,7 +15,6 @@
 #include "engine/staff/auto_lineup.hpp"
 #include "engine/staff/day_lineup.hpp"
 #include "engine/staff/pitcher_rankings.hpp"
-#include "engine/staff/position_value.hpp"
 #include "engine/staff/roster_shortage.hpp"
 #include "engine/world/class_year.hpp"
 
@@ -28,31 +25,13 @@ namespace {
 using engine::Hitter;
 using engine::Pitcher;
 
-
-// Half away from zero, held within 32 bits.
-std::int32_t rounded(double x) {
-  const double r = std::round(x);
-  if (std::isnan(r)) return 0;
-  if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-    return std::numeric_limits<std::int32_t>::max();
-  }
-  if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-    return std::numeric_limits<std::int32_t>::min();
-  }
-  return static_cast<std::int32_t>(r);
-}
-
-constexpr engine::Position kHittingPositions[] = {
-    engine::Position::C,  engine::Position::B1, engine::Position::B2,
-    engine::Position::SS, engine::Position::B3, engine::Position::LF,
-    engine::Position::CF, engine::Position::RF, engine::Position::DH};
-
 ViewPlayer hitter_player(const Hitter& h) {
   ViewPlayer p;
   p.listed = h.listed;
   p.hand = h.bats;
-  for (double r : h.ratings) p.ratings.push_back(rounded(r));
-  for (engine::Position at : kHittingPositions) p.ovr.push_back(rounded(engine::position_value(h, at)));
+  for (double r : h.ratings) p.ratings.push_back(shown_rating(r));
+  const auto values = shown_position_values(h);
+  p.ovr.assign(values.begin(), values.end());
   p.condition = h.condition;
   return p;
 }
@@ -61,9 +40,9 @@ ViewPlayer pitcher_player(const Pitcher& pitcher, std::uint32_t limit) {
   ViewPlayer p;
   p.listed = pitcher.listed;
   p.hand = pitcher.throws;
-  for (double r : pitcher.ratings) p.ratings.push_back(rounded(r));
-  p.ovr = {rounded(engine::role_rating(pitcher, engine::PitchingRole::starter)),
-           rounded(engine::role_rating(pitcher, engine::PitchingRole::reliever))};
+  for (double r : pitcher.ratings) p.ratings.push_back(shown_rating(r));
+  const auto overalls = shown_pitcher_overalls(pitcher);
+  p.ovr.assign(overalls.begin(), overalls.end());
   p.readiness = pitcher.readiness;
   p.limit = limit;
   return p;
@@ -125,8 +104,10 @@ void add_pregame(SQLite::Database& db, const GameRow& row, const TodayGame& game
     }
     for (const engine::LineupSlot& s : lineup) view.card.push_back({hitters[s.hitter].id, s.position});
 
+    const std::vector<std::int64_t> players = roster_player_ids({&roster->second});
     const std::vector<Pitcher> candidates = engine::attach_readiness(
-        roster->second.pitchers, load_pitch_log(db, row.year, game.day - kWorkloadWindow), game.day);
+        roster->second.pitchers, load_pitch_log(db, row.year, game.day - kWorkloadWindow, &players),
+        game.day);
     const std::vector<Hitter> opponents = lineup_hitters(theirs);
     const bool batters_home = view.user_side == 0;
     for (std::size_t i : engine::start_candidate_order(candidates)) {

@@ -8,8 +8,8 @@
 #include "app/lineup/card_check.hpp"
 #include "app/lineup/card_json.hpp"
 #include "app/lineup/game_roster.hpp"
+#include "app/lineup/roster_shortage_error.hpp"
 #include "app/lineup/workload.hpp"
-#include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "engine/staff/side_for_game.hpp"
 #include "engine/staff/validate_lineup.hpp"
@@ -29,13 +29,6 @@ std::optional<std::int64_t> read_starter(const json::value& v) {
 std::optional<std::vector<Slot>> read_order(const json::value& v) {
   if (v.is_null()) return std::nullopt;
   return read_slots(v);
-}
-
-std::string school_of(SQLite::Database& db, std::int64_t program) {
-  SQLite::Statement st(db, "SELECT school FROM programs WHERE id = ?1");
-  st.bind(1, program);
-  if (!st.executeStep()) throw AppError::database(kNoRowsText);
-  return column_text(st, 0);
 }
 
 struct Gathered {
@@ -73,7 +66,7 @@ engine::Side build_team_side(SQLite::Database& db, const Gathered& in, const Tod
                                         card == in.cards.end() ? nullptr : &card->second, in.logs,
                                         in.appearances, game.day, in.regular, starter, order_pick);
   if (const auto* shortage = std::get_if<engine::RosterShortage>(&built)) {
-    throw AppError::fixed(engine::roster_shortage_text(*shortage, school_of(db, program)));
+    throw roster_shortage_error(db, *shortage, program);
   }
   return std::move(std::get<engine::Side>(built));
 }
@@ -110,8 +103,11 @@ SidePair build_pregame_sides(SQLite::Database& db, const GameRow& row, const Tod
     in.rosters.merge(one);
   }
   in.cards = load_saved_cards(db, in.rosters);
-  in.logs = load_pitch_log(db, row.year, game.day - kWorkloadWindow);
-  in.appearances = load_appearances(db, row.year, game.day - kWorkloadWindow);
+  std::vector<const engine::GameRoster*> teams;
+  for (const auto& [program, roster] : in.rosters) teams.push_back(&roster);
+  const std::vector<std::int64_t> players = roster_player_ids(teams);
+  in.logs = load_pitch_log(db, row.year, game.day - kWorkloadWindow, &players);
+  in.appearances = load_appearances(db, row.year, game.day - kWorkloadWindow, &players);
   in.regular = game.stage == "regular";
   SidePair sides;
   sides[0] = build_team_side(db, in, game, game.away_id, game.away_id == user_program, pick);

@@ -24,6 +24,29 @@ bool in(const std::vector<std::size_t>& list, std::size_t i) {
 
 }  // namespace
 
+std::optional<std::string_view> check_depth_entries(const Card& card,
+                                                    const engine::GameRoster& roster) {
+  const auto in_order = [&](auto&& match) {
+    return std::any_of(card.order.begin(), card.order.end(), match);
+  };
+  for (auto entry = card.depth.begin(); entry != card.depth.end(); ++entry) {
+    if (!in_order([&](const Slot& s) { return s.position == entry->position; })) {
+      return "the depth chart has a spot that isn't in the lineup";
+    }
+    if (std::any_of(card.depth.begin(), entry,
+                    [&](const Depth& d) { return d.position == entry->position; })) {
+      return "a spot can only have one backup";
+    }
+    if (entry->rest_below > 100) return "rest lines run from 0 to 100";
+    if (!entry->backup) continue;
+    if (!index_of_id(roster.hitters, *entry->backup)) return "a backup isn't on the roster";
+    if (in_order([&](const Slot& s) { return s.player_id == *entry->backup; })) {
+      return "a backup can't also start";
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<engine::DepthRow> resolve_depth_chart(const Card& card, const engine::GameRoster& roster,
                                                   const std::vector<engine::LineupSlot>& lineup) {
   std::vector<engine::DepthRow> rows;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
@@ -23,6 +24,12 @@ namespace hm::app {
 // the closer, the setup man. The depth chart never fails a card. Touches nothing.
 std::variant<engine::CheckedCard, std::string_view> validate_lineup_card(
     const Card& card, const engine::GameRoster& roster);
+
+// The depth chart's checks before a card is saved, entry by entry in the card's order (each
+// entry: its spot in the lineup, the spot's first entry, its rest line, its backup a roster
+// hitter outside the lineup); the first failing message. The order has passed its checks.
+std::optional<std::string_view> check_depth_entries(const Card& card,
+                                                    const engine::GameRoster& roster);
 
 // The card's stored depth rows in fill order, the first row of each position only, for
 // positions that have one: rest lines capped at 100, a backup only while he is a roster

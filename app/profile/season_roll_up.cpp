@@ -1,16 +1,16 @@
 // The season close's roll-up of the year's box lines into one player_seasons row per
 // player and program and one player_fielding row per position he played there. Every
 // stage counts alike. The lines are summed here rather than by SQL aggregates, which cost
-// several times the reading of a whole season's lines; and read straight from the
-// statement, as the box-line tables are STRICT with every count INTEGER NOT NULL.
+// several times the reading of a whole season's lines; and read through SQLite's C
+// interface (RawRows).
 #include <array>
 #include <map>
 #include <string>
 #include <tuple>
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <sqlite3.h>
 
+#include "app/db/raw_rows.hpp"
 #include "app/profile/award_backfill_steps.hpp"
 #include "app/profile/season_stats_steps.hpp"
 
@@ -68,40 +68,6 @@ constexpr const char* kInsertFielding =
     "oaa, fld, rng, arm, frm) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, "
     "?14, ?15)";
 
-// A statement of the connection read with SQLite's own column calls.
-class RawQuery {
- public:
-  RawQuery(SQLite::Database& db, const char* sql, std::int64_t year) : db_(db.getHandle()) {
-    check(sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr));
-    check(sqlite3_bind_int64(stmt_, 1, year));
-  }
-  ~RawQuery() { sqlite3_finalize(stmt_); }
-  RawQuery(const RawQuery&) = delete;
-  RawQuery& operator=(const RawQuery&) = delete;
-
-  bool step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) check(rc);
-    return false;
-  }
-  sqlite3_stmt* row() const { return stmt_; }
-
- private:
-  void check(int rc) const {
-    if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
-  }
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-std::int64_t count_at(sqlite3_stmt* row, int index) { return sqlite3_column_int64(row, index); }
-
-std::string text_at(sqlite3_stmt* row, int index) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, index));
-  return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, index)));
-}
-
 template <std::size_t N>
 void bind_sums(SQLite::Statement& st, int first, const std::array<std::int64_t, N>& sums) {
   for (std::size_t i = 0; i < N; ++i) st.bind(first + static_cast<int>(i), sums[i]);
@@ -111,19 +77,19 @@ void roll_up_batting(SQLite::Database& db, std::int64_t year) {
   std::map<Key, BattingSeason> seasons;
   // Every position a line was played at, DH included; pinch hitters and runners have none.
   std::map<std::tuple<std::int64_t, std::int64_t, std::string>, FieldingSeason> fielding;
-  RawQuery lines(db, kBattingLines, year);
-  sqlite3_stmt* row = lines.row();
+  RawRows lines(db, kBattingLines);
+  lines.bind(1, year);
   while (lines.step()) {
-    const Key key{count_at(row, 0), count_at(row, 1)};
+    const Key key{lines.i64(0), lines.i64(1)};
     BattingSeason& s = seasons[key];
     ++s.g;
-    for (int i = 0; i < kBattingSums; ++i) s.sums[i] += count_at(row, 3 + i);
-    std::string position = text_at(row, 2);
+    for (int i = 0; i < kBattingSums; ++i) s.sums[i] += lines.i64(3 + i);
+    std::string position(lines.text(2));
     if (position.empty()) continue;
     FieldingSeason& f = fielding[{key.first, key.second, std::move(position)}];
     ++f.g;
-    f.sums[0] += count_at(row, 3);
-    for (int i = 1; i < kFieldingSums; ++i) f.sums[i] += count_at(row, 16 + i);
+    f.sums[0] += lines.i64(3);
+    for (int i = 1; i < kFieldingSums; ++i) f.sums[i] += lines.i64(16 + i);
   }
 
   SQLite::Statement insert(db, kInsertBatting);
@@ -151,17 +117,17 @@ void roll_up_batting(SQLite::Database& db, std::int64_t year) {
 
 void roll_up_pitching(SQLite::Database& db, std::int64_t year) {
   std::map<Key, PitchingSeason> seasons;
-  RawQuery lines(db, kPitchingLines, year);
-  sqlite3_stmt* row = lines.row();
+  RawRows lines(db, kPitchingLines);
+  lines.bind(1, year);
   while (lines.step()) {
-    PitchingSeason& s = seasons[{count_at(row, 0), count_at(row, 1)}];
+    PitchingSeason& s = seasons[{lines.i64(0), lines.i64(1)}];
     ++s.g;
-    if (count_at(row, 2) == 0) ++s.gs;
-    const std::string decision = text_at(row, 3);  // empty for NULL
+    if (lines.i64(2) == 0) ++s.gs;
+    const std::string decision = std::string(lines.text(3));  // empty for NULL
     if (decision == "W") ++s.w;
     if (decision == "L") ++s.l;
     if (decision == "S") ++s.sv;
-    for (int i = 0; i < kPitchingSums; ++i) s.sums[i] += count_at(row, 4 + i);
+    for (int i = 0; i < kPitchingSums; ++i) s.sums[i] += lines.i64(4 + i);
   }
 
   SQLite::Statement upsert(db, kUpsertPitching);

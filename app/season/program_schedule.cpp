@@ -5,20 +5,12 @@
 
 #include "app/game_state/column_values.hpp"
 #include "app/save/columns.hpp"
+#include "app/save/json_forms.hpp"
 #include "engine/schedule/calendar.hpp"
 
 namespace hm::app {
 
 namespace json = boost::json;
-
-namespace {
-
-json::value optional_number(const std::optional<std::uint32_t>& v) {
-  if (!v) return nullptr;
-  return *v;
-}
-
-}  // namespace
 
 std::vector<ProgramGame> program_schedule(SQLite::Database& db, std::int64_t program_id,
                                           std::int64_t year) {
@@ -66,8 +58,8 @@ json::object serialize_program_game(const ProgramGame& g) {
   o["conference"] = g.conference;
   o["opponent_id"] = g.opponent_id;
   o["opponent"] = g.opponent;
-  o["runs_for"] = optional_number(g.runs_for);
-  o["runs_against"] = optional_number(g.runs_against);
+  o["runs_for"] = optional_json(g.runs_for);
+  o["runs_against"] = optional_json(g.runs_against);
   o["managed"] = g.managed;
   o["rival"] = g.rival;
   return o;

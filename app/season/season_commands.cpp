@@ -7,6 +7,7 @@ void register_season_commands(CommandTable& table) {
   add_sim_command(table);
   add_schedule_command(table);
   add_swap_commands(table);
+  add_season_view_commands(table);
 }
 
 }  // namespace hm::app

@@ -12,5 +12,6 @@ void add_swap_commands(CommandTable& table);
 void add_schedule_command(CommandTable& table);
 void add_advance_command(CommandTable& table);
 void add_sim_command(CommandTable& table);
+void add_season_view_commands(CommandTable& table);
 
 }  // namespace hm::app

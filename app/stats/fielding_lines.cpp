@@ -28,7 +28,10 @@ struct Queries {
 Queries queries_for(const FieldingFilter& kind) {
   if (std::holds_alternative<ByPlayer>(kind)) return {" WHERE player_id = ?1", " AND b.player_id = ?2"};
   if (std::holds_alternative<ByProgramYear>(kind)) {
-    return {" WHERE program_id = ?1 AND year = ?2", " AND b.program_id = ?2"};
+    // The program's own games, found by its indexes: its lines are only in those.
+    return {" WHERE program_id = ?1 AND year = ?2",
+            " AND b.program_id = ?2 AND b.game_id IN (SELECT id FROM games WHERE home_id = ?2 "
+            "AND year = ?1 UNION ALL SELECT id FROM games WHERE away_id = ?2 AND year = ?1)"};
   }
   if (std::holds_alternative<ByYear>(kind)) return {" WHERE year = ?1", ""};
   if (std::holds_alternative<ByPlayerYear>(kind)) {

@@ -7,6 +7,7 @@
 #include "app/save/stored_texts.hpp"
 #include "app/saves/year_lists.hpp"
 #include "app/stats/league_totals_json.hpp"
+#include "app/stats/live_league_totals.hpp"
 #include "app/stats/stat_columns.hpp"
 
 namespace hm::app {
@@ -24,22 +25,6 @@ constexpr const char* kSeasonFielding =
     "SELECT position, 0, year, 0, 0, SUM(pa), SUM(outs), 0, 0, 0, SUM(oaa), SUM(fld), "
     "SUM(rng), SUM(arm), SUM(frm) FROM player_fielding WHERE year = ?1 "
     "GROUP BY position ORDER BY position";
-
-// Both aggregate without grouping, so a live year without games still gets its row.
-constexpr const char* kLiveBattingTotals =
-    "SELECT ?1, SUM(b.pa), SUM(b.ab), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), "
-    "SUM(b.bb), SUM(b.hbp), SUM(b.sb), SUM(b.cs), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1";
-
-constexpr const char* kLivePitchingTotals =
-    "SELECT ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COUNT(*), SUM(l.seq = 0), SUM(l.outs), SUM(l.r), "
-    "SUM(l.er), SUM(l.hr), SUM(l.bb), SUM(l.hbp), SUM(l.so), SUM(l.def) "
-    "FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1";
-
-constexpr const char* kLiveFielding =
-    "SELECT b.position, 0, ?1, 0, 0, SUM(b.pa), SUM(b.fo), 0, 0, 0, SUM(b.oaa), SUM(b.fld), "
-    "SUM(b.rng), SUM(b.arm), SUM(b.frm) FROM batting_lines b JOIN games g ON g.id = b.game_id "
-    "WHERE g.year = ?1 AND b.position != '' GROUP BY b.position";
 
 // A closed year (with season rows) whose totals were never stored: ?1 the year.
 constexpr const char* kClosedWithoutTotals =
@@ -68,13 +53,13 @@ bool query_bound_exists(SQLite::Database& db, const char* sql, std::int64_t year
   return column_i64(q, 0) != 0;
 }
 
-// Sums the live year's box lines into its entry.
+// Adds the live year's box-line sums into its entry.
 void add_live_totals(SQLite::Database& db, std::int64_t year, YearTotals& into) {
-  SQLite::Statement batting(db, kLiveBattingTotals);
-  add_totals_rows(batting, year, into);
-  SQLite::Statement pitching(db, kLivePitchingTotals);
-  add_totals_rows(pitching, year, into);
-  append_fielding(db, kLiveFielding, year, into[year].fielding);
+  const engine::LeagueTotals live = live_league_totals(db, year);
+  engine::LeagueTotals& t = into[year];
+  engine::add_batting(t.batting, live.batting);
+  engine::add_pitching(t.pitching, live.pitching);
+  t.fielding.insert(t.fielding.end(), live.fielding.begin(), live.fielding.end());
 }
 
 }  // namespace

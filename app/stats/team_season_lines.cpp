@@ -14,20 +14,23 @@ namespace hm::app {
 
 namespace {
 
+// Over the program's own games of the year, found by its indexes: its lines are only in those.
 constexpr const char* kBatting =
     "SELECT b.player_id, p.first_name, p.last_name, p.position, COUNT(*), SUM(b.pa), "
     "SUM(b.ab), SUM(b.r), SUM(b.h), SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), "
     "SUM(b.bb), SUM(b.so), SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.sf) FROM batting_lines b "
-    "JOIN games g ON g.id = b.game_id JOIN players p ON p.id = b.player_id "
-    "WHERE b.program_id = ?1 AND g.year = ?2 GROUP BY b.player_id ORDER BY SUM(b.pa) DESC";
+    "JOIN players p ON p.id = b.player_id WHERE b.game_id IN (SELECT id FROM games WHERE "
+    "home_id = ?1 AND year = ?2 UNION ALL SELECT id FROM games WHERE away_id = ?1 AND "
+    "year = ?2) AND b.program_id = ?1 GROUP BY b.player_id ORDER BY SUM(b.pa) DESC";
 
 // A decision never given sums to NULL, which the line reader takes as 0.
 constexpr const char* kPitching =
     "SELECT l.player_id, p.first_name, p.last_name, p.position, COUNT(*), SUM(l.seq = 0), "
     "SUM(l.decision = 'W'), SUM(l.decision = 'L'), SUM(l.decision = 'S'), SUM(l.outs), "
     "SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def) "
-    "FROM pitching_lines l JOIN games g ON g.id = l.game_id JOIN players p ON p.id = l.player_id "
-    "WHERE l.program_id = ?1 AND g.year = ?2 GROUP BY l.player_id ORDER BY SUM(l.outs) DESC";
+    "FROM pitching_lines l JOIN players p ON p.id = l.player_id WHERE l.game_id IN (SELECT id "
+    "FROM games WHERE home_id = ?1 AND year = ?2 UNION ALL SELECT id FROM games WHERE "
+    "away_id = ?1 AND year = ?2) AND l.program_id = ?1 GROUP BY l.player_id ORDER BY SUM(l.outs) DESC";
 
 std::string full_name(SQLite::Statement& row) {
   return column_text(row, 1) + " " + column_text(row, 2);
@@ -60,7 +63,9 @@ TeamSeasonLines team_season_lines(SQLite::Database& db, std::int64_t program_id,
 
   // The year stands in for the current year: a year not closed yet is summed from its box
   // lines, whichever year the game is in.
-  const LeagueContexts contexts = load_league_totals(db, year);
+  // Only the year's own context is needed: every line read here is of that year.
+  LeagueContexts contexts;
+  if (auto c = load_league_context(db, year, year)) contexts.emplace(year, *c);
   const engine::LeagueContext* context = context_of(contexts, year);
   const FieldingLineMap fielding =
       load_fielding_lines(db, ByProgramYear{program_id, year}, year, contexts);

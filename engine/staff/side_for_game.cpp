@@ -67,8 +67,7 @@ std::variant<Side, RosterShortage> ai_side_for_game(
     const AppearanceLists& appearances, std::int32_t day, bool regular_season,
     std::optional<std::int64_t> starter_pick,
     std::optional<std::span<const LineupSlot>> order_pick) {
-  if (roster.hitters.size() < kFillOrder.size()) return RosterShortage::fewer_than_nine_hitters;
-  if (roster.pitchers.empty()) return RosterShortage::no_pitcher;
+  if (const std::optional<RosterShortage> shortage = roster_shortage(roster)) return *shortage;
 
   const std::vector<Pitcher> pitchers = attach_readiness(roster.pitchers, pitch_logs, day);
   const std::vector<std::size_t> rotation = card ? card->rotation : pick_rotation(pitchers);

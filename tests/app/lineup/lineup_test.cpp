@@ -227,6 +227,21 @@ TEST_F(Lineup, WorkloadComesFromPlayedGamesInTheWindow) {
   EXPECT_EQ(a[1].position, std::nullopt);
   EXPECT_FALSE(a[1].started);
   EXPECT_EQ(a[0], engine::appearance_load(9, Position::C, true, 7, 2, 1));  // seed 7
+
+  // Read for some players only: theirs come out the same, nobody else's.
+  db->exec("INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, so, hbp, hr) VALUES "
+           "(2, 22, 1, 1, 3, 3, 20, 0, 0, 0, 0, 0, 0, 0)");
+  db->exec("INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf, entered) VALUES "
+           "(2, 2, 1, 1, '1B', 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NULL)");
+  const std::vector<std::int64_t> some = {21, 1, 99};
+  const engine::PitchLogs some_logs = load_pitch_log(*db, 2027, 4, &some);
+  ASSERT_EQ(some_logs.size(), 1u);
+  ASSERT_EQ(some_logs.at(21).size(), 2u);
+  EXPECT_EQ(some_logs.at(21)[0].pitches, 30u);
+  EXPECT_EQ(some_logs.at(21)[1].pitches, 12u);
+  EXPECT_EQ(load_pitch_log(*db, 2027, 4).size(), 2u);
+  EXPECT_EQ(load_appearances(*db, 2027, 4, &some), (engine::AppearanceLists{{1, a}}));
+  EXPECT_EQ(load_appearances(*db, 2027, 4).size(), 2u);
 }
 
 }  // namespace

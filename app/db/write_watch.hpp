@@ -1,0 +1,31 @@
+// Stamps that tell whether the box-line tables of a save may have changed between two reads,
+// so a value summed from them can be kept between commands and trusted while its stamp holds.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+// Equal stamps of one connection mean batting_lines, pitching_lines and games hold exactly
+// what they held when the first was taken.
+struct WriteStamp {
+  std::uint64_t watch = 0;        // the connection's watch; never reused in the process
+  std::uint64_t writes = 0;       // statements prepared on it that may change those tables
+  std::int64_t data_version = 0;  // moves on with every commit of another connection
+
+  bool operator==(const WriteStamp&) const = default;
+};
+
+// The connection's stamp now. The first call on a connection sets its authorizer, which
+// counts every prepared statement that inserts into, updates or deletes from the watched
+// tables and every schema change; nothing is ever refused. None while a stamp could not
+// vouch for what is read: inside a transaction (it may yet roll back) and while a statement
+// that writes is still prepared (it may run again without being prepared anew).
+std::optional<WriteStamp> box_lines_stamp(SQLite::Database& db);
+
+}  // namespace hm::app

@@ -1,0 +1,155 @@
+// The season screens' read commands and the lineup view on the default universe in the last
+// week of the regular season (played through its Thursday, the weekend still to come), and
+// brackets in the postseason, each as the shell calls it; with the team season lines that
+// the lineup view and the game view sum, cold (after a change to the box lines) and warm.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <boost/json.hpp>
+
+#include "app/db/save_db.hpp"
+#include "app/lib/session.hpp"
+#include "app/saves/new_save.hpp"
+#include "app/season/day_runner.hpp"
+#include "app/season/ensure_regular_season.hpp"
+#include "app/stats/team_season_lines.hpp"
+#include "app/universes/shipped_loader.hpp"
+#include "app/world/build_world.hpp"
+#include "bench/command_calls.hpp"
+#include "engine/schedule/calendar.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace json = boost::json;
+using namespace hm::app;
+namespace engine = hm::engine;
+using hm::bench::call;
+
+constexpr std::int32_t kLastThursday =
+    (engine::kRegularSeasonWeeks - 1) * engine::kDaysPerWeek + engine::kFriday - 1;
+constexpr std::int64_t kUser = 1;
+
+void remove_save(const fs::path& p) {
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
+}
+
+const fs::path& late_season_file() {
+  static const fs::path path = [] {
+    const fs::path p = fs::temp_directory_path() / "hm_season_views_bench.sqlite";
+    remove_save(p);
+    auto db = open_save_db(p);
+    insert_new_game_row(*db, "Bench", 20270101);
+    build_world(*db, load_default_universe(), 20270101, kFirstSeason);
+    ensure_regular_season(*db);
+    db->exec("UPDATE game SET phase = 'regular_season', user_program_id = 1");
+    run_season_days(*db, kLastThursday, std::nullopt);
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    return p;
+  }();
+  return path;
+}
+
+// One session on the late-season save for every benchmark that only reads.
+Session& late_season() {
+  static Session session;
+  if (!session.open) session.open.emplace(OpenSave{"bench", open_save_db(late_season_file()), {}});
+  return session;
+}
+
+std::int64_t first_id(Session& s, const char* sql) {
+  return s.open->conn->execAndGet(sql).getInt64();
+}
+
+void BM_Command(benchmark::State& state, const char* name, std::string args) {
+  Session& session = late_season();
+  if (args == "played") {
+    args = R"({"gameId":)" +
+           std::to_string(first_id(session,
+                                   "SELECT MAX(id) FROM games WHERE home_runs IS NOT NULL AND "
+                                   "(home_id = 1 OR away_id = 1)")) +
+           "}";
+  } else if (args == "next") {
+    args = R"({"gameId":)" +
+           std::to_string(first_id(session,
+                                   "SELECT id FROM games WHERE home_runs IS NULL AND "
+                                   "(home_id = 1 OR away_id = 1) ORDER BY day, id LIMIT 1")) +
+           "}";
+  }
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string reply = call(session, name, args);
+    bytes = reply.size();
+    benchmark::DoNotOptimize(reply.data());
+  }
+  state.counters["reply_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK_CAPTURE(BM_Command, lineup, "lineup", "{}")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, home_week, "home_week", R"({"programId":1})")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, schedule, "schedule", R"({"programId":1})")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, national_games, "national_games", R"({"week":13})")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, box_score, "box_score", "played")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, game_preview, "game_preview", "next")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, brackets_regular_season, "brackets", "{}")
+    ->Unit(benchmark::kMillisecond);
+
+// The lineup view's first call after a day's games were stored: the live year's league
+// totals behind its WAR are summed again.
+void BM_LineupAfterAWrite(benchmark::State& state) {
+  Session& session = late_season();
+  for (auto _ : state) {
+    state.PauseTiming();
+    session.open->conn->exec(
+        "UPDATE batting_lines SET sb = sb WHERE game_id = (SELECT MIN(id) FROM games "
+        "WHERE home_runs IS NOT NULL)");
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(call(session, "lineup").data());
+  }
+}
+BENCHMARK(BM_LineupAfterAWrite)->Unit(benchmark::kMillisecond);
+
+// The first of the postseason's games played: every conference bracket seeded and open.
+void BM_BracketsInThePostseason(benchmark::State& state) {
+  const fs::path p = fs::temp_directory_path() / "hm_season_views_bench_post.sqlite";
+  remove_save(p);
+  fs::copy_file(late_season_file(), p);
+  Session session;
+  session.open.emplace(OpenSave{"bench", open_save_db(p), {}});
+  call(session, "sim", R"({"scope":"phase"})");
+  call(session, "advance");
+  call(session, "sim", R"({"scope":"day"})");
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string reply = call(session, "brackets");
+    bytes = reply.size();
+    benchmark::DoNotOptimize(reply.data());
+  }
+  state.counters["reply_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_BracketsInThePostseason)->Unit(benchmark::kMillisecond);
+
+// The user's season lines on every call (the lineup view's share), and both teams' lines
+// after a box line changed each time, so nothing summed before can be reused.
+void BM_TeamSeasonLines(benchmark::State& state) {
+  SQLite::Database& db = *late_season().open->conn;
+  const bool cold = state.range(0) == 1;
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      db.exec("UPDATE batting_lines SET sb = sb WHERE game_id = (SELECT MIN(id) FROM games "
+              "WHERE home_runs IS NOT NULL)");
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(team_season_lines(db, kUser, kFirstSeason));
+  }
+  state.SetLabel(cold ? "cold" : "warm");
+}
+BENCHMARK(BM_TeamSeasonLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "app/db/write_watch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/db/save_db.hpp"
+#include "app/db/transaction.hpp"
+#include "tests/support/save_fixtures.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace hm::app {
+namespace {
+
+class WriteWatch : public ::testing::Test {
+ protected:
+  void SetUp() override { test::insert_minimal_world(*db, 2027); }
+  WriteStamp stamp() {
+    const std::optional<WriteStamp> s = box_lines_stamp(*db);
+    EXPECT_TRUE(s.has_value());
+    return s.value_or(WriteStamp{});
+  }
+  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(42);
+};
+
+TEST_F(WriteWatch, WritesToTheBoxLineTablesMoveTheStampAndOthersDoNot) {
+  const WriteStamp first = stamp();
+  EXPECT_EQ(stamp(), first);
+  db->exec("SELECT COUNT(*) FROM batting_lines");
+  db->exec("UPDATE game SET name = 'Renamed'");
+  db->exec("INSERT INTO live_games (game_id, user_side, sides, actions) SELECT 0, 0, '', '' WHERE 0");
+  EXPECT_EQ(stamp(), first);
+
+  const char* writes[] = {
+      "UPDATE games SET managed = 1 WHERE 0",
+      "DELETE FROM batting_lines WHERE 0",
+      "INSERT INTO pitching_lines SELECT * FROM pitching_lines WHERE 0",
+      "CREATE TEMP TABLE scratch (x)",
+  };
+  WriteStamp last = first;
+  for (const char* sql : writes) {
+    SCOPED_TRACE(sql);
+    db->exec(sql);  // even a write that changes no row
+    const WriteStamp now = stamp();
+    EXPECT_NE(now, last);
+    last = now;
+  }
+}
+
+TEST_F(WriteWatch, NoStampInsideATransactionOrWhileAWriteIsPrepared) {
+  {
+    Transaction tx(*db);
+    EXPECT_FALSE(box_lines_stamp(*db));
+  }
+  {
+    SQLite::Statement pending(*db, "UPDATE game SET name = 'Later'");
+    EXPECT_FALSE(box_lines_stamp(*db));
+  }
+  EXPECT_TRUE(box_lines_stamp(*db));
+}
+
+TEST(WriteWatchConnections, EachConnectionHasItsOwnWatchAndSeesTheOthersCommits) {
+  test::TempDir dir;
+  const auto file = dir.path() / "watch.sqlite";
+  { test::insert_minimal_world(*test::save_at_version(file, 42), 2027); }
+  auto a = open_save_db(file);
+  auto b = open_save_db(file);
+  const WriteStamp before = box_lines_stamp(*a).value();
+  EXPECT_NE(box_lines_stamp(*b)->watch, before.watch);
+  b->exec("UPDATE game SET name = 'Other'");  // no watched table, but another connection
+  EXPECT_NE(box_lines_stamp(*a).value(), before);
+}
+
+}  // namespace
+}  // namespace hm::app
