@@ -27,6 +27,7 @@ void register_preview_commands(CommandTable& table);
 void register_profile_commands(CommandTable& table);
 void register_rushmore_commands(CommandTable& table);
 void register_career_commands(CommandTable& table);
+void register_team_stats_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -53,6 +54,7 @@ void register_all_commands(CommandTable& table) {
   register_profile_commands(table);
   register_rushmore_commands(table);
   register_career_commands(table);
+  register_team_stats_commands(table);
 }
 
 }  // namespace hm::app

@@ -3,6 +3,7 @@
 // share.
 import type { GameAction, Id } from "../frame/api";
 import type { SchoolColors } from "../frame/theme";
+import type { HitterSeasonLine, PitcherSeasonLine } from "../stats/teamStats";
 
 export type Hand = "L" | "R" | "S";
 export type HitterPosition = "C" | "1B" | "2B" | "SS" | "3B" | "LF" | "CF" | "RF" | "DH";
@@ -50,48 +51,9 @@ export interface Readiness {
   relief_ready_in: number;
 }
 
-export interface SeasonBatting {
-  player_id: Id;
-  name: string;
-  position: string;
-  g: number;
-  pa: number;
-  ab: number;
-  r: number;
-  h: number;
-  doubles: number;
-  triples: number;
-  hr: number;
-  rbi: number;
-  bb: number;
-  so: number;
-  hbp: number;
-  sb: number;
-  cs: number;
-  sf: number;
-  war: number | null;
-}
-
-export interface SeasonPitching {
-  player_id: Id;
-  name: string;
-  position: string;
-  g: number;
-  gs: number;
-  w: number;
-  l: number;
-  sv: number;
-  outs: number;
-  h: number;
-  r: number;
-  er: number;
-  bb: number;
-  so: number;
-  hr: number;
-  hbp: number;
-  fip_base: number | null;
-  war: number | null;
-}
+/** Season lines of the team stat tables. */
+export type SeasonBatting = HitterSeasonLine;
+export type SeasonPitching = PitcherSeasonLine;
 
 export interface ViewPlayer {
   name: string;

@@ -21,6 +21,10 @@ import { BudgetScreen, FinancesScreen } from "../../budget/BudgetScreen";
 // Recruiting and the class rankings.
 import { ClassRankings } from "../../recruiting/ClassRankings";
 import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
+// Statistics, awards and the player profile.
+import { AwardsScreen } from "../../awards/AwardsScreen";
+import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
+import { StatsScreen } from "../../stats/StatsScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -68,6 +72,8 @@ export const screens: ScreenTable = {
     cuts: CutPlayersScreen,
     finances: FinancesScreen,
     "class-rankings": ClassRankings,
+    stats: StatsScreen,
+    awards: AwardsScreen,
   },
   phases: {
     development: DevelopmentScreen,
@@ -76,6 +82,7 @@ export const screens: ScreenTable = {
     recruiting: RecruitingScreen,
     class_rankings: ClassRankings,
   },
+  profileDialog: PlayerProfileDialog,
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);
