@@ -27,7 +27,7 @@ export interface ProfileSeason {
   pitching?: { outs?: number; er?: number; so?: number; w?: number; l?: number; sv?: number } | null;
   w?: number;
   l?: number;
-  war?: number;
+  war?: number | null;
 }
 
 /** One award of the player: its kind text (`player_of_year`, `all_american`, …) and year. */

@@ -9,7 +9,7 @@ import { useLoad } from "../frame/useLoad";
 
 type Figure = readonly [string, string];
 
-const sum = (seasons: readonly ProfileSeason[], f: (s: ProfileSeason) => number | undefined) =>
+const sum = (seasons: readonly ProfileSeason[], f: (s: ProfileSeason) => number | null | undefined) =>
   seasons.reduce((a, s) => a + (f(s) ?? 0), 0);
 
 /** Six career figures: a pitcher's W-L, ERA, SO, IP, SV and WAR, a hitter's AVG, OBP, SLG, HR, RBI and WAR. */
