@@ -1,67 +1,28 @@
 // The main road into a season, through the real command table on one thread: creating a
-// save of the default league (goal under 2 s), the world's player ratings (under 150 ms),
+// save of the default league with its first recruiting cycle (goal under 3 s), the world's
+// player ratings (under 150 ms),
 // the save list with 20 saves (under 200 ms), a regular season through `sim` (under
 // 0.7 s on 4 threads) and opening a played save of about 20 MB, with the cost of SQLite's
 // quick check that the open runs.
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <boost/json/parse.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/lib/command_table.hpp"
-#include "app/lib/dispatcher.hpp"
-#include "app/lib/platform.hpp"
-#include "app/lib/session.hpp"
-#include "app/services/data_folder.hpp"
+#include "bench/command_bench.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace hm::app;
+using hm::bench::BenchPlatform;
+using hm::bench::run;
 
-class BenchPlatform : public Platform {
- public:
-  explicit BenchPlatform(fs::path data) : data_(std::move(data)) {}
-  fs::path app_data_dir() const override { return data_; }
-  void open_path(const fs::path&) override {}
-  void request_exit(int) override {}
-  void set_main_fullscreen(bool) override {}
-
- private:
-  fs::path data_;
+struct BenchFolder : hm::bench::BenchFolder {
+  BenchFolder() : hm::bench::BenchFolder("hm-saves-bench") {}
 };
-
-// A data folder of its own, removed with everything in it.
-struct BenchFolder {
-  fs::path path = fs::temp_directory_path() / ("hm-saves-bench-" + std::to_string(::getpid()));
-  BenchFolder() {
-    fs::remove_all(path);
-    fs::create_directories(path);
-    reset_data_folder_for_tests();
-    record_data_folder(path);
-  }
-  ~BenchFolder() { fs::remove_all(path); }
-};
-
-std::string run(Session& session, Platform& platform, const std::string& name, const std::string& args) {
-  const CommandSpec* spec = command_table().find(name);
-  if (spec == nullptr) throw std::runtime_error("no command " + name);
-  bool ok = false;
-  std::string text;
-  CommandRequest request{name, boost::json::parse(args), [&](bool good, std::string reply) {
-                           ok = good;
-                           text = std::move(reply);
-                         }};
-  run_command(*spec, request, session, platform);
-  if (!ok) throw std::runtime_error(name + ": " + text);
-  return text;
-}
 
 std::string create_args(const std::string& name) {
   return R"({"name":")" + name + R"(","universe":null,"rules":null})";

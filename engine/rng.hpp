@@ -69,6 +69,14 @@ constexpr std::uint64_t seed_hash(std::uint64_t seed, Parts... parts) {
   return splitmix64(h);
 }
 
+// Goes on mixing a seed_hash value with further parts, so a caller can keep the value
+// after the first parts: continue_hash(seed_hash(s, a), b) == seed_hash(s, a, b).
+template <std::integral... Parts>
+constexpr std::uint64_t continue_hash(std::uint64_t h, Parts... parts) {
+  ((h = splitmix64(h ^ static_cast<std::uint64_t>(parts))), ...);
+  return h;
+}
+
 class Rng {
  public:
   std::uint64_t state = 0;

@@ -13,6 +13,7 @@ void register_season_commands(CommandTable& table);
 void register_save_commands(CommandTable& table);
 void register_world_commands(CommandTable& table);
 void register_promotion_commands(CommandTable& table);
+void register_recruiting_commands(CommandTable& table);
 void register_standings_commands(CommandTable& table);
 void register_award_commands(CommandTable& table);
 void register_offseason_commands(CommandTable& table);
@@ -35,6 +36,7 @@ void register_all_commands(CommandTable& table) {
   register_save_commands(table);
   register_world_commands(table);
   register_promotion_commands(table);
+  register_recruiting_commands(table);
   register_standings_commands(table);
   register_award_commands(table);
   register_offseason_commands(table);

@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include "app/recruiting/open_pitch.hpp"
 #include "app/services/unlock.hpp"
 
 namespace hm::app {
@@ -17,6 +18,8 @@ struct OpenSave {
   std::unique_ptr<SQLite::Database> conn;
   // Achievements unlocked in this save and not yet shown; drained by take_unlocks.
   std::vector<Unlock> pending_unlocks;
+  // The recruiting pitch in progress or just finished; memory only, lost with the save.
+  std::optional<Pitch> pitch;
 };
 
 // The one lock of the program's own: a non-recursive mutex around the optional open save.

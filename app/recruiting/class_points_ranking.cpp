@@ -1,18 +1,14 @@
 #include "app/recruiting/class_points_ranking.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <compare>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/save/columns.hpp"
+#include "engine/recruiting/recruit_class.hpp"
 
 namespace hm::app {
-
-double class_points(std::int64_t national_rank) {
-  return 100.0 * std::pow(0.997, static_cast<double>(std::max<std::int64_t>(national_rank, 1) - 1));
-}
 
 ClassRanking::ClassRanking(SQLite::Database& db)
     : commitments_(db,
@@ -27,7 +23,7 @@ std::optional<ClassRanks> ClassRanking::rank(std::int64_t year) {
   bool any = false;
   while (commitments_.executeStep()) {
     const std::int64_t program = column_i64(commitments_, 0);
-    points[program] += class_points(column_i64(commitments_, 1));
+    points[program] += engine::class_points(column_i64(commitments_, 1));
     any = true;
   }
   if (!any) return std::nullopt;

@@ -18,9 +18,6 @@ namespace hm::app {
 // Program id to class rank, 1 the nation's best; holds every program.
 using ClassRanks = std::unordered_map<std::int64_t, std::int64_t>;
 
-// What one commitment is worth: 100 × 0.997^(rank − 1), a rank below 1 counting as 1.
-double class_points(std::int64_t national_rank);
-
 // Ranks any number of years on statements prepared once. Only reads.
 class ClassRanking {
  public:

@@ -1,12 +1,37 @@
-// A hook the recruiting area fills in with the recruit class itself; until then it only
-// opens recruiting week 1.
 #include "app/recruiting/recruit_class_step.hpp"
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/recruiting/insert_generated_players.hpp"
+#include "app/recruiting/store_class_ranks.hpp"
+#include "app/save/columns.hpp"
+#include "engine/recruiting/recruit_class.hpp"
+#include "engine/world/world_data.hpp"
 
 namespace hm::app {
 
-void generate_recruit_class(SQLite::Database& db, std::int64_t, std::int64_t) {
+void generate_recruit_class(SQLite::Database& db, std::int64_t seed, std::int64_t year) {
+  SQLite::Statement open(db,
+                         "SELECT SUM(MAX(0, p.roster_limit - (SELECT COUNT(*) FROM players x WHERE "
+                         "x.program_id = p.id AND x.status = 'rostered'))) FROM programs p");
+  if (!open.executeStep()) throw SQLite::Exception(kNoRowsText);
+  // With no programs the sum is NULL, which is no count: a database error.
+  const std::int64_t open_spots = column_i64(open, 0);
+
+  static const engine::WorldData world = engine::load_world_data();
+  const std::vector<engine::GeneratedRecruit> recruits =
+      engine::generate_class_recruits(world, seed, year, engine::recruit_class_size(open_spots));
+
+  PlayerInserter inserter(db);
+  SQLite::Statement stars(db, "UPDATE players SET stars = ?1 WHERE id = ?2");
+  for (const engine::GeneratedRecruit& r : recruits) {
+    const std::int64_t id = inserter.insert(std::nullopt, "recruit", r.player);
+    stars.bind(1, static_cast<int>(r.stars));
+    stars.bind(2, id);
+    stars.exec();
+    stars.reset();
+  }
+  store_class_ranks(db, seed, year);
   db.exec("UPDATE game SET recruiting_week = 1, signing_wave = 0 WHERE id = 1");
 }
 

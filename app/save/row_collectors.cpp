@@ -71,4 +71,28 @@ std::unordered_map<std::int64_t, std::string> collect_id_names(SQLite::Statement
   return out;
 }
 
+std::optional<std::string> read_text_row(SQLite::Statement& rows, std::optional<AppError>& error) {
+  try {
+    if (!rows.executeStep()) return std::nullopt;
+    return column_text(rows, 0);
+  } catch (const SQLite::Exception& e) {
+    error = AppError::database(e.what());
+    return std::nullopt;
+  }
+}
+
+std::vector<std::int64_t> collect_id_column(SQLite::Statement& rows) {
+  ResetOnExit finish{rows};
+  std::vector<std::int64_t> out;
+  std::optional<AppError> error;
+  while (auto ints = next_ints<1>(rows, error)) out.push_back((*ints)[0]);
+  if (error) throw *error;
+  return out;
+}
+
+std::unordered_set<std::int64_t> collect_id_set(SQLite::Statement& rows) {
+  const std::vector<std::int64_t> ids = collect_id_column(rows);
+  return {ids.begin(), ids.end()};
+}
+
 }  // namespace hm::app

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,5 +36,14 @@ std::vector<IntTriple> collect_int_triples(SQLite::Statement& rows);
 // id (column 0) to name (column 1); a later row with the same id replaces the name. Throws
 // the first error, dropping the map. The query is reset either way.
 std::unordered_map<std::int64_t, std::string> collect_id_names(SQLite::Statement& rows);
+
+// One step: the next row's first column as text, or none at the end; a failure goes into
+// `error` as for next_id_pair_row.
+std::optional<std::string> read_text_row(SQLite::Statement& rows, std::optional<AppError>& error);
+
+// The first column of every row as integers, in row order (a list or a set), or throws the
+// first error. The query is reset either way.
+std::vector<std::int64_t> collect_id_column(SQLite::Statement& rows);
+std::unordered_set<std::int64_t> collect_id_set(SQLite::Statement& rows);
 
 }  // namespace hm::app

@@ -17,7 +17,7 @@ void install_open_save(Session& session, std::string id, std::unique_ptr<SQLite:
   {
     std::lock_guard<std::mutex> lock(session.mutex);
     replaced = std::move(session.open);
-    session.open.emplace(OpenSave{std::move(id), std::move(conn), {}});
+    session.open.emplace(OpenSave{std::move(id), std::move(conn), {}, {}});
   }
 }
 

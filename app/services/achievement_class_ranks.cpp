@@ -13,6 +13,7 @@
 #include "app/save/columns.hpp"
 #include "app/save/row_collectors.hpp"
 #include "app/services/achievement_queries.hpp"
+#include "engine/recruiting/recruit_class.hpp"
 
 namespace hm::app {
 
@@ -48,7 +49,7 @@ class ClassPlaces {
     points_of_program_.bind(2, program);
     double mine = 0;
     while (points_of_program_.executeStep())
-      mine += class_points(column_i64(points_of_program_, 0));
+      mine += engine::class_points(column_i64(points_of_program_, 0));
 
     partial_.clear();
     int ahead = 0;
@@ -59,7 +60,7 @@ class ClassPlaces {
       if (other == program) continue;
       double& so_far = partial_[other];
       const bool was_ahead = so_far > mine + kMargin;
-      so_far += class_points(column_i64(best_recruits_, 1));
+      so_far += engine::class_points(column_i64(best_recruits_, 1));
       if (!was_ahead && so_far > mine + kMargin && ++ahead >= count) return true;
     }
     return false;
@@ -75,7 +76,7 @@ class ClassPlaces {
     points_of_year_.reset();
     points_of_year_.bind(1, year);
     while (points_of_year_.executeStep())
-      partial_[column_i64(points_of_year_, 0)] += class_points(column_i64(points_of_year_, 1));
+      partial_[column_i64(points_of_year_, 0)] += engine::class_points(column_i64(points_of_year_, 1));
     auto points_of = [&](std::int64_t id) {
       auto found = partial_.find(id);
       return found == partial_.end() ? 0.0 : found->second;

@@ -16,11 +16,6 @@ let browser;
 before(async () => { server = await startServer(); browser = await launch(); });
 after(async () => { await browser?.close(); await server?.stop(); });
 
-async function hasCommand(name, args = {}) {
-  const { body } = await server.invoke(name, args);
-  return body !== `Command ${name} not found`;
-}
-
 // Polls until the locator's text is the expected one (or matches it).
 async function textIs(locator, expected, timeout = 15000) {
   const until = Date.now() + timeout;
@@ -134,7 +129,7 @@ test('importing the Sample League files, editing a program and saving as a new u
   await page.close();
 });
 
-test('a new game from the rules to a chosen program, a swap and the season', async (t) => {
+test('a new game from the rules to a chosen program, a swap and the season', async () => {
   const { page, errors } = await openPage(browser, server.address);
   await openSetup(page);
   await pickUniverse(page, 'The Hundred');
@@ -210,15 +205,12 @@ test('a new game from the rules to a chosen program, a swap and the season', asy
   await page.screenshot({ path: out('schedule-swaps.png') });
   assert.deepEqual(errors, []);
 
-  // Roster turnover and recruiting are played on screens of their own; until those exist the
-  // walk ends where roster turnover begins.
-  const turnover = await hasCommand('end_recruiting_week') ? null : 'Roster Turnover';
-  await walkSeason(page, bar, turnover);
-  if (turnover) {
-    t.diagnostic('roster turnover and recruiting are not built yet: the walk ends at roster turnover');
-    const { body } = await server.invoke('game_state', {});
-    assert.equal(body.phase, 'roster_attrition');
-  }
+  // The action bar alone carries the season through roster turnover, the recruiting weeks
+  // and signing day into the next preseason.
+  await walkSeason(page, bar);
+  const { body } = await server.invoke('game_state', {});
+  assert.equal(body.phase, 'preseason');
+  assert.equal(body.year, 2028);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -29,7 +29,7 @@ class Advance : public ::testing::Test {
     shape.roster_size = 0;
     test::build_league(*owned, shape);
     db = owned.get();
-    session.open.emplace(OpenSave{"walk", std::move(owned), {}});
+    session.open.emplace(OpenSave{"walk", std::move(owned), {}, {}});
   }
 
   test::Answer advance() { return test::call(session, platform, "advance"); }
@@ -98,7 +98,12 @@ TEST_F(Advance, WalksAllNinePhasesIntoTheNextYear) {
   }
   EXPECT_EQ(count(*db, "SELECT recruiting_week FROM game"), 1);
   EXPECT_EQ(advance().text, "finish signing first");
-  db->exec("UPDATE game SET recruiting_week = 6, signing_wave = 3");  // signing is done
+  // Four pitching weeks, then the staff signs the rest.
+  for (int week = 1; week <= 4; ++week) ASSERT_TRUE(test::call(session, platform, "end_recruiting_week").ok);
+  if (count(*db, "SELECT recruiting_week FROM game") == 5) ASSERT_TRUE(test::call(session, platform, "finish_signing").ok);
+  EXPECT_EQ(count(*db, "SELECT COUNT(*) FROM programs p WHERE (SELECT COUNT(*) FROM players x WHERE "
+                       "x.program_id = p.id AND x.status = 'rostered') <> 34"),
+            0);
   ASSERT_TRUE(advance().ok);
   EXPECT_EQ(phase(), "class_rankings");
   ASSERT_TRUE(advance().ok);

@@ -1,0 +1,52 @@
+#include "app/recruiting/commitments_loader.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <variant>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/lib/app_error.hpp"
+#include "app/save/columns.hpp"
+#include "app/season_state/recruiting_progress.hpp"
+
+namespace hm::app {
+
+ReplayedCommitments load_commitments(const engine::RecruitingWorld& world, SQLite::Database& db,
+                                     std::optional<std::int64_t> collect_for,
+                                     std::optional<std::int64_t> wave) {
+  ReplayedCommitments out{engine::initial_commitment_picture(world), {}};
+  const std::int64_t last = wave ? *wave : load_signing_wave(db);
+
+  SQLite::Statement rows(db, "SELECT wave, program_id, recruit_id FROM commitments WHERE year = ?1 ORDER BY recruit_id");
+  rows.bind(1, world.year);
+  std::map<std::int64_t, engine::WavePicks> waves;
+  while (rows.executeStep())
+    waves[column_i64(rows, 0)][column_i64(rows, 1)].push_back(column_i64(rows, 2));
+
+  const engine::WavePicks none;
+  for (std::int64_t w = 1; w <= last; ++w) {
+    const auto stored = waves.find(w);
+    // Past the stored waves only empty waves remain; once nobody is left they change nothing.
+    if (stored == waves.end() && out.picture.preferences.empty() && waves.upper_bound(w) == waves.end()) {
+      const std::int64_t room = std::numeric_limits<std::int32_t>::max() - out.picture.wave;
+      out.picture.wave += static_cast<std::int32_t>(std::min<std::int64_t>(last - w + 1, room));
+      break;
+    }
+    auto outcome = engine::resolve_commitments(out.picture, stored == waves.end() ? none : stored->second);
+    if (auto* refused = std::get_if<engine::SigningPickError>(&outcome))
+      throw AppError::damaged(engine::format_signing_pick_error(*refused));
+    if (!collect_for) continue;
+    for (const auto& [recruit, leader] : std::get<engine::WaveOutcome>(outcome).passed)
+      if (leader == *collect_for) out.passed_by_program.insert(recruit);
+  }
+  return out;
+}
+
+engine::CommitmentPicture load_commitment_picture(const engine::RecruitingWorld& world, SQLite::Database& db) {
+  return load_commitments(world, db, std::nullopt, std::nullopt).picture;
+}
+
+}  // namespace hm::app

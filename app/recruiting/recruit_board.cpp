@@ -1,0 +1,260 @@
+#include "app/recruiting/recruit_board.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+
+#include <boost/json.hpp>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/recruiting/commitments_loader.hpp"
+#include "app/recruiting/pitch_rules.hpp"
+#include "app/recruiting/recruiting_world_loader.hpp"
+#include "app/recruiting/scouting_reports.hpp"
+#include "app/save/columns.hpp"
+#include "app/save/json_forms.hpp"
+#include "app/save/row_collectors.hpp"
+#include "app/season_state/recruiting_progress.hpp"
+#include "engine/development/rounding.hpp"
+#include "engine/recruiting/calendar.hpp"
+#include "engine/recruiting/interest.hpp"
+#include "engine/recruiting/numbers.hpp"
+#include "engine/recruiting/position_need.hpp"
+#include "engine/recruiting/recruit_class.hpp"
+
+namespace hm::app {
+
+namespace json = boost::json;
+
+namespace {
+
+struct PitchTotals {
+  std::uint32_t pitches = 0;
+  std::int32_t gained = 0;
+  std::uint32_t busts = 0;
+};
+
+std::unordered_map<std::int64_t, PitchTotals> collect_pitch_totals(SQLite::Database& db, std::int64_t year,
+                                                                   std::int64_t program) {
+  SQLite::Statement rows(db,
+                         "SELECT recruit_id, COUNT(*), COALESCE(SUM(CASE WHEN busted = 0 THEN gain END), 0), "
+                         "COUNT(*) FILTER (WHERE busted <> 0) FROM recruit_pitches WHERE year = ?1 AND "
+                         "program_id = ?2 GROUP BY recruit_id");
+  rows.bind(1, year);
+  rows.bind(2, program);
+  std::unordered_map<std::int64_t, PitchTotals> out;
+  while (rows.executeStep())
+    out[column_i64(rows, 0)] = {static_cast<std::uint32_t>(column_i64(rows, 1)),
+                                engine::saturate_i32(static_cast<double>(column_i64(rows, 2))),
+                                static_cast<std::uint32_t>(column_i64(rows, 3))};
+  return out;
+}
+
+std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> collect_week_marks(SQLite::Database& db,
+                                                                                 std::int64_t year,
+                                                                                 std::int64_t program) {
+  SQLite::Statement rows(db, "SELECT recruit_id, week, busted FROM recruit_pitches WHERE year = ?1 AND program_id = ?2");
+  rows.bind(1, year);
+  rows.bind(2, program);
+  std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> out;
+  while (rows.executeStep()) {
+    const std::int64_t week = column_i64(rows, 1);
+    if (week < 1 || week > engine::kLastPitchingWeek) continue;
+    out[column_i64(rows, 0)][static_cast<std::size_t>(week - 1)] = column_i64(rows, 2) != 0 ? 2 : 1;
+  }
+  return out;
+}
+
+// The recruits the staff knows without a report: the nearest first, then the better
+// national rank, then the lower id, as many as the coverage reaches.
+std::unordered_set<std::int64_t> recruits_in_coverage(const engine::RecruitingWorld& world,
+                                                      const std::vector<std::int64_t>& national,
+                                                      const std::vector<double>& distance,
+                                                      std::uint64_t coverage) {
+  std::vector<std::size_t> order(world.recruits.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (!engine::total_equal(distance[a], distance[b])) return engine::total_greater(distance[b], distance[a]);
+    if (national[a] != national[b]) return national[a] < national[b];
+    return world.recruits[a].id < world.recruits[b].id;
+  });
+  std::unordered_set<std::int64_t> known;
+  const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(coverage, order.size()));
+  for (std::size_t i = 0; i < n; ++i) known.insert(world.recruits[order[i]].id);
+  return known;
+}
+
+}  // namespace
+
+std::unordered_set<std::int64_t> load_favorites(SQLite::Database& db) {
+  SQLite::Statement rows(db, "SELECT recruit_id FROM recruit_favorites");
+  return collect_id_set(rows);
+}
+
+std::unordered_set<std::int64_t> load_scouted_recruits(SQLite::Database& db, std::int64_t program_id) {
+  SQLite::Statement rows(db, "SELECT recruit_id FROM scouting_reports WHERE program_id = ?1");
+  rows.bind(1, program_id);
+  return collect_id_set(rows);
+}
+
+std::vector<BoardRow> build_recruit_board(SQLite::Database& db) {
+  return build_recruit_board(db, load_recruiting_world(db));
+}
+
+std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world) {
+  std::vector<BoardRow> board;
+  const auto user_at = world.user_index();
+  if (!user_at) return board;
+  const std::size_t u = *user_at;
+  const engine::RecruitingProgram& mine = world.programs[u];
+  const std::int32_t week = load_recruiting_week(db);
+
+  const auto scouted = load_scouted_recruits(db, mine.id);
+  const auto pitched_now = recruits_pitched_in_week(db, world.year, week, mine.id);
+  const auto totals = collect_pitch_totals(db, world.year, mine.id);
+  const auto marks = collect_week_marks(db, world.year, mine.id);
+  const auto starred = load_favorites(db);
+  std::optional<engine::CommitmentPicture> picture;
+  if (week == engine::kSigningWeek) picture = load_commitment_picture(world, db);
+  const engine::ClassRanks ranks = engine::rank_class(world.seed, world.recruits);
+
+  std::vector<double> distance;
+  distance.reserve(world.recruits.size());
+  for (const engine::ClassRecruit& r : world.recruits)
+    distance.push_back(engine::miles_between(mine.lat, mine.lon, r.home_lat, r.home_lon));
+  const auto known = recruits_in_coverage(world, ranks.national, distance, scouting_coverage(db, mine.id));
+
+  engine::PositionTally signed_here{};
+  for (const engine::ClassRecruit& r : world.recruits)
+    if (r.rostered_program == mine.id) ++signed_here[engine::index_of(r.position)];
+
+  const std::size_t programs = world.programs.size();
+  std::vector<std::int64_t> keys(programs);
+  board.reserve(world.recruits.size());
+  for (std::size_t i = 0; i < world.recruits.size(); ++i) {
+    const engine::ClassRecruit& r = world.recruits[i];
+    const std::uint64_t h = engine::preference_recruit_hash(world.seed, r.id);
+    for (std::size_t p = 0; p < programs; ++p)
+      keys[p] = engine::preference_key_of(h, world.programs[p].id, world.interest_at(i, p));
+
+    BoardRow row;
+    row.id = r.id;
+    row.first_name = r.first_name;
+    row.last_name = r.last_name;
+    row.position = r.position;
+    row.hometown = r.hometown;
+    row.home_state = r.home_state;
+    row.stars = r.stars;
+    row.interest = world.interest_at(i, u);
+
+    std::optional<std::size_t> ahead;   // the nearest program above the user's
+    std::optional<std::size_t> behind;  // the best program below it
+    std::optional<std::int32_t> best_other;
+    for (std::size_t p = 0; p < programs; ++p) {
+      if (p == u) continue;
+      const std::int32_t other = world.interest_at(i, p);
+      if (!best_other || other > *best_other) best_other = other;
+      if (keys[p] > keys[u]) {
+        ++row.rank;
+        if (!ahead || keys[p] < keys[*ahead]) ahead = p;
+      } else if (!behind || keys[p] >= keys[*behind]) {
+        behind = p;
+      }
+    }
+
+    if (scouted.count(r.id) != 0) {
+      row.scouted = true;
+      row.ovr = engine::scout_estimate(world.seed, r.id, r.ovr, r.ratings).ovr;
+      row.potential = r.potential;
+    } else if (known.count(r.id) != 0) {
+      row.ovr = engine::rough_ovr_band(world.seed, r.id, r.ovr);
+    }
+    row.pitched_this_week = pitched_now.count(r.id) != 0;
+    if (const auto t = totals.find(r.id); t != totals.end()) {
+      row.pitches = t->second.pitches;
+      row.gained = t->second.gained;
+      row.busts = t->second.busts;
+    }
+    if (const auto m = marks.find(r.id); m != marks.end()) row.weeks = m->second;
+    row.target = starred.count(r.id) != 0;
+    if (r.rostered_program) {
+      if (const auto at = world.program_index(*r.rostered_program)) row.signed_with = world.programs[*at].school;
+    }
+    if (picture) {
+      if (const auto outlook = engine::commitment_outlook(*picture, r.id, mine.id)) {
+        row.line = engine::top_program_rows(world.programs, picture->open_spots, *outlook);
+        row.leading = outlook->ahead.empty();
+      }
+    }
+    row.national_rank = ranks.national[i];
+    row.position_rank = ranks.position[i];
+    row.miles = engine::round_to_i32(distance[i]);
+    row.depth = mine.depth_at(r.position).size();
+    row.need = engine::position_need_factor(mine, r.position, signed_here);
+    if (const auto rival = ahead ? ahead : behind) {
+      row.rival = world.programs[*rival].school;
+      row.rival_colors = world.programs[*rival].colors;
+      row.margin = row.interest - world.interest_at(i, *rival);
+    }
+    if (best_other) row.gap = row.interest - *best_other;
+    board.push_back(std::move(row));
+  }
+  return board;
+}
+
+json::object serialize_line_place(const engine::LinePlace& place) {
+  auto school = [](const engine::OpenSchool& s) {
+    json::object o;
+    o["school"] = s.school;
+    o["colors"] = serialize_colors(s.colors);
+    o["open"] = s.open;
+    return o;
+  };
+  json::object out;
+  out["place"] = place.place;
+  out["out"] = place.out;
+  json::array ahead;
+  for (const engine::OpenSchool& s : place.ahead) ahead.push_back(school(s));
+  out["ahead"] = std::move(ahead);
+  out["next"] = place.next ? json::value(school(*place.next)) : json::value(nullptr);
+  return out;
+}
+
+json::object serialize_board_row(const BoardRow& row) {
+  auto range = [](const engine::RatingRange& r) { return json::object{{"lo", r.lo}, {"hi", r.hi}}; };
+  json::object out;
+  out["id"] = row.id;
+  out["first_name"] = row.first_name;
+  out["last_name"] = row.last_name;
+  serialize_position_entry(out, "position", row.position);
+  out["hometown"] = row.hometown;
+  out["home_state"] = row.home_state;
+  out["stars"] = row.stars;
+  out["ovr"] = row.ovr ? json::value(range(*row.ovr)) : json::value(nullptr);
+  out["potential"] = row.potential ? json::value(*row.potential) : json::value(nullptr);
+  out["scouted"] = row.scouted;
+  out["interest"] = row.interest;
+  out["rank"] = row.rank;
+  out["pitched_this_week"] = row.pitched_this_week;
+  out["pitches"] = row.pitches;
+  out["gained"] = row.gained;
+  out["busts"] = row.busts;
+  out["weeks"] = json::array(row.weeks.begin(), row.weeks.end());
+  out["target"] = row.target;
+  out["signed_with"] = row.signed_with ? json::value(*row.signed_with) : json::value(nullptr);
+  out["leading"] = row.leading;
+  out["line"] = row.line ? json::value(serialize_line_place(*row.line)) : json::value(nullptr);
+  out["national_rank"] = row.national_rank;
+  out["position_rank"] = row.position_rank;
+  out["miles"] = row.miles;
+  out["depth"] = row.depth;
+  out["need"] = row.need;
+  out["rival"] = row.rival ? json::value(*row.rival) : json::value(nullptr);
+  out["rival_colors"] = row.rival_colors ? json::value(serialize_colors(*row.rival_colors)) : json::value(nullptr);
+  out["margin"] = row.margin;
+  out["gap"] = row.gap;
+  return out;
+}
+
+}  // namespace hm::app

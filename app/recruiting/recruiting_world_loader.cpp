@@ -1,0 +1,149 @@
+#include "app/recruiting/recruiting_world_loader.hpp"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/budget/facility_rows.hpp"
+#include "app/game_state/column_values.hpp"
+#include "app/lib/app_error.hpp"
+#include "app/save/columns.hpp"
+#include "app/save/game_row.hpp"
+#include "app/save/read_ratings.hpp"
+#include "engine/development/development_factors.hpp"
+#include "engine/ratings.hpp"
+#include "engine/recruiting/interest.hpp"
+
+namespace hm::app {
+
+namespace {
+
+constexpr const char* kDefaultColor = "#5a5f66";
+
+std::string rating_columns() {
+  return std::string(engine::hitting_columns) + ", " + std::string(engine::pitching_columns);
+}
+
+engine::Position read_position(SQLite::Statement& row, int column) {
+  const std::string text = column_text(row, column);
+  const auto p = engine::parse_position(text);
+  if (!p) throw AppError::damaged(engine::unknown_position_text(text));
+  return *p;
+}
+
+std::int32_t clubhouse_score(const std::vector<engine::FacilityRow>& levels) {
+  for (const engine::FacilityRow& f : levels)
+    if (f.kind == engine::FacilityKind::clubhouse) return engine::effective_facility_level(f.level, f.age);
+  return 0;
+}
+
+}  // namespace
+
+engine::Colors read_school_colors(SQLite::Statement& row, int first) {
+  auto color = [&](int i) { return column_optional_text(row, i).value_or(kDefaultColor); };
+  return {color(first), color(first + 1)};
+}
+
+engine::RecruitingProgram load_program_row(SQLite::Statement& row) {
+  engine::RecruitingProgram p;
+  p.id = column_i64(row, 0);
+  p.school = column_text(row, 1);
+  p.prestige = column_i64(row, 2);
+  p.lat = row.getColumn(3).getDouble();
+  p.lon = row.getColumn(4).getDouble();
+  p.state = column_text(row, 5);
+  p.roster_limit = column_i64(row, 6);
+  p.colors = read_school_colors(row, 7);
+  return p;
+}
+
+std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement rows(db,
+                         "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, "
+                         "home_lon, stars, potential, CASE WHEN status = 'rostered' THEN program_id END, " +
+                             rating_columns() +
+                             " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id");
+  rows.bind(1, year);
+  std::vector<engine::ClassRecruit> out;
+  while (rows.executeStep()) {
+    engine::ClassRecruit& r = out.emplace_back();
+    r.id = column_i64(rows, 0);
+    r.first_name = column_text(rows, 1);
+    r.last_name = column_text(rows, 2);
+    r.position = read_position(rows, 3);
+    r.hometown = column_text(rows, 4);
+    r.home_state = column_text(rows, 5);
+    r.home_lat = rows.getColumn(6).getDouble();
+    r.home_lon = rows.getColumn(7).getDouble();
+    r.stars = static_cast<std::uint8_t>(std::clamp<std::int64_t>(column_i64(rows, 8), 0, 255));
+    r.potential = column_optional_text(rows, 9).value_or("");
+    r.rostered_program = column_optional_i64(rows, 10);
+    r.ratings = read_ratings(rows, 11, r.position);
+    r.ovr = engine::overall_rating(r.position, r.ratings);
+  }
+  return out;
+}
+
+engine::RecruitingWorld load_recruiting_world(SQLite::Database& db) {
+  const GameRow row = load_game_row(db);
+  engine::RecruitingWorld world;
+  world.user_program_id = row.user_program_id;
+  world.seed = row.seed;
+  world.year = row.year;
+  world.phase = row.phase;
+
+  SQLite::Statement programs(db,
+                             "SELECT id, school, prestige, lat, lon, state, roster_limit, primary_color, "
+                             "secondary_color FROM programs ORDER BY id");
+  while (programs.executeStep()) world.programs.push_back(load_program_row(programs));
+  std::unordered_map<std::int64_t, std::size_t> index;
+  index.reserve(world.programs.size());
+  for (std::size_t i = 0; i < world.programs.size(); ++i) index.emplace(world.programs[i].id, i);
+  auto program_at = [&](std::int64_t id) -> engine::RecruitingProgram& {
+    const auto it = index.find(id);
+    if (it == index.end()) throw AppError::database("no program " + std::to_string(id));
+    return world.programs[it->second];
+  };
+
+  for (const auto& [program, levels] : load_facility_levels(db, row.year)) {
+    const auto it = index.find(program);
+    if (it != index.end()) world.programs[it->second].facility_score = clubhouse_score(levels);
+  }
+
+  SQLite::Statement depth(db, "SELECT program_id, position, " + rating_columns() +
+                                  " FROM players WHERE status = 'rostered' AND hs_class < ?1");
+  depth.bind(1, row.year);
+  while (depth.executeStep()) {
+    const engine::Position position = read_position(depth, 1);
+    const engine::Ratings ratings = read_ratings(depth, 2, position);
+    program_at(column_i64(depth, 0)).ovr_by_position[engine::index_of(position)].push_back(
+        engine::overall_rating(position, ratings));
+  }
+  for (engine::RecruitingProgram& p : world.programs)
+    for (auto& list : p.ovr_by_position) std::sort(list.begin(), list.end(), std::greater<>());
+
+  SQLite::Statement coaches(db,
+                            "SELECT id, program_id, recruiting FROM coaches WHERE program_id IS NOT NULL "
+                            "ORDER BY role = 'assistant', id");
+  while (coaches.executeStep()) {
+    const auto rating = static_cast<std::uint8_t>(std::clamp<std::int64_t>(column_i64(coaches, 2), 0, 100));
+    program_at(column_i64(coaches, 1)).coaches.push_back({column_i64(coaches, 0), rating});
+  }
+
+  world.recruits = load_class(db, row.year);
+
+  SQLite::Statement gains(db,
+                          "SELECT recruit_id, program_id, SUM(gain) FROM recruit_pitches WHERE year = ?1 "
+                          "GROUP BY 1, 2");
+  gains.bind(1, row.year);
+  while (gains.executeStep())
+    world.pitch_gains[{column_i64(gains, 0), column_i64(gains, 1)}] = season_columns::i32(gains, 2);
+
+  world.interest = engine::baseline_interest(world.recruits, world.programs, world.seed, world.pitch_gains);
+  return world;
+}
+
+}  // namespace hm::app

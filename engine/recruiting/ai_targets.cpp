@@ -1,0 +1,213 @@
+#include "engine/recruiting/ai_targets.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <queue>
+#include <unordered_set>
+
+#include "engine/fmath.hpp"
+#include "engine/recruiting/numbers.hpp"
+#include "engine/recruiting/pitch_session.hpp"
+#include "engine/recruiting/position_need.hpp"
+#include "engine/rng.hpp"
+
+namespace hm::engine {
+
+double AiWeights::stars(std::uint8_t s) const {
+  return star_value[std::clamp<std::size_t>(s, 1, 5) - 1];
+}
+
+InterestLeaders::InterestLeaders(const RecruitingWorld& world) {
+  const std::size_t n = world.recruits.size();
+  const std::size_t programs = world.programs.size();
+  has_second = programs >= 2;
+  best.assign(n, 0);
+  best_program.assign(n, 0);
+  second.assign(n, 0);
+  for (std::size_t r = 0; r < n && programs > 0; ++r) {
+    std::int32_t top = world.interest_at(r, 0);
+    std::size_t top_at = 0;
+    std::int32_t next = 0;
+    bool have_next = false;
+    for (std::size_t p = 1; p < programs; ++p) {
+      const std::int32_t v = world.interest_at(r, p);
+      if (v > top) {
+        next = top;
+        top = v;
+        top_at = p;
+        have_next = true;
+      } else if (!have_next || v > next) {
+        next = v;
+        have_next = true;
+      }
+    }
+    best[r] = top;
+    best_program[r] = top_at;
+    second[r] = next;
+  }
+}
+
+std::int32_t InterestLeaders::rival_of(std::size_t recruit, std::size_t program) const {
+  if (!has_second) return 0;
+  return best_program[recruit] == program ? second[recruit] : best[recruit];
+}
+
+std::vector<TargetCandidate> target_candidates(const RecruitingWorld& world, std::size_t program,
+                                               bool with_reach, const InterestLeaders& leaders) {
+  const RecruitingProgram& p = world.programs[program];
+  const PositionTally none{};
+  std::array<double, kPositionCount> need{};
+  for (std::size_t q = 0; q < kPositionCount; ++q) need[q] = position_need_factor(p, static_cast<Position>(q), none);
+  std::vector<TargetCandidate> out;
+  out.reserve(world.recruits.size());
+  for (std::size_t r = 0; r < world.recruits.size(); ++r) {
+    const ClassRecruit& recruit = world.recruits[r];
+    TargetCandidate c;
+    c.recruit_id = recruit.id;
+    c.position = recruit.position;
+    c.need = need[index_of(recruit.position)];
+    c.reach = with_reach ? reach_percent(recruit.stars, p.prestige) / 100.0 : 1.0;
+    c.own_interest = world.interest_at(r, program);
+    c.rival_interest = leaders.rival_of(r, program);
+    c.stars = recruit.stars;
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<TargetCandidate> target_candidates(const RecruitingWorld& world, std::size_t program,
+                                               bool with_reach) {
+  return target_candidates(world, program, with_reach, InterestLeaders(world));
+}
+
+double win_chance(const TargetCandidate& c, std::uint32_t weeks_left, double expected_gain) {
+  const double d = static_cast<double>(c.own_interest) - static_cast<double>(c.rival_interest);
+  const double w = d >= 0 ? 1.0 : c.reach;
+  const double s = std::max(1.0, static_cast<double>(weeks_left) * expected_gain * w);
+  return 1.0 / (1.0 + fmath::exp(-1.7 * d / s));
+}
+
+namespace {
+
+struct PoolEntry {
+  double score;
+  std::int64_t recruit_id;
+  std::size_t candidate;
+};
+
+// Best first: higher score, then the smaller id.
+bool ahead_of(const PoolEntry& a, const PoolEntry& b) {
+  if (!total_equal(a.score, b.score)) return total_greater(a.score, b.score);
+  return a.recruit_id < b.recruit_id;
+}
+
+}  // namespace
+
+std::vector<std::int64_t> pick_ai_targets(std::span<const std::int64_t> kept,
+                                          std::span<const TargetCandidate> candidates,
+                                          std::uint64_t open_slots, std::uint32_t weeks_left,
+                                          double expected_gain, const AiWeights& weights) {
+  std::vector<std::int64_t> result;
+  std::array<std::int32_t, kPositionCount> repeats{};
+  const std::unordered_set<std::int64_t> keep(kept.begin(), kept.end());
+  std::vector<double> chance(candidates.size());
+  std::vector<bool> taken(candidates.size(), false);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const TargetCandidate& c = candidates[i];
+    chance[i] = win_chance(c, weeks_left, expected_gain);
+    if (keep.count(c.recruit_id) == 0 || chance[i] < weights.min_win_chance) continue;
+    result.push_back(c.recruit_id);
+    taken[i] = true;
+    ++repeats[index_of(c.position)];
+  }
+
+  const auto limit = static_cast<std::uint64_t>(
+      std::ceil(static_cast<double>(open_slots) * weights.targets_per_open_slot));
+  const auto score_of = [&](std::size_t i) {
+    const TargetCandidate& c = candidates[i];
+    return chance[i] * chance[i] * c.need * weights.stars(c.stars) *
+           std::pow(weights.position_repeat_factor, repeats[index_of(c.position)]);
+  };
+  const auto later = [](const PoolEntry& a, const PoolEntry& b) { return ahead_of(b, a); };
+  std::priority_queue<PoolEntry, std::vector<PoolEntry>, decltype(later)> pool(later);
+  if (result.size() < limit) {
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      if (taken[i] || chance[i] < weights.min_win_chance) continue;
+      pool.push({score_of(i), candidates[i].recruit_id, i});
+    }
+  }
+  // Scores only fall as targets pile up, so an entry that still ranks first after being
+  // scored again is the true best.
+  while (result.size() < limit && !pool.empty()) {
+    PoolEntry top = pool.top();
+    pool.pop();
+    top.score = score_of(top.candidate);
+    if (!pool.empty() && !ahead_of(top, pool.top())) {
+      pool.push(top);
+      continue;
+    }
+    result.push_back(top.recruit_id);
+    ++repeats[index_of(candidates[top.candidate].position)];
+  }
+  return result;
+}
+
+std::vector<PitchAssignment> assign_pitch_coaches(std::span<const std::int64_t> targets,
+                                                  std::span<const TargetCandidate> candidates,
+                                                  std::span<const CoachSlot> coaches,
+                                                  std::uint32_t weeks_left, double expected_gain,
+                                                  const AiWeights& weights) {
+  const std::unordered_set<std::int64_t> wanted(targets.begin(), targets.end());
+  struct Priority {
+    double value;
+    std::int64_t recruit_id;
+  };
+  std::vector<Priority> order;
+  for (const TargetCandidate& c : candidates) {
+    if (wanted.count(c.recruit_id) == 0) continue;
+    const double p = win_chance(c, weeks_left, expected_gain);
+    order.push_back({c.need * weights.stars(c.stars) * p * (1.0 - p), c.recruit_id});
+  }
+  std::sort(order.begin(), order.end(), [](const Priority& a, const Priority& b) {
+    if (!total_equal(a.value, b.value)) return total_greater(a.value, b.value);
+    return a.recruit_id < b.recruit_id;
+  });
+  std::vector<CoachSlot> staff(coaches.begin(), coaches.end());
+  std::sort(staff.begin(), staff.end(), [](const CoachSlot& a, const CoachSlot& b) {
+    if (a.recruiting != b.recruiting) return a.recruiting > b.recruiting;
+    return a.coach_id < b.coach_id;
+  });
+
+  std::vector<PitchAssignment> out;
+  std::size_t coach = 0;
+  std::int32_t taken = 0;
+  for (const Priority& target : order) {
+    while (coach < staff.size() && taken >= staff[coach].limit) {
+      ++coach;
+      taken = 0;
+    }
+    if (coach == staff.size()) break;
+    out.push_back({target.recruit_id, staff[coach].coach_id});
+    ++taken;
+  }
+  return out;
+}
+
+std::array<double, 101> pitch_gain_curve(std::int64_t seed) {
+  Rng rng(seed_hash(static_cast<std::uint64_t>(seed), tags::pitch_curve));
+  const PitchConfig config = pitch_config_with_reach(100);
+  std::array<double, 101> curve{};
+  for (std::size_t r = 0; r < curve.size(); ++r)
+    curve[r] = expected_pitch_gain(config, static_cast<std::uint8_t>(r), rng);
+  return curve;
+}
+
+std::int32_t stochastic_gain(double x, Rng& rng) {
+  const double u1 = rng.uniform();
+  const double u2 = rng.uniform();
+  const double gain = std::round(0.4 * x + (u1 + u2) * (1.6 * x - 0.4 * x) * 0.5);
+  if (gain != gain) return 0;
+  return saturate_i32(std::max(gain, 0.0));
+}
+
+}  // namespace hm::engine

@@ -1,0 +1,12 @@
+// The recruiting calendar kept in the game row's recruiting_week.
+#pragma once
+
+#include <cstdint>
+
+namespace hm::engine {
+
+constexpr std::int32_t kLastPitchingWeek = 4;  // weeks 1 to 4 are for pitching and scouting
+constexpr std::int32_t kSigningWeek = 5;       // signing day, resolved in waves
+constexpr std::int32_t kSigningClosed = 6;     // every wave resolved, rosters full
+
+}  // namespace hm::engine

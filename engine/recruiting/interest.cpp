@@ -1,0 +1,160 @@
+#include "engine/recruiting/interest.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/fmath.hpp"
+#include "engine/development/rounding.hpp"
+#include "engine/recruiting/numbers.hpp"
+#include "engine/rng.hpp"
+#include "engine/world/hometown.hpp"
+
+namespace hm::engine {
+
+namespace {
+
+constexpr double kLocationScale = 30.0;
+constexpr double kLocationFalloffMiles = 400.0;
+constexpr std::int32_t kSameStateBonus = 5;
+constexpr double kPlayingTimeTop = 25.0;
+constexpr std::uint64_t kFitRange = 11;
+constexpr std::int32_t kFacilityWeight = 3;
+constexpr std::int32_t kFacilityCap = 5;
+
+std::int32_t starters_at(Position p) {
+  if (p == Position::SP) return 4;
+  if (p == Position::RP) return 5;
+  return 1;
+}
+
+std::int32_t playing_time(const RecruitingProgram& program, const ClassRecruit& recruit) {
+  const std::vector<std::int32_t>& depth_list = program.depth_at(recruit.position);
+  // The list is best first; an equal rating stands ahead of the recruit.
+  const auto ahead = std::partition_point(depth_list.begin(), depth_list.end(),
+                                          [&](std::int32_t v) { return v >= recruit.ovr; }) -
+                     depth_list.begin();
+  const std::int64_t depth = 1 + ahead;
+  const std::int64_t starters = starters_at(recruit.position);
+  const std::int64_t k = depth > starters ? depth - starters : 0;
+  if (k > 60) return 0;
+  return round_to_i32(std::ldexp(kPlayingTimeTop, -static_cast<int>(k)));
+}
+
+std::int32_t fit_from_hash(std::uint64_t h) { return static_cast<std::int32_t>(h % kFitRange); }
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kEarthDiameterMiles = 7917.6;
+
+// A point with its latitude's cosine worked out once, for many distances from it.
+struct GeoPoint {
+  double lat;
+  double lon;
+  double cos_lat;
+  explicit GeoPoint(double lat_deg, double lon_deg)
+      : lat(lat_deg), lon(lon_deg), cos_lat(std::cos(lat_deg * kRadiansPerDegree)) {}
+};
+
+// The haversine distance of haversine_miles, step for step, so both give the same bits.
+double miles_from(const GeoPoint& a, const GeoPoint& b) {
+  const double sin_dlat = std::sin((b.lat * kRadiansPerDegree - a.lat * kRadiansPerDegree) * 0.5);
+  const double sin_dlon = std::sin((b.lon - a.lon) * kRadiansPerDegree * 0.5);
+  return std::asin(std::sqrt(sin_dlon * sin_dlon * (b.cos_lat * a.cos_lat) + sin_dlat * sin_dlat)) *
+         kEarthDiameterMiles;
+}
+
+InterestParts parts_with_fit(const ClassRecruit& recruit, const RecruitingProgram& program,
+                             std::int32_t fit, double miles) {
+  InterestParts parts;
+  parts.prestige = round_to_i32(static_cast<double>(program.prestige) *
+                             (0.1 * static_cast<double>(recruit.stars) + 0.25));
+  const std::int32_t bonus = recruit.home_state == program.state ? kSameStateBonus : 0;
+  parts.location = round_to_i32(kLocationScale * fmath::exp(-miles / kLocationFalloffMiles) + bonus);
+  parts.playing_time = playing_time(program, recruit);
+  parts.fit = fit;
+  parts.facilities = kFacilityWeight * std::min(program.facility_score, kFacilityCap);
+  return parts;
+}
+
+}  // namespace
+
+double miles_between(double lat1, double lon1, double lat2, double lon2) {
+  return haversine_miles(lat1, lon1, lat2, lon2);
+}
+
+InterestParts recruit_interest_parts(std::int64_t seed, const ClassRecruit& recruit,
+                                     const RecruitingProgram& program) {
+  const std::uint64_t h = seed_hash(static_cast<std::uint64_t>(seed), tags::affinity, recruit.id, program.id);
+  const double miles = miles_between(recruit.home_lat, recruit.home_lon, program.lat, program.lon);
+  return parts_with_fit(recruit, program, fit_from_hash(h), miles);
+}
+
+std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recruits,
+                                            std::span<const RecruitingProgram> programs,
+                                            std::int64_t seed, const PitchGains& gains) {
+  std::vector<std::int32_t> table;
+  table.reserve(recruits.size() * programs.size());
+  std::vector<GeoPoint> campuses;
+  campuses.reserve(programs.size());
+  for (const RecruitingProgram& p : programs) campuses.emplace_back(p.lat, p.lon);
+  for (const ClassRecruit& r : recruits) {
+    // The seed-and-recruit part of the affinity hash and the home's cosine, once per recruit.
+    const std::uint64_t prefix = seed_hash(static_cast<std::uint64_t>(seed), tags::affinity, r.id);
+    const GeoPoint home(r.home_lat, r.home_lon);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+      const RecruitingProgram& p = programs[i];
+      table.push_back(
+          parts_with_fit(r, p, fit_from_hash(continue_hash(prefix, p.id)), miles_from(home, campuses[i])).sum());
+    }
+  }
+  // Pitch gains go in afterwards, one look-up per stored pair rather than per table entry.
+  const auto index_of_id = [](const auto& list, std::int64_t id) -> std::optional<std::size_t> {
+    const auto it = std::lower_bound(list.begin(), list.end(), id, [](const auto& e, std::int64_t v) { return e.id < v; });
+    if (it == list.end() || it->id != id) return std::nullopt;
+    return static_cast<std::size_t>(it - list.begin());
+  };
+  for (const auto& [pair, gain] : gains) {
+    const auto r = index_of_id(recruits, pair.first);
+    const auto p = index_of_id(programs, pair.second);
+    if (r && p) table[*r * programs.size() + *p] += gain;
+  }
+  return table;
+}
+
+std::uint64_t open_roster_slots(const RecruitingProgram& program) {
+  std::int64_t returning = 0;
+  for (const auto& list : program.ovr_by_position) returning += static_cast<std::int64_t>(list.size());
+  return program.roster_limit > returning ? static_cast<std::uint64_t>(program.roster_limit - returning) : 0;
+}
+
+std::int32_t RecruitingWorld::pitch_gain(std::int64_t recruit_id, std::int64_t program_id) const {
+  const auto g = pitch_gains.find({recruit_id, program_id});
+  return g == pitch_gains.end() ? 0 : g->second;
+}
+
+namespace {
+
+template <class List>
+std::optional<std::size_t> index_by_id(const List& list, std::int64_t id) {
+  const auto it = std::lower_bound(list.begin(), list.end(), id,
+                                   [](const auto& e, std::int64_t v) { return e.id < v; });
+  if (it == list.end() || it->id != id) return std::nullopt;
+  return static_cast<std::size_t>(it - list.begin());
+}
+
+}  // namespace
+
+std::optional<std::size_t> RecruitingWorld::program_index(std::int64_t id) const {
+  return index_by_id(programs, id);
+}
+
+std::optional<std::size_t> RecruitingWorld::recruit_index(std::int64_t id) const {
+  return index_by_id(recruits, id);
+}
+
+std::optional<std::size_t> RecruitingWorld::user_index() const {
+  if (!user_program_id) return std::nullopt;
+  return program_index(*user_program_id);
+}
+
+}  // namespace hm::engine
