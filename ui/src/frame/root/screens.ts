@@ -10,6 +10,7 @@ import { ChooseProgram } from "../../choose/ChooseProgram";
 import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
+import { GamePreviewProvider, HomeView, PostseasonView, ScheduleScreen, ScoreboardView } from "../../season/seasonScreens";
 import { LeagueSetup } from "../../setup/LeagueSetup";
 
 export interface LeagueSetupProps {
@@ -51,8 +52,9 @@ export const screens: ScreenTable = {
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
   phaseAdvance,
-  views: { game: GameDayScreen },
+  views: { game: GameDayScreen, home: HomeView, schedule: ScheduleScreen, scoreboard: ScoreboardView, postseason: PostseasonView },
   phases: {},
+  providers: [GamePreviewProvider],
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);
