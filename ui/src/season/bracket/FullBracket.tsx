@@ -68,7 +68,6 @@ export function FullBracket({
         <tbody>
           {bracket.teams.map((t) => {
             const cls = [
-              "school-edge",
               bracket.champion_id === t.program_id ? "champion" : "",
               t.program_id === programId ? "user" : "",
               isOut(bracket, t) ? "out" : "",
@@ -78,7 +77,7 @@ export function FullBracket({
             return (
               <tr key={t.program_id} className={cls} style={theme(t.program_id)}>
                 {bracket.teams.length > 2 && <td className="seed num faint">{t.seed}</td>}
-                <td>
+                <td className="bt-school">
                   <ProgramLink id={t.program_id}>{t.school}</ProgramLink>
                 </td>
                 <td className="num">
