@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, within } from "@testing-library/react";
+import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../../frame/api";
 import type { ScheduleRow } from "../../frame/shell/types";
@@ -50,10 +50,10 @@ describe("the schedule screen", () => {
       </GamePreviewProvider>,
     );
     const unplayed = await screen.findByRole("checkbox", { name: "Play at Opp 3" });
-    expect(box).toHaveBeenLastCalledWith(2);
+    await waitFor(() => expect(box).toHaveBeenLastCalledWith(2));
     expect(screen.getByText("Super Regional")).toBeInTheDocument();
     fireEvent.click(screen.getByText("Opp 1").closest("tr")!);
-    expect(box).toHaveBeenLastCalledWith(1);
+    await waitFor(() => expect(box).toHaveBeenLastCalledWith(1));
     fireEvent.click(unplayed);
     expect(await screen.findByText("the game is under way")).toBeInTheDocument();
     expect(unplayed).not.toBeChecked();

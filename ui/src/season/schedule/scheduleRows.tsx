@@ -38,12 +38,12 @@ export const scheduleColumns: ReadonlyArray<Column<ScheduleEntry>> = [
     key: "opp",
     label: "Opponent",
     render: (r) => (
-      <>
+      <span className="sched-opp">
         <span className="faint sched-at">{r.home ? "vs" : "at"}</span>{" "}
         <ProgramLink id={r.opponent_id}>{r.opponent}</ProgramLink>
         {r.conference && <span className="conf-mark">Conf</span>}
         {r.rival && <span className="conf-mark rival-mark">Rival</span>}
-      </>
+      </span>
     ),
   },
   {
