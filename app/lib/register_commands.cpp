@@ -22,8 +22,9 @@ void register_gameday_commands(CommandTable& table);
 void register_budget_commands(CommandTable& table);
 void register_history_commands(CommandTable& table);
 void register_records_commands(CommandTable& table);
-void register_profile_commands(CommandTable& table);
 void register_lineup_commands(CommandTable& table);
+void register_preview_commands(CommandTable& table);
+void register_profile_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -45,8 +46,9 @@ void register_all_commands(CommandTable& table) {
   register_budget_commands(table);
   register_history_commands(table);
   register_records_commands(table);
-  register_profile_commands(table);
   register_lineup_commands(table);
+  register_preview_commands(table);
+  register_profile_commands(table);
 }
 
 }  // namespace hm::app

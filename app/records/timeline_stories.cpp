@@ -9,6 +9,7 @@
 
 #include "app/game_state/column_values.hpp"
 #include "app/save/columns.hpp"
+#include "engine/ordinal.hpp"
 #include "engine/stats/record_book_stats.hpp"
 
 namespace hm::app {
@@ -119,13 +120,7 @@ std::string ordinal_word(std::uint32_t n) {
   static constexpr std::array<std::string_view, 9> kWords = {
       "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth"};
   if (n >= 2 && n <= 10) return std::string(kWords[n - 2]);
-  const char* suffix = "th";
-  if (n % 100 < 11 || n % 100 > 13) {
-    if (n % 10 == 1) suffix = "st";
-    if (n % 10 == 2) suffix = "nd";
-    if (n % 10 == 3) suffix = "rd";
-  }
-  return std::to_string(n) + suffix;
+  return engine::ordinal_number(n);
 }
 
 std::vector<RecordBreak> find_record_breaks(const std::vector<std::pair<std::int32_t, double>>& marks) {

@@ -12,12 +12,11 @@ namespace hm::app {
 
 namespace {
 
-constexpr double kShortRosterUnit = 20.0;
 constexpr std::size_t kLineupSize = 9;
 
 engine::TeamStrength staff_strength(const engine::GameRoster& roster) {
   if (roster.hitters.size() < kLineupSize || roster.pitchers.empty()) {
-    return {kShortRosterUnit, kShortRosterUnit, kShortRosterUnit, kShortRosterUnit};
+    return engine::kShortRosterStrength;
   }
   const std::vector<engine::LineupSlot> lineup = engine::auto_lineup(roster.hitters).value();
   const std::vector<std::size_t> rotation = engine::pick_rotation(roster.pitchers);

@@ -18,6 +18,9 @@ struct TeamStrength {
   bool operator==(const TeamStrength&) const = default;
 };
 
+// A team too short to field a lineup and a staff: the bottom of the scale in every unit.
+inline constexpr TeamStrength kShortRosterStrength{20.0, 20.0, 20.0, 20.0};
+
 // (0.106 lineup + 0.036 defense + 0.048 rotation + 0.036 bullpen) / 0.226, summed in that
 // order.
 double team_rating(const TeamStrength& s);

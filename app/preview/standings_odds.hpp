@@ -1,0 +1,50 @@
+// Three chances per program, kept per state of the season (year, regular-season games
+// played league-wide; -1 is the opening line) so that a state is projected once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "app/preview/season_odds.hpp"
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+struct TeamOdds {
+  double conf_title = 0.0;
+  double field = 0.0;
+  double cws = 0.0;
+
+  bool operator==(const TeamOdds&) const = default;
+};
+
+using OddsSet = std::unordered_map<std::int64_t, TeamOdds>;
+
+inline constexpr std::int64_t kOpeningLine = -1;
+
+// The three chances of every projected program.
+OddsSet odds_of(const SeasonProjections& projections);
+
+// The stored set of one state; empty when nothing is stored for it.
+OddsSet read_cached_odds(SQLite::Database& db, std::int64_t year, std::int64_t played);
+
+// In one transaction: drops earlier years, writes (or replaces) the set's rows, and keeps
+// of the year the opening line and the two highest played counts.
+void store_standings_odds(SQLite::Database& db, std::int64_t year, std::int64_t played,
+                          const OddsSet& odds);
+
+// Regular-season games of the year with a stored result, all of them or only those on
+// days before `before_day`.
+std::int64_t count_played_games(SQLite::Database& db, std::int64_t year,
+                                std::optional<std::int32_t> before_day);
+
+// The program's odds from the games played before the day, from the cache or projected
+// and stored; none outside the regular season or when the program has none.
+std::optional<TeamOdds> refresh_standings_odds(SQLite::Database& db, std::int64_t program_id,
+                                               std::int32_t before_day);
+
+}  // namespace hm::app

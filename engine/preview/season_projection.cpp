@@ -1,0 +1,300 @@
+#include "engine/preview/season_projection.hpp"
+
+#include <algorithm>
+#include <compare>
+#include <map>
+#include <unordered_map>
+
+#include "engine/panic.hpp"
+#include "engine/preview/projected_postseason.hpp"
+#include "engine/preview/win_chance.hpp"
+#include "engine/rng.hpp"
+
+namespace hm::engine {
+
+namespace {
+
+// RPI weights of a win and a loss; in the projection the venue does not change them.
+constexpr double kWinWeight = 0.6;
+constexpr double kLossWeight = 1.4;
+
+// One opponent of a team and the number of games between the two.
+struct Pairing {
+  std::size_t opponent = 0;
+  std::uint32_t games = 0;
+};
+
+// Everything that stays the same from season to season.
+struct Setup {
+  std::vector<std::uint32_t> games_count;
+  // Every team's opponents in the order the list first pairs them, team after team;
+  // team t's run is [first_pairing[t], first_pairing[t + 1]).
+  std::vector<Pairing> pairings;
+  std::vector<std::size_t> first_pairing;
+  // Per game, its pairing in the home team's run and in the away team's.
+  std::vector<std::size_t> home_pairing;
+  std::vector<std::size_t> away_pairing;
+  std::vector<std::vector<std::size_t>> conferences;  // by conference id, teams in team order
+  std::vector<double> home_chance;  // per game; used for the games to simulate
+  std::vector<double> ratings;
+  std::size_t histogram = 1;
+};
+
+Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const ProjectionGame> games) {
+  const std::size_t n = teams.size();
+  Setup s;
+  s.games_count.assign(n, 0);
+  s.ratings.reserve(n);
+  for (const ProjectionTeam& t : teams) s.ratings.push_back(t.rating);
+
+  // Each team's pairings apart first, keyed (team, opponent) to the place in its run.
+  std::vector<std::vector<Pairing>> runs(n);
+  std::unordered_map<std::uint64_t, std::size_t> place;
+  const auto pair_of = [&](std::size_t team, std::size_t opponent) {
+    const std::uint64_t key = static_cast<std::uint64_t>(team) * n + opponent;
+    const auto [it, fresh] = place.try_emplace(key, runs[team].size());
+    if (fresh) runs[team].push_back({opponent, 0});
+    ++runs[team][it->second].games;
+    return it->second;
+  };
+  s.home_chance.reserve(games.size());
+  s.home_pairing.reserve(games.size());
+  s.away_pairing.reserve(games.size());
+  for (const ProjectionGame& game : games) {
+    HM_ASSERT(game.home < n && game.away < n, "a projected game names no team");
+    ++s.games_count[game.home];
+    ++s.games_count[game.away];
+    s.home_pairing.push_back(pair_of(game.home, game.away));
+    s.away_pairing.push_back(pair_of(game.away, game.home));
+    s.home_chance.push_back(
+        home_win_chance_by_rating(s.ratings[game.home], s.ratings[game.away]));
+  }
+  s.first_pairing.reserve(n + 1);
+  for (std::size_t t = 0; t < n; ++t) {
+    s.first_pairing.push_back(s.pairings.size());
+    s.pairings.insert(s.pairings.end(), runs[t].begin(), runs[t].end());
+  }
+  s.first_pairing.push_back(s.pairings.size());
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    s.home_pairing[g] += s.first_pairing[games[g].home];
+    s.away_pairing[g] += s.first_pairing[games[g].away];
+  }
+  for (std::uint32_t c : s.games_count) s.histogram = std::max<std::size_t>(s.histogram, c + 1);
+
+  std::map<std::int64_t, std::vector<std::size_t>> by_conference;
+  for (std::size_t t = 0; t < n; ++t) by_conference[teams[t].conference_id].push_back(t);
+  for (auto& [id, members] : by_conference) s.conferences.push_back(std::move(members));
+  return s;
+}
+
+double share(std::uint32_t part, std::uint32_t whole) {
+  return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
+}
+
+// The counters of one season and the sums over all of them.
+class Projector {
+ public:
+  Projector(std::span<const ProjectionTeam> teams, std::span<const ProjectionGame> games,
+            const ProjectionRules& rules)
+      : teams_(teams),
+        games_(games),
+        rules_(rules),
+        setup_(build_setup(teams, games)),
+        n_(teams.size()),
+        wins_(n_),
+        conf_wins_(n_),
+        conf_losses_(n_),
+        home_won_(games.size()),
+        weighted_wins_(n_),
+        weighted_games_(n_),
+        owp_(n_),
+        rpi_(n_),
+        opponent_wins_(setup_.pairings.size()),
+        keys_(n_),
+        sum_wins_(n_),
+        sum_conf_wins_(n_),
+        sum_conf_losses_(n_),
+        sum_place_(n_),
+        titles_(n_),
+        win_totals_(n_ * setup_.histogram),
+        tallies_(n_) {
+    rpi_map_.reserve(n_);
+  }
+
+  void play(Rng& rng) {
+    play_regular_season(rng);
+    compute_rpi();
+    compute_keys();
+    qualifiers_.clear();
+    for (const std::vector<std::size_t>& members : setup_.conferences) {
+      play_conference(members, rng);
+    }
+    rpi_map_.clear();
+    for (std::size_t t = 0; t < n_; ++t) rpi_map_[static_cast<std::int64_t>(t)] = rpi_[t];
+    play_national_tournament(qualifiers_, rpi_map_, rules_.field, setup_.ratings, rng, tallies_);
+    for (std::size_t t = 0; t < n_; ++t) {
+      sum_wins_[t] += wins_[t];
+      sum_conf_wins_[t] += conf_wins_[t];
+      sum_conf_losses_[t] += conf_losses_[t];
+      ++win_totals_[t * setup_.histogram + wins_[t]];
+    }
+  }
+
+  std::vector<SeasonProjection> results(std::uint32_t seasons) const {
+    const auto mean = [seasons](std::uint64_t sum) {
+      return static_cast<double>(sum) / static_cast<double>(seasons);
+    };
+    std::vector<SeasonProjection> out(n_);
+    for (std::size_t t = 0; t < n_; ++t) {
+      SeasonProjection& p = out[t];
+      const std::uint64_t games = static_cast<std::uint64_t>(setup_.games_count[t]) * seasons;
+      p.wins = mean(sum_wins_[t]);
+      p.losses = mean(games - sum_wins_[t]);
+      p.conf_wins = mean(sum_conf_wins_[t]);
+      p.conf_losses = mean(sum_conf_losses_[t]);
+      p.conf_place = mean(sum_place_[t]);
+      p.win_counts.reserve(setup_.histogram);
+      for (std::size_t w = 0; w < setup_.histogram; ++w) {
+        p.win_counts.push_back(mean(win_totals_[t * setup_.histogram + w]));
+      }
+      p.conf_title = mean(titles_[t]);
+      p.conf_tournament = mean(tallies_.conf_tournament[t]);
+      p.field = mean(tallies_.field[t]);
+      p.national_seed = mean(tallies_.national_seed[t]);
+      p.super_regional = mean(tallies_.super_regional[t]);
+      p.cws = mean(tallies_.cws[t]);
+      p.champion = mean(tallies_.champion[t]);
+    }
+    return out;
+  }
+
+ private:
+  void play_regular_season(Rng& rng) {
+    std::fill(wins_.begin(), wins_.end(), 0);
+    std::fill(conf_wins_.begin(), conf_wins_.end(), 0);
+    std::fill(conf_losses_.begin(), conf_losses_.end(), 0);
+    for (std::size_t g = 0; g < games_.size(); ++g) {
+      const ProjectionGame& game = games_[g];
+      bool home_won = game.result == ProjectedResult::home_won;
+      if (game.result == ProjectedResult::simulate) home_won = setup_.home_chance[g] > rng.uniform();
+      home_won_[g] = home_won;
+      const std::size_t winner = home_won ? game.home : game.away;
+      const std::size_t loser = home_won ? game.away : game.home;
+      ++wins_[winner];
+      if (game.conference) {
+        ++conf_wins_[winner];
+        ++conf_losses_[loser];
+      }
+    }
+  }
+
+  void compute_rpi() {
+    std::fill(weighted_wins_.begin(), weighted_wins_.end(), 0.0);
+    std::fill(weighted_games_.begin(), weighted_games_.end(), 0.0);
+    std::fill(opponent_wins_.begin(), opponent_wins_.end(), 0);
+    for (std::size_t g = 0; g < games_.size(); ++g) {
+      const bool home_won = home_won_[g] != 0;
+      const std::size_t winner = home_won ? games_[g].home : games_[g].away;
+      const std::size_t loser = home_won ? games_[g].away : games_[g].home;
+      weighted_wins_[winner] += kWinWeight;
+      weighted_games_[winner] += kWinWeight;
+      weighted_games_[loser] += kLossWeight;
+      // The winner is the opponent in the loser's pairing.
+      ++opponent_wins_[home_won ? setup_.away_pairing[g] : setup_.home_pairing[g]];
+    }
+    // Plain winning percentages of the opponents, without their games against the team.
+    for (std::size_t t = 0; t < n_; ++t) {
+      double sum = 0.0;
+      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
+        const Pairing& pair = setup_.pairings[e];
+        const std::uint32_t others = setup_.games_count[pair.opponent] - pair.games;
+        if (others == 0) continue;
+        sum += static_cast<double>(pair.games) *
+               static_cast<double>(wins_[pair.opponent] - opponent_wins_[e]) /
+               static_cast<double>(others);
+      }
+      owp_[t] = sum / divisor(t);
+    }
+    for (std::size_t t = 0; t < n_; ++t) {
+      double oowp = 0.0;
+      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
+        const Pairing& pair = setup_.pairings[e];
+        oowp += static_cast<double>(pair.games) * owp_[pair.opponent];
+      }
+      oowp /= divisor(t);
+      const double wp =
+          weighted_games_[t] > 0.0 ? weighted_wins_[t] / weighted_games_[t] : 0.0;
+      rpi_[t] = 0.25 * wp + 0.5 * owp_[t] + 0.25 * oowp;
+    }
+  }
+
+  double divisor(std::size_t team) const {
+    return setup_.games_count[team] == 0 ? 1.0 : static_cast<double>(setup_.games_count[team]);
+  }
+
+  void compute_keys() {
+    for (std::size_t t = 0; t < n_; ++t) {
+      keys_[t] = {share(conf_wins_[t], conf_wins_[t] + conf_losses_[t]),
+                  share(wins_[t], setup_.games_count[t]), rpi_[t], teams_[t].program_id};
+    }
+  }
+
+  void play_conference(const std::vector<std::size_t>& members, Rng& rng) {
+    order_.assign(members.begin(), members.end());
+    std::sort(order_.begin(), order_.end(), [this](std::int64_t a, std::int64_t b) {
+      return projected_conference_order(keys_[static_cast<std::size_t>(a)],
+                                        keys_[static_cast<std::size_t>(b)]);
+    });
+    const double leader = keys_[static_cast<std::size_t>(order_.front())].conf_pct;
+    for (std::size_t place = 0; place < order_.size(); ++place) {
+      const auto t = static_cast<std::size_t>(order_[place]);
+      sum_place_[t] += place + 1;
+      if (std::strong_order(keys_[t].conf_pct, leader) == 0) ++titles_[t];
+    }
+    const std::int64_t champion = play_conference_tournament(
+        order_, rules_.conference_tournaments, setup_.ratings, rng, tallies_);
+    if (rules_.automatic_bids) qualifiers_.push_back(champion);
+  }
+
+  std::span<const ProjectionTeam> teams_;
+  std::span<const ProjectionGame> games_;
+  ProjectionRules rules_;
+  Setup setup_;
+  std::size_t n_;
+
+  // One season.
+  std::vector<std::uint32_t> wins_, conf_wins_, conf_losses_;
+  std::vector<std::uint8_t> home_won_;
+  std::vector<double> weighted_wins_, weighted_games_, owp_, rpi_;
+  std::vector<std::uint32_t> opponent_wins_;  // per pairing: the opponent's wins in it
+  std::vector<ConferenceOrderKey> keys_;
+  std::vector<std::int64_t> order_;
+  std::vector<std::int64_t> qualifiers_;
+  RpiMap rpi_map_;
+
+  // Every season.
+  std::vector<std::uint64_t> sum_wins_, sum_conf_wins_, sum_conf_losses_, sum_place_;
+  std::vector<std::uint32_t> titles_;
+  std::vector<std::uint32_t> win_totals_;  // team-major, setup_.histogram per team
+  PostseasonTallies tallies_;
+};
+
+}  // namespace
+
+bool projected_conference_order(const ConferenceOrderKey& a, const ConferenceOrderKey& b) {
+  if (const auto c = std::strong_order(a.conf_pct, b.conf_pct); c != 0) return c > 0;
+  if (const auto c = std::strong_order(a.pct, b.pct); c != 0) return c > 0;
+  if (const auto c = std::strong_order(a.rpi, b.rpi); c != 0) return c > 0;
+  return a.program_id < b.program_id;
+}
+
+std::vector<SeasonProjection> project_season(std::span<const ProjectionTeam> teams,
+                                             std::span<const ProjectionGame> games,
+                                             const ProjectionRules& rules, Rng& rng) {
+  if (teams.empty()) return {};
+  Projector projector(teams, games, rules);
+  for (std::uint32_t season = 0; season < kProjectedSeasons; ++season) projector.play(rng);
+  return projector.results(kProjectedSeasons);
+}
+
+}  // namespace hm::engine
