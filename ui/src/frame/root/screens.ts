@@ -10,6 +10,7 @@ import { ChooseProgram } from "../../choose/ChooseProgram";
 import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
+import { GamePreviewProvider, HomeView, PostseasonView, ScheduleScreen, ScoreboardView } from "../../season/seasonScreens";
 import { LeagueSetup } from "../../setup/LeagueSetup";
 // The offseason: development, preseason training and positions, roster turnover.
 import { DevelopmentScreen } from "../../offseason/DevelopmentScreen";
@@ -67,6 +68,10 @@ export const screens: ScreenTable = {
   phaseAdvance,
   views: {
     game: GameDayScreen,
+    home: HomeView,
+    schedule: ScheduleScreen,
+    scoreboard: ScoreboardView,
+    postseason: PostseasonView,
     training: TrainingScreen,
     positions: PositionsScreen,
     cuts: CutPlayersScreen,
@@ -83,6 +88,7 @@ export const screens: ScreenTable = {
     class_rankings: ClassRankings,
   },
   profileDialog: PlayerProfileDialog,
+  providers: [GamePreviewProvider],
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);
