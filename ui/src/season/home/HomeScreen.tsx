@@ -4,7 +4,7 @@ import { useCallback, useMemo, useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../../frame/layout";
-import type { RosterReply } from "../../frame/RosterPortrait";
+import type { RosterReply } from "../../frame/shell/types";
 import type { ScheduleRow, ShellScreenProps, StandingGroup, StandingRow } from "../../frame/shell/types";
 import { BoxScorePanel } from "../box/BoxScorePanel";
 import type { BoxScore } from "../box/boxScore";
