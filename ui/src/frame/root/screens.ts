@@ -11,6 +11,11 @@ import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
+// Standings, rankings and the preseason's season preview.
+import { withSeasonPreview } from "../../preview/previewHome";
+import { RankingsScreen } from "../../standings/RankingsScreen";
+import { StandingsScreen } from "../../standings/StandingsScreen";
+import { ShellHome } from "../shell/ShellHome";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -51,7 +56,7 @@ export const screens: ScreenTable = {
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
   phaseAdvance,
-  views: { game: GameDayScreen },
+  views: { game: GameDayScreen, standings: StandingsScreen, rankings: RankingsScreen, home: withSeasonPreview(ShellHome) },
   phases: {},
 };
 
