@@ -43,6 +43,8 @@ async function shoot(page, name) {
     await page.waitForTimeout(150);
     const sideways = await page.locator('.page').first().evaluate((el) => el.scrollWidth > el.clientWidth + 1);
     assert.equal(sideways, false, `${name} scrolls sideways at ${size.width}`);
+    const clipped = await page.locator('.dt-wrap').evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1).length);
+    assert.equal(clipped, 0, `a table of ${name} is cut at ${size.width}`);
     await page.screenshot({ path: join(out, `${name}-${size.width}.png`) });
   }
   await page.setViewportSize(sizes[0]);
