@@ -9,9 +9,10 @@ export interface Loaded<T> {
 /**
  * Runs `loader` whenever `key` changes or `retry` is called. A result that
  * arrives after a newer load started, or after the caller went away, is
- * dropped, so a screen never shows a stale reply.
+ * dropped, so a screen never shows a stale reply. With `keep`, the last answer
+ * stays shown while the next one loads and after a failure.
  */
-export function useLoad<T>(loader: () => Promise<T>, key: unknown): Loaded<T> {
+export function useLoad<T>(loader: () => Promise<T>, key: unknown, { keep = false }: { keep?: boolean } = {}): Loaded<T> {
   const [data, setData] = useState<T | undefined>(undefined);
   const [error, setError] = useState<unknown>(null);
   const [attempt, setAttempt] = useState(0);
@@ -21,7 +22,7 @@ export function useLoad<T>(loader: () => Promise<T>, key: unknown): Loaded<T> {
 
   useEffect(() => {
     let current = true;
-    setData(undefined);
+    if (!keep) setData(undefined);
     setError(null);
     latestLoader.current().then(
       (value) => {
@@ -34,7 +35,7 @@ export function useLoad<T>(loader: () => Promise<T>, key: unknown): Loaded<T> {
     return () => {
       current = false;
     };
-  }, [keyText, attempt]);
+  }, [keyText, attempt, keep]);
 
   const retry = useCallback(() => setAttempt((n) => n + 1), []);
   return { data, error, retry };

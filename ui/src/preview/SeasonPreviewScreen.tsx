@@ -8,10 +8,10 @@ import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { EN_DASH } from "../frame/format";
 import { FrameBody, Page, PageHeader, Section } from "../frame/layout";
 import { renameTerms } from "../frame/naming";
+import { useLoad } from "../frame/useLoad";
 import { ProgramLink } from "../frame/ProgramLink";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { Power, RankBadge } from "../season/SeriesPanel";
-import { useKeptLoad } from "../standings/useKeptLoad";
 import { formatOddsLine } from "./odds";
 import { Hero, MandateStrip, OddsPanel, PreviewTiles, recordForm } from "./PreviewParts";
 import { LineupPanels, RosterPanels, UnitsPanel } from "./RosterPanels";
@@ -107,8 +107,8 @@ export function SeasonPreviewScreen({
   version,
   onLineup,
 }: Pick<ShellScreenProps, "eyebrow" | "actions" | "version"> & { onLineup: () => void }) {
-  const { data: preview, error } = useKeptLoad(() => api.seasonPreview<SeasonPreview>(), version);
-  const { data: mandate } = useKeptLoad(() => api.mandate<Mandate | null>().catch(() => null), version);
+  const { data: preview, error } = useLoad(() => api.seasonPreview<SeasonPreview>(), version, { keep: true });
+  const { data: mandate } = useLoad(() => api.mandate<Mandate | null>().catch(() => null), version, { keep: true });
   const rules = useRules();
   const confColumns = conferenceColumns();
 
