@@ -1,5 +1,8 @@
 import { render } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
+import { DataTable } from "../frame/DataTable";
+import { compactStandingsColumns } from "./compactColumns";
+import { line } from "./fixtures";
 import { remainingSeries, lastTen } from "./series";
 import type { ScheduleRow } from "../frame/shell/types";
 import { formatGamesBehind, formatOddsPct, formatRpi, formatWinPct, gamesBehind, OddsCell, RpiMove, RunDiff } from "./widgets";
@@ -93,5 +96,17 @@ describe("schedule reads of the detail panel", () => {
   it("keeps the last ten scored games in schedule order", () => {
     const schedule = Array.from({ length: 14 }, (_, i) => game(i + 1, i < 12 ? { runs_for: i, runs_against: 1 } : {}));
     expect(lastTen(schedule).map((g) => g.id)).toEqual([3, 4, 5, 6, 7, 8, 9, 10, 11, 12]);
+  });
+});
+
+describe("compact conference standings", () => {
+  it("writes percentages, games behind the leader and the RPI rank", () => {
+    const rows = [line(1, "Alder", { conf_w: 2, conf_l: 1, w: 2, l: 1, rpi_rank: 4 }), line(2, "Birch", { conf_w: 1, conf_l: 2, w: 0, l: 0 })];
+    const { container } = render(<DataTable columns={compactStandingsColumns(rows[0])} rows={rows} rowKey={(r) => r.program_id} />);
+    const cells = [...container.querySelectorAll("tbody tr")].map((tr) => [...tr.querySelectorAll("td")].map((td) => td.textContent));
+    expect(cells).toEqual([
+      ["Alder", "2-1", ".667", "\u2014", "2-1", ".667", "4"],
+      ["Birch", "1-2", ".333", "1", "0-0", "---", "\u2014"],
+    ]);
   });
 });
