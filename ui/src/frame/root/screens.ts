@@ -11,6 +11,7 @@ import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
+import { LineupScreen } from "../../lineup/LineupScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -51,7 +52,7 @@ export const screens: ScreenTable = {
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
   phaseAdvance,
-  views: { game: GameDayScreen },
+  views: { game: GameDayScreen, lineup: LineupScreen },
   phases: {},
 };
 
