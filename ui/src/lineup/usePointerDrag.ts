@@ -77,7 +77,8 @@ export function usePointerDrag<T>(onDrop: (item: T, spot: DropSpot) => void): Po
   const start = useCallback(
     (item: T) => (event: ReactPointerEvent) => {
       if (event.button !== 0) return;
-      if ((event.target as HTMLElement).closest("button, a, input")) return;
+      const control = (event.target as HTMLElement).closest("button, a, input");
+      if (control && control !== event.currentTarget) return;
       pending.current = { item, x: event.clientX, y: event.clientY, live: false };
     },
     [],
