@@ -81,6 +81,8 @@ test('the action bar alone leads from the preseason into recruiting', async () =
 
   assert.match(await phaseNow(page), /Preseason/);
   await press('Start Season');
+  // The training picks are still unspent: the bar asks before it starts the season.
+  await bar.locator('.confirm-go').click();
   await reach('Regular Season');
 
   // A week played shows its result, as no weekly report opens in its place.
@@ -108,7 +110,10 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   await reach('Budget');
   await press('Continue to Roster Turnover');
   await reach('Roster Turnover');
-  // Cut Players is not built: the bar offers the phase's own advance instead.
+  // The departing seniors lead to the cuts, and the cuts to recruiting.
+  assert.deepEqual(await bar.getByRole('button').allTextContents(), ['Continue to Cut Players']);
+  await press('Continue to Cut Players');
+  await page.getByRole('heading', { name: 'Cut Players' }).waitFor();
   assert.deepEqual(await bar.getByRole('button').allTextContents(), ['Start Recruiting']);
   await press('Start Recruiting');
   await reach('Recruiting');

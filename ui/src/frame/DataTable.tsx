@@ -60,7 +60,8 @@ function classes(...names: Array<string | false | undefined | null>): string | u
 
 const TYPING_ROLES = new Set(["combobox", "textbox", "searchbox", "listbox"]);
 
-function isTypingTarget(target: EventTarget | null): boolean {
+/** Whether a key pressed here is typing (a field, a select, an editable element), not a shortcut. */
+export function isTypingTarget(target: EventTarget | null): boolean {
   if (!(target instanceof HTMLElement)) return false;
   if (target.isContentEditable) return true;
   if (["INPUT", "TEXTAREA", "SELECT"].includes(target.tagName)) return true;

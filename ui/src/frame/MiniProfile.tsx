@@ -12,10 +12,30 @@ import { UI_SCALE_EVENT } from "./uiScale";
 
 export interface ProfileSeason {
   year: number;
-  batting?: { ab?: number; h?: number; hr?: number; rbi?: number; sb?: number } | null;
-  pitching?: { outs?: number; er?: number; so?: number; w?: number; l?: number } | null;
+  batting?: {
+    ab?: number;
+    h?: number;
+    doubles?: number;
+    triples?: number;
+    hr?: number;
+    rbi?: number;
+    bb?: number;
+    hbp?: number;
+    sf?: number;
+    sb?: number;
+  } | null;
+  pitching?: { outs?: number; er?: number; so?: number; w?: number; l?: number; sv?: number } | null;
   w?: number;
   l?: number;
+  war?: number;
+}
+
+/** One award of the player: its kind text (`player_of_year`, `all_american`, …) and year. */
+export interface ProfileHonor {
+  year: number;
+  kind: string;
+  conference: string | null;
+  team: number;
 }
 
 /** The fields of a `player_profile` reply the hover card reads. */
@@ -36,6 +56,7 @@ export interface PlayerProfileData {
   ratings: number[] | null;
   program: { id: Id; school: string; colors: SchoolColors } | null;
   seasons: ProfileSeason[];
+  honors?: ProfileHonor[];
 }
 
 export type ProfileLoader = (id: Id) => Promise<PlayerProfileData>;

@@ -1,18 +1,6 @@
 import type { Id } from "./api";
 import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "./portrait";
-import type { SchoolColors } from "./theme";
-
-export interface RosterReply {
-  program: { school: string; colors: SchoolColors };
-  players: ReadonlyArray<{
-    id: Id;
-    first_name: string;
-    last_name: string;
-    hometown: string;
-    home_state: string;
-    class: string;
-  }>;
-}
+import type { RosterReply } from "./shell/types";
 
 /** The portrait of one player of a `roster` reply; nothing when he is not on it. */
 export function RosterPortrait({

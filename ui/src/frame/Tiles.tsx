@@ -140,17 +140,20 @@ export function Contribution({
   text,
   caption,
   base = false,
+  tone: given,
 }: {
   value: number;
   scale: number;
   text?: ReactNode;
   caption?: ReactNode;
   base?: boolean;
+  /** The value's colour when the bar's own value is not what judges it (a multiplier, say). */
+  tone?: "good" | "bad" | "muted";
 }) {
   const part = Math.min(1, Math.abs(value) / scale);
   const bar: CSSProperties = { width: `${(base ? 100 : 50) * part}%` };
   const tenth = Math.round(value * 10) / 10;
-  const tone = tenth > 0 ? "good" : tenth < 0 ? "bad" : "muted";
+  const tone = given ?? (tenth > 0 ? "good" : tenth < 0 ? "bad" : "muted");
   const shown = text ?? (base ? formatTenth(value) : formatSigned(tenth, 1));
   return (
     <span className={base ? "contrib base" : "contrib"}>

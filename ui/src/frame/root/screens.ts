@@ -11,7 +11,20 @@ import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
+<<<<<<< HEAD
 import { LineupScreen } from "../../lineup/LineupScreen";
+=======
+// The offseason: development, preseason training and positions, roster turnover.
+import { DevelopmentScreen } from "../../offseason/DevelopmentScreen";
+import { PositionsScreen } from "../../offseason/PositionsScreen";
+import { TrainingScreen } from "../../offseason/TrainingScreen";
+import { CutPlayersScreen, DepartingPlayersScreen } from "../../offseason/TurnoverScreen";
+// The program's money: Budget in its phase, Finances outside it.
+import { BudgetScreen, FinancesScreen } from "../../budget/BudgetScreen";
+// Recruiting and the class rankings.
+import { ClassRankings } from "../../recruiting/ClassRankings";
+import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
+>>>>>>> main
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -52,8 +65,26 @@ export const screens: ScreenTable = {
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
   phaseAdvance,
+<<<<<<< HEAD
   views: { game: GameDayScreen, lineup: LineupScreen },
   phases: {},
+=======
+  views: {
+    game: GameDayScreen,
+    training: TrainingScreen,
+    positions: PositionsScreen,
+    cuts: CutPlayersScreen,
+    finances: FinancesScreen,
+    "class-rankings": ClassRankings,
+  },
+  phases: {
+    development: DevelopmentScreen,
+    roster_attrition: DepartingPlayersScreen,
+    program_investment: BudgetScreen,
+    recruiting: RecruitingScreen,
+    class_rankings: ClassRankings,
+  },
+>>>>>>> main
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);

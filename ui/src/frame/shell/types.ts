@@ -46,9 +46,28 @@ export interface ProgramHeader {
   colors: SchoolColors;
 }
 
+/** One rostered player of a `roster` reply, in roster order. */
+export interface RosterPlayer {
+  id: Id;
+  first_name: string;
+  last_name: string;
+  position: string;
+  /** IN, FR, SO, JR, SR or "--". */
+  class: string;
+  bats: string;
+  throws: string;
+  hometown: string;
+  home_state: string;
+  /** The stored grade text, unparsed. */
+  potential: string;
+  ovr: number;
+  /** Whole points in set order: eight hitting or five pitching ratings. */
+  ratings: number[];
+}
+
 export interface RosterReply {
   program: ProgramHeader;
-  players: ReadonlyArray<{ id: Id; [field: string]: unknown }>;
+  players: ReadonlyArray<RosterPlayer>;
 }
 
 export interface ProgramRow extends ProgramHeader {

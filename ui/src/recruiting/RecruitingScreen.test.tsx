@@ -1,0 +1,132 @@
+import { render, screen, waitFor } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { api, type GameState } from "../frame/api";
+import type { ShellScreenProps } from "../frame/shell/types";
+import { RecruitingScreen } from "./RecruitingScreen";
+import { boardRow } from "./testRows";
+import type { BoardRow, RecruitCard, RecruitingState, WeekReport } from "./types";
+
+beforeEach(() => {
+  localStorage.setItem("recruiting-primer-seen", "1");
+  localStorage.setItem("signing-primer-seen", "1");
+});
+afterEach(() => {
+  vi.restoreAllMocks();
+  localStorage.clear();
+});
+
+const coach = (coach_id: number, recruiting: number, used: number, max: number) => ({
+  coach_id,
+  name: `Coach ${coach_id}`,
+  role: "assistant",
+  recruiting,
+  used,
+  max,
+});
+
+function recruitingState(extra: Partial<RecruitingState> = {}): RecruitingState {
+  return {
+    week: 1,
+    wave: 0,
+    coaches: [coach(11, 50, 4, 4), coach(12, 70, 0, 3)],
+    scouts_used: 0,
+    scouts_max: 4,
+    coverage: 100,
+    open_slots: 3,
+    recommended_signings: [],
+    signed: 0,
+    on_board: 0,
+    class: null,
+    ...extra,
+  };
+}
+
+function serve(rows: BoardRow[], state: () => RecruitingState) {
+  vi.spyOn(api, "recruits").mockImplementation(() => Promise.resolve(rows as never));
+  vi.spyOn(api, "recruitingState").mockImplementation(() => Promise.resolve(state() as never));
+  vi.spyOn(api, "roster").mockResolvedValue({ players: [] } as never);
+  vi.spyOn(api, "recruit").mockImplementation((id) => {
+    const row = rows.find((r) => r.id === id)!;
+    const card: RecruitCard = { recruit: row, bats: "R", throws: "R", ratings: null, top: [], mine: null, pitches: [], reach: 100 };
+    return Promise.resolve(card as never);
+  });
+}
+
+function props(week: number, year = 2027, version = 0): ShellScreenProps {
+  const game = { year, phase: "recruiting", recruiting_week: week, can_advance: false } as GameState;
+  return {
+    game,
+    programId: 1,
+    school: "Home",
+    colors: null,
+    version,
+    eyebrow: "",
+    actions: null,
+    onGame: vi.fn(),
+    onLeftovers: vi.fn(),
+  } as unknown as ShellScreenProps;
+}
+
+describe("recruiting screen", () => {
+  it("pitches with the coach of a number key only while he has pitches left", async () => {
+    serve([boardRow(5, { target: true })], () => recruitingState());
+    const start = vi.spyOn(api, "pitchStart").mockReturnValue(new Promise(() => {}));
+    render(<RecruitingScreen {...props(1)} />);
+    await screen.findByRole("button", { name: /Coach 12/ });
+    // Coach 12 rates higher and comes first; coach 11 has used his four pitches.
+    await userEvent.keyboard("2");
+    expect(start).not.toHaveBeenCalled();
+    await userEvent.keyboard("1");
+    expect(start).toHaveBeenCalledWith(5, 12);
+  });
+
+  it("starts each new wave's picks at its recommended signings", async () => {
+    const rows = [boardRow(1, { leading: true, stars: 4 }), boardRow(2, { leading: true, stars: 3 })];
+    let state = recruitingState({ week: 5, wave: 1, recommended_signings: [1] });
+    serve(rows, () => state);
+    const { rerender } = render(<RecruitingScreen {...props(5)} />);
+    const first = await screen.findByRole("checkbox", { name: "Sign Sam Recruit1" });
+    await waitFor(() => expect((first as HTMLInputElement).checked).toBe(true));
+    expect((screen.getByRole("checkbox", { name: "Sign Sam Recruit2" }) as HTMLInputElement).checked).toBe(false);
+    expect(screen.getByRole("button", { name: "Sign 1 · Pass 1" })).toBeTruthy();
+
+    state = recruitingState({ week: 5, wave: 2, recommended_signings: [2] });
+    rerender(<RecruitingScreen {...props(5, 2027, 1)} />);
+    await waitFor(() =>
+      expect((screen.getByRole("checkbox", { name: "Sign Sam Recruit2" }) as HTMLInputElement).checked).toBe(true),
+    );
+    expect((screen.getByRole("checkbox", { name: "Sign Sam Recruit1" }) as HTMLInputElement).checked).toBe(false);
+  });
+
+  it("opens the week report on the first visit after the week moved on, and only then", async () => {
+    serve([boardRow(1)], () => recruitingState({ week: 3 }));
+    const report: WeekReport = {
+      week: 2,
+      targets: 0,
+      leading_before: 0,
+      leading_after: 0,
+      open_slots: 3,
+      pitches: 0,
+      gained: 0,
+      busts: 0,
+      moves: [],
+      rivals: [],
+      rival_pitches: 0,
+    };
+    const load = vi.spyOn(api, "recruitingWeekReport").mockResolvedValue(report as never);
+    const first = render(<RecruitingScreen {...props(2, 2031)} />);
+    await screen.findByRole("heading", { name: "Sam Recruit1" });
+    first.unmount();
+    expect(load).not.toHaveBeenCalled();
+
+    const second = render(<RecruitingScreen {...props(3, 2031)} />);
+    await screen.findByRole("dialog", { name: "Week 2 report" });
+    second.unmount();
+
+    render(<RecruitingScreen {...props(3, 2031)} />);
+    await screen.findByRole("heading", { name: "Sam Recruit1" });
+    expect(load).toHaveBeenCalledTimes(1);
+    expect(screen.queryByRole("dialog", { name: "Week 2 report" })).toBeNull();
+  });
+});

@@ -1,0 +1,91 @@
+// The recruiting screen's replies and its one-at-a-time command runner: the
+// board, the staff's week and the roster reload together whenever the save
+// changed; the card reloads with them and whenever the selection moves.
+import { useCallback, useEffect, useRef, useState } from "react";
+import { api, type Id } from "../frame/api";
+import type { BoardRow, RecruitCard, RecruitingState, RosterPlayer } from "./types";
+
+export interface RecruitingData {
+  rows: BoardRow[] | undefined;
+  state: RecruitingState | undefined;
+  roster: RosterPlayer[] | undefined;
+  /** Changes whenever the replies load again; the card follows it. */
+  reloadKey: string;
+  busy: boolean;
+  error: string | null;
+  setError: (error: string | null) => void;
+  reload: () => void;
+  /** Runs one command with the busy flag on; its failure goes to the error line and answers null. */
+  run: <T>(command: () => Promise<T>) => Promise<{ value: T } | null>;
+  /** Changes board rows at once (the target toggle), until the next reload. */
+  patchRows: (change: (rows: BoardRow[]) => BoardRow[]) => void;
+}
+
+const message = (failure: unknown) => (typeof failure === "string" ? failure : String(failure));
+
+export function useRecruiting(programId: Id, week: number, version: number): RecruitingData {
+  const [rows, setRows] = useState<BoardRow[]>();
+  const [state, setState] = useState<RecruitingState>();
+  const [roster, setRoster] = useState<RosterPlayer[]>();
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+  const [reloads, setReloads] = useState(0);
+  const running = useRef(false);
+  const reload = useCallback(() => setReloads((n) => n + 1), []);
+  const withRoster = week >= 1 && week <= 5;
+
+  useEffect(() => {
+    let current = true;
+    const fail = (failure: unknown) => current && setError(message(failure));
+    api.recruits<BoardRow[]>().then((r) => current && setRows(r), fail);
+    api.recruitingState<RecruitingState>().then((s) => current && setState(s), fail);
+    if (withRoster)
+      api.roster<{ players: RosterPlayer[] }>(programId).then((r) => current && setRoster(r.players), fail);
+    return () => {
+      current = false;
+    };
+  }, [programId, withRoster, reloads, version]);
+
+  const run = useCallback(async <T,>(command: () => Promise<T>): Promise<{ value: T } | null> => {
+    if (running.current) return null;
+    running.current = true;
+    setBusy(true);
+    setError(null);
+    try {
+      return { value: await command() };
+    } catch (failure) {
+      setError(message(failure));
+      return null;
+    } finally {
+      running.current = false;
+      setBusy(false);
+    }
+  }, []);
+
+  const patchRows = useCallback((change: (rows: BoardRow[]) => BoardRow[]) => setRows((r) => (r ? change(r) : r)), []);
+
+  return { rows, state, roster, reloadKey: `${reloads}:${version}`, busy, error, setError, reload, run, patchRows };
+}
+
+/** The card of one recruit; a reply for a recruit no longer selected is dropped, a failure hides the card. */
+export function useRecruitCard(id: Id | null, reloadKey: string, onError: (error: string) => void): RecruitCard | undefined {
+  const [card, setCard] = useState<RecruitCard>();
+  const report = useRef(onError);
+  report.current = onError;
+  useEffect(() => {
+    if (id === null) return;
+    let current = true;
+    api.recruit<RecruitCard>(id).then(
+      (c) => current && setCard(c),
+      (failure) => {
+        if (!current) return;
+        setCard(undefined);
+        report.current(message(failure));
+      },
+    );
+    return () => {
+      current = false;
+    };
+  }, [id, reloadKey]);
+  return card;
+}
