@@ -65,12 +65,9 @@ export const screens: ScreenTable = {
   scheduleSwaps: ScheduleSwaps,
   phaseActions,
   phaseAdvance,
-<<<<<<< HEAD
-  views: { game: GameDayScreen, lineup: LineupScreen },
-  phases: {},
-=======
   views: {
     game: GameDayScreen,
+    lineup: LineupScreen,
     training: TrainingScreen,
     positions: PositionsScreen,
     cuts: CutPlayersScreen,
@@ -84,7 +81,6 @@ export const screens: ScreenTable = {
     recruiting: RecruitingScreen,
     class_rankings: ClassRankings,
   },
->>>>>>> main
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);
