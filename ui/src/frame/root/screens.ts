@@ -11,9 +11,8 @@ import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { LeagueSetup } from "../../setup/LeagueSetup";
-<<<<<<< HEAD
+// The lineup card.
 import { LineupScreen } from "../../lineup/LineupScreen";
-=======
 // The offseason: development, preseason training and positions, roster turnover.
 import { DevelopmentScreen } from "../../offseason/DevelopmentScreen";
 import { PositionsScreen } from "../../offseason/PositionsScreen";
@@ -24,7 +23,6 @@ import { BudgetScreen, FinancesScreen } from "../../budget/BudgetScreen";
 // Recruiting and the class rankings.
 import { ClassRankings } from "../../recruiting/ClassRankings";
 import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
->>>>>>> main
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
