@@ -26,6 +26,10 @@ import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
 import { AwardsScreen } from "../../awards/AwardsScreen";
 import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
 import { StatsScreen } from "../../stats/StatsScreen";
+// Standings, rankings and the preseason's season preview.
+import { withSeasonPreview } from "../../preview/previewHome";
+import { RankingsScreen } from "../../standings/RankingsScreen";
+import { StandingsScreen } from "../../standings/StandingsScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -68,7 +72,9 @@ export const screens: ScreenTable = {
   phaseAdvance,
   views: {
     game: GameDayScreen,
-    home: HomeView,
+    home: withSeasonPreview(HomeView),
+    standings: StandingsScreen,
+    rankings: RankingsScreen,
     schedule: ScheduleScreen,
     scoreboard: ScoreboardView,
     postseason: PostseasonView,
