@@ -133,8 +133,6 @@ std::vector<WeekNote> weekly_notes(SQLite::Database& db, std::int64_t year, std:
   std::vector<engine::ProgramCount> streaks;
   for (const auto& [id, r] : records)
     if (r.streak >= 7 && r.won_in_week) streaks.emplace_back(id, r.streak);
-  // Ties are broken by id, so the map's order does not matter.
-  std::sort(streaks.begin(), streaks.end());
   engine::sort_counts_desc(streaks);
   std::vector<WeekNote> out = std::move(race);
   for (std::size_t i = 0; i < streaks.size() && i < 3; ++i) {

@@ -5,10 +5,13 @@
 #include "app/results/day_standings.hpp"
 #include "app/results/program_results.hpp"
 #include "app/week_report/weekly_leaders.hpp"
+#include "tests/app/week_report/games_fixture.hpp"
 #include "tests/support/stats_fixtures.hpp"
 
 namespace hm::app {
 namespace {
+
+using test::add_result;
 
 ProgramGame played(std::int64_t id, std::int32_t day, std::int64_t opponent, std::uint32_t rf,
                    std::uint32_t ra, bool home = true) {
@@ -97,19 +100,6 @@ TEST(ProgramResults, NextWeekSkipsPlayedAndPostseasonGames) {
   EXPECT_FALSE(next[0].home);
   games.pop_back();
   EXPECT_FALSE(next_regular_week(games, 0));
-}
-
-void add_result(SQLite::Database& db, int day, int home, int away, int hr, int ar, bool conf) {
-  SQLite::Statement st(db,
-                       "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs, conference) "
-                       "VALUES (2027, ?1, 'regular', ?2, ?3, ?4, ?5, ?6)");
-  st.bind(1, day);
-  st.bind(2, home);
-  st.bind(3, away);
-  st.bind(4, hr);
-  st.bind(5, ar);
-  st.bind(6, conf ? 1 : 0);
-  st.exec();
 }
 
 TEST(DayStandings, RecordsRanksAndRaceRowsBeforeADay) {

@@ -9,25 +9,14 @@
 #include "app/week_report/season_week_report.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
+#include "tests/app/week_report/games_fixture.hpp"
 #include "tests/support/stats_fixtures.hpp"
 
 namespace hm::app {
 namespace {
 
 namespace json = boost::json;
-
-void add_result(SQLite::Database& db, int day, int home, int away, int hr, int ar, bool conf = true) {
-  SQLite::Statement st(db,
-                       "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs, conference) "
-                       "VALUES (2027, ?1, 'regular', ?2, ?3, ?4, ?5, ?6)");
-  st.bind(1, day);
-  st.bind(2, home);
-  st.bind(3, away);
-  st.bind(4, hr);
-  st.bind(5, ar);
-  st.bind(6, conf ? 1 : 0);
-  st.exec();
-}
+using test::add_result;
 
 void add_unplayed(SQLite::Database& db, int day, int home, int away) {
   SQLite::Statement st(db,
