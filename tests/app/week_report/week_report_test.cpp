@@ -9,7 +9,10 @@
 #include "app/week_report/season_week_report.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
+#include "tests/app/season/league_fixture.hpp"
+#include "tests/app/season/season_fixture_util.hpp"
 #include "tests/app/week_report/games_fixture.hpp"
+#include "tests/support/save_fixtures.hpp"
 #include "tests/support/stats_fixtures.hpp"
 
 namespace hm::app {
@@ -113,6 +116,27 @@ TEST(SeasonWeekReport, GamesBackInHalvesAndTheLastWeek) {
   EXPECT_EQ(r.at("streak"), 1);
   EXPECT_TRUE(r.at("last").as_bool());
   EXPECT_TRUE(r.at("next").as_array().empty());
+}
+
+TEST(SeasonWeekReport, OddsOfAFullLeagueAreProjectedForBothDays) {
+  auto db = test::memory_save_at_version(42);
+  test::build_league(*db, test::LeagueShape{});
+  db->exec("UPDATE game SET phase = 'regular_season', user_program_id = 1");
+  std::int32_t day = 0;
+  // Every pair once, a game a day; the first ten days played, week 2 in progress.
+  for (std::int64_t h = 1; h <= 8; ++h) {
+    for (std::int64_t a = 1; a <= 8; ++a) {
+      if (h == a) continue;
+      const auto runs = day < 10 ? std::optional(std::pair{4, 2}) : std::nullopt;
+      test::insert_game(*db, day++, h, a, runs, (h - 1) / 4 == (a - 1) / 4);
+    }
+  }
+  const json::object r = season_week_report(*db, 2, 2);
+  EXPECT_TRUE(r.at("odds").at("before").is_object());
+  EXPECT_TRUE(r.at("odds").at("after").is_object());
+  EXPECT_EQ(r.at("race").as_array().size(), 4u);
+  EXPECT_EQ(r.at("berths"), 4);
+  EXPECT_FALSE(r.at("next").as_array().empty());
 }
 
 TEST(SeasonWeekReport, BerthsBySizeAndRule) {
