@@ -1,5 +1,5 @@
 // The Home screen's two columns: last game, recent results and leaders on the
-// left; the conference slice and the RPI list on the right.
+// left; the conference slice, the RPI list and the week's notes on the right.
 import { useState } from "react";
 import type { Id } from "../../frame/api";
 import { Button } from "../../frame/Button";
@@ -215,6 +215,28 @@ export function RpiPanel({
           </li>
         ))}
       </ol>
+    </Section>
+  );
+}
+
+export interface WeekNote {
+  program_id: Id;
+  school: string;
+  label: string;
+  title: string;
+}
+
+export function LeagueNotes({ notes }: { notes: WeekNote[] }) {
+  if (notes.length === 0) return null;
+  return (
+    <Section label="Around the league">
+      <ul className="game-list home-news">
+        {notes.map((n, i) => (
+          <li key={`${n.program_id}-${i}`}>
+            <span className="faint">{n.label}</span> {n.title}
+          </li>
+        ))}
+      </ul>
     </Section>
   );
 }

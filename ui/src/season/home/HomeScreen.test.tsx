@@ -75,6 +75,7 @@ function mockCommon(schedule: Record<number, ScheduleRow[] | Error>) {
   vi.spyOn(api, "rpiMoves").mockResolvedValue([] as never);
   vi.spyOn(api, "roster").mockResolvedValue({ program: {}, players: [] } as never);
   vi.spyOn(api, "boxScore").mockReturnValue(new Promise(() => {}));
+  vi.spyOn(api, "weekNotes").mockResolvedValue([] as never);
 }
 
 function show() {
@@ -134,6 +135,46 @@ describe("the home screen's mandate and rank panel", () => {
       await waitFor(() => expect(container.querySelector(".home-week-body")).toHaveClass("single"));
       expect(screen.queryByText("National rank")).toBeNull();
       expect(screen.queryByText(/^Mandate/)).toBeNull();
+      unmount();
+      vi.restoreAllMocks();
+    }
+  });
+});
+
+describe("the home screen's league notes", () => {
+  const notes = [
+    { program_id: 2, school: "Theirs St", label: "Conference race", title: "Theirs St takes over first in the TC" },
+    { program_id: 1, school: "Ours U", label: "Streak", title: "Ours U has won 6 straight" },
+  ];
+
+  it("lists each note's label and title for the shell's week", async () => {
+    mockCommon({ 1: ours, 2: [] });
+    vi.spyOn(api, "mandate").mockResolvedValue(null as never);
+    vi.spyOn(api, "teamRanks").mockResolvedValue([] as never);
+    vi.spyOn(api, "weekNotes").mockResolvedValue(notes as never);
+    const { container } = show();
+    expect(await screen.findByText("Around the league")).toBeInTheDocument();
+    expect(api.weekNotes).toHaveBeenCalledWith(4);
+    const lines = [...container.querySelectorAll(".home-news li")];
+    expect(lines.map((l) => l.textContent)).toEqual([
+      "Conference race Theirs St takes over first in the TC",
+      "Streak Ours U has won 6 straight",
+    ]);
+    expect(lines[0].querySelector(".faint")).toHaveTextContent("Conference race");
+  });
+
+  it("leaves the section out when there are no notes or the notes fail", async () => {
+    for (const reply of [() => Promise.resolve([]), () => Promise.reject("notes unavailable")]) {
+      mockCommon({ 1: ours, 2: [] });
+      vi.spyOn(api, "mandate").mockResolvedValue(null as never);
+      vi.spyOn(api, "teamRanks").mockResolvedValue([] as never);
+      const weekNotes = vi.spyOn(api, "weekNotes").mockImplementation(reply as never);
+      const { unmount } = show();
+      await screen.findByText("Probable starters");
+      await waitFor(() => expect(weekNotes).toHaveBeenCalled());
+      await new Promise((r) => setTimeout(r, 0));
+      expect(screen.queryByText("Around the league")).toBeNull();
+      expect(screen.queryByText("notes unavailable")).toBeNull();
       unmount();
       vi.restoreAllMocks();
     }

@@ -1,6 +1,6 @@
 // The season's front page: the week ahead, the record and RPI tiles, the last
 // game, recent results, team leaders, the conference slice and the RPI list,
-// with the coach's mandate and both sides' national ranks.
+// the week's league notes, with the coach's mandate and both sides' national ranks.
 import { useCallback, useMemo, useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { ErrorText, Skeleton } from "../../frame/feedback";
@@ -9,7 +9,7 @@ import type { RosterReply } from "../../frame/shell/types";
 import type { ScheduleRow, ShellScreenProps, StandingGroup, StandingRow } from "../../frame/shell/types";
 import { BoxScorePanel } from "../box/BoxScorePanel";
 import type { BoxScore } from "../box/boxScore";
-import { ConferencePanel, LastGame, Recent, RpiPanel, TeamLeaders } from "./HomeColumns";
+import { ConferencePanel, LastGame, LeagueNotes, Recent, RpiPanel, TeamLeaders, type WeekNote } from "./HomeColumns";
 import { playedGames, type HomeWeek, type LeaderCategory, type RpiMove } from "./homeData";
 import type { Mandate } from "./homeExtras";
 import { HomeTiles } from "./HomeTiles";
@@ -33,6 +33,7 @@ export function HomeScreen({ programId, conference, year, week, eyebrow, actions
   const moves = useReply(() => api.rpiMoves<RpiMove[]>(week), key, true);
   const mandate = useReply(() => api.mandate<Mandate | null>(), key);
   const roster = useReply(() => api.roster<RosterReply>(programId), key);
+  const notes = useReply(() => api.weekNotes<WeekNote[]>(week), key);
   const [detail, setDetail] = useState<Id | null>(null);
 
   const played = useMemo(() => playedGames(schedule.data ?? []), [schedule.data]);
@@ -84,6 +85,7 @@ export function HomeScreen({ programId, conference, year, week, eyebrow, actions
               <div className="home-col">
                 {group && <ConferencePanel group={group} programId={programId} />}
                 <RpiPanel groups={standings.data ?? []} moves={moves.data} programId={programId} onScoreboard={onScoreboard} />
+                {!notes.error && notes.data && <LeagueNotes notes={notes.data} />}
               </div>
             </div>
           </>
