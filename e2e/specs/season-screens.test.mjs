@@ -101,6 +101,15 @@ test('home shows the week ahead with both ranks, tiles with the mandate, last ga
   assert.match(ranks[0], /^\.\d{3} \d+(st|nd|rd|th)/);
   await page.waitForFunction(() => document.querySelector('.home-tape > .sub')?.textContent.includes(' · '));
   assert.match(await tape.locator('> .sub').textContent(), /^.+ \d+-\d+ (on the road|at home) · .+ \d+-\d+ (at home|on the road)$/);
+  // The league notes of the shell's week (the state's week minus 1), as the command gives them.
+  const state = await ok('game_state');
+  const notes = await ok('week_notes', { week: Math.min(14, Math.max(1, (state.week ?? 15) - 1)) });
+  if (notes.length > 0) {
+    await home.getByText('Around the league', { exact: true }).waitFor();
+    assert.deepEqual(await home.locator('.home-news li').allTextContents(), notes.map((n) => `${n.label} ${n.title}`));
+  } else {
+    assert.equal(await home.locator('.home-news').count(), 0);
+  }
   await home.getByRole('group', { name: 'RPI list' }).getByRole('button', { name: 'Risers' }).click();
   await home.locator('.home-results button').first().click();
   await page.locator('aside.detail .scorebug').waitFor();
