@@ -10,6 +10,7 @@ import { ChooseProgram } from "../../choose/ChooseProgram";
 import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
+import { GamePreviewProvider, HomeView, PostseasonView, ScheduleScreen, ScoreboardView } from "../../season/seasonScreens";
 import { LeagueSetup } from "../../setup/LeagueSetup";
 // The offseason: development, preseason training and positions, roster turnover.
 import { DevelopmentScreen } from "../../offseason/DevelopmentScreen";
@@ -25,6 +26,10 @@ import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
 import { AwardsScreen } from "../../awards/AwardsScreen";
 import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
 import { StatsScreen } from "../../stats/StatsScreen";
+// Standings, rankings and the preseason's season preview.
+import { withSeasonPreview } from "../../preview/previewHome";
+import { RankingsScreen } from "../../standings/RankingsScreen";
+import { StandingsScreen } from "../../standings/StandingsScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -67,6 +72,12 @@ export const screens: ScreenTable = {
   phaseAdvance,
   views: {
     game: GameDayScreen,
+    home: withSeasonPreview(HomeView),
+    standings: StandingsScreen,
+    rankings: RankingsScreen,
+    schedule: ScheduleScreen,
+    scoreboard: ScoreboardView,
+    postseason: PostseasonView,
     training: TrainingScreen,
     positions: PositionsScreen,
     cuts: CutPlayersScreen,
@@ -83,6 +94,7 @@ export const screens: ScreenTable = {
     class_rankings: ClassRankings,
   },
   profileDialog: PlayerProfileDialog,
+  providers: [GamePreviewProvider],
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);
