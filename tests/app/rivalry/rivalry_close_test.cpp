@@ -10,6 +10,7 @@
 #include "app/rivalry/rivalry_steps.hpp"
 #include "app/rivalry/rivalry_store.hpp"
 #include "tests/app/profile/award_year_fixture.hpp"
+#include "tests/app/rivalry/played_game.hpp"
 #include "tests/support/history_fixtures.hpp"
 #include "tests/support/stats_fixtures.hpp"
 
@@ -22,18 +23,7 @@ class RivalryClose : public ::testing::Test {
 
   void play(std::int64_t year, int day, const std::string& stage, std::int64_t home, std::int64_t away, int hr, int ar,
             std::optional<std::string> linescore = std::nullopt) {
-    SQLite::Statement st(*db,
-                         "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs, linescore) "
-                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-    st.bind(1, year);
-    st.bind(2, day);
-    st.bind(3, stage);
-    st.bind(4, home);
-    st.bind(5, away);
-    st.bind(6, hr);
-    st.bind(7, ar);
-    if (linescore) st.bind(8, *linescore);
-    st.exec();
+    add_played_game(*db, year, day, stage, home, away, hr, ar, std::move(linescore));
   }
   // Six one-run games between 1 and 2 split 3-3, both in the field and first and second in
   // conference 1: 6 x 2 x 1.5 + 3 = 21, a rivalry within one season.

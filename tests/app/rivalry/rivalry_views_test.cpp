@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 
 #include "app/lib/session.hpp"
+#include "tests/app/rivalry/played_game.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/history_fixtures.hpp"
@@ -25,17 +26,7 @@ class RivalryViews : public ::testing::Test {
     db->exec("INSERT INTO rivalries VALUES (1, 2, 2029, 30.0), (1, 3, 2030, 60.0), (3, 4, 2030, 120.0)");
   }
   void play(std::int64_t year, int day, const std::string& stage, std::int64_t home, std::int64_t away, int hr, int ar) {
-    SQLite::Statement st(*db,
-                         "INSERT INTO games (year, day, stage, home_id, away_id, home_runs, away_runs) "
-                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    st.bind(1, year);
-    st.bind(2, day);
-    st.bind(3, stage);
-    st.bind(4, home);
-    st.bind(5, away);
-    st.bind(6, hr);
-    st.bind(7, ar);
-    st.exec();
+    add_played_game(*db, year, day, stage, home, away, hr, ar);
   }
   boost::json::value ok(std::string_view command, const std::string& args) {
     const Answer a = call(session, platform, command, args);
