@@ -11,7 +11,7 @@
 #include "app/save/game_row.hpp"
 #include "app/save/row_collectors.hpp"
 #include "app/save/rules_store.hpp"
-#include "engine/finance/money.hpp"
+#include "engine/invites/conference_invites.hpp"
 #include "engine/world/program_distances.hpp"
 
 namespace hm::app {
@@ -20,8 +20,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr double kPayoutBase = 100'000.0;
-constexpr double kPayoutPerPrestige = 20'000.0;
 // Seasons a program waits after a move before it can be invited again.
 constexpr std::int64_t kMoveWait = 5;
 
@@ -39,7 +37,7 @@ double mean_prestige(const std::vector<const Site*>& group) {
 }
 
 std::int64_t payout_of(const std::vector<const Site*>& group) {
-  return engine::round_money(kPayoutBase + kPayoutPerPrestige * mean_prestige(group));
+  return engine::conference_payout(mean_prestige(group));
 }
 
 std::int64_t travel_of(const Site& program, const std::vector<const Site*>& group) {

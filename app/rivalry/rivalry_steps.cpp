@@ -11,7 +11,6 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/rules_store.hpp"
-#include "engine/finance/money.hpp"
 #include "engine/invites/conference_invites.hpp"
 
 namespace hm::app {
@@ -60,7 +59,7 @@ void make_conference_invites(SQLite::Database& db, const GameRow& row, std::int6
     sum += static_cast<double>(s.prestige);
     count += 1.0;
   }
-  const std::int64_t fee = engine::exit_fee_of(engine::round_money(100'000.0 + 20'000.0 * (sum / count)));
+  const std::int64_t fee = engine::exit_fee_of(engine::conference_payout(sum / count));
   SQLite::Statement insert(db,
                            "INSERT INTO conference_invites (year, program_id, conference_id, from_conference_id, "
                            "swap_id, exit_fee)\nVALUES (?1, ?2, ?3, ?4, ?5, ?6)");

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/finance/money.hpp"
 #include "engine/world/hometown.hpp"
 
 namespace hm::engine {
@@ -80,6 +81,8 @@ std::vector<InviteOffer> build_conference_invites(const std::vector<ProgramSite>
   for (const Record& r : records) out.push_back({r.conference_id, r.swap_id});
   return out;
 }
+
+std::int64_t conference_payout(double mean_prestige) { return round_money(100'000.0 + 20'000.0 * mean_prestige); }
 
 std::int64_t exit_fee_of(std::int64_t payout) {
   const std::int64_t step = 5'000;

@@ -27,6 +27,9 @@ double mean_miles(const ProgramSite& site, const std::vector<ProgramSite>& other
 // than their most outlying one; strongest first, equal means by conference id.
 std::vector<InviteOffer> build_conference_invites(const std::vector<ProgramSite>& sites, std::int64_t program_id);
 
+// What a conference pays each member a year: 100,000 + 20,000 x its mean prestige, to the dollar.
+std::int64_t conference_payout(double mean_prestige);
+
 // The exit fee of leaving a conference whose payout is this: to the nearest 5,000.
 std::int64_t exit_fee_of(std::int64_t payout);
 
