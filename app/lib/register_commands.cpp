@@ -29,6 +29,7 @@ void register_rushmore_commands(CommandTable& table);
 void register_career_commands(CommandTable& table);
 void register_team_stats_commands(CommandTable& table);
 void register_rivalry_commands(CommandTable& table);
+void register_week_report_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -57,6 +58,7 @@ void register_all_commands(CommandTable& table) {
   register_career_commands(table);
   register_team_stats_commands(table);
   register_rivalry_commands(table);
+  register_week_report_commands(table);
 }
 
 }  // namespace hm::app
