@@ -28,6 +28,7 @@ void register_profile_commands(CommandTable& table);
 void register_rushmore_commands(CommandTable& table);
 void register_career_commands(CommandTable& table);
 void register_team_stats_commands(CommandTable& table);
+void register_rivalry_commands(CommandTable& table);
 void register_week_report_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
@@ -56,6 +57,7 @@ void register_all_commands(CommandTable& table) {
   register_rushmore_commands(table);
   register_career_commands(table);
   register_team_stats_commands(table);
+  register_rivalry_commands(table);
   register_week_report_commands(table);
 }
 

@@ -6,11 +6,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/lib/app_error.hpp"
+#include "app/rivalry/conference_moves.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/row_collectors.hpp"
 #include "app/save/rules_store.hpp"
-#include "engine/finance/money.hpp"
+#include "engine/invites/conference_invites.hpp"
 #include "engine/world/program_distances.hpp"
 
 namespace hm::app {
@@ -19,8 +20,6 @@ namespace json = boost::json;
 
 namespace {
 
-constexpr double kPayoutBase = 100'000.0;
-constexpr double kPayoutPerPrestige = 20'000.0;
 // Seasons a program waits after a move before it can be invited again.
 constexpr std::int64_t kMoveWait = 5;
 
@@ -38,7 +37,7 @@ double mean_prestige(const std::vector<const Site*>& group) {
 }
 
 std::int64_t payout_of(const std::vector<const Site*>& group) {
-  return engine::round_money(kPayoutBase + kPayoutPerPrestige * mean_prestige(group));
+  return engine::conference_payout(mean_prestige(group));
 }
 
 std::int64_t travel_of(const Site& program, const std::vector<const Site*>& group) {
@@ -61,31 +60,6 @@ std::string conference_abbrev(SQLite::Database& db, std::int64_t conference_id) 
   st.bind(1, conference_id);
   if (!st.executeStep()) throw SQLite::Exception(kNoRowsText);
   return column_text(st, 0);
-}
-
-bool was_conference_champion(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
-  SQLite::Statement st(db, "SELECT conf_rank = 1 FROM seasons WHERE program_id = ?1 AND year = ?2");
-  st.bind(1, program_id);
-  st.bind(2, year);
-  return st.executeStep() && column_i64(st, 0) != 0;
-}
-
-// The last year the program changed conference: this year when it has moved since its
-// season was recorded, else the last season played in a conference it then left.
-std::optional<std::int64_t> recent_conference_move(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
-  SQLite::Statement now(db,
-                        "SELECT s.conference_id IS NOT NULL AND s.conference_id != p.conference_id\n"
-                        "FROM seasons s JOIN programs p ON p.id = s.program_id WHERE s.program_id = ?1 AND s.year = ?2");
-  now.bind(1, program_id);
-  now.bind(2, year);
-  if (now.executeStep() && column_i64(now, 0) != 0) return year;
-  SQLite::Statement last(db,
-                         "SELECT MAX(a.year) FROM seasons a JOIN seasons b ON b.program_id = a.program_id AND b.year = "
-                         "a.year + 1\n"
-                         "WHERE a.program_id = ?1 AND a.conference_id != b.conference_id");
-  last.bind(1, program_id);
-  if (!last.executeStep()) return std::nullopt;
-  return column_optional_i64(last, 0);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "app/rivalry/conference_moves.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/save/columns.hpp"
+
+namespace hm::app {
+
+bool was_conference_champion(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
+  SQLite::Statement st(db, "SELECT conf_rank = 1 FROM seasons WHERE program_id = ?1 AND year = ?2");
+  st.bind(1, program_id);
+  st.bind(2, year);
+  return st.executeStep() && column_i64(st, 0) != 0;
+}
+
+std::optional<std::int64_t> recent_conference_move(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
+  SQLite::Statement now(db,
+                        "SELECT s.conference_id IS NOT NULL AND s.conference_id != p.conference_id\n"
+                        "FROM seasons s JOIN programs p ON p.id = s.program_id WHERE s.program_id = ?1 AND s.year = ?2");
+  now.bind(1, program_id);
+  now.bind(2, year);
+  if (now.executeStep() && column_i64(now, 0) != 0) return year;
+  SQLite::Statement last(db,
+                         "SELECT MAX(a.year) FROM seasons a JOIN seasons b ON b.program_id = a.program_id AND b.year = "
+                         "a.year + 1\n"
+                         "WHERE a.program_id = ?1 AND a.conference_id != b.conference_id");
+  last.bind(1, program_id);
+  if (!last.executeStep()) return std::nullopt;
+  return column_optional_i64(last, 0);
+}
+
+}  // namespace hm::app

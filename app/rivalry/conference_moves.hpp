@@ -1,0 +1,20 @@
+// A program's conference standing and moves, for the invitations.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+// First in its conference in `year`; no season row reads false.
+bool was_conference_champion(SQLite::Database& db, std::int64_t program_id, std::int64_t year);
+
+// The last year the program changed conference: this year when it has moved since its
+// season was recorded, else the last season played in a conference it then left.
+std::optional<std::int64_t> recent_conference_move(SQLite::Database& db, std::int64_t program_id, std::int64_t year);
+
+}  // namespace hm::app

@@ -1,0 +1,145 @@
+#include "app/rivalry/rivalry_store.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/db/run_statement.hpp"
+#include "app/save/columns.hpp"
+#include "engine/bracket_stage.hpp"
+#include "engine/season_finish.hpp"
+
+namespace hm::app {
+
+namespace {
+
+std::uint32_t column_u32(SQLite::Statement& q, int index) {
+  const std::int64_t v = column_i64(q, index);
+  if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
+    throw SQLite::Exception("column " + std::string(q.getColumnName(index)) + " is not an unsigned 32-bit value");
+  }
+  return static_cast<std::uint32_t>(v);
+}
+
+// Innings from the away row of a linescore: "0,1,0|2,0" has 3.
+std::uint32_t linescore_innings(const std::string& text) {
+  const std::string away = text.substr(0, text.find('|'));
+  return static_cast<std::uint32_t>(std::count(away.begin(), away.end(), ',') + 1);
+}
+
+bool in_field(engine::SeasonFinish f) { return f >= engine::SeasonFinish::regional; }
+
+}  // namespace
+
+std::optional<std::int64_t> first_season_year(SQLite::Database& db) {
+  SQLite::Statement q(db, "SELECT MIN(year) FROM seasons");
+  q.executeStep();
+  return column_optional_i64(q, 0);
+}
+
+engine::Running load_rivalry_heat(SQLite::Database& db) {
+  SQLite::Statement q(db, "SELECT program_a, program_b, weight, meetings, a_wins FROM rivalry_heat");
+  engine::Running out;
+  while (q.executeStep()) {
+    out[{column_i64(q, 0), column_i64(q, 1)}] = {column_f64(q, 2), column_u32(q, 3), column_u32(q, 4)};
+  }
+  return out;
+}
+
+SeasonMeetings rivalry_heat_for_season(SQLite::Database& db, std::int64_t year) {
+  std::unordered_map<std::int64_t, engine::SeasonFinish> finish;
+  {
+    SQLite::Statement q(db, "SELECT program_id, year, finish FROM seasons WHERE year = ?1");
+    q.bind(1, year);
+    while (q.executeStep()) {
+      finish[column_i64(q, 0)] = engine::parse_finish(column_text(q, 2)).value_or(engine::SeasonFinish::none);
+    }
+  }
+  SeasonMeetings out;
+  std::unordered_map<std::int64_t, std::size_t> last_game;
+  {
+    SQLite::Statement q(db,
+                        "SELECT year, stage, home_id, away_id, home_runs, away_runs, linescore FROM games\n"
+                        "WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY day, slot, id");
+    q.bind(1, year);
+    while (q.executeStep()) {
+      engine::RivalryGame g;
+      g.year = column_i64(q, 0);
+      g.stage = static_cast<engine::GameStage>(engine::parse_bracket_stage(column_text(q, 1)));
+      g.home_id = column_i64(q, 2);
+      g.away_id = column_i64(q, 3);
+      g.home_runs = column_u32(q, 4);
+      g.away_runs = column_u32(q, 5);
+      const std::optional<std::string> line = column_optional_text(q, 6);
+      g.innings = line ? linescore_innings(*line) : 9;
+      const auto h = finish.find(g.home_id);
+      const auto a = finish.find(g.away_id);
+      g.both_in_field = h != finish.end() && a != finish.end() && in_field(h->second) && in_field(a->second);
+      last_game[g.home_id] = out.games.size();
+      last_game[g.away_id] = out.games.size();
+      out.games.push_back(g);
+    }
+  }
+  for (std::size_t i = 0; i < out.games.size(); ++i) {
+    engine::RivalryGame& g = out.games[i];
+    if (g.stage == engine::GameStage::regular) continue;
+    const std::int64_t loser = g.home_runs > g.away_runs ? g.away_id : g.home_id;
+    g.elimination = finish.contains(loser) && last_game.at(loser) == i;
+  }
+  // (conference) -> rows of (conf_rank, program)
+  std::map<std::int64_t, std::vector<std::pair<std::int64_t, std::int64_t>>> groups;
+  {
+    SQLite::Statement q(db,
+                        "SELECT s.year, COALESCE(s.conference_id, p.conference_id), s.conf_rank, s.program_id\n"
+                        "FROM seasons s JOIN programs p ON p.id = s.program_id WHERE s.year = ?1 AND s.conf_rank <= 2");
+    q.bind(1, year);
+    while (q.executeStep()) groups[column_i64(q, 1)].emplace_back(column_i64(q, 2), column_i64(q, 3));
+  }
+  for (auto& [conference, rows] : groups) {
+    std::sort(rows.begin(), rows.end());
+    if (rows.size() >= 2 && rows[0].first == 1 && rows[1].first == 2) {
+      out.top_two.push_back({year, rows[0].second, rows[1].second});
+    }
+  }
+  return out;
+}
+
+void save_rivalry_heat(SQLite::Database& db, const engine::Running& running,
+                       const std::vector<engine::ProgramPair>& pairs) {
+  SQLite::Statement upsert(db,
+                           "INSERT INTO rivalry_heat (program_a, program_b, weight, meetings, a_wins) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5)\n"
+                           "ON CONFLICT (program_a, program_b) DO UPDATE SET\n"
+                           "weight = excluded.weight, meetings = excluded.meetings, a_wins = excluded.a_wins");
+  for (const engine::ProgramPair& pair : pairs) {
+    const engine::PairRunning& e = running.at(pair);
+    run_statement(upsert, pair.first, pair.second, e.weight, static_cast<std::int64_t>(e.meetings),
+                  static_cast<std::int64_t>(e.a_wins));
+  }
+}
+
+void rebuild_rivalries(SQLite::Database& db, std::int64_t year, const std::vector<engine::PairHeat>& rivalries) {
+  std::set<engine::ProgramPair> wanted;
+  for (const engine::PairHeat& r : rivalries) wanted.insert({r.program_a, r.program_b});
+  std::vector<engine::ProgramPair> gone;
+  {
+    SQLite::Statement q(db, "SELECT program_a, program_b FROM rivalries");
+    while (q.executeStep()) {
+      engine::ProgramPair pair{column_i64(q, 0), column_i64(q, 1)};
+      if (!wanted.contains(pair)) gone.push_back(pair);
+    }
+  }
+  SQLite::Statement drop(db, "DELETE FROM rivalries WHERE program_a = ?1 AND program_b = ?2");
+  for (const engine::ProgramPair& pair : gone) run_statement(drop, pair.first, pair.second);
+  SQLite::Statement upsert(db,
+                           "INSERT INTO rivalries (program_a, program_b, since, heat) VALUES (?1, ?2, ?3, ?4)\n"
+                           "ON CONFLICT (program_a, program_b) DO UPDATE SET heat = excluded.heat");
+  for (const engine::PairHeat& r : rivalries) run_statement(upsert, r.program_a, r.program_b, year, r.heat);
+}
+
+}  // namespace hm::app
