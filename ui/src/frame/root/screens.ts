@@ -25,6 +25,9 @@ import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
 import { AwardsScreen } from "../../awards/AwardsScreen";
 import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
 import { StatsScreen } from "../../stats/StatsScreen";
+// The coaching career: the season's evaluation and the coach profile.
+import { CoachProfileProvider } from "../../career/CoachProfile";
+import { EvaluationScreen } from "../../career/EvaluationScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -74,6 +77,7 @@ export const screens: ScreenTable = {
     "class-rankings": ClassRankings,
     stats: StatsScreen,
     awards: AwardsScreen,
+    evaluation: EvaluationScreen,
   },
   phases: {
     development: DevelopmentScreen,
@@ -83,6 +87,7 @@ export const screens: ScreenTable = {
     class_rankings: ClassRankings,
   },
   profileDialog: PlayerProfileDialog,
+  providers: [CoachProfileProvider],
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);
