@@ -73,7 +73,7 @@ describe("evaluation screen", () => {
   it.each([
     [{ status: "danger", firing: true, verdict: "failed" }, "Well short of the mandate. Next miss is a firing."],
     [{ status: "danger", firing: false, verdict: "failed" }, "Well short of the mandate. Security at the bottom."],
-    [{ status: "hot_seat", verdict: "fell_short" }, "Short of the mandate. On the hot seat."],
+    [{ status: "hot_seat", firing: true, verdict: "fell_short" }, "Short of the mandate. On the hot seat."],
   ] as const)("ends the verdict sentence by the security status (%o)", async (over, sentence) => {
     vi.spyOn(api, "evaluation").mockResolvedValue(evaluation(over as Partial<EvaluationReply>));
     render(<EvaluationScreen {...props} />);

@@ -152,3 +152,48 @@ export interface CoachHistoryReply {
   stops: CoachStop[];
   honors: CoachHonor[];
 }
+
+export interface Mandate {
+  goal: Goal;
+  expectation: number;
+  rpi: number | null;
+  pace: Pace | null;
+  security: number;
+  status: JobSecurity;
+  seasons: number;
+  grace: number;
+  firing: boolean;
+}
+
+export interface CareerSeason {
+  year: number;
+  program_id: Id;
+  school: string;
+  w: number;
+  l: number;
+  finish: Finish;
+  rpi: number | null;
+  expectation: number;
+  score: number;
+  grade: number;
+  verdict: SeasonVerdict;
+  security: number;
+  fired: boolean;
+}
+
+export interface TurnedDown {
+  year: number;
+  program_id: Id;
+  school: string;
+  prestige: number;
+}
+
+export interface CareerReply {
+  name: string;
+  seasons: CareerSeason[];
+  stops: CoachStop[];
+  turned_down: TurnedDown[];
+  reputation: number;
+  firing: boolean;
+  coach: CoachRatings;
+}

@@ -26,6 +26,7 @@ import { AwardsScreen } from "../../awards/AwardsScreen";
 import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
 import { StatsScreen } from "../../stats/StatsScreen";
 // The coaching career: the season's evaluation and the coach profile.
+import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
 
@@ -78,6 +79,7 @@ export const screens: ScreenTable = {
     stats: StatsScreen,
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
+    career: CareerScreen,
   },
   phases: {
     development: DevelopmentScreen,
