@@ -153,9 +153,6 @@ export function CoachProfileDialog({ id, version, onClose }: { id: Id; version: 
   const h = slot.data;
   return (
     <Modal label={h ? h.name : "Coach"} onClose={onClose} className="profile coach-profile">
-      <Button variant="quiet" className="coach-profile-close" aria-label="Close" onClick={onClose}>
-        ×
-      </Button>
       {slot.error !== null ? (
         <>
           <ErrorText error={slot.error} />
