@@ -77,7 +77,7 @@ function SeasonTiles({ e }: { e: EvaluationReply }) {
         label="Job security"
         value={
           <>
-            {e.security} <span className={toneClass(security.tone)}>{security.label}</span>
+            {e.security} <span className={["status-word", toneClass(security.tone)].filter(Boolean).join(" ")}>{security.label}</span>
           </>
         }
         sub={change === 0 ? "No change" : <span className={change > 0 ? "good" : "bad"}>{formatSigned(change)}</span>}
