@@ -104,8 +104,11 @@ test('each plate appearance is staged with its banner and told', async () => {
     if (n === 0) await page.screenshot({ path: join(out, 'gameday-staging.png') });
     await idle();
     if (/^(Middle|End) /.test(title)) continue;
-    assert.equal(await lastPlay().textContent(), text);
-    assert.notEqual(text, before);
+    // One step can stage more than one play (a runner caught stealing, then the batter's
+    // result): the banner's play is told in the play-by-play, and the last play moved on.
+    const told = await page.locator('.gd-pbp li:not(.sub) > span:first-child').allTextContents();
+    assert.ok(told.includes(text), `${text} is not in the play-by-play`);
+    assert.notEqual(await lastPlay().textContent(), before);
   }
 });
 

@@ -10,6 +10,7 @@ import { ChooseProgram } from "../../choose/ChooseProgram";
 import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
+import { GamePreviewProvider, HomeView, PostseasonView, ScheduleScreen, ScoreboardView } from "../../season/seasonScreens";
 import { LeagueSetup } from "../../setup/LeagueSetup";
 // The offseason: development, preseason training and positions, roster turnover.
 import { DevelopmentScreen } from "../../offseason/DevelopmentScreen";
@@ -25,6 +26,10 @@ import { RecruitingScreen } from "../../recruiting/RecruitingScreen";
 import { AwardsScreen } from "../../awards/AwardsScreen";
 import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
 import { StatsScreen } from "../../stats/StatsScreen";
+// Standings, rankings and the preseason's season preview.
+import { withSeasonPreview } from "../../preview/previewHome";
+import { RankingsScreen } from "../../standings/RankingsScreen";
+import { StandingsScreen } from "../../standings/StandingsScreen";
 // The coaching career: the season's evaluation and the coach profile.
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
@@ -71,6 +76,12 @@ export const screens: ScreenTable = {
   phaseAdvance,
   views: {
     game: GameDayScreen,
+    home: withSeasonPreview(HomeView),
+    standings: StandingsScreen,
+    rankings: RankingsScreen,
+    schedule: ScheduleScreen,
+    scoreboard: ScoreboardView,
+    postseason: PostseasonView,
     training: TrainingScreen,
     positions: PositionsScreen,
     cuts: CutPlayersScreen,
@@ -89,7 +100,7 @@ export const screens: ScreenTable = {
     class_rankings: ClassRankings,
   },
   profileDialog: PlayerProfileDialog,
-  providers: [CoachProfileProvider],
+  providers: [GamePreviewProvider, CoachProfileProvider],
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);

@@ -1,0 +1,81 @@
+// The season's front page: the week ahead, the record and RPI tiles, the last
+// game, recent results, team leaders, the conference slice and the RPI list.
+import { useCallback, useMemo, useState } from "react";
+import { api, type Id } from "../../frame/api";
+import { ErrorText, Skeleton } from "../../frame/feedback";
+import { FrameBody, Page, PageHeader } from "../../frame/layout";
+import type { RosterReply } from "../../frame/shell/types";
+import type { ScheduleRow, ShellScreenProps, StandingGroup, StandingRow } from "../../frame/shell/types";
+import { BoxScorePanel } from "../box/BoxScorePanel";
+import type { BoxScore } from "../box/boxScore";
+import { ConferencePanel, LastGame, Recent, RpiPanel, TeamLeaders } from "./HomeColumns";
+import { playedGames, type HomeWeek, type LeaderCategory, type RpiMove } from "./homeData";
+import { HomeTiles } from "./HomeTiles";
+import { useReply } from "./useReply";
+import { WeekAhead } from "./WeekAhead";
+
+type Props = Pick<ShellScreenProps, "programId" | "conference" | "year" | "eyebrow" | "actions" | "version"> & {
+  week: number;
+  onScoreboard: () => void;
+};
+
+export function HomeScreen({ programId, conference, year, week, eyebrow, actions, version, onScoreboard }: Props) {
+  const key = [programId, year, week, version];
+  const schedule = useReply(() => api.schedule<ScheduleRow[]>(programId), key);
+  const standings = useReply(() => api.standings<StandingGroup[]>(), key);
+  const homeWeek = useReply(() => api.homeWeek<HomeWeek>(programId), key);
+  const leaders = useReply(
+    () => api.leaders<{ batting: LeaderCategory[]; pitching: LeaderCategory[] }>({ kind: "season", year }, { kind: "program", id: programId }),
+    key,
+  );
+  const moves = useReply(() => api.rpiMoves<RpiMove[]>(week), key, true);
+  const roster = useReply(() => api.roster<RosterReply>(programId), key);
+  const [detail, setDetail] = useState<Id | null>(null);
+
+  const played = useMemo(() => playedGames(schedule.data ?? []), [schedule.data]);
+  const lastGame = played[played.length - 1];
+  const box = useReply(lastGame ? () => api.boxScore<BoxScore>(lastGame.id) : null, lastGame?.id ?? null);
+  const rows = useMemo(() => {
+    const map = new Map<Id, StandingRow>();
+    for (const g of standings.data ?? []) for (const r of g.rows) map.set(r.program_id, r);
+    return map;
+  }, [standings.data]);
+  const toggle = useCallback((id: Id) => setDetail((open) => (open === id ? null : id)), []);
+
+  const errors = [schedule, standings, homeWeek, leaders, moves, roster].map((r) => r.error).filter((e) => e !== null);
+  const ready = schedule.data !== undefined && standings.data !== undefined;
+  const group = standings.data?.find((g) => g.abbrev === conference);
+  const panel = detail !== null ? <BoxScorePanel gameId={detail} programId={programId} onClose={() => setDetail(null)} /> : undefined;
+
+  return (
+    <FrameBody detail={panel}>
+      <Page className="home">
+        <PageHeader eyebrow={eyebrow} title="Home">
+          {actions}
+        </PageHeader>
+        {errors.length > 0 && <ErrorText error={errors[0]} />}
+        {!ready ? (
+          errors.length === 0 && <Skeleton />
+        ) : (
+          <>
+            {homeWeek.data && homeWeek.data.games.length > 0 && <WeekAhead games={homeWeek.data.games} programId={programId} rows={rows} />}
+            <HomeTiles programId={programId} row={rows.get(programId)} played={played} week={homeWeek.data} moves={moves.data} />
+            <div className="home-grid">
+              <div className="home-col">
+                {lastGame && (
+                  <LastGame game={lastGame} box={box.data} programId={programId} roster={roster.data} onBox={() => toggle(lastGame.id)} />
+                )}
+                {played.length > 0 && <Recent played={played} open={detail} onToggle={toggle} />}
+                {played.length > 0 && leaders.data && <TeamLeaders reply={leaders.data} roster={roster.data} />}
+              </div>
+              <div className="home-col">
+                {group && <ConferencePanel group={group} programId={programId} />}
+                <RpiPanel groups={standings.data ?? []} moves={moves.data} programId={programId} onScoreboard={onScoreboard} />
+              </div>
+            </div>
+          </>
+        )}
+      </Page>
+    </FrameBody>
+  );
+}

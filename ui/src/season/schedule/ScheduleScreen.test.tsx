@@ -1,0 +1,71 @@
+import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { api } from "../../frame/api";
+import type { ScheduleRow } from "../../frame/shell/types";
+import { GamePreviewProvider } from "../preview/GamePreview";
+import { ScheduleScreen } from "./ScheduleScreen";
+import { withScheduleRecord } from "./scheduleRows";
+
+afterEach(() => vi.restoreAllMocks());
+
+const row = (id: number, runs: [number, number] | null, extra: Partial<ScheduleRow> = {}): ScheduleRow => ({
+  id,
+  day: id,
+  week: 1,
+  weekday: "Fri",
+  stage: "regular",
+  home: id % 2 === 0,
+  conference: false,
+  opponent_id: 100 + id,
+  opponent: `Opp ${id}`,
+  runs_for: runs ? runs[0] : null,
+  runs_against: runs ? runs[1] : null,
+  managed: false,
+  rival: false,
+  ...extra,
+});
+
+describe("schedule records", () => {
+  it("counts every played stage in order and leaves unplayed rows blank", () => {
+    const rows = withScheduleRecord([row(1, [3, 2]), row(2, [1, 4]), row(3, null), row(4, [5, 5 + 1], { stage: "regional" })]);
+    expect(rows.map((r) => [r.won, r.record])).toEqual([
+      [true, "1-0"],
+      [false, "1-1"],
+      [null, ""],
+      [false, "1-2"],
+    ]);
+  });
+});
+
+describe("the schedule screen", () => {
+  it("shows the last played game, opens a preview for an unplayed one and keeps a failed toggle", async () => {
+    vi.spyOn(api, "schedule").mockResolvedValue([row(1, [3, 2]), row(2, [1, 4]), row(3, null, { stage: "super" })] as never);
+    const box = vi.spyOn(api, "boxScore").mockReturnValue(new Promise(() => {}));
+    const preview = vi.spyOn(api, "gamePreview").mockReturnValue(new Promise(() => {}));
+    vi.spyOn(api, "setManaged").mockRejectedValue("the game is under way");
+    const onGame = vi.fn();
+    render(
+      <GamePreviewProvider version={0} navigationKey="schedule">
+        <ScheduleScreen programId={1} eyebrow="" actions={null} version={0} onGame={onGame} />
+      </GamePreviewProvider>,
+    );
+    const unplayed = await screen.findByRole("checkbox", { name: "Play at Opp 3" });
+    await waitFor(() => expect(box).toHaveBeenLastCalledWith(2));
+    expect(screen.getByText("Super Regional")).toBeInTheDocument();
+    fireEvent.click(screen.getByText("Opp 1").closest("tr")!);
+    await waitFor(() => expect(box).toHaveBeenLastCalledWith(1));
+    fireEvent.click(unplayed);
+    expect(await screen.findByText("the game is under way")).toBeInTheDocument();
+    expect(unplayed).not.toBeChecked();
+    expect(onGame).not.toHaveBeenCalled();
+    fireEvent.click(screen.getByText("Opp 3").closest("tr")!);
+    expect(preview).toHaveBeenCalledWith(3);
+    expect(within(screen.getByRole("dialog")).getByLabelText("Loading")).toBeInTheDocument();
+  });
+
+  it("shows No games played before the first game", async () => {
+    vi.spyOn(api, "schedule").mockResolvedValue([row(1, null)] as never);
+    render(<ScheduleScreen programId={1} eyebrow="" actions={null} version={0} onGame={() => {}} />);
+    expect(await screen.findByText("No games played")).toBeInTheDocument();
+  });
+});

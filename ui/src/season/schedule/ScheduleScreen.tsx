@@ -1,0 +1,108 @@
+// The user's program's season: every game with its result and running record,
+// the Play toggle for coming games and the selected game's box score.
+import { useEffect, useMemo, useState } from "react";
+import { api, type GameState, type Id } from "../../frame/api";
+import { DataTable, type Column } from "../../frame/DataTable";
+import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
+import { DetailPanel, FrameBody, Page, PageHeader } from "../../frame/layout";
+import type { ScheduleRow, ShellScreenProps } from "../../frame/shell/types";
+import { BoxScorePanel } from "../box/BoxScorePanel";
+import { useGamePreview } from "../preview/GamePreview";
+import { isPlayed, scheduleColumns, withScheduleRecord, type ScheduleEntry } from "./scheduleRows";
+
+type Props = Pick<ShellScreenProps, "programId" | "eyebrow" | "actions" | "version" | "onGame">;
+
+export function ScheduleScreen({ programId, eyebrow, actions, version, onGame }: Props) {
+  const [rows, setRows] = useState<ScheduleRow[] | null>(null);
+  const [error, setError] = useState<unknown>(null);
+  const [selected, setSelected] = useState<Id | null>(null);
+  const [saving, setSaving] = useState<Id | null>(null);
+  const openPreview = useGamePreview();
+
+  useEffect(() => {
+    let live = true;
+    api.schedule<ScheduleRow[]>(programId).then(
+      (reply) => live && setRows(reply),
+      (failure: unknown) => live && setError(failure ?? "failed"),
+    );
+    return () => {
+      live = false;
+    };
+  }, [programId, version]);
+
+  const entries = useMemo(() => (rows ? withScheduleRecord(rows) : null), [rows]);
+  const played = entries?.filter(isPlayed) ?? [];
+  const shown = played.find((r) => r.id === selected) ?? played[played.length - 1];
+
+  const toggle = (row: ScheduleEntry, on: boolean) => {
+    setSaving(row.id);
+    setError(null);
+    api.setManaged<GameState>(row.id, on).then(
+      (state) => {
+        setSaving(null);
+        setRows((list) => list?.map((r) => (r.id === row.id ? { ...r, managed: on } : r)) ?? list);
+        onGame(state);
+      },
+      (failure: unknown) => {
+        setSaving(null);
+        setError(failure ?? "failed");
+      },
+    );
+  };
+
+  const columns: ReadonlyArray<Column<ScheduleEntry>> = [
+    ...scheduleColumns,
+    {
+      key: "play",
+      label: "Play",
+      title: "Manage it yourself on Game Day. Sims stop at its day.",
+      width: 64,
+      align: "center",
+      render: (r) =>
+        isPlayed(r) ? (
+          r.managed ? <span className="faint">Played</span> : null
+        ) : (
+          <input
+            type="checkbox"
+            checked={r.managed === true}
+            disabled={saving === r.id}
+            aria-label={`Play ${r.home ? "vs" : "at"} ${r.opponent}`}
+            onClick={(event) => event.stopPropagation()}
+            onChange={(event) => toggle(r, event.target.checked)}
+          />
+        ),
+    },
+  ];
+
+  const detail = shown ? (
+    <BoxScorePanel gameId={shown.id} programId={programId} />
+  ) : (
+    <DetailPanel>
+      <Empty title="No games played" />
+    </DetailPanel>
+  );
+
+  return (
+    <FrameBody detail={detail}>
+      <Page>
+        <PageHeader eyebrow={eyebrow} title="Schedule">
+          {actions}
+        </PageHeader>
+        <ErrorText error={error} />
+        {entries ? (
+          <DataTable
+            columns={columns}
+            rows={entries}
+            rowKey={(r) => r.id}
+            compact
+            selectedKey={shown?.id ?? null}
+            arrowSkip={(r) => !isPlayed(r)}
+            onSelect={(r) => (isPlayed(r) ? setSelected(r.id) : openPreview(r.id))}
+          />
+        ) : (
+          !error && <Skeleton />
+        )}
+      </Page>
+    </FrameBody>
+  );
+}

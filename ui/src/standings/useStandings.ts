@@ -1,0 +1,52 @@
+import { useEffect, useState } from "react";
+import { api } from "../frame/api";
+import type { ConferenceStandings, OddsRow } from "./types";
+
+export interface StandingsData {
+  standings: ConferenceStandings[] | undefined;
+  /** Undefined until loaded; null outside the preseason and regular season. */
+  odds: OddsRow[] | null | undefined;
+  /** The odds call's failure, or null. */
+  oddsError: unknown;
+  error: unknown;
+}
+
+/**
+ * Loads the standings and then their odds on every change of `version`.
+ * `clear` drops the shown standings at the start of a reload.
+ */
+export function useStandings(version: number, clear = false): StandingsData {
+  const [standings, setStandings] = useState<ConferenceStandings[] | undefined>(undefined);
+  const [odds, setOdds] = useState<OddsRow[] | null | undefined>(undefined);
+  const [oddsError, setOddsError] = useState<unknown>(null);
+  const [error, setError] = useState<unknown>(null);
+  useEffect(() => {
+    let current = true;
+    setError(null);
+    if (clear) setStandings(undefined);
+    api.standings<ConferenceStandings[]>().then(
+      (reply) => {
+        if (!current) return;
+        setStandings(reply);
+        api.standingsOdds<OddsRow[] | null>().then(
+          (o) => {
+            if (!current) return;
+            setOdds(o);
+            setOddsError(null);
+          },
+          (failure: unknown) => {
+            if (!current) return;
+            setOddsError(failure ?? "failed");
+          },
+        );
+      },
+      (failure: unknown) => {
+        if (current) setError(failure ?? "failed");
+      },
+    );
+    return () => {
+      current = false;
+    };
+  }, [version, clear]);
+  return { standings, odds, oddsError, error };
+}
