@@ -165,20 +165,12 @@ export interface Mandate {
   firing: boolean;
 }
 
-export interface CareerSeason {
-  year: number;
-  program_id: Id;
-  school: string;
-  w: number;
-  l: number;
-  finish: Finish;
-  rpi: number | null;
+export interface CareerSeason extends HistorySeason {
   expectation: number;
   score: number;
   grade: number;
   verdict: SeasonVerdict;
   security: number;
-  fired: boolean;
 }
 
 export interface TurnedDown {
