@@ -28,6 +28,7 @@ void register_profile_commands(CommandTable& table);
 void register_rushmore_commands(CommandTable& table);
 void register_career_commands(CommandTable& table);
 void register_team_stats_commands(CommandTable& table);
+void register_week_report_commands(CommandTable& table);
 
 void register_all_commands(CommandTable& table) {
   register_app_commands(table);
@@ -55,6 +56,7 @@ void register_all_commands(CommandTable& table) {
   register_rushmore_commands(table);
   register_career_commands(table);
   register_team_stats_commands(table);
+  register_week_report_commands(table);
 }
 
 }  // namespace hm::app

@@ -81,7 +81,7 @@ test('the schedule lists results and records, marks a game managed and opens box
   assert.deepEqual(errors, []);
 });
 
-test('home shows the week ahead, tiles, last game, recent results, leaders, conference and RPI', async () => {
+test('home shows the week ahead with both ranks, tiles with the mandate, last game, recent results, leaders, conference and RPI', async () => {
   await nav('Home');
   const home = page.locator('.page.home');
   for (const text of ['The week ahead', 'Probable starters', 'Recent', 'Team leaders', 'RPI']) {
@@ -91,6 +91,16 @@ test('home shows the week ahead, tiles, last game, recent results, leaders, conf
   await home.locator('.home-standings li.mine').waitFor();
   assert.ok(await home.locator('.home-diff-col').count() >= 10);
   assert.match(await home.locator('.home-spark').getAttribute('aria-label'), /^RPI by week: \d+/);
+  const mandate = home.locator('.home-pulse .stat', { has: page.locator('.home-mandate-track') });
+  assert.match(await mandate.locator('.label').textContent(), /^Mandate · \S/);
+  assert.match(await mandate.textContent(), /Job security (Secure|Stable|Hot Seat|On the Brink) \d+ · (Protected this season|Season \d+|Firing off)/);
+  const tape = home.locator('.home-tape');
+  await tape.waitFor();
+  const ranks = await tape.locator('.home-tape-row').allTextContents();
+  assert.deepEqual(ranks.map((r) => r.match(/AVG|HR|ERA|K\/9|FPct/)?.[0]), ['AVG', 'HR', 'ERA', 'K/9', 'FPct']);
+  assert.match(ranks[0], /^\.\d{3} \d+(st|nd|rd|th)/);
+  await page.waitForFunction(() => document.querySelector('.home-tape > .sub')?.textContent.includes(' · '));
+  assert.match(await tape.locator('> .sub').textContent(), /^.+ \d+-\d+ (on the road|at home) · .+ \d+-\d+ (at home|on the road)$/);
   await home.getByRole('group', { name: 'RPI list' }).getByRole('button', { name: 'Risers' }).click();
   await home.locator('.home-results button').first().click();
   await page.locator('aside.detail .scorebug').waitFor();

@@ -12,6 +12,8 @@ import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { ScheduleSwaps } from "../../season/ScheduleSwaps";
 import { GamePreviewProvider, HomeView, PostseasonView, ScheduleScreen, ScoreboardView } from "../../season/seasonScreens";
 import { LeagueSetup } from "../../setup/LeagueSetup";
+// The lineup card.
+import { LineupScreen } from "../../lineup/LineupScreen";
 // The offseason: development, preseason training and positions, roster turnover.
 import { DevelopmentScreen } from "../../offseason/DevelopmentScreen";
 import { PositionsScreen } from "../../offseason/PositionsScreen";
@@ -82,6 +84,7 @@ export const screens: ScreenTable = {
     schedule: ScheduleScreen,
     scoreboard: ScoreboardView,
     postseason: PostseasonView,
+    lineup: LineupScreen,
     training: TrainingScreen,
     positions: PositionsScreen,
     cuts: CutPlayersScreen,

@@ -1,5 +1,6 @@
 // The season's front page: the week ahead, the record and RPI tiles, the last
-// game, recent results, team leaders, the conference slice and the RPI list.
+// game, recent results, team leaders, the conference slice and the RPI list,
+// with the coach's mandate and both sides' national ranks.
 import { useCallback, useMemo, useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { ErrorText, Skeleton } from "../../frame/feedback";
@@ -10,6 +11,7 @@ import { BoxScorePanel } from "../box/BoxScorePanel";
 import type { BoxScore } from "../box/boxScore";
 import { ConferencePanel, LastGame, Recent, RpiPanel, TeamLeaders } from "./HomeColumns";
 import { playedGames, type HomeWeek, type LeaderCategory, type RpiMove } from "./homeData";
+import type { Mandate } from "./homeExtras";
 import { HomeTiles } from "./HomeTiles";
 import { useReply } from "./useReply";
 import { WeekAhead } from "./WeekAhead";
@@ -29,6 +31,7 @@ export function HomeScreen({ programId, conference, year, week, eyebrow, actions
     key,
   );
   const moves = useReply(() => api.rpiMoves<RpiMove[]>(week), key, true);
+  const mandate = useReply(() => api.mandate<Mandate | null>(), key);
   const roster = useReply(() => api.roster<RosterReply>(programId), key);
   const [detail, setDetail] = useState<Id | null>(null);
 
@@ -58,8 +61,18 @@ export function HomeScreen({ programId, conference, year, week, eyebrow, actions
           errors.length === 0 && <Skeleton />
         ) : (
           <>
-            {homeWeek.data && homeWeek.data.games.length > 0 && <WeekAhead games={homeWeek.data.games} programId={programId} rows={rows} />}
-            <HomeTiles programId={programId} row={rows.get(programId)} played={played} week={homeWeek.data} moves={moves.data} />
+            {homeWeek.data && homeWeek.data.games.length > 0 && (
+              <WeekAhead games={homeWeek.data.games} programId={programId} rows={rows} schedule={schedule.data ?? []} version={version} />
+            )}
+            <HomeTiles
+              programId={programId}
+              row={rows.get(programId)}
+              played={played}
+              week={homeWeek.data}
+              moves={moves.data}
+              mandate={mandate.error ? null : mandate.data}
+              programs={rows.size}
+            />
             <div className="home-grid">
               <div className="home-col">
                 {lastGame && (

@@ -1,7 +1,8 @@
 // The record and RPI tiles with their small charts.
 import type { Id } from "../../frame/api";
-import { formatSigned } from "../../frame/format";
+import { formatOrdinal, formatSigned } from "../../frame/format";
 import type { ScheduleRow } from "../../frame/shell/types";
+import { firingText, goalLabel, paceLabels, statusLabels, trackPosition, type Mandate } from "./homeExtras";
 import { differentialHeights, gameLabel, recordOf, sparkPoints, streakOf, won, type HomeWeek, type RankedRow, type RpiMove } from "./homeData";
 
 function RecordTile({ row, played }: { row: RankedRow | undefined; played: ScheduleRow[] }) {
@@ -70,23 +71,50 @@ function RpiTile({ row, week, move }: { row: RankedRow | undefined; week: HomeWe
   );
 }
 
+function MandateTile({ mandate, programs }: { mandate: Mandate; programs: number }) {
+  const { goal, rpi, pace } = mandate;
+  const [paceText, paceTone] = pace ? paceLabels[pace] : [`RPI top ${goal.rpi}`, ""];
+  const [statusText, statusTone] = statusLabels[mandate.status] ?? [mandate.status, ""];
+  return (
+    <div className="stat">
+      <span className="label">Mandate · {goalLabel(goal)}</span>
+      <div className="home-tile-body">
+        <span className={`value home-tile-figure ${paceTone}`}>{paceText}</span>
+        <span className="sub">{rpi === null ? `Needs RPI top ${goal.rpi}` : `RPI ${formatOrdinal(rpi)} · needs top ${goal.rpi}`}</span>
+      </div>
+      <div className="home-mandate-track" role="img" aria-label={`RPI ${rpi ?? "unranked"}, target top ${goal.rpi}`}>
+        <i className="goal" style={{ left: `${trackPosition(goal.rpi, programs)}%` }} />
+        {rpi !== null && <i className="now" style={{ left: `${trackPosition(rpi, programs)}%` }} />}
+      </div>
+      <span className="sub">
+        Job security <span className={statusTone}>{statusText}</span> {mandate.security} · {firingText(mandate)}
+      </span>
+    </div>
+  );
+}
+
 export function HomeTiles({
   programId,
   row,
   played,
   week,
   moves,
+  mandate,
+  programs,
 }: {
   programId: Id;
   row: RankedRow | undefined;
   played: ScheduleRow[];
   week: HomeWeek | undefined;
   moves: RpiMove[] | undefined;
+  mandate: Mandate | null | undefined;
+  programs: number;
 }) {
   return (
     <div className="tiles home-pulse">
       <RecordTile row={row} played={played} />
       <RpiTile row={row} week={week} move={moves?.find((m) => m.program_id === programId)} />
+      {mandate && <MandateTile mandate={mandate} programs={programs} />}
     </div>
   );
 }

@@ -1,17 +1,19 @@
 // The program's coming week: the series, the other games and both sides'
 // probable starters.
-import type { Id } from "../../frame/api";
+import { api, type Id } from "../../frame/api";
 import { Section } from "../../frame/layout";
 import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "../../frame/portrait";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { SchoolMark, useSchool, useSchoolTheme } from "../../frame/school";
 import { formatPer27 } from "../../frame/format";
-import type { StandingRow } from "../../frame/shell/types";
+import type { ScheduleRow, StandingRow } from "../../frame/shell/types";
 import { stageWeek } from "../box/BoxScorePanel";
 import { useGamePreview } from "../preview/GamePreview";
 import type { StarterLine } from "../preview/preview";
 import { splitSeries, type RankedRow, type WeekGame } from "./homeData";
+import { RankTape, useRankRows } from "./RankTape";
+import { useReply } from "./useReply";
 
 function sideSummary(row: RankedRow | undefined): string {
   if (!row) return "0-0";
@@ -62,7 +64,19 @@ export function StarterChip({ line, programId }: { line: StarterLine; programId:
   );
 }
 
-export function WeekAhead({ games, programId, rows }: { games: WeekGame[]; programId: Id; rows: ReadonlyMap<Id, StandingRow> }) {
+export function WeekAhead({
+  games,
+  programId,
+  rows,
+  schedule,
+  version,
+}: {
+  games: WeekGame[];
+  programId: Id;
+  rows: ReadonlyMap<Id, StandingRow>;
+  schedule: readonly ScheduleRow[];
+  version: unknown;
+}) {
   const openPreview = useGamePreview();
   const theme = useSchoolTheme();
   const { series, others } = splitSeries(games);
@@ -72,6 +86,8 @@ export function WeekAhead({ games, programId, rows }: { games: WeekGame[]; progr
       ? `Week ${first.week} · ${games.length} ${games.length === 1 ? "game" : "games"}`
       : stageWeek(first.stage, first.week)) + (first.conference ? " · Conference" : "");
   const opponent = first.opponent_id;
+  const ranks = useRankRows(programId, opponent, version);
+  const theirSchedule = useReply(() => api.schedule<ScheduleRow[]>(opponent), [opponent, version], true);
   return (
     <Section label="The week ahead">
       <div className="home-week">
@@ -90,30 +106,42 @@ export function WeekAhead({ games, programId, rows }: { games: WeekGame[]; progr
             <Side id={opponent} row={rows.get(opponent)} link />
           </div>
         </div>
-        <div className="home-week-body single">
-          <span className="eyebrow">Probable starters</span>
-          <div className="home-starters" style={{ gridTemplateColumns: `repeat(${Math.min(4, series.length)}, minmax(0, 1fr))` }}>
-            {series.map((g) => (
-              <div
-                key={g.game_id}
-                className="gd-card home-starter-card"
-                role="button"
-                tabIndex={0}
-                aria-label={`${g.weekday} game preview`}
-                onClick={() => openPreview(g.game_id)}
-                onKeyDown={(event) => {
-                  if (event.key === "Enter" || event.key === " ") {
-                    event.preventDefault();
-                    openPreview(g.game_id);
-                  }
-                }}
-              >
-                <span className="eyebrow">{g.weekday}</span>
-                <StarterChip line={g.ours} programId={programId} />
-                <StarterChip line={g.theirs} programId={g.opponent_id} />
-              </div>
-            ))}
+        <div className={ranks ? "home-week-body" : "home-week-body single"}>
+          <div className="home-week-starters">
+            <span className="eyebrow">Probable starters</span>
+            <div className="home-starters" style={{ gridTemplateColumns: `repeat(${Math.min(4, series.length)}, minmax(0, 1fr))` }}>
+              {series.map((g) => (
+                <div
+                  key={g.game_id}
+                  className="gd-card home-starter-card"
+                  role="button"
+                  tabIndex={0}
+                  aria-label={`${g.weekday} game preview`}
+                  onClick={() => openPreview(g.game_id)}
+                  onKeyDown={(event) => {
+                    if (event.key === "Enter" || event.key === " ") {
+                      event.preventDefault();
+                      openPreview(g.game_id);
+                    }
+                  }}
+                >
+                  <span className="eyebrow">{g.weekday}</span>
+                  <StarterChip line={g.ours} programId={programId} />
+                  <StarterChip line={g.theirs} programId={g.opponent_id} />
+                </div>
+              ))}
+            </div>
           </div>
+          {ranks && (
+            <RankTape
+              rows={ranks}
+              programId={programId}
+              opponent={opponent}
+              home={first.home}
+              schedule={schedule}
+              opponentSchedule={theirSchedule.error ? undefined : theirSchedule.data}
+            />
+          )}
         </div>
       </div>
     </Section>
