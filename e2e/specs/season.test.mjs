@@ -106,7 +106,12 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   await pick('Sim to End of Postseason');
   await press('Season Review');
   await reach('Season Review');
+  // The coach's points load with the review; unplaced points ask for a second press.
+  await page.waitForLoadState('networkidle');
   await press('Continue to Budget');
+  const budget = page.locator('.cycle .current', { hasText: 'Budget' });
+  await bar.locator('.confirm-go').or(budget).first().waitFor();
+  if (await bar.locator('.confirm-go').count()) await bar.locator('.confirm-go').click();
   await reach('Budget');
   await press('Continue to Roster Turnover');
   await reach('Roster Turnover');

@@ -32,6 +32,10 @@ import { StatsScreen } from "../../stats/StatsScreen";
 import { withSeasonPreview } from "../../preview/previewHome";
 import { RankingsScreen } from "../../standings/RankingsScreen";
 import { StandingsScreen } from "../../standings/StandingsScreen";
+// The coaching career: the season's evaluation and the coach profile.
+import { CareerScreen } from "../../career/CareerScreen";
+import { CoachProfileProvider } from "../../career/CoachProfile";
+import { EvaluationScreen } from "../../career/EvaluationScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -88,6 +92,8 @@ export const screens: ScreenTable = {
     "class-rankings": ClassRankings,
     stats: StatsScreen,
     awards: AwardsScreen,
+    evaluation: EvaluationScreen,
+    career: CareerScreen,
   },
   phases: {
     development: DevelopmentScreen,
@@ -97,7 +103,7 @@ export const screens: ScreenTable = {
     class_rankings: ClassRankings,
   },
   profileDialog: PlayerProfileDialog,
-  providers: [GamePreviewProvider],
+  providers: [GamePreviewProvider, CoachProfileProvider],
 };
 
 const ScreenContext = createContext<ScreenTable>(screens);

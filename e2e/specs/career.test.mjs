@@ -1,0 +1,108 @@
+// The coaching career after a season closes: the Evaluation screen of a fired coach
+// with two offers, taking one (the shell re-themes), placing coach points, the
+// Career page and a coach profile from the carousel.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readdirSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { startServer } from '../support/server.mjs';
+import { launch, openPage } from '../support/browser.mjs';
+import { makeClosedSeason } from '../support/closedSeason.mjs';
+
+const out = join(import.meta.dirname, '../out');
+const sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }, { width: 1400, height: 900 }];
+let server;
+let browser;
+let offers;
+
+// A first season leaves no vacancy; the fixture fires the user's coach and opens two
+// jobs whose coaches were fired, the way the season close records them.
+function fireAndOpenJobs(file, year, user) {
+  const sql = (q) => execFileSync('sqlite3', ['-json', file, q], { encoding: 'utf8' });
+  const rows = JSON.parse(sql(`SELECT id, school FROM programs WHERE id != ${user} ORDER BY prestige DESC LIMIT 2`));
+  for (const r of rows) {
+    sql(`UPDATE evaluations SET outcome = 'fired' WHERE year = ${year} AND program_id = ${r.id};
+         UPDATE coaches SET program_id = NULL WHERE program_id = ${r.id};
+         INSERT INTO job_offers (year, program_id, status) VALUES (${year}, ${r.id}, 'open');`);
+  }
+  sql(`UPDATE evaluations SET outcome = 'fired', security = 10 WHERE year = ${year} AND program_id = ${user}`);
+  return rows;
+}
+
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+  const state = await makeClosedSeason(server, 'Career Walk');
+  const dir = join(server.appDir, 'saves');
+  const file = join(dir, readdirSync(dir).find((f) => f.endsWith('.sqlite')));
+  offers = fireAndOpenJobs(file, state.year, state.user_program_id ?? state.program_id);
+});
+after(async () => { await browser?.close(); await server?.stop(); });
+
+const band = async (page) => page.locator('.page-header-text').evaluate((el) => getComputedStyle(el).getPropertyValue('--team'));
+
+test('a fired coach takes a job from the Evaluation screen and reads his career', async () => {
+  const { page, errors } = await openPage(browser, server.address, sizes[2]);
+  await page.getByRole('button', { name: 'Continue' }).click();
+  await page.locator('.phase-actions').waitFor();
+  await page.locator('nav').getByRole('button', { name: /^Evaluation/ }).click();
+
+  await page.getByRole('heading', { name: 'Fired' }).waitFor();
+  await page.getByText(/^Fired after 1 season at /).waitFor();
+  await page.getByText('Offers · Take one to continue').waitFor();
+  assert.equal(await page.getByText('Conference invites').count(), 0);
+  assert.equal(await page.getByRole('meter', { name: 'Job security' }).getAttribute('aria-valuenow'), '10');
+  await page.getByRole('button', { name: 'Take a Job to Continue' }).waitFor();
+  assert.ok(await page.getByRole('button', { name: 'Take a Job to Continue' }).isDisabled());
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await page.screenshot({ path: join(out, `evaluation-fired-${size.width}.png`), fullPage: true });
+  }
+  await page.setViewportSize(sizes[2]);
+
+  // Place one coach point from the ratings widget.
+  const ratings = page.locator('.coach-ratings');
+  const before = Number(await ratings.getByRole('meter', { name: 'Scouting' }).getAttribute('aria-valuenow'));
+  await ratings.getByRole('button', { name: 'More Scouting' }).click();
+  await ratings.getByRole('button', { name: 'Place 1 Point' }).click();
+  await page.waitForFunction(
+    (v) => document.querySelector('.coach-ratings [aria-label="Scouting"]')?.getAttribute('aria-valuenow') === String(v),
+    before + 1,
+  );
+
+  // Take the first offer: the shell moves to the new school and its colours.
+  const colour = await band(page);
+  const card = page.locator('.offer-card').filter({ hasText: offers[0].school });
+  await card.getByRole('button', { name: 'Take Job' }).click();
+  await card.getByRole('button', { name: new RegExp(`^Leave .* for ${offers[0].school}$`) }).click();
+  await page.locator('.toast', { hasText: `Hired by ${offers[0].school}` }).waitFor();
+  await page.getByRole('heading', { name: 'New Job' }).waitFor();
+  await card.getByText('Accepted').waitFor();
+  await page.waitForFunction((c) => getComputedStyle(document.querySelector('.page-header-text')).getPropertyValue('--team') !== c, colour);
+  assert.notEqual(await band(page), colour);
+  await page.screenshot({ path: join(out, 'evaluation-moved-1400.png'), fullPage: true });
+
+  // A coach link of the carousel opens the profile.
+  const carousel = page.locator('aside.detail');
+  await carousel.locator('.carousel-line.yours .carousel-coach .player-link').click();
+  const dialog = page.getByRole('dialog');
+  await dialog.getByText('· You').waitFor();
+  await dialog.getByText('Stops').waitFor();
+  await page.screenshot({ path: join(out, 'coach-profile-1400.png') });
+  await page.keyboard.press('Escape');
+  await dialog.waitFor({ state: 'detached' });
+
+  // The Career page: the grade chart and both stops.
+  await page.locator('nav').getByRole('button', { name: 'Career' }).click();
+  await page.getByRole('img', { name: /^Grade by season: \d{4} / }).waitFor();
+  const stops = page.locator('.section', { hasText: 'Stops' }).last();
+  await stops.getByText('Fired').waitFor();
+  await stops.getByText('Current').waitFor();
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await page.screenshot({ path: join(out, `career-${size.width}.png`), fullPage: true });
+  }
+  assert.deepEqual(errors, []);
+});

@@ -1,0 +1,97 @@
+import { render, screen, within } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { api } from "../frame/api";
+import type { ShellScreenProps } from "../frame/shell/types";
+import { CareerScreen } from "./CareerScreen";
+import type { CareerReply, CareerSeason, Mandate } from "./careerTypes";
+import { chartLayout } from "./gradeChartLayout";
+
+const props = { eyebrow: "2028", actions: null, version: 0, colors: null, onChange: () => {} } as unknown as ShellScreenProps;
+
+const stop = {
+  program_id: 3, school: "Old State", first: 2026, last: null, w: 5, l: 3, titles: 0, omaha: 0, tournaments: 1,
+  prestige_start: 50, prestige_end: 54, ended: null,
+};
+
+function season(year: number, grade: number, over: Partial<CareerSeason> = {}): CareerSeason {
+  return {
+    year, program_id: 3, school: "Old State", w: 40, l: 20, finish: "regional", rpi: 30, expectation: 50, score: 55,
+    grade, verdict: grade >= 8 ? "exceeded" : grade >= -3 ? "met" : "failed", security: 55, fired: false, ...over,
+  };
+}
+
+const mandate: Mandate = {
+  goal: { kind: "omaha", rpi: 8 }, expectation: 70, rpi: null, pace: null, security: 40, status: "stable", seasons: 1, grace: 1, firing: true,
+};
+
+function career(over: Partial<CareerReply> = {}): CareerReply {
+  return {
+    name: "Sam Reed", seasons: [], stops: [stop], turned_down: [], reputation: 0, firing: true,
+    coach: { recruiting: 40, scouting: 40, development: 40, points: 0 }, ...over,
+  };
+}
+
+afterEach(() => vi.restoreAllMocks());
+
+function mock(reply: CareerReply, m: Mandate | null = mandate) {
+  vi.spyOn(api, "coachingCareer").mockResolvedValue(reply);
+  vi.spyOn(api, "mandate").mockResolvedValue(m);
+  vi.spyOn(api, "coachEffects").mockResolvedValue({ pitches: 3, budget: 12, scouts: 2, picks: 1, next: [null, null, null] });
+}
+
+describe("career page", () => {
+  it("shows a first-season coach without grades", async () => {
+    mock(career({ stops: [{ ...stop, w: 0, l: 0 }] }));
+    render(<CareerScreen {...props} />);
+    expect(await screen.findByText("Coach Sam Reed")).toBeInTheDocument();
+    expect(screen.getByText("Graded at Season Review")).toBeInTheDocument();
+    expect(screen.getByText("— · 0 seasons")).toBeInTheDocument();
+    expect(screen.getByText("Your first grade comes at Season Review.")).toBeInTheDocument();
+    expect(screen.queryByRole("img", { name: /Grade by season/ })).toBeNull();
+    expect(screen.getByText("Protected this season")).toBeInTheDocument();
+    expect(screen.getByText("Current")).toBeInTheDocument();
+  });
+
+  it("charts graded seasons and picks the newer best season on a tie", async () => {
+    const fired = season(2028, -20, { fired: true, verdict: "failed" });
+    mock(career({ seasons: [fired, season(2027, 9), season(2026, 9)], reputation: 61.6 }));
+    render(<CareerScreen {...props} />);
+    const chart = await screen.findByRole("img", { name: "Grade by season: 2026 +9, 2027 +9, 2028 \u221220" });
+    expect(chart.querySelectorAll(".bar.bad")).toHaveLength(1);
+    const best = screen.getByText("Best season").closest(".stat") as HTMLElement;
+    expect(within(best).getByText("2027")).toBeInTheDocument();
+    expect(screen.getByText("62")).toBeInTheDocument();
+    expect(screen.getByText("Fired \u221220")).toBeInTheDocument();
+  });
+
+  it("reads a failing mandate as no current job", async () => {
+    mock(career());
+    vi.spyOn(api, "mandate").mockRejectedValue("no mandate");
+    render(<CareerScreen {...props} />);
+    expect(await screen.findByText("Between jobs.")).toBeInTheDocument();
+  });
+});
+
+describe("grade chart layout", () => {
+  it.each([
+    [[3, -14, 12], 15],
+    [[23], 25],
+    [[-30], 30],
+  ])("scales grades %o to ±%i", (grades, scale) => {
+    expect(chartLayout(600, grades).scale).toBe(scale);
+  });
+
+  it("keeps the column width for twelve or fewer seasons and clamps beyond the scale", () => {
+    const few = chartLayout(600, [1, 2]);
+    expect(few.column).toBe(chartLayout(600, Array(12).fill(0)).column);
+    expect(few.bar).toBe(Math.min(28, few.column / 2));
+    expect(few.y(40)).toBe(few.top);
+    expect(few.y(0)).toBe(88);
+  });
+
+  it("labels every p-th year back from the newest", () => {
+    const narrow = chartLayout(40 + 72 + 200, Array(12).fill(0));
+    // 200 px holds 5 labels: every third column, newest first.
+    expect([...narrow.labelled].sort((a, b) => a - b)).toEqual([2, 5, 8, 11]);
+  });
+});
