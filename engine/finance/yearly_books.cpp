@@ -4,6 +4,7 @@
 
 #include "engine/development/development_factors.hpp"
 #include "engine/finance/money.hpp"
+#include "engine/invites/conference_invites.hpp"
 
 namespace hm::engine {
 
@@ -62,9 +63,8 @@ ProgramBooks close_program_books(const BooksInput& in) {
   for (const FacilityRow& r : in.facilities) upkeep += facility_upkeep(r.kind, r.level);
 
   ProgramBooks b;
-  b.conference = round_money(static_cast<double>(in.conference_prestige_sum) /
-                                 static_cast<double>(std::max<std::int64_t>(in.conference_size, 1)) * 20'000.0 +
-                             100'000.0);
+  b.conference = conference_payout(static_cast<double>(in.conference_prestige_sum) /
+                                  static_cast<double>(std::max<std::int64_t>(in.conference_size, 1)));
   b.tickets = round_money(attendance * price);
   b.postseason = finish_payout(in.finish) + (in.hosted_regional ? kRegionalHost : 0) + (in.hosted_super ? kSuperHost : 0);
   b.boosters = in.booster_gifts;
