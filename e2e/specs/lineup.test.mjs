@@ -96,8 +96,13 @@ test('the depth chart: a bench hitter dragged onto a card, and a rest line', asy
     (n) => document.querySelector('.dc-card[data-drop="depth-SS"]')?.getAttribute('aria-label')?.endsWith(`backup ${n}`), name);
   await detail().getByRole('heading', { name: 'Shortstop' }).waitFor();
 
-  // Back to the staff's backup: the staff's rest line is marked on the slider.
-  await page.locator('.dc-card[data-drop="depth-C"]').click();
+  // Another position, still with the staff's backup: the staff's rest line is marked on the
+  // slider. A position left without a backup locks its slider, so take one that has one.
+  const other = await page.evaluate(() => [...document.querySelectorAll('.dc-card[data-drop^="depth-"]')]
+    .find((el) => el.getAttribute('data-drop') !== 'depth-SS' && !el.getAttribute('aria-label')?.endsWith('backup none'))
+    ?.getAttribute('data-drop'));
+  assert.ok(other, 'every other position is left without a backup');
+  await page.locator(`.dc-card[data-drop="${other}"]`).click();
   const slider = detail().getByRole('slider', { name: 'Rest below' });
   await detail().locator('.slider-marks').getByText(/Staff/).waitFor();
   const before = Number(await slider.inputValue());
