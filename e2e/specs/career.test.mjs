@@ -28,6 +28,8 @@ function fireAndOpenJobs(file, year, user) {
          INSERT INTO job_offers (year, program_id, status) VALUES (${year}, ${r.id}, 'open');`);
   }
   sql(`UPDATE evaluations SET outcome = 'fired', security = 10 WHERE year = ${year} AND program_id = ${user}`);
+  // A graded season may leave no coach point; the walk places one.
+  sql(`UPDATE coaches SET points = MAX(points, 2) WHERE program_id = ${user}`);
   return rows;
 }
 
