@@ -106,8 +106,11 @@ test('the depth chart: a bench hitter dragged onto a card, and a rest line', asy
   const slider = detail().getByRole('slider', { name: 'Rest below' });
   await detail().locator('.slider-marks').getByText(/Staff/).waitFor();
   const before = Number(await slider.inputValue());
-  await detail().getByRole('button', { name: 'More rest below' }).click();
-  await page.waitForFunction((v) => Number(document.querySelector('aside.detail input[type=range]')?.value) === v + 1, before);
+  // A line already at the top can only come down.
+  const step = before >= 100 ? -1 : 1;
+  await detail().getByRole('button', { name: step > 0 ? 'More rest below' : 'Less rest below' }).click();
+  await page.waitForFunction(
+    (v) => Number(document.querySelector('aside.detail input[type=range]')?.value) === v, before + step);
   await detail().locator('.slider-saved[title^="Now"]').waitFor();
   await page.screenshot({ path: join(out, 'lineup-depth.png') });
 });

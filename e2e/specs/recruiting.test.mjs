@@ -92,12 +92,14 @@ test('the board filters and sorts, and a row opens its recruit card', async () =
   await rows().first().waitFor();
   assert.match(await page.locator('.rec-count').textContent(), /^Top 400 of 500$/);
 
-  // A hometown typed in another case finds that hometown's recruits.
+  // A hometown typed in another case finds that hometown's recruits; the search also
+  // matches names, so a recruit named like the town stays in the list.
   const home = (await rows().first().locator('.rc-home').textContent()).split(',')[0];
   await page.getByRole('searchbox', { name: 'Search' }).fill(home.toUpperCase());
   await page.waitForTimeout(200);
-  const homes = await rows().locator('.rc-home').allTextContents();
-  assert.ok(homes.length > 0 && homes.every((h) => h.toLowerCase().includes(home.toLowerCase())), homes.join(' | '));
+  const found = await rows().evaluateAll((trs) =>
+    trs.map((tr) => `${tr.querySelector('.rc-name')?.textContent ?? ''} ${tr.querySelector('.rc-home')?.textContent ?? ''}`));
+  assert.ok(found.length > 0 && found.every((t) => t.toLowerCase().includes(home.toLowerCase())), found.join(' | '));
   await page.locator('.rec-toolbar .btn', { hasText: 'Clear' }).click();
   await page.locator('.rec-count', { hasText: 'Top 400 of 500' }).waitFor();
 
