@@ -18,6 +18,7 @@
 #include "app/results/program_results.hpp"
 #include "app/results/week_notes.hpp"
 #include "app/save/game_row.hpp"
+#include "app/save/json_forms.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/week_report/weekly_leaders.hpp"
 
@@ -51,11 +52,6 @@ std::optional<std::uint32_t> place_in(const std::vector<std::int64_t>& order, st
   return static_cast<std::uint32_t>(it - order.begin() + 1);
 }
 
-template <typename T>
-json::value opt(const std::optional<T>& v) {
-  return v ? json::value(*v) : json::value(nullptr);
-}
-
 json::object before_after(json::value before, json::value after) {
   json::object o;
   o["before"] = std::move(before);
@@ -80,7 +76,7 @@ json::array serialize_series(const std::vector<WeekSeries>& series) {
                                    {"runs_for", g.runs_for},
                                    {"runs_against", g.runs_against}});
     o["games"] = std::move(games);
-    o["verdict"] = s.verdict ? json::value(*s.verdict) : json::value(nullptr);
+    o["verdict"] = optional_json(s.verdict);
     out.push_back(std::move(o));
   }
   return out;
@@ -97,7 +93,7 @@ json::array serialize_race(const std::vector<RaceRow>& race) {
     o["w"] = r.w;
     o["l"] = r.l;
     o["place"] = r.place;
-    o["prior"] = opt(r.prior);
+    o["prior"] = optional_json(r.prior);
     out.push_back(std::move(o));
   }
   return out;
@@ -229,7 +225,8 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
     if (!seen.insert(g.opponent_id).second) continue;
     const ProgramRecord r = record_in(after.records, g.opponent_id);
     next_records.push_back(json::array{g.opponent_id, static_cast<std::uint32_t>(r.w),
-                                       static_cast<std::uint32_t>(r.l), opt(rank_in(after.ranks, g.opponent_id))});
+                                       static_cast<std::uint32_t>(r.l),
+                                       optional_json(rank_in(after.ranks, g.opponent_id))});
   }
 
   json::object out;
@@ -245,9 +242,9 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
   out["conf_record"] = json::array{count_conference_wins(season), count_conference_losses(season)};
   out["streak"] = current_streak(season);
   out["conference"] = conference;
-  out["rpi"] = before_after(opt(rpi_before), opt(rpi_after));
-  out["place"] = before_after(opt(place_in(before_order, user, before_started)),
-                              opt(place_in(after_order, user, after_started)));
+  out["rpi"] = before_after(optional_json(rpi_before), optional_json(rpi_after));
+  out["place"] = before_after(optional_json(place_in(before_order, user, before_started)),
+                              optional_json(place_in(after_order, user, after_started)));
   out["games_back"] = games_back;
   json::object odds;
   serialize_odds_field(odds, "before", odds_before);
@@ -257,7 +254,7 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
   serialize_pace_field(pace, "before", pace_before);
   serialize_pace_field(pace, "after", pace_after);
   out["pace"] = std::move(pace);
-  out["goal_rpi"] = opt(goal_rpi);
+  out["goal_rpi"] = optional_json(goal_rpi);
   json::array hitters;
   for (const WeekHitterLine& h : take_top_hitters(mine)) hitters.push_back(serialize_week_hitter(h));
   out["hitters"] = std::move(hitters);
