@@ -21,20 +21,11 @@
 #include "app/save/json_forms.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/week_report/weekly_leaders.hpp"
+#include "engine/postseason/tournament_size.hpp"
 
 namespace hm::app {
 
 namespace json = boost::json;
-
-std::uint32_t conference_berths(engine::ConferenceTournaments rule, std::size_t size) {
-  if (size < 4) return 0;
-  switch (rule) {
-    case engine::ConferenceTournaments::standard: return size >= 10 ? 8 : 4;
-    case engine::ConferenceTournaments::four_team: return 4;
-    case engine::ConferenceTournaments::none: return 0;
-  }
-  return 0;
-}
 
 namespace {
 
@@ -184,8 +175,8 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
   }
   const std::vector<RaceRow> race = build_race_rows(db, after_order, after.records, before_order, before_started);
   const Rules rules = load_rules(db);
-  const std::uint32_t berths =
-      conference_berths(rules.conference_tournaments, race.size());
+  const auto berths = static_cast<std::uint32_t>(engine::tournament_places(
+      engine::tournament_size(rules.conference_tournaments, race.size())));
   const auto rpi_before = rank_in(before.ranks, user);
   const auto rpi_after = rank_in(after.ranks, user);
   const auto odds_before = refresh_standings_odds(db, user, start);
