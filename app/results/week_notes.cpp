@@ -12,6 +12,7 @@
 #include "app/save/row_collectors.hpp"
 #include "engine/history/season_stories.hpp"
 #include "engine/panic.hpp"
+#include "engine/schedule/calendar.hpp"
 
 namespace hm::app {
 
@@ -61,7 +62,7 @@ LeaderMap conference_leaders(const std::vector<NoteProgram>& programs,
 }
 
 std::vector<WeekNote> weekly_notes(SQLite::Database& db, std::int64_t year, std::int32_t week) {
-  if (week < 1 || week > 14) return {};
+  if (week < 1 || week > engine::kRegularSeasonWeeks) return {};
   std::vector<NoteProgram> programs;
   std::unordered_map<std::int64_t, std::size_t> index;
   {
@@ -79,13 +80,13 @@ std::vector<WeekNote> weekly_notes(SQLite::Database& db, std::int64_t year, std:
     return programs[it->second].school;
   };
 
-  const std::int32_t start = 7 * week - 7;
+  const std::int32_t start = engine::kDaysPerWeek * (week - 1);
   SQLite::Statement games(db,
                           "SELECT day, home_id, away_id, home_runs, away_runs, conference FROM games "
                           "WHERE year = ?1 AND stage = 'regular' AND day < ?2 AND home_runs IS NOT NULL "
                           "ORDER BY day, id");
   games.bind(1, year);
-  games.bind(2, 7 * week);
+  games.bind(2, engine::kDaysPerWeek * week);
   std::unordered_map<std::int64_t, NoteRecord> records;
   std::optional<LeaderMap> before;
   const auto apply = [&](std::int64_t program, bool won, bool conference, bool in_week) {
@@ -164,8 +165,8 @@ std::vector<WeekNote> weekend_series_notes(SQLite::Database& db, std::int64_t ye
     weekend.reset();
     weekend.bind(1, id);
     weekend.bind(2, year);
-    weekend.bind(3, first_day + 4);
-    weekend.bind(4, first_day + 6);
+    weekend.bind(3, first_day + engine::kFriday);
+    weekend.bind(4, first_day + engine::kSunday);
     bool first_home = false;
     std::int64_t opponent = 0;
     std::string opponent_school;
@@ -200,7 +201,7 @@ std::vector<WeekNote> weekend_series_notes(SQLite::Database& db, std::int64_t ye
 
 engine::RankMap ranks_at_week_start(SQLite::Database& db, std::int64_t year, std::int32_t week,
                                     const engine::RankMap& cached_ranks, std::int32_t cached_day) {
-  const std::int32_t start = 7 * week - 7;
+  const std::int32_t start = engine::kDaysPerWeek * (week - 1);
   if (cached_day == start) return cached_ranks;
   return standings_to_day(db, year, start).ranks;
 }

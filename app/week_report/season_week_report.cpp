@@ -22,6 +22,7 @@
 #include "app/save/rules_store.hpp"
 #include "app/week_report/weekly_leaders.hpp"
 #include "engine/postseason/tournament_size.hpp"
+#include "engine/schedule/calendar.hpp"
 
 namespace hm::app {
 
@@ -125,11 +126,11 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
   // Without a week left to report there is no span to build.
   if (to_week_arg < 1) throw AppError::fixed("no such week");
 
-  const std::int32_t last_week = *last_played / 7 + 1;
+  const std::int32_t last_week = engine::week_of_day(*last_played);
   const std::int32_t to_week = std::min(to_week_arg, last_week);
   const std::int32_t from_week = from_week_arg <= 0 ? 1 : std::min(from_week_arg, to_week);
-  const std::int32_t start = 7 * from_week - 7;
-  const std::int32_t end = 7 * to_week;
+  const std::int32_t start = engine::kDaysPerWeek * (from_week - 1);
+  const std::int32_t end = engine::kDaysPerWeek * to_week;
 
   std::int64_t conference_id = 0;
   std::string conference;
@@ -206,7 +207,10 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
 
   std::vector<WeekNote> notes = filter_race_notes(weekly_notes(db, year, to_week), race);
   const engine::RankMap weekend_ranks = ranks_at_week_start(db, year, to_week, before.ranks, start);
-  for (WeekNote& n : weekend_series_notes(db, year, 7 * to_week - 7, weekend_ranks)) notes.push_back(std::move(n));
+  const std::int32_t last_week_start = engine::kDaysPerWeek * (to_week - 1);
+  for (WeekNote& n : weekend_series_notes(db, year, last_week_start, weekend_ranks)) {
+    notes.push_back(std::move(n));
+  }
 
   const auto next_week = next_regular_week(schedule, end);
   const std::vector<NextGame> next = next_week ? next_week_games(schedule, *next_week) : std::vector<NextGame>{};
