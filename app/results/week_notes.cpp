@@ -1,7 +1,6 @@
 #include "app/results/week_notes.hpp"
 
 #include <algorithm>
-#include "app/results/fill_text.hpp"
 #include <optional>
 
 #include <SQLiteCpp/Database.h>
@@ -9,7 +8,9 @@
 #include <boost/json.hpp>
 
 #include "app/results/day_standings.hpp"
+#include "app/results/fill_text.hpp"
 #include "app/save/row_collectors.hpp"
+#include "app/standings/results.hpp"
 #include "engine/history/season_stories.hpp"
 #include "engine/panic.hpp"
 #include "engine/schedule/calendar.hpp"
@@ -22,15 +23,7 @@ namespace {
 
 constexpr std::string_view kRaceLabel = "Conference race";
 
-double pct(std::uint32_t w, std::uint32_t l) {
-  return w + l == 0 ? 0.0 : static_cast<double>(w) / static_cast<double>(w + l);
-}
-
-// Negative when a is ahead, positive when b is, 0 when level (total order of doubles).
-int compare_pct(double a, double b) {
-  const auto c = std::strong_order(a, b);
-  return c > 0 ? -1 : c < 0 ? 1 : 0;
-}
+RecordKey key_of(const NoteRecord& r) { return record_key(r.conf_w, r.conf_l, r.wins, r.losses); }
 
 }  // namespace
 
@@ -50,8 +43,8 @@ LeaderMap conference_leaders(const std::vector<NoteProgram>& programs,
     }
     const NoteProgram& cur = *lead->second;
     const NoteRecord& cr = records.at(cur.id);
-    int c = compare_pct(pct(r.conf_w, r.conf_l), pct(cr.conf_w, cr.conf_l));
-    if (c == 0) c = compare_pct(pct(r.wins, r.losses), pct(cr.wins, cr.losses));
+    // The overall record breaks a tie here whatever the promotion rule.
+    int c = compare_record_keys(key_of(r), key_of(cr), true);
     if (c == 0) c = p.school < cur.school ? -1 : 0;
     if (c < 0) {
       lead->second = &p;
