@@ -1,7 +1,6 @@
 #include "app/week_report/season_week_report.hpp"
 
 #include <algorithm>
-#include "app/results/fill_text.hpp"
 #include <optional>
 #include <unordered_set>
 
@@ -15,6 +14,7 @@
 #include "app/preview/odds_json.hpp"
 #include "app/preview/standings_odds.hpp"
 #include "app/results/day_standings.hpp"
+#include "app/results/fill_text.hpp"
 #include "app/results/program_results.hpp"
 #include "app/results/week_notes.hpp"
 #include "app/save/game_row.hpp"
