@@ -35,7 +35,7 @@ import {
   type SigningView,
 } from "./board";
 import { BoardToolbar } from "./BoardToolbar";
-import { boardColumns, leadColumns, recruitColumns, targetColumns, waitingColumns, type Reveal } from "./columns";
+import { boardColumns, leadColumns, recruitColumns, revealChange, targetColumns, waitingColumns, type Reveal } from "./columns";
 import { BudgetStrip, TargetsHeader, WaveHeader } from "./Headers";
 import { snapshotOf, settled, type PitchSnapshot } from "./pitch";
 import { PitchDialog } from "./PitchDialog";
@@ -177,7 +177,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
     if (!reveal) return;
     const row = all.find((r) => r.id === reveal.id);
     if (!row?.scouted) return;
-    const change = Math.round(rangeMid(row.ovr) - reveal.before);
+    const { change } = revealChange(reveal.before, row.ovr);
     setFlash({ id: row.id, dir: change >= 2 ? "up" : change <= -2 ? "down" : "even" });
     const timer = setTimeout(() => setFlash(null), 1400);
     return () => clearTimeout(timer);

@@ -2,7 +2,7 @@
 // same key, contents and sort value in each of them.
 import type { Id } from "../frame/api";
 import type { Column } from "../frame/DataTable";
-import { EN_DASH, formatOrdinal, MINUS } from "../frame/format";
+import { EN_DASH, formatOrdinal, formatSigned, rangeOf } from "../frame/format";
 import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
 import { MiniBar } from "../frame/Tiles";
 import {
@@ -34,21 +34,14 @@ export interface ColumnContext {
   onPick: (row: BoardRow, on: boolean) => void;
 }
 
-const band = (b: Band | null) => (b ? ([b.lo, b.hi] as const) : null);
-
 /** The midpoint change a scouting report made, as "+3", "−2" or "±0". */
 export function revealChange(before: number, after: Band | null): { text: string; change: number } {
   const change = Math.round(rangeMid(after) - before);
-  if (change > 0) return { text: `+${change}`, change };
-  if (change < 0) return { text: `${MINUS}${-change}`, change };
-  return { text: "±0", change };
+  return { text: change === 0 ? "±0" : formatSigned(change), change };
 }
 
 export function gapText(row: BoardRow): string {
-  if (row.signed_with !== null) return EN_DASH;
-  if (row.gap > 0) return `+${row.gap}`;
-  if (row.gap < 0) return `${MINUS}${-row.gap}`;
-  return "0";
+  return row.signed_with !== null ? EN_DASH : formatSigned(row.gap);
 }
 
 function TargetButton({ row, ctx, always }: { row: BoardRow; ctx: ColumnContext; always?: boolean }) {
@@ -94,7 +87,7 @@ function RecruitName({ row, flag }: { row: BoardRow; flag: "board" | "pitched" |
 }
 
 function Ovr({ row, reveal }: { row: BoardRow; reveal: Reveal | null }) {
-  const shown = <Rating value={band(row.ovr)} />;
+  const shown = <Rating value={rangeOf(row.ovr)} />;
   if (!reveal || reveal.id !== row.id || !row.scouted) return shown;
   const { text, change } = revealChange(reveal.before, row.ovr);
   return (
