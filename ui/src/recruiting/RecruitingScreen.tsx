@@ -14,6 +14,7 @@ import {
   BOARD_LIMIT,
   boardRows,
   defaultTab,
+  inTab,
   isPitchingWeek,
   leadRows,
   nextTarget,
@@ -149,7 +150,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
 
   const all = rows ?? [];
   const filtered = useMemo(() => all.filter((r) => passesFilters(r, filters, signingDay)), [all, filters, signingDay]);
-  const tabs = tabsFor(stage).map((t) => ({ ...t, count: filtered.filter((r) => boardRows([r], t.tab, stage, school).length > 0).length }));
+  const tabs = tabsFor(stage).map((t) => ({ ...t, count: filtered.filter((r) => inTab(r, t.tab, school)).length }));
   const shownTab = tabs.some((t) => t.tab === tab) ? tab : defaultTab(stage);
   const board = useMemo(() => boardRows(filtered, shownTab, stage, school), [filtered, shownTab, stage, school]);
   const leads = useMemo(() => leadRows(all), [all]);
