@@ -11,6 +11,7 @@ import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
 import { MiniBar, StatTile, Tiles } from "../frame/Tiles";
 import type { SchoolColors } from "../frame/theme";
 import { coachLeft, coachOrder, GAIN_FULL, type Stage } from "./board";
+import { PipGroup } from "./Headers";
 import { LineChain } from "./LineChain";
 import type { InterestLine, RecruitCard as Card, RecruitingState } from "./types";
 
@@ -269,11 +270,7 @@ export function RecruitCard(props: RecruitCardProps) {
                       <span className="num" title="Recruiting: bigger budget, better cards">
                         {c.recruiting}
                       </span>
-                      <span className="rb-pips" title={`${left} of ${c.max} pitches left`}>
-                        {Array.from({ length: c.max }, (_, k) => (
-                          <span key={k} className={k < left ? "on" : undefined} />
-                        ))}
-                      </span>
+                      <PipGroup left={left} max={c.max} title={`${left} of ${c.max} pitches left`} />
                     </button>
                   );
                 })}
