@@ -8,13 +8,12 @@ import { MiniBar } from "../frame/Tiles";
 import {
   GAIN_FULL,
   plural,
-  gradeSortValue,
   linePlaceOf,
   needLevel,
-  positionIndex,
   rangeMid,
   rangeSortValue,
 } from "./board";
+import { gradeValue, positionOrder } from "../offseason/players";
 import { LineChain, SchoolChip } from "./LineChain";
 import type { Band, BoardRow } from "./types";
 
@@ -204,7 +203,7 @@ export function recruitColumns(ctx: ColumnContext) {
     key: "pos",
     label: "Pos",
     width: 40,
-    sort: (r) => positionIndex(r.position),
+    sort: (r) => positionOrder(r.position),
     render: (r) => <PositionTag position={r.position} />,
   };
   const recruit = (flag: "board" | "pitched" | "none"): RecruitColumn => ({
@@ -255,7 +254,7 @@ export function recruitColumns(ctx: ColumnContext) {
       title: "Potential",
       width: 40,
       align: "center",
-      sort: (r) => gradeSortValue(r.potential),
+      sort: (r) => gradeValue(r.potential),
       render: (r) => <GradeBadge grade={r.potential} />,
     },
     need: {
