@@ -1,10 +1,12 @@
-// Running real commands in a benchmark: a platform on a data folder of its own and one call
-// through the command table on the benchmark's thread.
+// Running real commands in a benchmark, as the shells do: one call through the command table
+// on the benchmark's thread, with a platform on a data folder of its own or on none.
+// Header only: each benchmark file is its own program.
 #pragma once
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,16 +20,21 @@
 
 namespace hm::bench {
 
+// Without a folder, a command that asks for the data folder fails.
 class BenchPlatform : public app::Platform {
  public:
+  BenchPlatform() = default;
   explicit BenchPlatform(std::filesystem::path data) : data_(std::move(data)) {}
-  std::filesystem::path app_data_dir() const override { return data_; }
+  std::filesystem::path app_data_dir() const override {
+    if (!data_) throw std::runtime_error("no data folder");
+    return *data_;
+  }
   void open_path(const std::filesystem::path&) override {}
   void request_exit(int) override {}
   void set_main_fullscreen(bool) override {}
 
  private:
-  std::filesystem::path data_;
+  std::optional<std::filesystem::path> data_;
 };
 
 // A data folder of its own, removed with everything in it.
@@ -57,6 +64,12 @@ inline std::string run(app::Session& session, app::Platform& platform, const std
   app::run_command(*spec, request, session, platform);
   if (!ok) throw std::runtime_error(name + ": " + text);
   return text;
+}
+
+// run() on a platform without a data folder, for commands on the session's open save.
+inline std::string call(app::Session& session, const std::string& name, const std::string& args = "{}") {
+  static BenchPlatform platform;
+  return run(session, platform, name, args);
 }
 
 }  // namespace hm::bench

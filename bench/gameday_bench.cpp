@@ -23,7 +23,7 @@
 #include "app/stats/team_season_lines.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
-#include "bench/command_calls.hpp"
+#include "bench/command_bench.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "app/season/ensure_regular_season.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
-#include "bench/command_calls.hpp"
+#include "bench/command_bench.hpp"
 #include "engine/schedule/calendar.hpp"
 
 namespace {

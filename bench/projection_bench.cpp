@@ -20,7 +20,7 @@
 #include "app/standings/team_strengths.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
-#include "bench/command_calls.hpp"
+#include "bench/command_bench.hpp"
 
 namespace {
 

@@ -69,12 +69,6 @@ std::vector<BoosterRow> load_boosters_where(SQLite::Database& db, BoosterFilter 
   return out;
 }
 
-std::optional<std::int64_t> read_last_season_year(SQLite::Database& db) {
-  SQLite::Statement q(db, "SELECT MAX(year) FROM seasons");
-  q.executeStep();
-  return column_optional_i64(q, 0);
-}
-
 json::array serialize_boosters(std::span<const BoosterRow> boosters) {
   json::array out;
   for (const BoosterRow& b : boosters) {

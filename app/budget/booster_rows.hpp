@@ -38,8 +38,8 @@ enum class BoosterFilter {
   departed,  // left_program = ?1 AND left_year = ?2
 };
 
-// Largest capacity first. `last_season` is the latest closed season, none before the first
-// close.
+// Largest capacity first. `last_season` is the latest closed season (latest_season_year),
+// none before the first close.
 std::vector<BoosterRow> load_boosters_where(SQLite::Database& db, BoosterFilter filter,
                                             std::span<const std::int64_t> params, const engine::Naming& naming,
                                             std::optional<std::int64_t> last_season);
@@ -47,9 +47,6 @@ std::vector<BoosterRow> load_boosters_where(SQLite::Database& db, BoosterFilter 
 // The display text of a stored wish: the naming's tournament texts for the postseason and
 // Omaha wishes; a text that is no wish is shown as stored.
 std::string wish_display_text(std::string_view stored, const engine::Naming& naming);
-
-// SELECT MAX(year) FROM seasons.
-std::optional<std::int64_t> read_last_season_year(SQLite::Database& db);
 
 boost::json::array serialize_boosters(std::span<const BoosterRow> boosters);
 

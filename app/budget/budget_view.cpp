@@ -6,6 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/budget/facility_rows.hpp"
+#include "app/rushmore/rushmore_careers.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/json_forms.hpp"
@@ -76,7 +77,7 @@ BudgetView build_budget_view(SQLite::Database& db, const GameRow& row) {
   view.facilities = facility_rows_view(rows, open, finished, books, row.year, gate);
 
   const engine::Naming naming = load_naming(db);
-  const std::optional<std::int64_t> last_season = read_last_season_year(db);
+  const std::optional<std::int64_t> last_season = latest_season_year(db);
   const std::array<std::int64_t, 1> own = {program};
   view.boosters = load_boosters_where(db, BoosterFilter::program, own, naming, last_season);
   if (last_season) {

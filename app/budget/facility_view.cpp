@@ -18,8 +18,6 @@ namespace {
 
 using engine::FacilityKind;
 
-constexpr double kSeatCost = 2.0;
-constexpr double kFieldTicketStep = 1.25;
 constexpr std::int64_t kAppealStep = 3;
 
 std::uint8_t level_u8(std::int64_t level) { return static_cast<std::uint8_t>(std::clamp<std::int64_t>(level, 0, 255)); }
@@ -33,52 +31,42 @@ FacilityEffect effect_at(FacilityKind kind, std::int64_t level) {
     case FacilityKind::clubhouse: e.appeal = kAppealStep * level; break;
     case FacilityKind::indoor:
     case FacilityKind::dev_center: e.growth = engine::facility_factor(level); break;
-    case FacilityKind::field: e.ticket = kFieldTicketStep * static_cast<double>(level); break;
+    case FacilityKind::field: e.ticket = engine::kFieldTicketStep * static_cast<double>(level); break;
     case FacilityKind::stadium: break;
   }
   return e;
 }
 
-// The fans a stadium's newest level seats: wanted seats above what the level below held.
-double extra_fans(double demand, std::int64_t level) {
-  return std::max(std::min(demand, static_cast<double>(seats(level))) - static_cast<double>(seats(level - 1)), 0.0);
+// A season's gate as its books row recorded it.
+engine::GateFigures gate_of(const BudgetRow& season) {
+  return {static_cast<double>(season.demand), static_cast<double>(season.fans),
+          static_cast<double>(season.ticket_price) / 100.0, static_cast<std::uint32_t>(season.home_games)};
 }
 
 std::optional<FacilityPayback> payback_of(FacilityKind kind, std::int64_t level, std::span<const FinishedBuild> finished,
                                           std::span<const BudgetRow> history) {
-  if (kind != FacilityKind::stadium && kind != FacilityKind::field) return std::nullopt;
+  if ((kind != FacilityKind::stadium && kind != FacilityKind::field) || level < 1) return std::nullopt;
   const std::string_view key = engine::facility_key(kind);
   auto build = std::find_if(finished.begin(), finished.end(),
                             [&](const FinishedBuild& b) { return b.kind == key && b.to_level == level; });
   if (build == finished.end()) return std::nullopt;
-  const std::int64_t added_upkeep =
-      engine::facility_upkeep(kind, level_u8(level)) - engine::facility_upkeep(kind, level_u8(level - 1));
   FacilityPayback p{build->cost, 0, std::nullopt};
   for (const BudgetRow& season : history) {
     if (season.year < build->ready_year || season.home_games <= 0) continue;
-    const auto games = static_cast<double>(season.home_games);
-    std::int64_t gain = 0;
-    if (kind == FacilityKind::stadium) {
-      const double price = static_cast<double>(season.ticket_price) / 100.0;
-      gain = engine::round_money((price - kSeatCost) * (games * extra_fans(static_cast<double>(season.demand), level)));
-    } else {
-      gain = engine::round_money(games * static_cast<double>(season.fans) * kFieldTicketStep);
-    }
-    p.returned += gain - added_upkeep;
+    p.returned += *engine::facility_payback(kind, level_u8(level - 1), gate_of(season));
     if (!p.paid_year && p.returned >= p.cost) p.paid_year = season.year;
   }
   return p;
 }
 
+// What today's level brings in at the gate: the stadium's newest seats, the field's ticket
+// step for each effective level.
 std::optional<std::int64_t> earned_of(FacilityKind kind, std::int64_t level, std::int64_t effective,
                                       const std::optional<engine::GateFigures>& gate) {
   if (level < 1 || !gate) return std::nullopt;
-  const auto games = static_cast<double>(gate->home_games);
-  if (kind == FacilityKind::stadium) {
-    return engine::round_money((gate->ticket_price - kSeatCost) * (extra_fans(gate->demand, level) * games));
-  }
-  if (kind == FacilityKind::field) return effective * engine::round_money(games * gate->fans * kFieldTicketStep);
-  return std::nullopt;
+  const std::optional<std::int64_t> gain = engine::facility_gate_gain(kind, level_u8(level - 1), *gate);
+  if (gain && kind == FacilityKind::field) return effective * *gain;
+  return gain;
 }
 
 FacilityNext next_of(FacilityKind kind, std::int64_t level, std::int64_t year,
@@ -92,8 +80,7 @@ FacilityNext next_of(FacilityKind kind, std::int64_t level, std::int64_t year,
   if (kind == FacilityKind::stadium) next.capacity = seats(n);
   next.effect = effect_at(kind, n);
   if (kind == FacilityKind::stadium && gate) {
-    next.new_fans = engine::round_money(
-        std::max(std::min(gate->demand, static_cast<double>(seats(n))) - static_cast<double>(seats(level)), 0.0));
+    next.new_fans = engine::round_money(engine::added_seat_fans(gate->demand, level_u8(level)));
   }
   if (gate) next.gain = engine::facility_payback(kind, level_u8(level), *gate);
   if (next.gain && *next.gain > 0) next.payback_seasons = (next.cost + *next.gain - 1) / *next.gain;

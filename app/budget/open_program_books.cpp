@@ -129,8 +129,7 @@ class ProgramQueries {
                 "university, salaries, scholarships, upkeep, travel, operations, home_games, demand, fans, "
                 "ticket_price, exit_fee) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
                 "?16, ?17, ?18, ?19)"),
-        move_(db, "UPDATE programs SET reserves = reserves + ?1, university_grant = ?2 WHERE id = ?3"),
-        reserves_(db, "SELECT reserves FROM programs WHERE id = ?1") {}
+        move_(db, "UPDATE programs SET reserves = reserves + ?1, university_grant = ?2 WHERE id = ?3") {}
 
   // Pays every booster his gift of the year; returns their sum.
   std::int64_t pay_booster_gifts(std::int64_t program) {
@@ -185,8 +184,6 @@ class ProgramQueries {
     run_statement(move_, b.reserves_change, b.next_grant, program);
   }
 
-  std::int64_t load_reserves(std::int64_t program) { return scalar(reserves_, program); }
-
  private:
   static std::int64_t scalar(SQLite::Statement& q, std::int64_t program) {
     q.reset();
@@ -195,7 +192,7 @@ class ProgramQueries {
     return column_i64(q, 0);
   }
 
-  SQLite::Statement gifts_, pay_gift_, payroll_, scholarships_, exit_fees_, money_, insert_, move_, reserves_;
+  SQLite::Statement gifts_, pay_gift_, payroll_, scholarships_, exit_fees_, money_, insert_, move_;
 };
 
 }  // namespace
@@ -260,7 +257,7 @@ void open_program_books(SQLite::Database& db, const GameRow& row) {
     const std::vector<engine::FacilityKind> busy = projects.open_kinds(p.id);
     const engine::BudgetPlan plan =
         engine::plan_program_budget(engine::parse_persona(p.persona), books.reserves_change,
-                                    queries.load_reserves(p.id), books.gate.demand, rows, busy);
+                                    in.reserves + books.reserves_change, books.gate.demand, rows, busy);
     allocations.set(p.id, row.year, plan.development, plan.recruiting);
     if (plan.project != engine::ProjectChoice::none) {
       projects.start(p.id, row.year, plan.kind, plan.project == engine::ProjectChoice::renovation);

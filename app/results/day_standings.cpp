@@ -5,36 +5,29 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "app/game_state/column_values.hpp"
+#include "app/save/columns.hpp"
 #include "app/standings/results.hpp"
 
 namespace hm::app {
 
 DayStandings standings_to_day(SQLite::Database& db, std::int64_t year, std::int32_t day) {
+  // Day and id order, as the standings' and rpi_moves' ranks before a week read them.
   SQLite::Statement st(db,
-                       "SELECT home_id, away_id, home_runs > away_runs, conference FROM games "
-                       "WHERE year = ?1 AND stage = 'regular' AND home_runs IS NOT NULL AND day < ?2");
+                       "SELECT home_id, away_id, home_runs, away_runs, conference FROM games "
+                       "WHERE year = ?1 AND stage = 'regular' AND home_runs IS NOT NULL AND day < ?2 "
+                       "ORDER BY day, id");
   st.bind(1, year);
   st.bind(2, day);
-  DayStandings out;
-  std::vector<engine::PlayedGame> games;
+  SeasonResults results;
   while (st.executeStep()) {
-    const std::int64_t home = st.getColumn(0).getInt64();
-    const std::int64_t away = st.getColumn(1).getInt64();
-    const bool home_won = st.getColumn(2).getInt() != 0;
-    const bool conference = st.getColumn(3).getInt() != 0;
-    ProgramRecord& h = out.records[home];
-    ProgramRecord& a = out.records[away];
-    (home_won ? h.w : h.l) += 1;
-    (home_won ? a.l : a.w) += 1;
-    if (conference) {
-      (home_won ? h.conf_w : h.conf_l) += 1;
-      (home_won ? a.conf_l : a.conf_w) += 1;
-    }
-    games.push_back({home, away, home_won, true});
-    games.push_back({away, home, !home_won, false});
+    add_played_game(results, column_i64(st, 0), column_i64(st, 1),
+                    column_i64(st, 2) > column_i64(st, 3), season_columns::flag(st, 4));
   }
-  out.rpi = engine::rpi_map(games);
-  out.ranks = program_rank_map(games);
+  DayStandings out;
+  out.records = std::move(results.records);
+  out.rpi = engine::rpi_map(results.games);
+  out.ranks = rank_by_rpi(out.rpi);
   return out;
 }
 

@@ -1,7 +1,6 @@
 #include "app/results/week_notes.hpp"
 
 #include <algorithm>
-#include "app/results/fill_text.hpp"
 #include <optional>
 
 #include <SQLiteCpp/Database.h>
@@ -9,9 +8,12 @@
 #include <boost/json.hpp>
 
 #include "app/results/day_standings.hpp"
+#include "app/results/fill_text.hpp"
 #include "app/save/row_collectors.hpp"
+#include "app/standings/results.hpp"
 #include "engine/history/season_stories.hpp"
 #include "engine/panic.hpp"
+#include "engine/schedule/calendar.hpp"
 
 namespace hm::app {
 
@@ -21,15 +23,7 @@ namespace {
 
 constexpr std::string_view kRaceLabel = "Conference race";
 
-double pct(std::uint32_t w, std::uint32_t l) {
-  return w + l == 0 ? 0.0 : static_cast<double>(w) / static_cast<double>(w + l);
-}
-
-// Negative when a is ahead, positive when b is, 0 when level (total order of doubles).
-int compare_pct(double a, double b) {
-  const auto c = std::strong_order(a, b);
-  return c > 0 ? -1 : c < 0 ? 1 : 0;
-}
+RecordKey key_of(const NoteRecord& r) { return record_key(r.conf_w, r.conf_l, r.wins, r.losses); }
 
 }  // namespace
 
@@ -49,8 +43,8 @@ LeaderMap conference_leaders(const std::vector<NoteProgram>& programs,
     }
     const NoteProgram& cur = *lead->second;
     const NoteRecord& cr = records.at(cur.id);
-    int c = compare_pct(pct(r.conf_w, r.conf_l), pct(cr.conf_w, cr.conf_l));
-    if (c == 0) c = compare_pct(pct(r.wins, r.losses), pct(cr.wins, cr.losses));
+    // The overall record breaks a tie here whatever the promotion rule.
+    int c = compare_record_keys(key_of(r), key_of(cr), true);
     if (c == 0) c = p.school < cur.school ? -1 : 0;
     if (c < 0) {
       lead->second = &p;
@@ -61,7 +55,7 @@ LeaderMap conference_leaders(const std::vector<NoteProgram>& programs,
 }
 
 std::vector<WeekNote> weekly_notes(SQLite::Database& db, std::int64_t year, std::int32_t week) {
-  if (week < 1 || week > 14) return {};
+  if (week < 1 || week > engine::kRegularSeasonWeeks) return {};
   std::vector<NoteProgram> programs;
   std::unordered_map<std::int64_t, std::size_t> index;
   {
@@ -79,13 +73,13 @@ std::vector<WeekNote> weekly_notes(SQLite::Database& db, std::int64_t year, std:
     return programs[it->second].school;
   };
 
-  const std::int32_t start = 7 * week - 7;
+  const std::int32_t start = engine::kDaysPerWeek * (week - 1);
   SQLite::Statement games(db,
                           "SELECT day, home_id, away_id, home_runs, away_runs, conference FROM games "
                           "WHERE year = ?1 AND stage = 'regular' AND day < ?2 AND home_runs IS NOT NULL "
                           "ORDER BY day, id");
   games.bind(1, year);
-  games.bind(2, 7 * week);
+  games.bind(2, engine::kDaysPerWeek * week);
   std::unordered_map<std::int64_t, NoteRecord> records;
   std::optional<LeaderMap> before;
   const auto apply = [&](std::int64_t program, bool won, bool conference, bool in_week) {
@@ -164,8 +158,8 @@ std::vector<WeekNote> weekend_series_notes(SQLite::Database& db, std::int64_t ye
     weekend.reset();
     weekend.bind(1, id);
     weekend.bind(2, year);
-    weekend.bind(3, first_day + 4);
-    weekend.bind(4, first_day + 6);
+    weekend.bind(3, first_day + engine::kFriday);
+    weekend.bind(4, first_day + engine::kSunday);
     bool first_home = false;
     std::int64_t opponent = 0;
     std::string opponent_school;
@@ -200,7 +194,7 @@ std::vector<WeekNote> weekend_series_notes(SQLite::Database& db, std::int64_t ye
 
 engine::RankMap ranks_at_week_start(SQLite::Database& db, std::int64_t year, std::int32_t week,
                                     const engine::RankMap& cached_ranks, std::int32_t cached_day) {
-  const std::int32_t start = 7 * week - 7;
+  const std::int32_t start = engine::kDaysPerWeek * (week - 1);
   if (cached_day == start) return cached_ranks;
   return standings_to_day(db, year, start).ranks;
 }

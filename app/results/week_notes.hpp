@@ -48,7 +48,8 @@ std::vector<WeekNote> weekly_notes(SQLite::Database& db, std::int64_t year, std:
 LeaderMap conference_leaders(const std::vector<NoteProgram>& programs,
                              const std::unordered_map<std::int64_t, NoteRecord>& records);
 
-// "Upset" notes for programs ranked 1-10 that lost a weekend series (days first_day+4..+6).
+// "Upset" notes for programs ranked 1-10 that lost a weekend series (the Friday to Sunday of
+// the week that opens on first_day).
 std::vector<WeekNote> weekend_series_notes(SQLite::Database& db, std::int64_t year,
                                            std::int32_t first_day, const engine::RankMap& ranks);
 

@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <string>
 #include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <sqlite3.h>
 
+#include "app/db/raw_rows.hpp"
 #include "app/game_state/column_values.hpp"
 #include "app/promotion/tier_ladder.hpp"
 #include "app/save/columns.hpp"
@@ -138,56 +137,12 @@ engine::RankMap prior_ranks(const YearGames& games) {
   return program_rank_map(before);
 }
 
-// A query stepped through the C interface, for the one loop that visits every batting line
-// of the season: there the wrapper's object per column read costs as much as SQLite's own
-// work. Reads are as strict as column_i64.
-class LineRows {
- public:
-  LineRows(SQLite::Database& db, const char* sql) : db_(db.getHandle()) {
-    check(sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr));
-  }
-  ~LineRows() { sqlite3_finalize(stmt_); }
-  LineRows(const LineRows&) = delete;
-  LineRows& operator=(const LineRows&) = delete;
-
-  void bind(int index, std::int64_t value) { check(sqlite3_bind_int64(stmt_, index, value)); }
-  bool step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) check(rc);
-    return false;
-  }
-  std::int64_t i64(int index) {
-    sqlite3_value* v = sqlite3_column_value(stmt_, index);
-    if (sqlite3_value_type(v) != SQLITE_INTEGER) {
-      throw SQLite::Exception("Invalid column type at index: " + std::to_string(index) +
-                              ", name: " + sqlite3_column_name(stmt_, index));
-    }
-    return sqlite3_value_int64(v);
-  }
-  std::uint32_t u32(int index) {
-    const std::int64_t v = i64(index);
-    if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
-      throw SQLite::Exception("Integral value out of range at index " + std::to_string(index) +
-                              ": " + std::to_string(v));
-    }
-    return static_cast<std::uint32_t>(v);
-  }
-
- private:
-  void check(int rc) {
-    if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
-  }
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
 // Summed here rather than by GROUP BY: the sort that grouping needs costs more than the
 // lines themselves, and a game's lines come in runs of the same program.
 void add_batting_totals(SQLite::Database& db, std::int64_t year, Tallies& tallies) {
-  LineRows rows(db,
-                "SELECT b.program_id, b.h, b.hr, b.sb FROM games g "
-                "JOIN batting_lines b ON b.game_id = g.id WHERE g.year = ?1");
+  RawRows rows(db,
+               "SELECT b.program_id, b.h, b.hr, b.sb FROM games g "
+               "JOIN batting_lines b ON b.game_id = g.id WHERE g.year = ?1");
   rows.bind(1, year);
   std::int64_t program = 0;
   ProgramTally* t = nullptr;

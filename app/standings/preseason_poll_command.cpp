@@ -31,11 +31,7 @@ json::object serialize_poll_row(const PollRow& r) {
   json::object last;
   last["w"] = r.last->w;
   last["l"] = r.last->l;
-  if (r.last->rpi_rank) {
-    last["rpi_rank"] = *r.last->rpi_rank;
-  } else {
-    last["rpi_rank"] = nullptr;
-  }
+  last["rpi_rank"] = optional_json(r.last->rpi_rank);
   serialize_finish(last, "finish", r.last->finish);
   o["last"] = std::move(last);
   return o;

@@ -2,17 +2,13 @@
 
 #include <boost/json.hpp>
 
+#include "app/save/json_forms.hpp"
+
 namespace hm::app {
 
 namespace json = boost::json;
 
 namespace {
-
-template <class T>
-json::value optional_value(const std::optional<T>& v) {
-  if (!v) return nullptr;
-  return json::value(*v);
-}
 
 json::array pair_array(const WinLoss& p) { return {p.first, p.second}; }
 
@@ -36,10 +32,10 @@ json::object serialize_row(const StandingsRow& r) {
   o["conf_l"] = r.conf_l;
   o["w"] = r.w;
   o["l"] = r.l;
-  o["rpi_rank"] = optional_value(r.rpi_rank);
-  o["rpi_prior"] = optional_value(r.rpi_prior);
-  o["rpi"] = optional_value(r.rpi);
-  o["sos_rank"] = optional_value(r.sos_rank);
+  o["rpi_rank"] = optional_json(r.rpi_rank);
+  o["rpi_prior"] = optional_json(r.rpi_prior);
+  o["rpi"] = optional_json(r.rpi);
+  o["sos_rank"] = optional_json(r.sos_rank);
   o["vs_top50"] = pair_array(r.vs_top50);
   o["runs_for"] = r.runs_for;
   o["runs_against"] = r.runs_against;
@@ -73,7 +69,7 @@ json::array serialize_standings(const std::vector<ConferenceStandings>& conferen
     o["name"] = c.name;
     o["abbrev"] = c.abbrev;
     o["berths"] = c.berths;
-    o["tier"] = optional_value(c.tier);
+    o["tier"] = optional_json(c.tier);
     o["up"] = c.up;
     o["down"] = c.down;
     json::array rows;

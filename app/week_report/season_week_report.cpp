@@ -1,7 +1,6 @@
 #include "app/week_report/season_week_report.hpp"
 
 #include <algorithm>
-#include "app/results/fill_text.hpp"
 #include <optional>
 #include <unordered_set>
 
@@ -15,25 +14,19 @@
 #include "app/preview/odds_json.hpp"
 #include "app/preview/standings_odds.hpp"
 #include "app/results/day_standings.hpp"
+#include "app/results/fill_text.hpp"
 #include "app/results/program_results.hpp"
 #include "app/results/week_notes.hpp"
 #include "app/save/game_row.hpp"
+#include "app/save/json_forms.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/week_report/weekly_leaders.hpp"
+#include "engine/postseason/tournament_size.hpp"
+#include "engine/schedule/calendar.hpp"
 
 namespace hm::app {
 
 namespace json = boost::json;
-
-std::uint32_t conference_berths(engine::ConferenceTournaments rule, std::size_t size) {
-  if (size < 4) return 0;
-  switch (rule) {
-    case engine::ConferenceTournaments::standard: return size >= 10 ? 8 : 4;
-    case engine::ConferenceTournaments::four_team: return 4;
-    case engine::ConferenceTournaments::none: return 0;
-  }
-  return 0;
-}
 
 namespace {
 
@@ -49,11 +42,6 @@ std::optional<std::uint32_t> place_in(const std::vector<std::int64_t>& order, st
   const auto it = std::find(order.begin(), order.end(), id);
   if (!started || it == order.end()) return std::nullopt;
   return static_cast<std::uint32_t>(it - order.begin() + 1);
-}
-
-template <typename T>
-json::value opt(const std::optional<T>& v) {
-  return v ? json::value(*v) : json::value(nullptr);
 }
 
 json::object before_after(json::value before, json::value after) {
@@ -80,7 +68,7 @@ json::array serialize_series(const std::vector<WeekSeries>& series) {
                                    {"runs_for", g.runs_for},
                                    {"runs_against", g.runs_against}});
     o["games"] = std::move(games);
-    o["verdict"] = s.verdict ? json::value(*s.verdict) : json::value(nullptr);
+    o["verdict"] = optional_json(s.verdict);
     out.push_back(std::move(o));
   }
   return out;
@@ -97,7 +85,7 @@ json::array serialize_race(const std::vector<RaceRow>& race) {
     o["w"] = r.w;
     o["l"] = r.l;
     o["place"] = r.place;
-    o["prior"] = opt(r.prior);
+    o["prior"] = optional_json(r.prior);
     out.push_back(std::move(o));
   }
   return out;
@@ -138,11 +126,11 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
   // Without a week left to report there is no span to build.
   if (to_week_arg < 1) throw AppError::fixed("no such week");
 
-  const std::int32_t last_week = *last_played / 7 + 1;
+  const std::int32_t last_week = engine::week_of_day(*last_played);
   const std::int32_t to_week = std::min(to_week_arg, last_week);
   const std::int32_t from_week = from_week_arg <= 0 ? 1 : std::min(from_week_arg, to_week);
-  const std::int32_t start = 7 * from_week - 7;
-  const std::int32_t end = 7 * to_week;
+  const std::int32_t start = engine::kDaysPerWeek * (from_week - 1);
+  const std::int32_t end = engine::kDaysPerWeek * to_week;
 
   std::int64_t conference_id = 0;
   std::string conference;
@@ -188,8 +176,8 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
   }
   const std::vector<RaceRow> race = build_race_rows(db, after_order, after.records, before_order, before_started);
   const Rules rules = load_rules(db);
-  const std::uint32_t berths =
-      conference_berths(rules.conference_tournaments, race.size());
+  const auto berths = static_cast<std::uint32_t>(engine::tournament_places(
+      engine::tournament_size(rules.conference_tournaments, race.size())));
   const auto rpi_before = rank_in(before.ranks, user);
   const auto rpi_after = rank_in(after.ranks, user);
   const auto odds_before = refresh_standings_odds(db, user, start);
@@ -219,7 +207,10 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
 
   std::vector<WeekNote> notes = filter_race_notes(weekly_notes(db, year, to_week), race);
   const engine::RankMap weekend_ranks = ranks_at_week_start(db, year, to_week, before.ranks, start);
-  for (WeekNote& n : weekend_series_notes(db, year, 7 * to_week - 7, weekend_ranks)) notes.push_back(std::move(n));
+  const std::int32_t last_week_start = engine::kDaysPerWeek * (to_week - 1);
+  for (WeekNote& n : weekend_series_notes(db, year, last_week_start, weekend_ranks)) {
+    notes.push_back(std::move(n));
+  }
 
   const auto next_week = next_regular_week(schedule, end);
   const std::vector<NextGame> next = next_week ? next_week_games(schedule, *next_week) : std::vector<NextGame>{};
@@ -229,7 +220,8 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
     if (!seen.insert(g.opponent_id).second) continue;
     const ProgramRecord r = record_in(after.records, g.opponent_id);
     next_records.push_back(json::array{g.opponent_id, static_cast<std::uint32_t>(r.w),
-                                       static_cast<std::uint32_t>(r.l), opt(rank_in(after.ranks, g.opponent_id))});
+                                       static_cast<std::uint32_t>(r.l),
+                                       optional_json(rank_in(after.ranks, g.opponent_id))});
   }
 
   json::object out;
@@ -245,9 +237,9 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
   out["conf_record"] = json::array{count_conference_wins(season), count_conference_losses(season)};
   out["streak"] = current_streak(season);
   out["conference"] = conference;
-  out["rpi"] = before_after(opt(rpi_before), opt(rpi_after));
-  out["place"] = before_after(opt(place_in(before_order, user, before_started)),
-                              opt(place_in(after_order, user, after_started)));
+  out["rpi"] = before_after(optional_json(rpi_before), optional_json(rpi_after));
+  out["place"] = before_after(optional_json(place_in(before_order, user, before_started)),
+                              optional_json(place_in(after_order, user, after_started)));
   out["games_back"] = games_back;
   json::object odds;
   serialize_odds_field(odds, "before", odds_before);
@@ -257,7 +249,7 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
   serialize_pace_field(pace, "before", pace_before);
   serialize_pace_field(pace, "after", pace_after);
   out["pace"] = std::move(pace);
-  out["goal_rpi"] = opt(goal_rpi);
+  out["goal_rpi"] = optional_json(goal_rpi);
   json::array hitters;
   for (const WeekHitterLine& h : take_top_hitters(mine)) hitters.push_back(serialize_week_hitter(h));
   out["hitters"] = std::move(hitters);

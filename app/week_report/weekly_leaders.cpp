@@ -7,13 +7,14 @@
 #include <SQLiteCpp/Statement.h>
 #include <boost/json.hpp>
 
+#include "app/game_state/column_values.hpp"
+
 namespace hm::app {
 
 namespace json = boost::json;
+using season_columns::u32;
 
 namespace {
-
-std::uint32_t u32(SQLite::Statement& st, int i) { return static_cast<std::uint32_t>(st.getColumn(i).getInt64()); }
 
 void bind_span(SQLite::Statement& st, std::int64_t year, std::int32_t start, std::int32_t end,
                std::int64_t conference_id) {

@@ -24,11 +24,6 @@ async function call(name, args = {}) {
   return body;
 }
 
-async function hasCommand(name) {
-  const { body } = await server.invoke(name, {});
-  return body !== `Command ${name} not found`;
-}
-
 before(async () => {
   server = await startServer();
   browser = await launch();
@@ -217,14 +212,9 @@ test('roster turnover: the departing seniors, a cut, and Finances read-only', as
   assert.deepEqual(errors, []);
 });
 
-test('development: the screen explains each player\'s change, then the next preseason', async (t) => {
+test('development: the screen explains each player\'s change, then the next preseason', async () => {
   await nav('Cut Players');
   await press(page, bar().getByRole('button', { name: 'Start Recruiting' }));
-  if (!(await hasCommand('end_recruiting_week'))) {
-    t.diagnostic('recruiting is not built yet: the walk ends where recruiting begins');
-    assert.equal((await call('game_state')).phase, 'recruiting');
-    return;
-  }
   await walkSeason(page, bar(), 'Development');
   await page.getByRole('heading', { name: 'Development' }).waitFor();
   await page.locator('.stat', { hasText: 'Average gain' }).waitFor();

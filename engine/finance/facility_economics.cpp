@@ -28,7 +28,6 @@ constexpr std::array<std::int64_t, kTopFacilityLevel + 1> kSeats = {1'500, 2'500
 constexpr std::int64_t kRenovationPercent = 35;
 // Every dollar of ticket price above this is profit from one more seated fan.
 constexpr double kSeatCost = 2.0;
-constexpr double kFieldTicketStep = 1.25;
 
 std::uint8_t capped(std::uint8_t level) { return std::min(level, kTopFacilityLevel); }
 
@@ -97,20 +96,26 @@ double ticket_demand(std::int64_t prestige, double win_share, FacilityCondition 
   return (win_share + 0.5) * (static_cast<double>(50 * p + 250) + 0.2 * pd * pd) * factor;
 }
 
-std::optional<std::int64_t> facility_payback(FacilityKind kind, std::uint8_t level, const GateFigures& gate) {
+double added_seat_fans(double demand, std::uint8_t level) {
   const auto next = static_cast<std::uint8_t>(level + 1);
-  double gain = 0.0;
+  return std::max(std::min(demand, static_cast<double>(stadium_seats(next))) - static_cast<double>(stadium_seats(level)),
+                  0.0);
+}
+
+std::optional<std::int64_t> facility_gate_gain(FacilityKind kind, std::uint8_t level, const GateFigures& gate) {
+  const auto games = static_cast<double>(gate.home_games);
   if (kind == FacilityKind::stadium) {
-    const double seats_now = static_cast<double>(stadium_seats(level));
-    const double extra =
-        std::max(std::min(gate.demand, static_cast<double>(stadium_seats(next))) - seats_now, 0.0);
-    gain = (gate.ticket_price - kSeatCost) * (extra * static_cast<double>(gate.home_games));
-  } else if (kind == FacilityKind::field) {
-    gain = (static_cast<double>(gate.home_games) * gate.fans) * kFieldTicketStep;
-  } else {
-    return std::nullopt;
+    return round_money((gate.ticket_price - kSeatCost) * (added_seat_fans(gate.demand, level) * games));
   }
-  return round_money(gain) - (facility_upkeep(kind, next) - facility_upkeep(kind, level));
+  if (kind == FacilityKind::field) return round_money((games * gate.fans) * kFieldTicketStep);
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> facility_payback(FacilityKind kind, std::uint8_t level, const GateFigures& gate) {
+  const std::optional<std::int64_t> gain = facility_gate_gain(kind, level, gate);
+  if (!gain) return std::nullopt;
+  const auto next = static_cast<std::uint8_t>(level + 1);
+  return *gain - (facility_upkeep(kind, next) - facility_upkeep(kind, level));
 }
 
 }  // namespace hm::engine

@@ -19,6 +19,8 @@ inline constexpr std::int64_t kDatedAge = 15;
 inline constexpr std::int64_t kWornAge = 25;
 inline constexpr std::int64_t kDecayAge = 30;
 inline constexpr std::int64_t kDecayEvery = 5;
+// Dollars each effective field level adds to the ticket price.
+inline constexpr double kFieldTicketStep = 1.25;
 
 enum class FacilityCondition : std::uint8_t { new_, good, dated, worn };
 
@@ -52,8 +54,16 @@ struct GateFigures {
 // games won, and the stadium's condition.
 double ticket_demand(std::int64_t prestige, double win_share, FacilityCondition stadium);
 
-// What building the level after `level` would add to the yearly result, after the upkeep it
-// adds; none for the kinds whose next level earns no money (all but stadium and field).
+// Fans per home game, of `demand` wanting a seat, seated in the seats the stadium's level
+// after `level` adds.
+double added_seat_fans(double demand, std::uint8_t level);
+
+// What the level after `level` adds to a season's gate, before the upkeep it adds; none for
+// the kinds whose next level earns no money (all but stadium and field).
+std::optional<std::int64_t> facility_gate_gain(FacilityKind kind, std::uint8_t level, const GateFigures& gate);
+
+// What building the level after `level` would add to the yearly result: its gate gain less
+// the upkeep it adds; none where facility_gate_gain has none.
 std::optional<std::int64_t> facility_payback(FacilityKind kind, std::uint8_t level, const GateFigures& gate);
 
 }  // namespace hm::engine

@@ -18,7 +18,6 @@ constexpr std::int64_t kScholarship = 20'000;
 constexpr std::int64_t kRegionalHost = 250'000;
 constexpr std::int64_t kSuperHost = 200'000;
 constexpr double kOperationsPerFan = 2.0;
-constexpr double kFieldTicketStep = 1.25;
 
 std::int64_t finish_payout(SeasonFinish f) {
   switch (f) {

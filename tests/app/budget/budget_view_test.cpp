@@ -150,6 +150,26 @@ TEST_F(BudgetView, StadiumEarningsNextLevelAndPayback) {
   EXPECT_EQ(facility(v, 0).at("payback").at("paid_year").as_int64(), 2025);
 }
 
+TEST_F(BudgetView, FieldEarnsItsTicketStepPerEffectiveLevel) {
+  add_facility(1, "field", 3, kYear - 20);  // dated: counts as level 2
+  db->exec("INSERT INTO projects (program_id, kind, to_level, cost, started_year, ready_year, done) "
+           "VALUES (1, 'field', 3, 250000, 2024, 2025, 1)");
+  add_books(1, 2025);
+  add_books(1, 2027);
+  db->exec("UPDATE budgets SET home_games = 50, demand = 4000, fans = 2500, ticket_price = 1100");
+  const json::value v = ok("budget");
+  const json::object& field = facility(v, 4);
+  // 1.25 dollars for each of 50 x 2,500 fans, twice.
+  EXPECT_EQ(field.at("earned").as_int64(), 2 * 156'250);
+  // Each season of the third level: 156,250 less its 30,000 of upkeep.
+  const json::object& paid = field.at("payback").as_object();
+  EXPECT_EQ(paid.at("returned").as_int64(), 2 * 126'250);
+  EXPECT_EQ(paid.at("paid_year").as_int64(), 2027);
+  EXPECT_EQ(field.at("next").at("gain").as_int64(), 156'250 - 125'000);
+  EXPECT_EQ(field.at("next").at("payback_seasons").as_int64(), 80);
+  EXPECT_TRUE(field.at("next").at("new_fans").is_null());
+}
+
 TEST_F(BudgetView, StaffHeadFirstWithTheirEffects) {
   const std::int64_t a60 = add_coach(1, "assistant", 40, 40, 60);
   add_coach(1, "assistant", 40, 40, 50);

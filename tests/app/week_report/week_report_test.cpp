@@ -139,19 +139,6 @@ TEST(SeasonWeekReport, OddsOfAFullLeagueAreProjectedForBothDays) {
   EXPECT_FALSE(r.at("next").as_array().empty());
 }
 
-TEST(SeasonWeekReport, BerthsBySizeAndRule) {
-  using engine::ConferenceTournaments;
-  struct Case {
-    ConferenceTournaments rule;
-    std::size_t size;
-    std::uint32_t berths;
-  };
-  for (const Case c : {Case{ConferenceTournaments::standard, 10, 8}, Case{ConferenceTournaments::standard, 9, 4},
-                       Case{ConferenceTournaments::standard, 3, 0}, Case{ConferenceTournaments::four_team, 12, 4},
-                       Case{ConferenceTournaments::four_team, 3, 0}, Case{ConferenceTournaments::none, 12, 0}})
-    EXPECT_EQ(conference_berths(c.rule, c.size), c.berths) << c.size;
-}
-
 TEST(WeekNotes, OutsideTheSeasonNoQueryIsMade) {
   SQLite::Database empty(":memory:");  // no tables: any query would fail
   EXPECT_TRUE(weekly_notes(empty, 2027, 0).empty());

@@ -99,10 +99,9 @@ function ScopeSection({
 export function AwardsPanel({ awardYears, conferences, userProgramId, conferenceId, fixed = false, version }: AwardsPanelProps) {
   const [year, setYear] = useState<number | null>(awardYears[0] ?? null);
   const [conference, setConference] = useState<Id | null>(conferenceId ?? conferences[0]?.id ?? null);
-  const [retry, setRetry] = useState(0);
   const loaded = useLoad(
     () => (year === null ? Promise.resolve([] as AwardEntry[]) : api.awards<AwardEntry[]>(year)),
-    `${year}:${version}:${retry}`,
+    `${year}:${version}`,
   );
   if (year === null) return <Empty title="No awards yet" />;
   const chosen = conferences.find((c) => c.id === conference);
@@ -117,7 +116,7 @@ export function AwardsPanel({ awardYears, conferences, userProgramId, conference
       {loaded.error ? (
         <>
           <ErrorText error={loaded.error} />
-          <Button onClick={() => setRetry((n) => n + 1)}>Retry awards</Button>
+          <Button onClick={loaded.retry}>Retry awards</Button>
         </>
       ) : !awards ? (
         <Skeleton />

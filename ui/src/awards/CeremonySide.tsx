@@ -4,9 +4,9 @@ import type { Id } from "../frame/api";
 import { EM_DASH } from "../frame/format";
 import { DetailPanel, Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { awardLabel, awardNames, SINGLE_AWARDS } from "./awardLabels";
-import { entryFacts, type AwardCeremonyReply } from "./awardTypes";
-import { coachStep, stepAwards, stepWinner, type CeremonyStep } from "./ceremonySteps";
+import { awardLabel, awardNames } from "./awardLabels";
+import type { AwardCeremonyReply } from "./awardTypes";
+import { coachWins, isSingleStep, stepAwards, stepWinner, type CeremonyStep } from "./ceremonySteps";
 
 interface Honoree {
   player_id: Id;
@@ -21,18 +21,11 @@ export function programHonorees(reply: AwardCeremonyReply, steps: readonly Cerem
     for (const e of stepAwards(reply, step)) {
       if (e.program_id !== programId) continue;
       const honoree = byPlayer.get(e.player_id) ?? { player_id: e.player_id, name: e.name, labels: [] };
-      honoree.labels.push(awardLabel(entryFacts(e)));
+      honoree.labels.push(awardLabel(e));
       byPlayer.set(e.player_id, honoree);
     }
   }
   return [...byPlayer.values()];
-}
-
-export function coachWins(reply: AwardCeremonyReply, steps: readonly CeremonyStep[], programId: Id) {
-  return steps
-    .filter((s) => s.kind === "coach_of_year")
-    .map((s) => ({ step: s, winner: coachStep(reply, s).winner }))
-    .filter((w) => w.winner !== null && w.winner.program_id === programId);
 }
 
 export function CeremonySide({
@@ -63,7 +56,7 @@ export function CeremonySide({
         let mark;
         if (!done) mark = <span className="muted">{EM_DASH}</span>;
         else if (winner) mark = <span className={winner.program_id === programId ? "mine" : undefined}>{winner.name}</span>;
-        else if (step.kind === "coach_of_year" || SINGLE_AWARDS.some((k) => k === step.kind))
+        else if (step.kind === "coach_of_year" || isSingleStep(step))
           mark = <span className="muted">{EM_DASH}</span>;
         else mark = "✓";
         return (

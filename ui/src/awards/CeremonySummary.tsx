@@ -6,8 +6,8 @@ import { Section } from "../frame/layout";
 import { StatTile, Tiles } from "../frame/Tiles";
 import { awardLabel, awardNames, awardOrder, lastName, SINGLE_AWARDS } from "./awardLabels";
 import { CoachCard, PlayerAwardCard, TeamList } from "./AwardCards";
-import { entryFacts, type AwardCeremonyReply, type AwardEntry } from "./awardTypes";
-import { coachStep, type CeremonyStep } from "./ceremonySteps";
+import type { AwardCeremonyReply, AwardEntry } from "./awardTypes";
+import { coachStep, coachWins, type CeremonyStep } from "./ceremonySteps";
 
 /** The program's players with their awards, ordered by their first award, then by last name. */
 export function programAwardCards(awards: readonly AwardEntry[], programId: Id) {
@@ -16,10 +16,9 @@ export function programAwardCards(awards: readonly AwardEntry[], programId: Id) 
     if (e.program_id !== programId) continue;
     byPlayer.set(e.player_id, [...(byPlayer.get(e.player_id) ?? []), e]);
   }
-  const order = (e: AwardEntry) => awardOrder(entryFacts(e));
   return [...byPlayer.values()]
-    .map((list) => [...list].sort((a, b) => order(a) - order(b)))
-    .sort((a, b) => order(a[0]) - order(b[0]) || lastName(a[0].name).localeCompare(lastName(b[0].name)));
+    .map((list) => [...list].sort((a, b) => awardOrder(a) - awardOrder(b)))
+    .sort((a, b) => awardOrder(a[0]) - awardOrder(b[0]) || lastName(a[0].name).localeCompare(lastName(b[0].name)));
 }
 
 function ScopeAwards({
@@ -86,10 +85,7 @@ export function CeremonySummary({
   onConference: () => void;
 }) {
   const players = programAwardCards(reply.awards, programId);
-  const coaches = steps
-    .filter((s) => s.kind === "coach_of_year")
-    .map((s) => ({ step: s, winner: coachStep(reply, s).winner }))
-    .filter((c) => c.winner !== null && c.winner.program_id === programId);
+  const coaches = coachWins(reply, steps, programId);
   const ours = reply.awards.filter((e) => e.program_id === programId);
   const count = (kinds: readonly string[]) => ours.filter((e) => kinds.includes(e.kind)).length;
   const honors = ours.length + coaches.length;
@@ -120,8 +116,8 @@ export function CeremonySummary({
               <PlayerAwardCard
                 key={list[0].player_id}
                 entry={list[0]}
-                label={list.length === 1 ? awardLabel(entryFacts(list[0])) : `${list.length} honors`}
-                honors={list.map((e) => awardLabel(entryFacts(e)))}
+                label={list.length === 1 ? awardLabel(list[0]) : `${list.length} honors`}
+                honors={list.map((e) => awardLabel(e))}
                 mine
               />
             ))}

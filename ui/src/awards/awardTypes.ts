@@ -52,16 +52,11 @@ export interface AwardCeremonyReply {
 export function parseStatLine(line: string): Array<[string, string]> {
   return line
     .split(/,\s*|\s+·\s*/)
-    .map((piece) => piece.trim())
-    .filter((piece) => piece !== "")
-    .map((piece): [string, string] => {
-      const at = piece.indexOf(" ");
-      if (at < 0) return [piece, piece.includes("-") ? "W-L" : "AVG"];
-      return [piece.slice(0, at), piece.slice(at + 1)];
+    .map((item) => item.trim())
+    .filter((item) => item !== "")
+    .map((item): [string, string] => {
+      const at = item.indexOf(" ");
+      if (at < 0) return [item, item.includes("-") ? "W-L" : "AVG"];
+      return [item.slice(0, at), item.slice(at + 1)];
     });
-}
-
-/** The award label fields of an entry (the conference's abbreviation is its `conference`). */
-export function entryFacts(e: AwardEntry) {
-  return { kind: e.kind, conference: e.conference, team: e.team, slot: e.slot };
 }

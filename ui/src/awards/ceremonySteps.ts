@@ -1,7 +1,7 @@
 // The fourteen steps of the awards ceremony and what each one stages.
 import type { Id } from "../frame/api";
 import { renameTerms } from "../frame/naming";
-import { lastName, type AwardKind } from "./awardLabels";
+import { lastName, SINGLE_AWARDS, type AwardKind } from "./awardLabels";
 import type { AwardCeremonyReply, AwardEntry, CoachFinalist } from "./awardTypes";
 
 export type StepKind = AwardKind;
@@ -14,7 +14,7 @@ export interface CeremonyStep {
   label: string;
 }
 
-const SINGLE: ReadonlySet<string> = new Set(["player_of_year", "pitcher_of_year", "freshman_of_year"]);
+const SINGLE: ReadonlySet<string> = new Set(SINGLE_AWARDS);
 
 export function isSingleStep(step: CeremonyStep): boolean {
   return SINGLE.has(step.kind);
@@ -67,10 +67,21 @@ export function coachStep(reply: AwardCeremonyReply, step: CeremonyStep): { winn
   return { winner: cards.find((c) => c.rank === 1) ?? null, cards: byLastName(cards) };
 }
 
+/** The coach-of-the-year steps whose winner coaches the program. */
+export function coachWins(reply: AwardCeremonyReply, steps: readonly CeremonyStep[], programId: Id) {
+  return steps
+    .filter((s) => s.kind === "coach_of_year")
+    .map((s) => ({ step: s, winner: coachStep(reply, s).winner }))
+    .filter((w) => w.winner !== null && w.winner.program_id === programId);
+}
+
 /** A single-award or coach step with more than one finalist waits for its announcement. */
 export function needsAnnouncement(reply: AwardCeremonyReply, step: CeremonyStep, revealed: ReadonlySet<string>): boolean {
   if (revealed.has(step.key)) return false;
-  if (isSingleStep(step)) return singleStep(reply, step).cards.length > 1 && singleStep(reply, step).winner !== null;
+  if (isSingleStep(step)) {
+    const { winner, cards } = singleStep(reply, step);
+    return cards.length > 1 && winner !== null;
+  }
   if (step.kind === "coach_of_year") return coachStep(reply, step).cards.length > 1;
   return false;
 }

@@ -64,9 +64,16 @@ describe("career page", () => {
     expect(screen.getByText("Fired \u221220")).toBeInTheDocument();
   });
 
-  it("reads a failing mandate as no current job", async () => {
-    mock(career());
-    vi.spyOn(api, "mandate").mockRejectedValue("no mandate");
+  it("shows the current job without a mandate between seasons, and no job once every stop ended", async () => {
+    mock(career(), null);
+    const view = render(<CareerScreen {...props} />);
+    const job = (await screen.findByText("Current job")).closest(".section") as HTMLElement;
+    expect(within(job).getByText("Old State")).toBeInTheDocument();
+    expect(within(job).getByText("The next mandate comes with the preseason.")).toBeInTheDocument();
+    expect(within(job).queryByRole("meter", { name: "Job security" })).toBeNull();
+    view.unmount();
+
+    mock(career({ stops: [{ ...stop, last: 2027, ended: "fired" }] }));
     render(<CareerScreen {...props} />);
     expect(await screen.findByText("Between jobs.")).toBeInTheDocument();
   });

@@ -51,9 +51,9 @@ function bestSeason(seasons: readonly CareerSeason[]): CareerSeason | undefined 
 
 function CurrentJob({ career, mandate }: { career: CareerReply; mandate: Mandate | null }) {
   const stop = career.stops.find((s) => s.ended === null);
-  if (!mandate || !stop) return <p className="faint">Between jobs.</p>;
+  if (!stop) return <p className="faint">Between jobs.</p>;
   const change = stop.prestige_end - stop.prestige_start;
-  const security = securityLabels[mandate.status];
+  const security = mandate ? securityLabels[mandate.status] : null;
   return (
     <div className="current-job">
       <p>
@@ -72,17 +72,23 @@ function CurrentJob({ career, mandate }: { career: CareerReply; mandate: Mandate
           numeric
         />
       </Tiles>
-      <span className="eyebrow">Mandate</span>
-      <p>
-        {goalLabel(mandate.goal)}
-        {mandate.goal.kind !== "rpi" && <span className="faint">{` · RPI top ${mandate.goal.rpi}`}</span>}
-      </p>
-      <span className="eyebrow">Job security</span>
-      <p>
-        <span className={toneClass(security.tone)}>{security.label}</span> <span className="faint">{mandate.security}</span>
-      </p>
-      <SecurityMeter value={mandate.security} />
-      <p className="faint">{firingStatus(mandate)}</p>
+      {mandate && security ? (
+        <>
+          <span className="eyebrow">Mandate</span>
+          <p>
+            {goalLabel(mandate.goal)}
+            {mandate.goal.kind !== "rpi" && <span className="faint">{` · RPI top ${mandate.goal.rpi}`}</span>}
+          </p>
+          <span className="eyebrow">Job security</span>
+          <p>
+            <span className={toneClass(security.tone)}>{security.label}</span> <span className="faint">{mandate.security}</span>
+          </p>
+          <SecurityMeter value={mandate.security} />
+          <p className="faint">{firingStatus(mandate)}</p>
+        </>
+      ) : (
+        <p className="faint">The next mandate comes with the preseason.</p>
+      )}
     </div>
   );
 }

@@ -2,8 +2,7 @@
 // season shell holds the open coach; moving to another page closes it.
 import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from "react";
 import { api, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { Empty, ErrorText, Skeleton } from "../frame/feedback";
+import { Empty, LoadState } from "../frame/feedback";
 import { Modal } from "../frame/Modal";
 import { renameTerms } from "../frame/naming";
 import { ProgramLink } from "../frame/ProgramLink";
@@ -12,6 +11,7 @@ import { formatPct, finishLabel } from "./careerLabels";
 import type { CoachHistoryReply, HistorySeason } from "./careerTypes";
 import { StopsTable } from "./StopsTable";
 import { DataTable, type Column } from "../frame/DataTable";
+import { useLoad } from "../frame/useLoad";
 
 const OpenCoach = createContext<((id: Id) => void) | null>(null);
 
@@ -137,32 +137,11 @@ function ProfileBody({ h }: { h: CoachHistoryReply }) {
 }
 
 export function CoachProfileDialog({ id, version, onClose }: { id: Id; version: number; onClose: () => void }) {
-  const [slot, setSlot] = useState<{ data: CoachHistoryReply | null; error: unknown }>({ data: null, error: null });
-  const [attempt, setAttempt] = useState(0);
-  useEffect(() => {
-    let live = true;
-    setSlot({ data: null, error: null });
-    api.coachHistory<CoachHistoryReply>(id).then(
-      (data) => live && setSlot({ data, error: null }),
-      (error: unknown) => live && setSlot({ data: null, error: error ?? "failed" }),
-    );
-    return () => {
-      live = false;
-    };
-  }, [id, version, attempt]);
-  const h = slot.data;
+  const history = useLoad(() => api.coachHistory<CoachHistoryReply>(id), [id, version]);
+  const h = history.data;
   return (
     <Modal label={h ? h.name : "Coach"} onClose={onClose} className="profile coach-profile">
-      {slot.error !== null ? (
-        <>
-          <ErrorText error={slot.error} />
-          <Button onClick={() => setAttempt((n) => n + 1)}>Retry</Button>
-        </>
-      ) : h ? (
-        <ProfileBody h={h} />
-      ) : (
-        <Skeleton rows={6} />
-      )}
+      {h ? <ProfileBody h={h} /> : <LoadState error={history.error} retry={history.retry} />}
     </Modal>
   );
 }

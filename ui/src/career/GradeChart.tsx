@@ -1,5 +1,6 @@
 // Bars of the coach's graded seasons, oldest first, against the verdict lines.
-import { useLayoutEffect, useRef, useState } from "react";
+import { useState } from "react";
+import { useContainerWidth } from "../frame/charts/useContainerWidth";
 import { formatGradeWhole, verdictLabels } from "./careerLabels";
 import type { CareerSeason } from "./careerTypes";
 import { CHART_HEIGHT, chartLayout, YEAR_Y } from "./gradeChartLayout";
@@ -18,19 +19,9 @@ export function VerdictChip({ season }: { season: Pick<CareerSeason, "fired" | "
 }
 
 export function GradeChart({ seasons }: { seasons: readonly CareerSeason[] }) {
-  const box = useRef<HTMLDivElement>(null);
-  const [width, setWidth] = useState(600);
+  const [box, measured] = useContainerWidth<HTMLDivElement>();
+  const width = measured ?? 600;
   const [hover, setHover] = useState<number | null>(null);
-  useLayoutEffect(() => {
-    const el = box.current;
-    if (!el) return;
-    const measure = () => setWidth(el.clientWidth || 600);
-    measure();
-    if (typeof ResizeObserver === "undefined") return;
-    const observer = new ResizeObserver(measure);
-    observer.observe(el);
-    return () => observer.disconnect();
-  }, []);
 
   const ordered = [...seasons].sort((a, b) => a.year - b.year);
   const L = chartLayout(width, ordered.map((s) => s.grade));

@@ -3,7 +3,7 @@ import type { ReactNode } from "react";
 import type { Column } from "../frame/DataTable";
 import { EM_DASH, formatSigned } from "../frame/format";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { GradeBadge, PositionTag } from "../frame/Rating";
+import { GradeBadge } from "../frame/Rating";
 import { Contribution } from "../frame/Tiles";
 import {
   factorMultiplier,
@@ -16,7 +16,8 @@ import {
   type ProgramGrowth,
   type ReportPlayer,
 } from "./developmentReport";
-import { classWord, positionOrder } from "./players";
+import { classWord } from "./players";
+import { posColumn } from "./rosterColumns";
 
 export type Units = "points" | "multipliers";
 
@@ -67,13 +68,7 @@ export function developmentColumns(
   program: ProgramGrowth | null,
 ): Array<Column<ReportPlayer>> {
   const columns: Array<Column<ReportPlayer>> = [
-    {
-      key: "pos",
-      label: "Pos",
-      width: 52,
-      sort: (p) => positionOrder(p.position),
-      render: (p) => <PositionTag position={p.position} />,
-    },
+    posColumn<ReportPlayer>(),
     {
       key: "name",
       label: "Name",

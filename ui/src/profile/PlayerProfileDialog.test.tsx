@@ -135,10 +135,12 @@ describe("player profile", () => {
     expect(within(dialog).getByText("2-for-4, 1 HR, 2 RBI")).toBeInTheDocument();
   });
 
-  it("shows a failed request in the frame labelled Player", async () => {
-    vi.spyOn(api, "playerProfile").mockRejectedValue("save file is damaged: no player 77");
+  it("shows a failed request in the frame labelled Player and loads again on Retry", async () => {
+    vi.spyOn(api, "playerProfile").mockRejectedValueOnce("save file is damaged: no player 77").mockResolvedValue(profile({}));
     render(<PlayerProfileDialog id={77} version={0} onClose={() => {}} />);
     const dialog = screen.getByRole("dialog", { name: "Player" });
     expect(await within(dialog).findByText("save file is damaged: no player 77")).toBeInTheDocument();
+    fireEvent.click(within(dialog).getByRole("button", { name: "Retry" }));
+    expect(await screen.findByRole("dialog", { name: "Cal Drury" })).toBeInTheDocument();
   });
 });

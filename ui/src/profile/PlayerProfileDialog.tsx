@@ -1,8 +1,7 @@
 // The player page: a dialog over the current screen with one player's profile.
-import { useEffect, useState } from "react";
 import { api, hittingLabels, isPitcher, pitchingLabels, type Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
-import { ErrorText, Skeleton } from "../frame/feedback";
+import { LoadState } from "../frame/feedback";
 import { EM_DASH, EN_DASH } from "../frame/format";
 import { KeyValues, Section } from "../frame/layout";
 import { Modal } from "../frame/Modal";
@@ -11,6 +10,7 @@ import { ProgramLink } from "../frame/ProgramLink";
 import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
 import { StatTile, Tiles } from "../frame/Tiles";
 import { teamThemeStyle } from "../frame/theme";
+import { useLoad } from "../frame/useLoad";
 import { ProfileCareer } from "./ProfileCareer";
 import { ProfileGameLog } from "./ProfileGameLog";
 import { ProfileHonors } from "./ProfileHonors";
@@ -138,20 +138,8 @@ export function ProfileBody({ p }: { p: PlayerProfile }) {
 }
 
 export function PlayerProfileDialog({ id, version, onClose }: { id: Id; version: number; onClose: () => void }) {
-  const [slot, setSlot] = useState<{ data: PlayerProfile | null; error: unknown }>({ data: null, error: null });
-  useEffect(() => {
-    let current = true;
-    setSlot({ data: null, error: null });
-    api.playerProfile<PlayerProfile>(id).then(
-      (data) => current && setSlot({ data, error: null }),
-      (error: unknown) => current && setSlot({ data: null, error: error ?? "failed" }),
-    );
-    return () => {
-      current = false;
-    };
-  }, [id, version]);
-
-  const p = slot.data;
+  const profile = useLoad(() => api.playerProfile<PlayerProfile>(id), [id, version]);
+  const p = profile.data;
   const label = p ? `${p.first_name} ${p.last_name}` : "Player";
   return (
     <Modal
@@ -160,7 +148,7 @@ export function PlayerProfileDialog({ id, version, onClose }: { id: Id; version:
       className={p?.program ? "profile branded" : "profile"}
       style={p?.program ? teamThemeStyle(p.program.colors) : undefined}
     >
-      {slot.error !== null ? <ErrorText error={slot.error} /> : p ? <ProfileBody p={p} /> : <Skeleton rows={6} />}
+      {p ? <ProfileBody p={p} /> : <LoadState error={profile.error} retry={profile.retry} />}
     </Modal>
   );
 }

@@ -5,7 +5,7 @@ import { api, type Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
 import { DataTable, type Column } from "../frame/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { EM_DASH, formatOrdinal } from "../frame/format";
+import { EM_DASH, formatOrdinal, rangeOf } from "../frame/format";
 import { DetailPanel, FrameBody, Page, PageHeader, Section } from "../frame/layout";
 import { faceFromKey, faceKey, Portrait, schoolMark } from "../frame/portrait";
 import { PlayerLink } from "../frame/ProfileProvider";
@@ -206,7 +206,7 @@ export function ClassRankings(props: ShellScreenProps) {
                       #{r.national_rank} nationally · #{r.position_rank} {r.position}
                     </span>
                     <span className="cr-chips">
-                      <Rating value={r.ovr ? [r.ovr.lo, r.ovr.hi] : null} />
+                      <Rating value={rangeOf(r.ovr)} />
                       <GradeBadge grade={r.potential} />
                     </span>
                   </div>

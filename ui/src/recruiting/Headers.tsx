@@ -8,7 +8,7 @@ import { Meter } from "../frame/Tiles";
 import { coachLeft, coachOrder, LAST_PITCHING_WEEK, type Stage } from "./board";
 import type { BoardRow, RecruitingState } from "./types";
 
-function PipGroup({ left, max, title }: { left: number; max: number; title?: string }) {
+export function PipGroup({ left, max, title }: { left: number; max: number; title?: string }) {
   return (
     <span className="rb-pips" title={title}>
       {Array.from({ length: max }, (_, i) => (

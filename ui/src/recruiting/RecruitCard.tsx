@@ -3,7 +3,7 @@
 import { hittingLabels, isPitcher, pitchingLabels, type Id } from "../frame/api";
 import { Button } from "../frame/Button";
 import { DataTable, type Column } from "../frame/DataTable";
-import { formatOrdinal, MINUS } from "../frame/format";
+import { formatOrdinal, MINUS, rangeOf } from "../frame/format";
 import { Section } from "../frame/layout";
 import { faceFromKey, faceKey, Portrait, schoolMark } from "../frame/portrait";
 import { ProgramLink } from "../frame/ProgramLink";
@@ -11,6 +11,7 @@ import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
 import { MiniBar, StatTile, Tiles } from "../frame/Tiles";
 import type { SchoolColors } from "../frame/theme";
 import { coachLeft, coachOrder, GAIN_FULL, type Stage } from "./board";
+import { PipGroup } from "./Headers";
 import { LineChain } from "./LineChain";
 import type { InterestLine, RecruitCard as Card, RecruitingState } from "./types";
 
@@ -165,7 +166,7 @@ export function RecruitCard(props: RecruitCardProps) {
       </div>
 
       <Tiles columns={3}>
-        <StatTile label="OVR" value={<Rating value={r.ovr ? [r.ovr.lo, r.ovr.hi] : null} size="lg" />} />
+        <StatTile label="OVR" value={<Rating value={rangeOf(r.ovr)} size="lg" />} />
         <StatTile label="Potential" value={<GradeBadge grade={r.potential} />} />
         {signingDay && r.signed_with === null ? (
           <StatTile
@@ -188,7 +189,7 @@ export function RecruitCard(props: RecruitCardProps) {
         <Section label="Scouting">
           <Tiles columns={3} dense>
             {card.ratings.map((band, i) => (
-              <StatTile key={i} label={labels[i] ?? ""} value={<Rating value={[band.lo, band.hi]} />} />
+              <StatTile key={i} label={labels[i] ?? ""} value={<Rating value={rangeOf(band)} />} />
             ))}
           </Tiles>
         </Section>
@@ -269,11 +270,7 @@ export function RecruitCard(props: RecruitCardProps) {
                       <span className="num" title="Recruiting: bigger budget, better cards">
                         {c.recruiting}
                       </span>
-                      <span className="rb-pips" title={`${left} of ${c.max} pitches left`}>
-                        {Array.from({ length: c.max }, (_, k) => (
-                          <span key={k} className={k < left ? "on" : undefined} />
-                        ))}
-                      </span>
+                      <PipGroup left={left} max={c.max} title={`${left} of ${c.max} pitches left`} />
                     </button>
                   );
                 })}

@@ -14,6 +14,7 @@ import {
   BOARD_LIMIT,
   boardRows,
   defaultTab,
+  inTab,
   isPitchingWeek,
   leadRows,
   nextTarget,
@@ -35,7 +36,7 @@ import {
   type SigningView,
 } from "./board";
 import { BoardToolbar } from "./BoardToolbar";
-import { boardColumns, leadColumns, recruitColumns, targetColumns, waitingColumns, type Reveal } from "./columns";
+import { boardColumns, leadColumns, recruitColumns, revealChange, targetColumns, waitingColumns, type Reveal } from "./columns";
 import { BudgetStrip, TargetsHeader, WaveHeader } from "./Headers";
 import { snapshotOf, settled, type PitchSnapshot } from "./pitch";
 import { PitchDialog } from "./PitchDialog";
@@ -149,7 +150,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
 
   const all = rows ?? [];
   const filtered = useMemo(() => all.filter((r) => passesFilters(r, filters, signingDay)), [all, filters, signingDay]);
-  const tabs = tabsFor(stage).map((t) => ({ ...t, count: filtered.filter((r) => boardRows([r], t.tab, stage, school).length > 0).length }));
+  const tabs = tabsFor(stage).map((t) => ({ ...t, count: filtered.filter((r) => inTab(r, t.tab, school)).length }));
   const shownTab = tabs.some((t) => t.tab === tab) ? tab : defaultTab(stage);
   const board = useMemo(() => boardRows(filtered, shownTab, stage, school), [filtered, shownTab, stage, school]);
   const leads = useMemo(() => leadRows(all), [all]);
@@ -177,7 +178,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
     if (!reveal) return;
     const row = all.find((r) => r.id === reveal.id);
     if (!row?.scouted) return;
-    const change = Math.round(rangeMid(row.ovr) - reveal.before);
+    const { change } = revealChange(reveal.before, row.ovr);
     setFlash({ id: row.id, dir: change >= 2 ? "up" : change <= -2 ? "down" : "even" });
     const timer = setTimeout(() => setFlash(null), 1400);
     return () => clearTimeout(timer);

@@ -2,7 +2,7 @@
 // lines you moved up in, who signed elsewhere and the nation's best signings.
 import { useEffect, useState, type ReactNode } from "react";
 import { Button } from "../frame/Button";
-import { formatOrdinal } from "../frame/format";
+import { formatOrdinal, rangeOf } from "../frame/format";
 import { Modal } from "../frame/Modal";
 import { prefersReducedMotion } from "../frame/motion";
 import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
@@ -119,7 +119,7 @@ export function SigningResults({ report, board, school, onClose }: SigningResult
                   {s.national_rank !== null && <span className="muted">#{s.national_rank} nationally</span>}
                   {row && (
                     <span className="signee-grades">
-                      <Rating value={row.ovr ? [row.ovr.lo, row.ovr.hi] : null} />
+                      <Rating value={rangeOf(row.ovr)} />
                       <GradeBadge grade={row.potential} />
                     </span>
                   )}

@@ -2,7 +2,6 @@ import { describe, expect, it } from "vitest";
 import {
   choosePosition,
   countText,
-  gradeSortValue,
   needLevel,
   nextTarget,
   noFilters,
@@ -17,15 +16,6 @@ import { boardRow, linePlace } from "./testRows";
 import type { RecruitingState } from "./types";
 
 describe("board rules", () => {
-  it.each([
-    ["A+", 12],
-    ["A", 11],
-    ["B-", 7],
-    ["C", 5],
-    ["D-", 1],
-    [null, -1],
-  ])("grade %s sorts as %i", (grade, value) => expect(gradeSortValue(grade)).toBe(value));
-
   it.each([
     [0.7, "High"],
     [0.69, "Med"],

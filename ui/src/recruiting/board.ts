@@ -33,19 +33,8 @@ export function needLevel(need: number): NeedLevel {
   return "Low";
 }
 
-const GRADE_BASE: Record<string, number> = { A: 10, B: 7, C: 4, D: 1 };
-
-/** A 10 … D 1, plus 2 for "+", 1 without a sign, 0 for "−"; no grade −1. */
-export function gradeSortValue(grade: string | null | undefined): number {
-  if (!grade) return -1;
-  const base = GRADE_BASE[grade.charAt(0).toUpperCase()] ?? 0;
-  const sign = grade.charAt(1);
-  return base + (sign === "+" ? 2 : sign === "" ? 1 : 0);
-}
-
 export const rangeSortValue = (band: Band | null | undefined) => (band ? band.lo + band.hi : -1);
 export const rangeMid = (band: Band | null | undefined) => (band ? (band.lo + band.hi) / 2 : 0);
-export const positionIndex = (position: string) => (positions as readonly string[]).indexOf(position);
 
 // ---- filters ---------------------------------------------------------------
 

@@ -2,19 +2,18 @@
 // same key, contents and sort value in each of them.
 import type { Id } from "../frame/api";
 import type { Column } from "../frame/DataTable";
-import { EN_DASH, formatOrdinal, MINUS } from "../frame/format";
+import { EN_DASH, formatOrdinal, formatSigned, rangeOf } from "../frame/format";
 import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
 import { MiniBar } from "../frame/Tiles";
 import {
   GAIN_FULL,
   plural,
-  gradeSortValue,
   linePlaceOf,
   needLevel,
-  positionIndex,
   rangeMid,
   rangeSortValue,
 } from "./board";
+import { gradeValue, positionOrder } from "../offseason/players";
 import { LineChain, SchoolChip } from "./LineChain";
 import type { Band, BoardRow } from "./types";
 
@@ -34,21 +33,14 @@ export interface ColumnContext {
   onPick: (row: BoardRow, on: boolean) => void;
 }
 
-const band = (b: Band | null) => (b ? ([b.lo, b.hi] as const) : null);
-
 /** The midpoint change a scouting report made, as "+3", "−2" or "±0". */
 export function revealChange(before: number, after: Band | null): { text: string; change: number } {
   const change = Math.round(rangeMid(after) - before);
-  if (change > 0) return { text: `+${change}`, change };
-  if (change < 0) return { text: `${MINUS}${-change}`, change };
-  return { text: "±0", change };
+  return { text: change === 0 ? "±0" : formatSigned(change), change };
 }
 
 export function gapText(row: BoardRow): string {
-  if (row.signed_with !== null) return EN_DASH;
-  if (row.gap > 0) return `+${row.gap}`;
-  if (row.gap < 0) return `${MINUS}${-row.gap}`;
-  return "0";
+  return row.signed_with !== null ? EN_DASH : formatSigned(row.gap);
 }
 
 function TargetButton({ row, ctx, always }: { row: BoardRow; ctx: ColumnContext; always?: boolean }) {
@@ -94,7 +86,7 @@ function RecruitName({ row, flag }: { row: BoardRow; flag: "board" | "pitched" |
 }
 
 function Ovr({ row, reveal }: { row: BoardRow; reveal: Reveal | null }) {
-  const shown = <Rating value={band(row.ovr)} />;
+  const shown = <Rating value={rangeOf(row.ovr)} />;
   if (!reveal || reveal.id !== row.id || !row.scouted) return shown;
   const { text, change } = revealChange(reveal.before, row.ovr);
   return (
@@ -211,7 +203,7 @@ export function recruitColumns(ctx: ColumnContext) {
     key: "pos",
     label: "Pos",
     width: 40,
-    sort: (r) => positionIndex(r.position),
+    sort: (r) => positionOrder(r.position),
     render: (r) => <PositionTag position={r.position} />,
   };
   const recruit = (flag: "board" | "pitched" | "none"): RecruitColumn => ({
@@ -262,7 +254,7 @@ export function recruitColumns(ctx: ColumnContext) {
       title: "Potential",
       width: 40,
       align: "center",
-      sort: (r) => gradeSortValue(r.potential),
+      sort: (r) => gradeValue(r.potential),
       render: (r) => <GradeBadge grade={r.potential} />,
     },
     need: {
