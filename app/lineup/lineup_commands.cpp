@@ -24,16 +24,9 @@ namespace json = boost::json;
 
 namespace {
 
-engine::GameRoster user_roster(SQLite::Database& db, std::int64_t user) {
-  GameRosters rosters = load_rostered_players(db, user);
-  const auto found = rosters.find(user);
-  if (found == rosters.end()) throw AppError::fixed("no roster");
-  return std::move(found->second);
-}
-
 // Every check before anything is written; the first failure is the command's error.
 void save_card(SQLite::Database& db, std::int64_t user, const Card& card) {
-  const engine::GameRoster roster = user_roster(db, user);
+  const engine::GameRoster roster = load_program_roster(db, user);
   const auto checked = validate_lineup_card(card, roster);
   if (const auto* problem = std::get_if<std::string_view>(&checked)) {
     throw AppError::fixed(std::string(*problem));
@@ -46,7 +39,7 @@ void save_card(SQLite::Database& db, std::int64_t user, const Card& card) {
 
 std::vector<Depth> staff_depth(SQLite::Database& db, std::int64_t user,
                                const std::vector<Slot>& order) {
-  const engine::GameRoster roster = user_roster(db, user);
+  const engine::GameRoster roster = load_program_roster(db, user);
   std::vector<engine::LineupSlot> lineup;
   for (const Slot& slot : order) {
     std::size_t i = 0;

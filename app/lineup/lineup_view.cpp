@@ -7,7 +7,6 @@
 
 #include "app/game_state/column_values.hpp"
 #include "app/game_state/schedule_queries.hpp"
-#include "app/lib/app_error.hpp"
 #include "app/lineup/card_check.hpp"
 #include "app/lineup/game_roster.hpp"
 #include "app/lineup/roster_shortage_error.hpp"
@@ -132,10 +131,7 @@ std::unordered_map<std::int64_t, Line> by_player(std::vector<Line>& lines) {
 }  // namespace
 
 LineupView build_lineup_view(SQLite::Database& db, std::int64_t program) {
-  const GameRosters rosters = load_rostered_players(db, program);
-  const auto found = rosters.find(program);
-  if (found == rosters.end()) throw AppError::fixed("no roster");
-  const engine::GameRoster& roster = found->second;
+  const engine::GameRoster roster = load_program_roster(db, program);
   const auto names = roster_names(db, program);
   const auto name_of = [&](std::int64_t id) -> const std::string* {
     const auto it = names.find(id);
