@@ -37,6 +37,17 @@ std::variant<std::vector<engine::LineupSlot>, std::string_view> checked_lineup(
   return lineup;
 }
 
+std::vector<Depth> depth_entries(const std::vector<engine::Hitter>& hitters,
+                                 const std::vector<engine::DepthRow>& rows) {
+  std::vector<Depth> out;
+  for (const engine::DepthRow& r : rows) {
+    std::optional<std::int64_t> backup;
+    if (r.backup) backup = hitters[*r.backup].id;
+    out.push_back({r.position, backup, r.rest_below});
+  }
+  return out;
+}
+
 std::optional<std::string_view> check_depth_entries(const Card& card,
                                                     const engine::GameRoster& roster) {
   const auto in_order = [&](auto&& match) {

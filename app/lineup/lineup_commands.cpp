@@ -44,13 +44,7 @@ std::vector<Depth> staff_depth(SQLite::Database& db, std::int64_t user,
     throw AppError::fixed(std::string(*problem));
   }
   const auto& slots = std::get<std::vector<engine::LineupSlot>>(lineup);
-  std::vector<Depth> depth;
-  for (const engine::DepthRow& row : engine::auto_depth_chart(roster.hitters, slots)) {
-    std::optional<std::int64_t> backup;
-    if (row.backup) backup = roster.hitters[*row.backup].id;
-    depth.push_back({row.position, backup, row.rest_below});
-  }
-  return depth;
+  return depth_entries(roster.hitters, engine::auto_depth_chart(roster.hitters, slots));
 }
 
 // The user's lineup view after `change` (when given) ran on the open save.

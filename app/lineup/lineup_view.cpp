@@ -45,17 +45,6 @@ std::vector<Slot> slots_of(const std::vector<Hitter>& hitters,
   return out;
 }
 
-std::vector<Depth> depth_of(const std::vector<Hitter>& hitters,
-                            const std::vector<engine::DepthRow>& rows) {
-  std::vector<Depth> out;
-  for (const engine::DepthRow& r : rows) {
-    std::optional<std::int64_t> backup;
-    if (r.backup) backup = hitters[*r.backup].id;
-    out.push_back({r.position, backup, r.rest_below});
-  }
-  return out;
-}
-
 // The staff's card: its lineup, the four best starters, and the two best relievers outside
 // them as closer and setup man.
 Card staff_card(const engine::GameRoster& roster, const std::vector<engine::LineupSlot>& lineup) {
@@ -66,7 +55,7 @@ Card staff_card(const engine::GameRoster& roster, const std::vector<engine::Line
   const std::vector<std::size_t> bullpen = engine::rank_bullpen(roster.pitchers, rotation);
   if (!bullpen.empty()) card.closer = roster.pitchers[bullpen[0]].id;
   if (bullpen.size() > 1) card.setup = roster.pitchers[bullpen[1]].id;
-  card.depth = depth_of(roster.hitters, engine::auto_depth_chart(roster.hitters, lineup));
+  card.depth = depth_entries(roster.hitters, engine::auto_depth_chart(roster.hitters, lineup));
   return card;
 }
 
@@ -153,7 +142,7 @@ LineupView build_lineup_view(SQLite::Database& db, std::int64_t program) {
   view.custom = checked.has_value();
   if (checked) {
     view.card = *saved;
-    view.card.depth = depth_of(roster.hitters, checked->depth);
+    view.card.depth = depth_entries(roster.hitters, checked->depth);
   } else {
     view.card = view.auto_card;
   }
