@@ -45,7 +45,7 @@ LedgerRow ledger_row(std::int64_t program_id, const std::vector<const HistorySea
   }
   const auto now = prestige_now.find(program_id);
   r.prestige = now == prestige_now.end() ? 0 : now->second;
-  r.prestige_start = first.prestige_before;
+  r.prestige_start = first.season.prestige_before;
   return r;
 }
 
