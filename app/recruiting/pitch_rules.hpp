@@ -18,6 +18,11 @@ class Statement;
 
 namespace hm::app {
 
+struct GameRow;
+
+// "recruiting weeks are over" unless the save is in recruiting weeks 1 to 4.
+void require_pitching_week(const GameRow& row, std::int32_t week);
+
 // The coach's pitches in recruit_pitches for that year and week.
 std::uint32_t count_coach_pitches(SQLite::Database& db, std::int64_t year, std::int32_t week,
                                   std::int64_t coach_id);

@@ -60,7 +60,7 @@ std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> collect_week_marks
   std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> out;
   while (rows.executeStep()) {
     const std::int64_t week = column_i64(rows, 1);
-    if (week < 1 || week > engine::kLastPitchingWeek) continue;
+    if (!engine::is_pitching_week(week)) continue;
     out[column_i64(rows, 0)][static_cast<std::size_t>(week - 1)] = column_i64(rows, 2) != 0 ? 2 : 1;
   }
   return out;

@@ -6,7 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/transaction.hpp"
-#include "app/lib/app_error.hpp"
+#include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/recruiting/signing_waves.hpp"
 #include "app/save/columns.hpp"
@@ -49,8 +49,7 @@ std::vector<engine::CoachSlot> staff_pitch_slots(std::span<const engine::StaffRe
 bool end_pitching_week(SQLite::Database& db) {
   const GameRow row = load_game_row(db);
   const std::int32_t week = load_recruiting_week(db);
-  if (row.phase != engine::Phase::recruiting || week < 1 || week > engine::kLastPitchingWeek)
-    throw AppError::fixed("recruiting weeks are over");
+  require_pitching_week(row, week);
 
   // Every program decides on this one snapshot: the pitches stored below count from the
   // next load on, so the order programs are handled in changes nothing.
@@ -66,7 +65,7 @@ bool end_pitching_week(SQLite::Database& db) {
   last_week.bind(2, week - 1);
   std::unordered_map<std::int64_t, std::vector<std::int64_t>> kept;
   while (last_week.executeStep()) kept[column_i64(last_week, 0)].push_back(column_i64(last_week, 1));
-  const auto weeks_left = static_cast<std::uint32_t>(5 - week);
+  const auto weeks_left = static_cast<std::uint32_t>(engine::kSigningWeek - week);
   const auto bonus = load_head_pitch_bonus(db, row.year);
   const engine::InterestLeaders leaders(world);
 
