@@ -40,10 +40,13 @@ std::uint32_t count_coach_pitches(SQLite::Database& db, std::int64_t year, std::
   return static_cast<std::uint32_t>(column_i64(st, 0));
 }
 
+std::uint32_t head_pitch_bonus(std::int64_t recruiting_dollars) {
+  return static_cast<std::uint32_t>(
+      std::min(std::max<std::int64_t>(recruiting_dollars, 0) / kPitchBonusDollars, kMaxPitchBonus));
+}
+
 std::uint32_t pitch_limit_for(std::int64_t rating, bool head, std::int64_t recruiting_dollars) {
-  std::int64_t limit = engine::coach_pitches(rating);
-  if (head) limit += std::min(std::max<std::int64_t>(recruiting_dollars, 0) / kPitchBonusDollars, kMaxPitchBonus);
-  return static_cast<std::uint32_t>(limit);
+  return engine::coach_pitches(rating) + (head ? head_pitch_bonus(recruiting_dollars) : 0);
 }
 
 std::uint32_t coach_pitch_limit(SQLite::Database& db, std::int64_t program_id, std::int64_t rating,

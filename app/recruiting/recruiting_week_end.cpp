@@ -12,6 +12,7 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season_state/recruiting_progress.hpp"
+#include "engine/career/coach_effects.hpp"
 #include "engine/recruiting/calendar.hpp"
 #include "engine/recruiting/interest.hpp"
 #include "engine/recruiting/pitch_session.hpp"
@@ -21,8 +22,6 @@ namespace hm::app {
 
 namespace {
 
-constexpr std::int64_t kPitchBonusDollars = 100'000;
-constexpr std::int64_t kMaxPitchBonus = 10;
 constexpr std::size_t kCurveRating = 50;
 
 }  // namespace
@@ -32,8 +31,7 @@ std::unordered_map<std::int64_t, std::int32_t> load_head_pitch_bonus(SQLite::Dat
   rows.bind(1, year);
   std::unordered_map<std::int64_t, std::int32_t> out;
   while (rows.executeStep())
-    out[column_i64(rows, 0)] = static_cast<std::int32_t>(
-        std::min(std::max<std::int64_t>(column_i64(rows, 1), 0) / kPitchBonusDollars, kMaxPitchBonus));
+    out[column_i64(rows, 0)] = static_cast<std::int32_t>(head_pitch_bonus(column_i64(rows, 1)));
   return out;
 }
 
@@ -42,7 +40,8 @@ std::vector<engine::CoachSlot> staff_pitch_slots(std::span<const engine::StaffRe
   std::vector<engine::CoachSlot> slots;
   slots.reserve(coaches.size());
   for (const engine::StaffRecruiter& c : coaches)
-    slots.push_back({c.id, c.recruiting, 2 + std::min<std::int32_t>(c.recruiting, 100) / 25 + (slots.empty() ? head_bonus : 0)});
+    slots.push_back({c.id, c.recruiting,
+                     static_cast<std::int32_t>(engine::coach_pitches(c.recruiting)) + (slots.empty() ? head_bonus : 0)});
   return slots;
 }
 
