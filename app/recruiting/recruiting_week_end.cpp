@@ -20,12 +20,6 @@
 
 namespace hm::app {
 
-namespace {
-
-constexpr std::size_t kCurveRating = 50;
-
-}  // namespace
-
 std::unordered_map<std::int64_t, std::int32_t> load_head_pitch_bonus(SQLite::Database& db, std::int64_t year) {
   SQLite::Statement rows(db, "SELECT program_id, recruiting FROM budgets WHERE year = ?1");
   rows.bind(1, year);
@@ -54,7 +48,7 @@ bool end_pitching_week(SQLite::Database& db) {
   // next load on, so the order programs are handled in changes nothing.
   const engine::RecruitingWorld world = load_recruiting_world(db);
   const auto curve = engine::pitch_gain_curve(row.seed);
-  const double gain = curve[kCurveRating];
+  const double gain = curve[engine::kPlanningRating];
   const engine::AiWeights weights;
 
   SQLite::Statement last_week(db,

@@ -9,12 +9,6 @@
 
 namespace hm::app {
 
-namespace {
-
-constexpr std::size_t kCurveRating = 50;
-
-}  // namespace
-
 WeekPlan open_week_plan(SQLite::Database& db) {
   WeekPlan plan;
   plan.row = load_game_row(db);
@@ -26,7 +20,7 @@ WeekPlan open_week_plan(SQLite::Database& db) {
   if (!user) throw AppError::fixed("choose a program first");
   plan.user = *user;
   plan.weeks_left = static_cast<std::uint32_t>(engine::kSigningWeek - plan.week);
-  plan.expected_gain = engine::pitch_gain_curve(plan.row.seed)[kCurveRating];
+  plan.expected_gain = engine::pitch_gain_curve(plan.row.seed)[engine::kPlanningRating];
   return plan;
 }
 
