@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/game_state/column_values.hpp"
 #include "app/recruiting/commitments_loader.hpp"
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
@@ -46,7 +47,7 @@ std::unordered_map<std::int64_t, PitchTotals> collect_pitch_totals(SQLite::Datab
   std::unordered_map<std::int64_t, PitchTotals> out;
   while (rows.executeStep())
     out[column_i64(rows, 0)] = {static_cast<std::uint32_t>(column_i64(rows, 1)),
-                                engine::saturate_i32(static_cast<double>(column_i64(rows, 2))),
+                                season_columns::i32(rows, 2),
                                 static_cast<std::uint32_t>(column_i64(rows, 3))};
   return out;
 }
