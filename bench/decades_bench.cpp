@@ -2,6 +2,9 @@
 // three-season test plays them: the time of every phase of every season, the save's size
 // as each year closes, and the reads the screens make timed in the twentieth season
 // (halfway through its regular season; the recruit board in its first recruiting week).
+// A phase's time is its own work and the advance out of it: the regular season's holds the
+// postseason's seeding, the postseason's the season's close, recruiting's the signing day,
+// the class rankings' the players' development. The reads are timed apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,7 +59,6 @@ class Career {
     run_("create_save", R"({"name":"Decades","universe":null,"rules":null})");
     json::value game = run_("choose_program", R"({"programId":1,"firstName":"Pat","lastName":"Doe",)"
                                                R"("recruiting":34,"scouting":33,"development":33})");
-    const Clock::time_point all = Clock::now();
     for (int season = 1; season <= kSeasons; ++season) {
       std::array<double, hm::engine::kPhaseCount> times{};
       for (std::size_t phase = 0; phase < hm::engine::kPhaseCount; ++phase) {
@@ -66,11 +68,11 @@ class Career {
         game = hm::test::play_phase(run_, std::move(game));
         times[phase] = seconds_since(start);
       }
+      for (double t : times) total_s_ += t;
       phase_times_.push_back(times);
       sizes_.push_back(file_bytes(folder_.path, ".sqlite"));
       wal_sizes_.push_back(file_bytes(folder_.path, ".sqlite-wal"));
     }
-    total_s_ = seconds_since(all);
     report(state);
   }
 

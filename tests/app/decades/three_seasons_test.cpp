@@ -113,9 +113,13 @@ class Decades : public ::testing::Test {
                                                  R"(},"scope":{"kind":"national"}})");
     EXPECT_FALSE(leaders.as_object().empty());
 
-    // Nothing went to the error log.
-    const std::filesystem::path log = dir.path() / "logs" / "app.log";
-    EXPECT_FALSE(std::filesystem::exists(log)) << file_text(log);
+    // Nothing went to the error log, and no crash was reported.
+    const std::filesystem::path logs = dir.path() / "logs";
+    if (std::filesystem::exists(logs)) {
+      for (const auto& e : std::filesystem::directory_iterator(logs)) {
+        ADD_FAILURE() << e.path().filename() << ":\n" << file_text(e.path());
+      }
+    }
   }
 
   TempDir dir;
