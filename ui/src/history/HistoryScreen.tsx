@@ -7,7 +7,11 @@ import { Segmented } from "../frame/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { useLoad } from "../frame/useLoad";
 import type { HistoryViewProps, RecordsMeta } from "./historyTypes";
+import { AwardsView } from "./AwardsView";
+import { HometownsView } from "./hometowns/HometownsView";
+import { LeagueView } from "./league/LeagueView";
 import { TimelineView } from "./timeline/TimelineView";
+import "./history.css";
 
 export type HistoryView = "timeline" | "programs" | "program" | "hometowns" | "rushmore" | "records" | "awards";
 
@@ -26,12 +30,12 @@ const notYet = <Empty title="Not available yet" />;
 function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
   switch (view) {
     case "timeline": return <TimelineView {...props} />;
-    case "programs": return notYet;
+    case "programs": return <LeagueView {...props} />;
     case "program": return notYet;
-    case "hometowns": return notYet;
+    case "hometowns": return <HometownsView {...props} />;
     case "rushmore": return notYet;
     case "records": return notYet;
-    case "awards": return notYet;
+    case "awards": return <AwardsView {...props} />;
   }
 }
 
