@@ -6,7 +6,6 @@ import { DataTable, type Column } from "../../frame/DataTable";
 import { Empty, LoadState } from "../../frame/feedback";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { SchoolName } from "../../frame/school";
 import { Segmented } from "../../frame/Segmented";
 import { Select } from "../../frame/Select";
 import { StatTile, Tiles } from "../../frame/Tiles";
@@ -45,12 +44,12 @@ function timelineColumns(programId: Id): Column<TimelineYear>[] {
       label: "Champion",
       render: (y) =>
         y.champion ? (
-          <SchoolName id={y.champion.program_id}>
+          <span>
             <Mine standing={y.champion} programId={programId} bold />{" "}
             <span className="faint num">
               {y.champion.w}-{y.champion.l}
             </span>
-          </SchoolName>
+          </span>
         ) : (
           <span className="faint">{DASH}</span>
         ),
