@@ -10,6 +10,7 @@ import type { HistoryViewProps, RecordsMeta } from "./historyTypes";
 import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
 import { LeagueView } from "./league/LeagueView";
+import { RushmoreView } from "./rushmore/RushmoreView";
 import { TimelineView } from "./timeline/TimelineView";
 import "./history.css";
 
@@ -33,7 +34,7 @@ function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
     case "programs": return <LeagueView {...props} />;
     case "program": return notYet;
     case "hometowns": return <HometownsView {...props} />;
-    case "rushmore": return notYet;
+    case "rushmore": return <RushmoreView {...props} />;
     case "records": return notYet;
     case "awards": return <AwardsView {...props} />;
   }
