@@ -53,7 +53,7 @@ describe("Rushmore view", () => {
     expect(next.getByText("Ray Ortiz").closest("tr")).toHaveTextContent("1Ray Ortiz8.4 WAR");
     const log = screen.getAllByRole("listitem").filter((li) => li.closest(".rushmore-log"));
     expect(log.map((li) => li.textContent)).toEqual([
-      "2033 Cade Ruiz · Lakeside replaces Al Chu Coach's pick · Pat Rowan",
+      "2033 Cade Ruiz · Lakeside replaces Al Chu · Coach's pick · Pat Rowan",
       "2032 Al Chu",
     ]);
 

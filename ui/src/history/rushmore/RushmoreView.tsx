@@ -65,7 +65,7 @@ function EventLine({ event }: { event: RushmoreEvent }) {
           <PlayerLink id={event.replaced_id}>{event.replaced ?? ""}</PlayerLink>
         </>
       )}
-      {event.picked_by !== null && <span className="faint"> Coach's pick · {event.picked_by}</span>}
+      {event.picked_by !== null && <span className="faint"> · Coach's pick · {event.picked_by}</span>}
     </li>
   );
 }
