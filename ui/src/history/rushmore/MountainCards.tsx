@@ -56,6 +56,17 @@ export function FaceName({ face }: { face: RushmoreFace }) {
   );
 }
 
+function Honors({ honors }: { honors: readonly string[] }) {
+  if (honors.length === 0) return null;
+  return (
+    <ul className="rushmore-honors">
+      {honors.map((h) => (
+        <li key={h}>{h}</li>
+      ))}
+    </ul>
+  );
+}
+
 /** "84 Legacy · 7.2 WAR" and the first two honours, as the compact and carving cards show them. */
 export function CompactFigures({ face }: { face: RushmoreFace }) {
   const honors = honorsList(face).slice(0, 2);
@@ -64,13 +75,7 @@ export function CompactFigures({ face }: { face: RushmoreFace }) {
       <div className="rushmore-line">
         <span className="num">{legacyNumber(face)}</span> Legacy · <span className="num">{warText(face)}</span> WAR
       </div>
-      {honors.length > 0 && (
-        <ul className="rushmore-honors">
-          {honors.map((h) => (
-            <li key={h}>{h}</li>
-          ))}
-        </ul>
-      )}
+      <Honors honors={honors} />
     </>
   );
 }
@@ -126,13 +131,7 @@ function FullCard({ place, face, schools, edit }: { place: number; face: Rushmor
           <span>Seasons</span>
         </div>
       </div>
-      {honors.length > 0 && (
-        <ul className="rushmore-honors">
-          {honors.map((h) => (
-            <li key={h}>{h}</li>
-          ))}
-        </ul>
-      )}
+      <Honors honors={honors} />
       <div className="rushmore-foot">
         <span className="faint">{faceFoot(face)}</span>
         {edit && (
