@@ -126,7 +126,7 @@ export function LeagueView({ meta, programId, version }: HistoryViewProps) {
       {shown.length === 0 ? (
         <Empty title="No matching programs" />
       ) : (
-        <DataTable columns={ledgerColumns()} rows={shown} rowKey={(r) => r.program_id} selectedKey={programId} />
+        <DataTable className="history-ledger" compact columns={ledgerColumns()} rows={shown} rowKey={(r) => r.program_id} selectedKey={programId} />
       )}
     </>
   );
