@@ -165,3 +165,18 @@ describe("conference honour roll", () => {
     expect(load).toHaveBeenCalledTimes(2);
   });
 });
+
+describe("History screen reloads", () => {
+  it("keeps the open view and its controls when the save changes", async () => {
+    vi.spyOn(api, "recordsMeta").mockResolvedValue(meta);
+    const timelineLoad = vi.spyOn(api, "historyTimeline").mockResolvedValue(timeline);
+    const history = vi.spyOn(api, "conferenceHistory").mockResolvedValue([]);
+    const { rerender } = render(<HistoryScreen {...props} />);
+    await userEvent.click(await screen.findByRole("button", { name: "Conference" }));
+    await screen.findByText("No completed seasons");
+    rerender(<HistoryScreen {...props} version={1} />);
+    await vi.waitFor(() => expect(history).toHaveBeenCalledTimes(2));
+    expect(timelineLoad).toHaveBeenCalledTimes(2);
+    expect(screen.getByRole("button", { name: "Conference" })).toHaveAttribute("aria-pressed", "true");
+  });
+});
