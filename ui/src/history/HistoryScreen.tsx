@@ -1,12 +1,13 @@
 // The History screen: the league's memory in seven views over the records metadata.
 import { useState, type ReactNode } from "react";
 import { api } from "../frame/api";
-import { Empty, LoadState } from "../frame/feedback";
+import { Empty } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { Segmented } from "../frame/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { useLoad } from "../frame/useLoad";
+import { useKeptLoad } from "../frame/useKeptLoad";
 import type { HistoryViewProps, RecordsMeta } from "./historyTypes";
+import { LoadBlock } from "./LoadBlock";
 import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
 import { LeagueView } from "./league/LeagueView";
@@ -42,9 +43,8 @@ function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
 
 export function HistoryScreen({ programId, school, conference, eyebrow, actions, version, colors }: ShellScreenProps) {
   const [view, setView] = useState<HistoryView>("timeline");
-  const loaded = useLoad(() => api.recordsMeta<RecordsMeta>(), version);
-  const meta = loaded.data;
-  const conferenceId = meta?.conferences.find((c) => c.abbrev === conference)?.id ?? null;
+  // Kept across reloads, so the open view and its controls stay as they are.
+  const loaded = useKeptLoad(() => api.recordsMeta<RecordsMeta>(), String(version));
   return (
     <FrameBody school={colors}>
       <Page className="history-page">
@@ -52,11 +52,12 @@ export function HistoryScreen({ programId, school, conference, eyebrow, actions,
           <Segmented<HistoryView> label="History view" value={view} onChange={setView} options={HISTORY_VIEWS} />
           {actions}
         </PageHeader>
-        {!meta ? (
-          <LoadState error={loaded.error} retry={loaded.retry} />
-        ) : (
-          viewBody(view, { meta, programId, school, conferenceId, version })
-        )}
+        <LoadBlock load={loaded}>
+          {(meta) => {
+            const conferenceId = meta.conferences.find((c) => c.abbrev === conference)?.id ?? null;
+            return viewBody(view, { meta, programId, school, conferenceId, version });
+          }}
+        </LoadBlock>
       </Page>
     </FrameBody>
   );
