@@ -36,6 +36,8 @@ import { StandingsScreen } from "../../standings/StandingsScreen";
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
+// Stat leaders, ratings and team tables.
+import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -94,6 +96,7 @@ export const screens: ScreenTable = {
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
     career: CareerScreen,
+    leaderboards: LeaderboardsScreen,
   },
   phases: {
     development: DevelopmentScreen,
