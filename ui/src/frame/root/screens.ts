@@ -36,7 +36,8 @@ import { StandingsScreen } from "../../standings/StandingsScreen";
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
-// Stat leaders, ratings and team tables.
+// The league's history and records.
+import { HistoryScreen } from "../../history/HistoryScreen";
 import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 
 export interface LeagueSetupProps {
@@ -96,6 +97,7 @@ export const screens: ScreenTable = {
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
     career: CareerScreen,
+    history: HistoryScreen,
     leaderboards: LeaderboardsScreen,
   },
   phases: {
