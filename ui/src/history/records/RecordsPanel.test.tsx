@@ -115,7 +115,7 @@ describe("full ranking", () => {
 
   it("orders by player or school, narrows by listed position and shows IP for pitchers", () => {
     const rows = [row(1, { name: "Zed", school: "Alpha" }), row(2, { name: "Amy", school: "Zulu" }), row(3, { name: "Bo", school: "Alpha", position: "SS" })];
-    render(<FullRanking board={{ stat: "IP", title: "Innings pitched", format: "ip", rows }} pitching showYears programId={9} />);
+    render(<FullRanking board={{ stat: "ERA", title: "Earned run average", format: "era", rows }} pitching showYears programId={9} />);
     const names = () => screen.getAllByRole("row").slice(1).map((r) => within(r).getAllByRole("cell")[1]!.textContent);
     fireEvent.click(screen.getByRole("button", { name: "Player A–Z" }));
     expect(names()).toEqual(["Amy", "Bo", "Zed"]);
