@@ -29,7 +29,7 @@ function ratingSet(labels: readonly string[], titles: readonly string[], pitchin
       label,
       title: titles[index],
       align: "center" as const,
-      width: 48,
+      width: 30,
       hide: 2 as const,
       sort: (p: RatedPlayer) => (own(p) ? (p.ratings[index] ?? -1) : -1),
       render: (p: RatedPlayer) => (own(p) ? <Rating value={p.ratings[index]} /> : <span className="faint">{EM_DASH}</span>),
