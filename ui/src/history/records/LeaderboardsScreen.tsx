@@ -1,13 +1,13 @@
 // The Leaderboards screen: the players' leaders and ratings, or the league's team table.
 import { useState } from "react";
 import { api } from "../../frame/api";
-import { Button } from "../../frame/Button";
-import { ErrorText, Skeleton } from "../../frame/feedback";
+import { Skeleton } from "../../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../../frame/layout";
 import { Segmented } from "../../frame/Segmented";
 import type { ShellScreenProps } from "../../frame/shell/types";
 import { useLoad } from "../../frame/useLoad";
 import type { RecordsMeta } from "../historyTypes";
+import { RetryLine } from "./RetryLine";
 import { RecordsPanel } from "./RecordsPanel";
 import { TeamStatsBoard } from "./TeamStatsBoard";
 
@@ -32,12 +32,7 @@ export function LeaderboardsScreen({ eyebrow, actions, version, programId, confe
 
   let body;
   if (error) {
-    body = (
-      <>
-        <ErrorText error={error} />
-        <Button onClick={retry}>Retry</Button>
-      </>
-    );
+    body = <RetryLine error={error} retry={retry} label="Retry" />;
   } else if (!meta) {
     body = (
       <>

@@ -3,7 +3,7 @@ import { useMemo, useState } from "react";
 import { api, hittingLabels, isPitcher, pitchingLabels, positions, type Id, type Scope } from "../../frame/api";
 import { Button } from "../../frame/Button";
 import { DataTable, type Column } from "../../frame/DataTable";
-import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
+import { Empty, Skeleton } from "../../frame/feedback";
 import { EM_DASH, EN_DASH } from "../../frame/format";
 import { clampPage, PageButtons, pageCount, RowsPerPage } from "../../frame/Pager";
 import { PlayerLink } from "../../frame/ProfileProvider";
@@ -14,6 +14,7 @@ import { Select } from "../../frame/Select";
 import { useLoad } from "../../frame/useLoad";
 import { gradeValue, positionOrder } from "../../offseason/players";
 import { classOptions, classOrder, noRatingsFilters, ratedRows, type RatedPlayer, type RatingsFilters } from "./ratings";
+import { RetryLine } from "./RetryLine";
 
 const PAGE_SIZES = [25, 50, 100] as const;
 const count = (n: number) => n.toLocaleString("en-US");
@@ -101,12 +102,7 @@ export function RatingsTable({ scope, programId, version }: { scope: Scope; prog
         )}
         {data && <span className="faint toolbar-end">{count(rows.length)} players</span>}
       </div>
-      {error ? (
-        <>
-          <ErrorText error={error} />
-          <Button onClick={retry}>Retry ratings</Button>
-        </>
-      ) : !data ? (
+      {error ? <RetryLine error={error} retry={retry} label="Retry ratings" /> : !data ? (
         <Skeleton />
       ) : rows.length === 0 ? (
         <Empty title={data.length > 0 ? "No matching players" : "No rostered players"} />

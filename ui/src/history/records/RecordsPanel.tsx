@@ -4,7 +4,7 @@ import { useMemo, useState, type ReactNode } from "react";
 import { api, type Id, type Scope } from "../../frame/api";
 import { Button } from "../../frame/Button";
 import { ConferenceLink } from "../../frame/ConferenceLink";
-import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
+import { Empty, Skeleton } from "../../frame/feedback";
 import { Icon } from "../../frame/Icon";
 import { Segmented } from "../../frame/Segmented";
 import { Select } from "../../frame/Select";
@@ -28,6 +28,7 @@ import {
   type StatGroup,
 } from "./leaders";
 import { RatingsTable } from "./RatingsTable";
+import { RetryLine } from "./RetryLine";
 import "./records.css";
 
 export interface RecordsPanelProps {
@@ -185,12 +186,7 @@ export function RecordsPanel({ meta, programId, conferenceId, version, mode, fix
             />
           </div>
         )}
-        {error ? (
-          <>
-            <ErrorText error={error} />
-            <Button onClick={retry}>Retry rankings</Button>
-          </>
-        ) : data && board ? (
+        {error ? <RetryLine error={error} retry={retry} label="Retry rankings" /> : data && board ? (
           <FullRanking
             key={JSON.stringify([span, scope, category, group])}
             board={board}

@@ -4,7 +4,7 @@ import { api, type Id } from "../../frame/api";
 import { Button } from "../../frame/Button";
 import { ConferenceLink } from "../../frame/ConferenceLink";
 import { DataTable, type Column } from "../../frame/DataTable";
-import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
+import { Empty, Skeleton } from "../../frame/feedback";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { SearchInput } from "../../frame/SearchInput";
 import { Select } from "../../frame/Select";
@@ -13,6 +13,7 @@ import { useLoad } from "../../frame/useLoad";
 import type { RecordsMeta } from "../historyTypes";
 import { keptYear } from "./leaders";
 import { formatTeamValue, offeredSeasons, teamRows, teamValueColumns, winShare, type LeagueTeamStats, type TeamStatLine } from "./teamBoard";
+import { RetryLine } from "./RetryLine";
 
 function teamColumns(reply: LeagueTeamStats): Array<Column<TeamStatLine>> {
   return [
@@ -126,12 +127,7 @@ export function TeamStatsBoard({
         )}
         {data && <span className="faint toolbar-end">{rows.length} teams</span>}
       </div>
-      {error ? (
-        <>
-          <ErrorText error={error} />
-          <Button onClick={retry}>Retry team stats</Button>
-        </>
-      ) : !data ? (
+      {error ? <RetryLine error={error} retry={retry} label="Retry team stats" /> : !data ? (
         <Skeleton />
       ) : rows.length === 0 ? (
         <Empty title={data.teams.length > 0 ? "No matching teams" : "No games played"} />
