@@ -102,7 +102,9 @@ export function RatingsTable({ scope, programId, version }: { scope: Scope; prog
         )}
         {data && <span className="faint toolbar-end">{count(rows.length)} players</span>}
       </div>
-      {error ? <RetryLine error={error} retry={retry} label="Retry ratings" /> : !data ? (
+      {error ? (
+        <RetryLine error={error} retry={retry} label="Retry ratings" />
+      ) : !data ? (
         <Skeleton />
       ) : rows.length === 0 ? (
         <Empty title={data.length > 0 ? "No matching players" : "No rostered players"} />

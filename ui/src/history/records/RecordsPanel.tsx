@@ -186,7 +186,9 @@ export function RecordsPanel({ meta, programId, conferenceId, version, mode, fix
             />
           </div>
         )}
-        {error ? <RetryLine error={error} retry={retry} label="Retry rankings" /> : data && board ? (
+        {error ? (
+          <RetryLine error={error} retry={retry} label="Retry rankings" />
+        ) : data && board ? (
           <FullRanking
             key={JSON.stringify([span, scope, category, group])}
             board={board}

@@ -127,7 +127,9 @@ export function TeamStatsBoard({
         )}
         {data && <span className="faint toolbar-end">{rows.length} teams</span>}
       </div>
-      {error ? <RetryLine error={error} retry={retry} label="Retry team stats" /> : !data ? (
+      {error ? (
+        <RetryLine error={error} retry={retry} label="Retry team stats" />
+      ) : !data ? (
         <Skeleton />
       ) : rows.length === 0 ? (
         <Empty title={data.teams.length > 0 ? "No matching teams" : "No games played"} />
