@@ -2,12 +2,13 @@
 // national bids and the deepest run. The conference page shows it with its summary.
 import { api, type Id } from "../../frame/api";
 import { DataTable, type Column } from "../../frame/DataTable";
-import { Empty, LoadState } from "../../frame/feedback";
+import { Empty } from "../../frame/feedback";
 import { finishLabels, renameTerms } from "../../frame/naming";
-import { ProgramLink } from "../../frame/ProgramLink";
 import { StatTile, Tiles } from "../../frame/Tiles";
-import { useLoad } from "../../frame/useLoad";
-import type { ConferenceYear, SeasonStanding } from "../historyReplies";
+import { useKeptLoad } from "../../frame/useKeptLoad";
+import { LoadBlock } from "../LoadBlock";
+import type { ConferenceYear } from "../historyReplies";
+import { HistorySchool } from "../HistorySchool";
 import { conferenceSummary } from "./conferenceRules";
 
 export interface ConferenceHistoryTableProps {
@@ -20,12 +21,6 @@ export interface ConferenceHistoryTableProps {
 
 const DASH = "—";
 
-function School({ standing, programId, bold }: { standing: SeasonStanding; programId: Id; bold?: boolean }) {
-  const link = <ProgramLink id={standing.program_id}>{standing.school}</ProgramLink>;
-  const shown = bold ? <b>{link}</b> : link;
-  return standing.program_id === programId ? <span className="history-mine">{shown}</span> : shown;
-}
-
 function columns(programId: Id): Column<ConferenceYear>[] {
   return [
     { key: "year", label: "Year", sort: (y) => y.year, render: (y) => <b className="num">{y.year}</b> },
@@ -35,7 +30,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
       render: (y) =>
         y.regular ? (
           <span>
-            <School standing={y.regular} programId={programId} bold />{" "}
+            <HistorySchool standing={y.regular} programId={programId} bold />{" "}
             <span className="faint num">
               {y.regular.conf_w}-{y.regular.conf_l} in conference
             </span>
@@ -47,7 +42,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
     {
       key: "tournament",
       label: "Tournament",
-      render: (y) => (y.tournament ? <School standing={y.tournament} programId={programId} /> : <span className="faint">{DASH}</span>),
+      render: (y) => <HistorySchool standing={y.tournament} programId={programId} />,
     },
     {
       key: "bids",
@@ -63,7 +58,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
       render: (y) =>
         y.deepest ? (
           <span>
-            <School standing={y.deepest} programId={programId} /> <span className="faint">{finishLabels[y.deepest.finish]}</span>
+            <HistorySchool standing={y.deepest} programId={programId} /> <span className="faint">{finishLabels[y.deepest.finish]}</span>
           </span>
         ) : (
           <span className="faint">No bids</span>
@@ -72,11 +67,19 @@ function columns(programId: Id): Column<ConferenceYear>[] {
   ];
 }
 
-export function ConferenceHistoryTable({ conferenceId, programId, version, summary = false }: ConferenceHistoryTableProps) {
-  const loaded = useLoad(() => api.conferenceHistory<ConferenceYear[]>(conferenceId), `${conferenceId}:${version}`);
-  if (!loaded.data) return <LoadState error={loaded.error} retry={loaded.retry} />;
-  if (loaded.data.length === 0) return <Empty title="No completed seasons" />;
-  const tiles = summary ? conferenceSummary(loaded.data) : null;
+/** Another conference starts afresh; a reload replaces the table in place. */
+export function ConferenceHistoryTable(props: ConferenceHistoryTableProps) {
+  return <ConferenceHistoryBody key={props.conferenceId} {...props} />;
+}
+
+function ConferenceHistoryBody({ conferenceId, programId, version, summary = false }: ConferenceHistoryTableProps) {
+  const load = useKeptLoad(() => api.conferenceHistory<ConferenceYear[]>(conferenceId), `${conferenceId}:${version}`);
+  return <LoadBlock load={load}>{(years) => <HonourRoll years={years} programId={programId} summary={summary} />}</LoadBlock>;
+}
+
+function HonourRoll({ years, programId, summary }: { years: ConferenceYear[]; programId: Id; summary: boolean }) {
+  if (years.length === 0) return <Empty title="No completed seasons" />;
+  const tiles = summary ? conferenceSummary(years) : null;
   return (
     <>
       {tiles && (
@@ -87,7 +90,7 @@ export function ConferenceHistoryTable({ conferenceId, programId, version, summa
           <StatTile label={renameTerms("CWS seasons")} value={tiles.cwsSeasons} numeric />
         </Tiles>
       )}
-      <DataTable columns={columns(programId)} rows={loaded.data} rowKey={(y) => y.year} />
+      <DataTable columns={columns(programId)} rows={years} rowKey={(y) => y.year} />
     </>
   );
 }
