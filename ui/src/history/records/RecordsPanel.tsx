@@ -3,7 +3,7 @@
 import { useMemo, useState, type ReactNode } from "react";
 import { api, type Id, type Scope } from "../../frame/api";
 import { Button } from "../../frame/Button";
-import { ConferenceLink } from "../../frame/ConferenceLink";
+import { ConferencePicker } from "../../frame/ConferencePicker";
 import { Empty, Skeleton } from "../../frame/feedback";
 import { Icon } from "../../frame/Icon";
 import { Segmented } from "../../frame/Segmented";
@@ -125,16 +125,12 @@ export function RecordsPanel({ meta, programId, conferenceId, version, mode, fix
             onChange={pickScope}
           />
           {scopeKind === "c" && (
-            <>
-              <Select<Id>
-                label="Conference"
-                width={220}
-                value={Number(scopeKey.slice(2))}
-                options={conferences.map((c) => ({ value: c.id, label: c.name, sub: c.id === conferenceId ? "Yours" : undefined }))}
-                onChange={(id) => setScopeKey(`c:${id}`)}
-              />
-              <ConferenceLink conference="" conferenceId={Number(scopeKey.slice(2))} />
-            </>
+            <ConferencePicker
+              conferences={conferences}
+              value={Number(scopeKey.slice(2))}
+              onChange={(id) => setScopeKey(`c:${id}`)}
+              own={conferenceId}
+            />
           )}
           {scopeKind === "p" && (
             <Select<Id>
