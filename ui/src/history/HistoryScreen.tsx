@@ -11,6 +11,7 @@ import { LoadBlock } from "./LoadBlock";
 import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
 import { LeagueView } from "./league/LeagueView";
+import { RecordBookView } from "./records/RecordBookView";
 import { RushmoreView } from "./rushmore/RushmoreView";
 import { TimelineView } from "./timeline/TimelineView";
 import "./history.css";
@@ -36,7 +37,7 @@ function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
     case "program": return notYet;
     case "hometowns": return <HometownsView {...props} />;
     case "rushmore": return <RushmoreView {...props} />;
-    case "records": return notYet;
+    case "records": return <RecordBookView {...props} />;
     case "awards": return <AwardsView {...props} />;
   }
 }
