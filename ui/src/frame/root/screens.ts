@@ -36,6 +36,9 @@ import { StandingsScreen } from "../../standings/StandingsScreen";
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
+// The season reviews of Season Review.
+import { NationalReview } from "../../history/review/NationalReview";
+import { TeamReview } from "../../history/review/TeamReview";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -94,6 +97,7 @@ export const screens: ScreenTable = {
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
     career: CareerScreen,
+    national: NationalReview,
   },
   phases: {
     development: DevelopmentScreen,
@@ -101,6 +105,7 @@ export const screens: ScreenTable = {
     program_investment: BudgetScreen,
     recruiting: RecruitingScreen,
     class_rankings: ClassRankings,
+    postseason_wrap: TeamReview,
   },
   profileDialog: PlayerProfileDialog,
   providers: [GamePreviewProvider, CoachProfileProvider],
