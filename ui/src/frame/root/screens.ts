@@ -39,6 +39,8 @@ import { EvaluationScreen } from "../../career/EvaluationScreen";
 // The season reviews of Season Review.
 import { NationalReview } from "../../history/review/NationalReview";
 import { TeamReview } from "../../history/review/TeamReview";
+// The league's history and records.
+import { HistoryScreen } from "../../history/HistoryScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -98,6 +100,7 @@ export const screens: ScreenTable = {
     evaluation: EvaluationScreen,
     career: CareerScreen,
     national: NationalReview,
+    history: HistoryScreen,
   },
   phases: {
     development: DevelopmentScreen,

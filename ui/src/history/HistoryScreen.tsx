@@ -1,0 +1,63 @@
+// The History screen: the league's memory in seven views over the records metadata.
+import { useState, type ReactNode } from "react";
+import { api } from "../frame/api";
+import { Empty, LoadState } from "../frame/feedback";
+import { FrameBody, Page, PageHeader } from "../frame/layout";
+import { Segmented } from "../frame/Segmented";
+import type { ShellScreenProps } from "../frame/shell/types";
+import { useLoad } from "../frame/useLoad";
+import type { HistoryViewProps, RecordsMeta } from "./historyTypes";
+import { AwardsView } from "./AwardsView";
+import { HometownsView } from "./hometowns/HometownsView";
+import { LeagueView } from "./league/LeagueView";
+import { RushmoreView } from "./rushmore/RushmoreView";
+import { TimelineView } from "./timeline/TimelineView";
+import "./history.css";
+
+export type HistoryView = "timeline" | "programs" | "program" | "hometowns" | "rushmore" | "records" | "awards";
+
+export const HISTORY_VIEWS: ReadonlyArray<{ value: HistoryView; label: string }> = [
+  { value: "timeline", label: "Timeline" },
+  { value: "programs", label: "League" },
+  { value: "program", label: "Program History" },
+  { value: "hometowns", label: "Hometowns" },
+  { value: "rushmore", label: "Rushmore" },
+  { value: "records", label: "Record Book" },
+  { value: "awards", label: "Awards" },
+];
+
+const notYet = <Empty title="Not available yet" />;
+
+function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
+  switch (view) {
+    case "timeline": return <TimelineView {...props} />;
+    case "programs": return <LeagueView {...props} />;
+    case "program": return notYet;
+    case "hometowns": return <HometownsView {...props} />;
+    case "rushmore": return <RushmoreView {...props} />;
+    case "records": return notYet;
+    case "awards": return <AwardsView {...props} />;
+  }
+}
+
+export function HistoryScreen({ programId, school, conference, eyebrow, actions, version, colors }: ShellScreenProps) {
+  const [view, setView] = useState<HistoryView>("timeline");
+  const loaded = useLoad(() => api.recordsMeta<RecordsMeta>(), version);
+  const meta = loaded.data;
+  const conferenceId = meta?.conferences.find((c) => c.abbrev === conference)?.id ?? null;
+  return (
+    <FrameBody school={colors}>
+      <Page className="history-page">
+        <PageHeader eyebrow={eyebrow} title="History">
+          <Segmented<HistoryView> label="History view" value={view} onChange={setView} options={HISTORY_VIEWS} />
+          {actions}
+        </PageHeader>
+        {!meta ? (
+          <LoadState error={loaded.error} retry={loaded.retry} />
+        ) : (
+          viewBody(view, { meta, programId, school, conferenceId, version })
+        )}
+      </Page>
+    </FrameBody>
+  );
+}

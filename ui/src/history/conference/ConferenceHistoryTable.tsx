@@ -1,0 +1,93 @@
+// A conference's honour roll year by year: regular-season and tournament champions,
+// national bids and the deepest run. The conference page shows it with its summary.
+import { api, type Id } from "../../frame/api";
+import { DataTable, type Column } from "../../frame/DataTable";
+import { Empty, LoadState } from "../../frame/feedback";
+import { finishLabels, renameTerms } from "../../frame/naming";
+import { ProgramLink } from "../../frame/ProgramLink";
+import { StatTile, Tiles } from "../../frame/Tiles";
+import { useLoad } from "../../frame/useLoad";
+import type { ConferenceYear, SeasonStanding } from "../historyReplies";
+import { conferenceSummary } from "./conferenceRules";
+
+export interface ConferenceHistoryTableProps {
+  conferenceId: Id;
+  programId: Id;
+  version: number;
+  /** Summary tiles above the table (the conference page). */
+  summary?: boolean;
+}
+
+const DASH = "—";
+
+function School({ standing, programId, bold }: { standing: SeasonStanding; programId: Id; bold?: boolean }) {
+  const link = <ProgramLink id={standing.program_id}>{standing.school}</ProgramLink>;
+  const shown = bold ? <b>{link}</b> : link;
+  return standing.program_id === programId ? <span className="history-mine">{shown}</span> : shown;
+}
+
+function columns(programId: Id): Column<ConferenceYear>[] {
+  return [
+    { key: "year", label: "Year", sort: (y) => y.year, render: (y) => <b className="num">{y.year}</b> },
+    {
+      key: "regular",
+      label: "Regular season",
+      render: (y) =>
+        y.regular ? (
+          <span>
+            <School standing={y.regular} programId={programId} bold />{" "}
+            <span className="faint num">
+              {y.regular.conf_w}-{y.regular.conf_l} in conference
+            </span>
+          </span>
+        ) : (
+          <span className="faint">{DASH}</span>
+        ),
+    },
+    {
+      key: "tournament",
+      label: "Tournament",
+      render: (y) => (y.tournament ? <School standing={y.tournament} programId={programId} /> : <span className="faint">{DASH}</span>),
+    },
+    {
+      key: "bids",
+      label: "Bids",
+      title: "Teams in the national tournament",
+      align: "right",
+      sort: (y) => y.bids,
+      render: (y) => <span className="num">{y.bids}</span>,
+    },
+    {
+      key: "deepest",
+      label: "Deepest run",
+      render: (y) =>
+        y.deepest ? (
+          <span>
+            <School standing={y.deepest} programId={programId} /> <span className="faint">{finishLabels[y.deepest.finish]}</span>
+          </span>
+        ) : (
+          <span className="faint">No bids</span>
+        ),
+    },
+  ];
+}
+
+export function ConferenceHistoryTable({ conferenceId, programId, version, summary = false }: ConferenceHistoryTableProps) {
+  const loaded = useLoad(() => api.conferenceHistory<ConferenceYear[]>(conferenceId), `${conferenceId}:${version}`);
+  if (!loaded.data) return <LoadState error={loaded.error} retry={loaded.retry} />;
+  if (loaded.data.length === 0) return <Empty title="No completed seasons" />;
+  const tiles = summary ? conferenceSummary(loaded.data) : null;
+  return (
+    <>
+      {tiles && (
+        <Tiles columns={4}>
+          <StatTile label="Seasons" value={tiles.seasons} numeric />
+          <StatTile label="National bids" value={tiles.bids} numeric />
+          <StatTile label="National titles" value={tiles.titles} numeric />
+          <StatTile label={renameTerms("CWS seasons")} value={tiles.cwsSeasons} numeric />
+        </Tiles>
+      )}
+      <DataTable columns={columns(programId)} rows={loaded.data} rowKey={(y) => y.year} />
+    </>
+  );
+}
