@@ -5,7 +5,7 @@ import { Empty, LoadState } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { Segmented } from "../frame/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { useLoad } from "../frame/useLoad";
+import { useKeptLoad } from "../frame/useKeptLoad";
 import type { HistoryViewProps, RecordsMeta } from "./historyTypes";
 import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
@@ -42,7 +42,8 @@ function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
 
 export function HistoryScreen({ programId, school, conference, eyebrow, actions, version, colors }: ShellScreenProps) {
   const [view, setView] = useState<HistoryView>("timeline");
-  const loaded = useLoad(() => api.recordsMeta<RecordsMeta>(), version);
+  // Kept across reloads, so the open view and its controls stay as they are.
+  const loaded = useKeptLoad(() => api.recordsMeta<RecordsMeta>(), String(version));
   const meta = loaded.data;
   const conferenceId = meta?.conferences.find((c) => c.abbrev === conference)?.id ?? null;
   return (
@@ -53,7 +54,7 @@ export function HistoryScreen({ programId, school, conference, eyebrow, actions,
           {actions}
         </PageHeader>
         {!meta ? (
-          <LoadState error={loaded.error} retry={loaded.retry} />
+          <LoadState error={loaded.error} retry={() => void loaded.reload()} />
         ) : (
           viewBody(view, { meta, programId, school, conferenceId, version })
         )}

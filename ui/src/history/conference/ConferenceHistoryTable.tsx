@@ -2,11 +2,12 @@
 // national bids and the deepest run. The conference page shows it with its summary.
 import { api, type Id } from "../../frame/api";
 import { DataTable, type Column } from "../../frame/DataTable";
-import { Empty, LoadState } from "../../frame/feedback";
+import { Empty } from "../../frame/feedback";
 import { finishLabels, renameTerms } from "../../frame/naming";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { StatTile, Tiles } from "../../frame/Tiles";
-import { useLoad } from "../../frame/useLoad";
+import { useKeptLoad } from "../../frame/useKeptLoad";
+import { LoadBlock } from "../LoadBlock";
 import type { ConferenceYear, SeasonStanding } from "../historyReplies";
 import { conferenceSummary } from "./conferenceRules";
 
@@ -72,11 +73,19 @@ function columns(programId: Id): Column<ConferenceYear>[] {
   ];
 }
 
-export function ConferenceHistoryTable({ conferenceId, programId, version, summary = false }: ConferenceHistoryTableProps) {
-  const loaded = useLoad(() => api.conferenceHistory<ConferenceYear[]>(conferenceId), `${conferenceId}:${version}`);
-  if (!loaded.data) return <LoadState error={loaded.error} retry={loaded.retry} />;
-  if (loaded.data.length === 0) return <Empty title="No completed seasons" />;
-  const tiles = summary ? conferenceSummary(loaded.data) : null;
+/** Another conference starts afresh; a reload replaces the table in place. */
+export function ConferenceHistoryTable(props: ConferenceHistoryTableProps) {
+  return <ConferenceHistoryBody key={props.conferenceId} {...props} />;
+}
+
+function ConferenceHistoryBody({ conferenceId, programId, version, summary = false }: ConferenceHistoryTableProps) {
+  const load = useKeptLoad(() => api.conferenceHistory<ConferenceYear[]>(conferenceId), `${conferenceId}:${version}`);
+  return <LoadBlock load={load}>{(years) => <HonourRoll years={years} programId={programId} summary={summary} />}</LoadBlock>;
+}
+
+function HonourRoll({ years, programId, summary }: { years: ConferenceYear[]; programId: Id; summary: boolean }) {
+  if (years.length === 0) return <Empty title="No completed seasons" />;
+  const tiles = summary ? conferenceSummary(years) : null;
   return (
     <>
       {tiles && (
@@ -87,7 +96,7 @@ export function ConferenceHistoryTable({ conferenceId, programId, version, summa
           <StatTile label={renameTerms("CWS seasons")} value={tiles.cwsSeasons} numeric />
         </Tiles>
       )}
-      <DataTable columns={columns(programId)} rows={loaded.data} rowKey={(y) => y.year} />
+      <DataTable columns={columns(programId)} rows={years} rowKey={(y) => y.year} />
     </>
   );
 }

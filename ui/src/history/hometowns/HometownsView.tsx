@@ -1,14 +1,14 @@
 // Where a program's players come from, over a chosen span of seasons.
 import { useState } from "react";
 import { api, type Id } from "../../frame/api";
-import { LoadState } from "../../frame/feedback";
 import { useOpenProfile } from "../../frame/ProfileProvider";
 import { Segmented } from "../../frame/Segmented";
 import { Select } from "../../frame/Select";
-import { useLoad } from "../../frame/useLoad";
+import { useKeptLoad } from "../../frame/useKeptLoad";
 import { HometownLayout, HometownSummary } from "../../hometown/HometownLayout";
 import type { HometownReply } from "../../hometown/hometownTypes";
 import type { HistoryViewProps } from "../historyTypes";
+import { LoadBlock } from "../LoadBlock";
 import { spanPlayers, type HometownSpan } from "./hometownSpan";
 
 const SPANS: ReadonlyArray<{ value: HometownSpan; label: string }> = [
@@ -21,10 +21,7 @@ const SPANS: ReadonlyArray<{ value: HometownSpan; label: string }> = [
 export function HometownsView({ meta, programId, version }: HistoryViewProps) {
   const [program, setProgram] = useState<Id>(programId);
   const [span, setSpan] = useState<HometownSpan>("all");
-  const openProfile = useOpenProfile();
-  const loaded = useLoad(() => api.hometownMap<HometownReply>(program), `${program}:${version}`);
   const school = meta.programs.find((p) => p.id === program)?.school ?? "";
-  const players = loaded.data ? spanPlayers(loaded.data.players, span, meta.award_years[0]) : [];
   return (
     <>
       <div className="toolbar">
@@ -38,14 +35,38 @@ export function HometownsView({ meta, programId, version }: HistoryViewProps) {
         />
         <Segmented<HometownSpan> label="Span" size="sm" value={span} onChange={setSpan} options={SPANS} />
       </div>
-      {!loaded.data ? (
-        <LoadState error={loaded.error} retry={loaded.retry} />
-      ) : (
-        <>
-          <HometownSummary data={loaded.data} players={players} />
-          <HometownLayout data={loaded.data} players={players} school={school} onSelect={openProfile} showYears stateLimit={20} />
-        </>
-      )}
+      <ProgramHometowns key={program} program={program} school={school} span={span} newestYear={meta.award_years[0]} version={version} />
     </>
+  );
+}
+
+/** One program's map; another program starts afresh, a reload redraws it in place. */
+function ProgramHometowns({
+  program,
+  school,
+  span,
+  newestYear,
+  version,
+}: {
+  program: Id;
+  school: string;
+  span: HometownSpan;
+  newestYear: number | undefined;
+  version: number;
+}) {
+  const openProfile = useOpenProfile();
+  const load = useKeptLoad(() => api.hometownMap<HometownReply>(program), `${program}:${version}`);
+  return (
+    <LoadBlock load={load}>
+      {(data) => {
+        const players = spanPlayers(data.players, span, newestYear);
+        return (
+          <>
+            <HometownSummary data={data} players={players} />
+            <HometownLayout data={data} players={players} school={school} onSelect={openProfile} showYears stateLimit={20} />
+          </>
+        );
+      }}
+    </LoadBlock>
   );
 }

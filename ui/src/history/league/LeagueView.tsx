@@ -3,13 +3,14 @@ import { useState } from "react";
 import { api } from "../../frame/api";
 import { ConferenceLink } from "../../frame/ConferenceLink";
 import { DataTable, type Column } from "../../frame/DataTable";
-import { Empty, LoadState } from "../../frame/feedback";
+import { Empty } from "../../frame/feedback";
 import { formatSigned } from "../../frame/format";
 import { finishLabels, renameTerms } from "../../frame/naming";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { SearchInput } from "../../frame/SearchInput";
 import { Select } from "../../frame/Select";
-import { useLoad } from "../../frame/useLoad";
+import { useKeptLoad } from "../../frame/useKeptLoad";
+import { LoadBlock } from "../LoadBlock";
 import type { HistoryViewProps } from "../historyTypes";
 import type { LedgerRow } from "../historyReplies";
 import { bestSort, conferenceChoices, ledgerPct, ledgerRows, ledgerStatus } from "./ledgerRules";
@@ -108,26 +109,41 @@ function ledgerColumns(): Column<LedgerRow>[] {
   ];
 }
 
-export function LeagueView({ meta, programId, version }: HistoryViewProps) {
+function Ledger({ rows, meta, programId }: { rows: LedgerRow[]; meta: HistoryViewProps["meta"]; programId: HistoryViewProps["programId"] }) {
   const [search, setSearch] = useState("");
   const [conference, setConference] = useState("all");
-  const loaded = useLoad(() => api.programLedger<LedgerRow[]>(), version);
-  if (!loaded.data) return <LoadState error={loaded.error} retry={loaded.retry} />;
-  const rows = loaded.data;
   if (rows.length === 0) return <Empty title="No completed seasons" />;
   const shown = ledgerRows(rows, conference, search);
   return (
     <>
       <div className="toolbar">
         <SearchInput value={search} onChange={setSearch} placeholder="School" width={220} />
-        <Select<string> label="Conference" width={220} value={conference} options={conferenceChoices(rows, meta)} onChange={setConference} />
+        <Select<string>
+          label="Conference"
+          width={220}
+          value={conference}
+          options={conferenceChoices(rows, meta)}
+          onChange={setConference}
+        />
         <span className="toolbar-end muted">{ledgerStatus(shown.length, rows)}</span>
       </div>
       {shown.length === 0 ? (
         <Empty title="No matching programs" />
       ) : (
-        <DataTable columns={ledgerColumns()} rows={shown} rowKey={(r) => r.program_id} selectedKey={programId} />
+        <DataTable
+          className="history-ledger"
+          compact
+          columns={ledgerColumns()}
+          rows={shown}
+          rowKey={(r) => r.program_id}
+          selectedKey={programId}
+        />
       )}
     </>
   );
+}
+
+export function LeagueView({ meta, programId, version }: HistoryViewProps) {
+  const load = useKeptLoad(() => api.programLedger<LedgerRow[]>(), String(version));
+  return <LoadBlock load={load}>{(rows) => <Ledger rows={rows} meta={meta} programId={programId} />}</LoadBlock>;
 }

@@ -3,13 +3,14 @@ import { useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { ConferenceLink } from "../../frame/ConferenceLink";
 import { DataTable, type Column } from "../../frame/DataTable";
-import { Empty, LoadState } from "../../frame/feedback";
+import { Empty } from "../../frame/feedback";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { Segmented } from "../../frame/Segmented";
 import { Select } from "../../frame/Select";
 import { StatTile, Tiles } from "../../frame/Tiles";
-import { useLoad } from "../../frame/useLoad";
+import { useKeptLoad } from "../../frame/useKeptLoad";
+import { LoadBlock } from "../LoadBlock";
 import { awardNames } from "../../awards/awardLabels";
 import { ConferenceHistoryTable } from "../conference/ConferenceHistoryTable";
 import type { HistoryViewProps } from "../historyTypes";
@@ -96,12 +97,15 @@ function NationalTimeline({ years, programId }: { years: readonly TimelineYear[]
   );
 }
 
-export function TimelineView({ meta, programId, conferenceId, version }: HistoryViewProps) {
+export function TimelineView(props: HistoryViewProps) {
+  const load = useKeptLoad(() => api.historyTimeline<TimelineYear[]>(), String(props.version));
+  return <LoadBlock load={load}>{(years) => <Timeline years={years} {...props} />}</LoadBlock>;
+}
+
+function Timeline({ years, meta, programId, conferenceId, version }: HistoryViewProps & { years: TimelineYear[] }) {
   const [scope, setScope] = useState<Scope>("national");
   const [conference, setConference] = useState<Id | null>(conferenceId ?? meta.conferences[0]?.id ?? null);
-  const loaded = useLoad(() => api.historyTimeline<TimelineYear[]>(), version);
-  if (!loaded.data) return <LoadState error={loaded.error} retry={loaded.retry} />;
-  if (loaded.data.length === 0) return <Empty title="No completed seasons" />;
+  if (years.length === 0) return <Empty title="No completed seasons" />;
   const chosen = meta.conferences.find((c) => c.id === conference);
   return (
     <>
@@ -133,9 +137,9 @@ export function TimelineView({ meta, programId, conferenceId, version }: History
         )}
       </div>
       {scope === "national" ? (
-        <NationalTimeline years={loaded.data} programId={programId} />
+        <NationalTimeline years={years} programId={programId} />
       ) : conference !== null ? (
-        <ConferenceHistoryTable key={conference} conferenceId={conference} programId={programId} version={version} />
+        <ConferenceHistoryTable conferenceId={conference} programId={programId} version={version} />
       ) : (
         <Empty title="No conferences" />
       )}
