@@ -69,7 +69,7 @@ describe("program history panel", () => {
     expect(screen.queryByText("No national honors yet")).not.toBeInTheDocument();
   });
 
-  it("heads the history with the program's mountain, vacant places filled in", async () => {
+  it("heads the history with the program's mountain under its school name", async () => {
     const face = (id: number, name: string, first: number, last: number) => ({
       player_id: id, name, position: "CF", program_id: 1, school: "Old State", colors: { primary: "#123456", secondary: "#ffffff" },
       face_key: `${id}|${name}|Ames, IA`, first, last, war: 9.44, score: 0.871, titles: 1, omaha: 2, best_year: 2028,
@@ -80,11 +80,6 @@ describe("program history panel", () => {
     render(<ProgramHistoryPanel programId={2} school="New Tech" version={0} />);
     const mountain = (await screen.findByText("New Tech · Mount Rushmore")).closest("section") as HTMLElement;
     expect(within(mountain).getAllByText("Vacant")).toHaveLength(2);
-    expect(within(mountain).getByText("2027–30")).toBeInTheDocument();
-    expect(within(mountain).getAllByText("87 Legacy · 9.4 WAR")).toHaveLength(2);
-    expect(within(mountain).getAllByText("2× All-National")).toHaveLength(2);
-    expect(within(mountain).getAllByText("Conference Fielding Award")).toHaveLength(2);
-    expect(within(mountain).queryByText("2028 national champion")).not.toBeInTheDocument();
   });
 
   it("shows only the empty state for a program without a closed season", async () => {

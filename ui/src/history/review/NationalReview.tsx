@@ -19,8 +19,8 @@ import type { ShellScreenProps } from "../../frame/shell/types";
 import { teamThemeStyle } from "../../frame/theme";
 import { useLoad } from "../../frame/useLoad";
 import { SeasonColumns } from "../program/SeasonColumns";
+import { CarvedStrip } from "../rushmore/CarvedStrip";
 import { FINISH_ORDER, finishLabel, finishRank, type SeasonRow } from "../seasonRow";
-import { CarvedStrip } from "./CarvedStrip";
 import {
   filterSeasons,
   noFilters,

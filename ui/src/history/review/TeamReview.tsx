@@ -18,8 +18,8 @@ import { StatTile, Tiles } from "../../frame/Tiles";
 import { useLoad } from "../../frame/useLoad";
 import { StatSelectors, StatTable } from "../../stats/StatTables";
 import type { HitterSeasonLine, PitcherSeasonLine, StatDetail, StatGroup, TeamStatsReply } from "../../stats/teamStats";
+import { CarvedStrip } from "../rushmore/CarvedStrip";
 import { finishLabel, type SeasonRow } from "../seasonRow";
-import { CarvedStrip } from "./CarvedStrip";
 import { mandateMet, rankTone } from "./reviewRules";
 import "./review.css";
 
