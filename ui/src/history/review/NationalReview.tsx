@@ -187,7 +187,7 @@ export function NationalReview({ year, programId, eyebrow, actions, version, col
         {!rows ? (
           !error && <Skeleton />
         ) : (
-          <div className="page-scroll review">
+          <div className="review">
             {champion && <ChampionBanner row={champion} />}
             <Summary rows={rows} />
             <CarvedStrip year={year} programId={programId} own={false} version={version} />

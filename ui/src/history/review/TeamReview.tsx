@@ -270,7 +270,7 @@ export function TeamReview({ programId, year, eyebrow, actions, version, colors 
         ) : !data ? (
           <Skeleton />
         ) : (
-          <div className="page-scroll review">
+          <div className="review">
             <Review data={data} programId={programId} year={year} version={version} colors={colors} />
           </div>
         )}
