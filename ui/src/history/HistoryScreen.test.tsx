@@ -179,4 +179,18 @@ describe("History screen reloads", () => {
     expect(timelineLoad).toHaveBeenCalledTimes(2);
     expect(screen.getByRole("button", { name: "Conference" })).toHaveAttribute("aria-pressed", "true");
   });
+
+  it("keeps the shown reply when a reload fails, with the error and a retry of that load alone", async () => {
+    vi.spyOn(api, "recordsMeta").mockResolvedValue(meta);
+    const timelineLoad = vi.spyOn(api, "historyTimeline").mockResolvedValueOnce(timeline).mockRejectedValueOnce("database error: locked").mockResolvedValue(timeline);
+    const { rerender } = render(<HistoryScreen {...props} />);
+    await screen.findByText("2-1");
+    rerender(<HistoryScreen {...props} version={1} />);
+    expect(await screen.findByText("database error: locked")).toBeInTheDocument();
+    expect(screen.getByText("2-1")).toBeInTheDocument();
+    await userEvent.click(screen.getByRole("button", { name: "Retry" }));
+    await vi.waitFor(() => expect(screen.queryByText("database error: locked")).toBeNull());
+    expect(timelineLoad).toHaveBeenCalledTimes(3);
+    expect(api.recordsMeta).toHaveBeenCalledTimes(2);
+  });
 });

@@ -1,16 +1,17 @@
 // The History screen: the league's memory in seven views over the records metadata.
 import { useState, type ReactNode } from "react";
 import { api } from "../frame/api";
-import { Empty, LoadState } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { Segmented } from "../frame/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import type { HistoryViewProps, RecordsMeta } from "./historyTypes";
+import { LoadBlock } from "./LoadBlock";
 import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
 import { LeagueView } from "./league/LeagueView";
 import { ProgramHistoryView } from "./program/ProgramHistoryView";
+import { RecordBookView } from "./records/RecordBookView";
 import { RushmoreView } from "./rushmore/RushmoreView";
 import { TimelineView } from "./timeline/TimelineView";
 import "./history.css";
@@ -27,8 +28,6 @@ export const HISTORY_VIEWS: ReadonlyArray<{ value: HistoryView; label: string }>
   { value: "awards", label: "Awards" },
 ];
 
-const notYet = <Empty title="Not available yet" />;
-
 function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
   switch (view) {
     case "timeline": return <TimelineView {...props} />;
@@ -36,7 +35,7 @@ function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
     case "program": return <ProgramHistoryView {...props} />;
     case "hometowns": return <HometownsView {...props} />;
     case "rushmore": return <RushmoreView {...props} />;
-    case "records": return notYet;
+    case "records": return <RecordBookView {...props} />;
     case "awards": return <AwardsView {...props} />;
   }
 }
@@ -45,8 +44,6 @@ export function HistoryScreen({ programId, school, conference, eyebrow, actions,
   const [view, setView] = useState<HistoryView>("timeline");
   // Kept across reloads, so the open view and its controls stay as they are.
   const loaded = useKeptLoad(() => api.recordsMeta<RecordsMeta>(), String(version));
-  const meta = loaded.data;
-  const conferenceId = meta?.conferences.find((c) => c.abbrev === conference)?.id ?? null;
   return (
     <FrameBody school={colors}>
       <Page className="history-page">
@@ -54,11 +51,12 @@ export function HistoryScreen({ programId, school, conference, eyebrow, actions,
           <Segmented<HistoryView> label="History view" value={view} onChange={setView} options={HISTORY_VIEWS} />
           {actions}
         </PageHeader>
-        {!meta ? (
-          <LoadState error={loaded.error} retry={() => void loaded.reload()} />
-        ) : (
-          viewBody(view, { meta, programId, school, conferenceId, version })
-        )}
+        <LoadBlock load={loaded}>
+          {(meta) => {
+            const conferenceId = meta.conferences.find((c) => c.abbrev === conference)?.id ?? null;
+            return viewBody(view, { meta, programId, school, conferenceId, version });
+          }}
+        </LoadBlock>
       </Page>
     </FrameBody>
   );

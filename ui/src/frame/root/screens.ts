@@ -41,6 +41,7 @@ import { NationalReview } from "../../history/review/NationalReview";
 import { TeamReview } from "../../history/review/TeamReview";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
+import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -101,6 +102,7 @@ export const screens: ScreenTable = {
     career: CareerScreen,
     national: NationalReview,
     history: HistoryScreen,
+    leaderboards: LeaderboardsScreen,
   },
   phases: {
     development: DevelopmentScreen,

@@ -4,11 +4,11 @@ import { api, type Id } from "../../frame/api";
 import { DataTable, type Column } from "../../frame/DataTable";
 import { Empty } from "../../frame/feedback";
 import { finishLabels, renameTerms } from "../../frame/naming";
-import { ProgramLink } from "../../frame/ProgramLink";
 import { StatTile, Tiles } from "../../frame/Tiles";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { LoadBlock } from "../LoadBlock";
-import type { ConferenceYear, SeasonStanding } from "../historyReplies";
+import type { ConferenceYear } from "../historyReplies";
+import { HistorySchool } from "../HistorySchool";
 import { conferenceSummary } from "./conferenceRules";
 
 export interface ConferenceHistoryTableProps {
@@ -21,12 +21,6 @@ export interface ConferenceHistoryTableProps {
 
 const DASH = "—";
 
-function School({ standing, programId, bold }: { standing: SeasonStanding; programId: Id; bold?: boolean }) {
-  const link = <ProgramLink id={standing.program_id}>{standing.school}</ProgramLink>;
-  const shown = bold ? <b>{link}</b> : link;
-  return standing.program_id === programId ? <span className="history-mine">{shown}</span> : shown;
-}
-
 function columns(programId: Id): Column<ConferenceYear>[] {
   return [
     { key: "year", label: "Year", sort: (y) => y.year, render: (y) => <b className="num">{y.year}</b> },
@@ -36,7 +30,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
       render: (y) =>
         y.regular ? (
           <span>
-            <School standing={y.regular} programId={programId} bold />{" "}
+            <HistorySchool standing={y.regular} programId={programId} bold />{" "}
             <span className="faint num">
               {y.regular.conf_w}-{y.regular.conf_l} in conference
             </span>
@@ -48,7 +42,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
     {
       key: "tournament",
       label: "Tournament",
-      render: (y) => (y.tournament ? <School standing={y.tournament} programId={programId} /> : <span className="faint">{DASH}</span>),
+      render: (y) => <HistorySchool standing={y.tournament} programId={programId} />,
     },
     {
       key: "bids",
@@ -64,7 +58,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
       render: (y) =>
         y.deepest ? (
           <span>
-            <School standing={y.deepest} programId={programId} /> <span className="faint">{finishLabels[y.deepest.finish]}</span>
+            <HistorySchool standing={y.deepest} programId={programId} /> <span className="faint">{finishLabels[y.deepest.finish]}</span>
           </span>
         ) : (
           <span className="faint">No bids</span>

@@ -1,31 +1,24 @@
 // National champions year by year, or one conference's honour roll.
 import { useState } from "react";
 import { api, type Id } from "../../frame/api";
-import { ConferenceLink } from "../../frame/ConferenceLink";
+import { ConferencePicker } from "../../frame/ConferencePicker";
 import { DataTable, type Column } from "../../frame/DataTable";
 import { Empty } from "../../frame/feedback";
 import { PlayerLink } from "../../frame/ProfileProvider";
-import { ProgramLink } from "../../frame/ProgramLink";
 import { Segmented } from "../../frame/Segmented";
-import { Select } from "../../frame/Select";
 import { StatTile, Tiles } from "../../frame/Tiles";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { LoadBlock } from "../LoadBlock";
 import { awardNames } from "../../awards/awardLabels";
 import { ConferenceHistoryTable } from "../conference/ConferenceHistoryTable";
 import type { HistoryViewProps } from "../historyTypes";
-import type { SeasonStanding, TimelineYear } from "../historyReplies";
+import { HistorySchool } from "../HistorySchool";
+import type { TimelineYear } from "../historyReplies";
 import { repeatLine, timelineTiles } from "./timelineRules";
 
 type Scope = "national" | "conference";
 
 const DASH = "—";
-
-function Mine({ standing, programId, bold }: { standing: SeasonStanding; programId: Id; bold?: boolean }) {
-  const name = <ProgramLink id={standing.program_id}>{standing.school}</ProgramLink>;
-  const shown = bold ? <b>{name}</b> : name;
-  return standing.program_id === programId ? <span className="history-mine">{shown}</span> : shown;
-}
 
 function AwardCell({ year, kind }: { year: TimelineYear; kind: string }) {
   const entry = year.awards.find((a) => a.kind === kind && a.conference_id === null);
@@ -46,7 +39,7 @@ function timelineColumns(programId: Id): Column<TimelineYear>[] {
       render: (y) =>
         y.champion ? (
           <span>
-            <Mine standing={y.champion} programId={programId} bold />{" "}
+            <HistorySchool standing={y.champion} programId={programId} bold />{" "}
             <span className="faint num">
               {y.champion.w}-{y.champion.l}
             </span>
@@ -58,7 +51,7 @@ function timelineColumns(programId: Id): Column<TimelineYear>[] {
     {
       key: "runner_up",
       label: "Runner-up",
-      render: (y) => (y.runner_up ? <Mine standing={y.runner_up} programId={programId} /> : <span className="faint">{DASH}</span>),
+      render: (y) => <HistorySchool standing={y.runner_up} programId={programId} />,
     },
     {
       key: "final",
@@ -70,7 +63,7 @@ function timelineColumns(programId: Id): Column<TimelineYear>[] {
       key: "rpi",
       label: "RPI No. 1",
       hide: 2,
-      render: (y) => (y.rpi_top ? <Mine standing={y.rpi_top} programId={programId} /> : <span className="faint">{DASH}</span>),
+      render: (y) => <HistorySchool standing={y.rpi_top} programId={programId} />,
     },
     { key: "poy", label: awardNames.player_of_year, hide: 1, render: (y) => <AwardCell year={y} kind="player_of_year" /> },
     { key: "pitcher", label: awardNames.pitcher_of_year, hide: 1, render: (y) => <AwardCell year={y} kind="pitcher_of_year" /> },
@@ -106,7 +99,6 @@ function Timeline({ years, meta, programId, conferenceId, version }: HistoryView
   const [scope, setScope] = useState<Scope>("national");
   const [conference, setConference] = useState<Id | null>(conferenceId ?? meta.conferences[0]?.id ?? null);
   if (years.length === 0) return <Empty title="No completed seasons" />;
-  const chosen = meta.conferences.find((c) => c.id === conference);
   return (
     <>
       <div className="toolbar">
@@ -120,20 +112,7 @@ function Timeline({ years, meta, programId, conferenceId, version }: HistoryView
           ]}
         />
         {scope === "conference" && (
-          <>
-            <Select<Id>
-              label="Conference"
-              width={240}
-              value={conference}
-              options={meta.conferences.map((c) => ({ value: c.id, label: c.name, sub: c.id === conferenceId ? "Yours" : undefined }))}
-              onChange={setConference}
-            />
-            {chosen && (
-              <ConferenceLink conference={chosen.abbrev} conferenceId={chosen.id}>
-                Conference page
-              </ConferenceLink>
-            )}
-          </>
+          <ConferencePicker conferences={meta.conferences} value={conference} onChange={setConference} own={conferenceId} />
         )}
       </div>
       {scope === "national" ? (
