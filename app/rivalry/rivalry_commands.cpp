@@ -1,10 +1,12 @@
-// rivals and rivalry_series (read-only).
+// rivals, rivalry_series and conference_summary (read-only).
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"
+#include "app/rivalry/conference_summary.hpp"
 #include "app/rivalry/rivalry_views.hpp"
+#include "app/save/game_row.hpp"
 
 namespace hm::app {
 
@@ -20,6 +22,12 @@ void register_rivalry_commands(CommandTable& table) {
                const std::int64_t rival = call.args.i64("rivalId");
                return with_open_save(call.session,
                                      [&](OpenSave& save) { return rivalry_series_view(*save.conn, program, rival); });
+             }});
+  table.add({"conference_summary", true, CommandThread::Pool, [](CommandCall& call) -> json::value {
+               return with_open_save(call.session, [&](OpenSave& save) -> json::value {
+                 SQLite::Database& db = *save.conn;
+                 return serialize_conference_summary(load_conference_summary(db, load_game_row(db).year));
+               });
              }});
 }
 
