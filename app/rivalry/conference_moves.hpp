@@ -23,4 +23,8 @@ std::int64_t current_conference_of_program(SQLite::Database& db, std::int64_t pr
 
 std::string load_conference_abbrev(SQLite::Database& db, std::int64_t conference_id);
 
+// While a move of the last five seasons keeps the program from being invited, the first
+// year it can be again; none otherwise.
+std::optional<std::int64_t> next_invite_year(SQLite::Database& db, std::int64_t program_id, std::int64_t year);
+
 }  // namespace hm::app
