@@ -36,6 +36,8 @@ import { StandingsScreen } from "../../standings/StandingsScreen";
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
+// The week report the season opens after each simulated week.
+import { WeekReportDialog } from "../../season/weekReport/WeekReportDialog";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -102,6 +104,7 @@ export const screens: ScreenTable = {
     recruiting: RecruitingScreen,
     class_rankings: ClassRankings,
   },
+  weekReport: WeekReportDialog,
   profileDialog: PlayerProfileDialog,
   providers: [GamePreviewProvider, CoachProfileProvider],
 };
