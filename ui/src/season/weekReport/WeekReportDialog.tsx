@@ -85,16 +85,14 @@ function Footer({ report, onClose }: { report: WeekReport; onClose: () => void }
     <footer className="wk-foot">
       {run ? (
         <span className="wk-next">
-          <span className="eyebrow">Next</span>
-          <SchoolMark id={run.opponent_id} />
-          <span className="faint">{run.home ? "vs" : "at"}</span>
+          <span className="eyebrow">Next</span> <SchoolMark id={run.opponent_id} />
+          <span className="faint">{run.home ? "vs" : "at"}</span>{" "}
           <b>
             <ProgramLink id={run.opponent_id} bare>
               {run.opponent}
             </ProgramLink>
-          </b>
-          <span className="muted num">{run.record}</span>
-          <span className="muted">{run.days}</span>
+          </b>{" "}
+          <span className="muted num">{run.record}</span> <span className="muted">{run.days}</span>
         </span>
       ) : (
         <span className="muted">{report.last ? "Regular season complete" : ""}</span>
