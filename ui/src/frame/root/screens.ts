@@ -37,7 +37,7 @@ import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
 // The week report the season opens after each simulated week.
-import { WeekReportDialog } from "../../season/weekReport/WeekReportDialog";
+import { SeasonWeekReport } from "../../season/weekReport/SeasonWeekReport";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -104,7 +104,7 @@ export const screens: ScreenTable = {
     recruiting: RecruitingScreen,
     class_rankings: ClassRankings,
   },
-  weekReport: WeekReportDialog,
+  weekReport: SeasonWeekReport,
   profileDialog: PlayerProfileDialog,
   providers: [GamePreviewProvider, CoachProfileProvider],
 };

@@ -4,7 +4,7 @@ import { api } from "../../frame/api";
 import { SchoolDirectory } from "../../frame/school";
 import type { BoxScore } from "../box/boxScore";
 import { baseReport } from "./testReport";
-import { WeekReportDialog } from "./WeekReportDialog";
+import { SeasonWeekReport } from "./SeasonWeekReport";
 import type { RaceRow, WeekReport } from "./weekReportRules";
 
 afterEach(() => vi.restoreAllMocks());
@@ -18,7 +18,7 @@ function show(reply: WeekReport | Error | Promise<never>, from = 3, to = 3) {
   const onClose = vi.fn();
   const view = render(
     <SchoolDirectory schools={schools}>
-      <WeekReportDialog from={from} to={to} programId={1} roster={undefined} version={0} onClose={onClose} />
+      <SeasonWeekReport from={from} to={to} programId={1} roster={undefined} version={0} onClose={onClose} />
     </SchoolDirectory>,
   );
   return { spy, onClose, ...view };

@@ -145,7 +145,7 @@ function Report({ report, props }: { report: WeekReport; props: WeekReportProps 
   );
 }
 
-export function WeekReportDialog(props: WeekReportProps) {
+export function SeasonWeekReport(props: WeekReportProps) {
   const { from, to, onClose } = props;
   const [report, setReport] = useState<WeekReport | null>(null);
   const [error, setError] = useState<unknown>(null);
