@@ -1,7 +1,7 @@
 // The week report: how the user's program did over one or more weeks of the
 // regular season, where it stands now, who played best, the league around it
 // and what comes next.
-import { useEffect, useState } from "react";
+import { useEffect } from "react";
 import { api } from "../../frame/api";
 import { Button } from "../../frame/Button";
 import { ErrorText, Skeleton } from "../../frame/feedback";
@@ -11,6 +11,7 @@ import { renameTerms } from "../../frame/naming";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { SchoolMark, useSchoolTheme } from "../../frame/school";
 import type { WeekReportProps } from "../../frame/shell/types";
+import { useLoad } from "../../frame/useLoad";
 import { StatTile, Tiles } from "../../frame/Tiles";
 import { ClimbMark, ConferenceRace, LeagueNotes } from "./WeekLeague";
 import { Honors, YourPlayers } from "./WeekPlayers";
@@ -147,21 +148,7 @@ function Report({ report, props }: { report: WeekReport; props: WeekReportProps 
 
 export function SeasonWeekReport(props: WeekReportProps) {
   const { from, to, onClose } = props;
-  const [report, setReport] = useState<WeekReport | null>(null);
-  const [error, setError] = useState<unknown>(null);
-
-  useEffect(() => {
-    let live = true;
-    setReport(null);
-    setError(null);
-    api.seasonWeekReport<WeekReport>(from, to).then(
-      (loaded) => live && setReport(loaded),
-      (failure: unknown) => live && setError(failure ?? "failed"),
-    );
-    return () => {
-      live = false;
-    };
-  }, [from, to]);
+  const { data: report, error } = useLoad(() => api.seasonWeekReport<WeekReport>(from, to), [from, to]);
 
   // Enter moves on, as the footer button does, unless a button or link has the focus.
   useEffect(() => {

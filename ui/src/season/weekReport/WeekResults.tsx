@@ -1,11 +1,12 @@
 // The report's series: one row per series with a chip per game; a chip opens
 // that game's line score and the user's pitchers of record below the list.
-import { useEffect, useState, type CSSProperties } from "react";
+import { useState, type CSSProperties } from "react";
 import { api, type Id } from "../../frame/api";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { formatInnings } from "../../frame/format";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { useSchoolTheme } from "../../frame/school";
+import { useLoad } from "../../frame/useLoad";
 import type { BoxScore } from "../box/boxScore";
 import { LineScoreTable } from "../box/LineScore";
 import { chipResult, verdictTone, type WeekSeries } from "./weekReportRules";
@@ -13,20 +14,7 @@ import { chipResult, verdictTone, type WeekSeries } from "./weekReportRules";
 export const enterStyle = (ms: number): CSSProperties => ({ animationDelay: `${Math.round(ms)}ms` });
 
 function GameBox({ gameId, programId }: { gameId: Id; programId: Id }) {
-  const [box, setBox] = useState<BoxScore | null>(null);
-  const [error, setError] = useState<unknown>(null);
-  useEffect(() => {
-    let live = true;
-    setBox(null);
-    setError(null);
-    api.boxScore<BoxScore>(gameId).then(
-      (loaded) => live && setBox(loaded),
-      (failure: unknown) => live && setError(failure ?? "failed"),
-    );
-    return () => {
-      live = false;
-    };
-  }, [gameId]);
+  const { data: box, error } = useLoad(() => api.boxScore<BoxScore>(gameId), gameId);
   if (error !== null) return <ErrorText error={error} />;
   if (!box) return <Skeleton rows={3} />;
   const ours = box.teams.find((t) => t.program_id === programId);
