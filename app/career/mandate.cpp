@@ -19,9 +19,6 @@ namespace json = boost::json;
 
 namespace {
 
-// Seasons a coach is safe from firing: he can be fired from his third season on.
-constexpr std::int64_t kGraceSeasons = 2;
-
 bool season_running(engine::Phase p) {
   return p == engine::Phase::preseason || p == engine::Phase::regular_season || p == engine::Phase::postseason;
 }
@@ -61,7 +58,7 @@ std::optional<Mandate> coach_mandate_inputs(SQLite::Database& db, const GameRow&
   m.status = engine::security_status(m.security);
   const std::int64_t before = terms.hired_year ? row.year - *terms.hired_year : 0;
   m.seasons = before + 1;
-  m.grace = std::max<std::int64_t>(0, kGraceSeasons - before);
+  m.grace = std::max<std::int64_t>(0, engine::kFirstFiringSeason - 1 - before);
   m.firing = rules.coach_firing;
   return m;
 }

@@ -46,7 +46,7 @@ HistorySeason read_history_season(SQLite::Statement& row) {
   st.rpi_rank = so.rpi_rank = optional_u32(row, 10);
   st.finish = so.finish =
       engine::parse_finish(column_text(row, 11)).value_or(engine::SeasonFinish::none);
-  h.prestige_before = so.prestige_before = column_i64(row, 12);
+  so.prestige_before = column_i64(row, 12);
   so.prestige_after = column_i64(row, 13);
   so.preseason_rank = optional_u32(row, 14);
   return h;

@@ -30,7 +30,6 @@ struct HistorySeason {
   SeasonStanding standing;
   engine::SeasonOutcome season;
   std::int64_t conference_id = 0;  // the season's own, or the program's when unset
-  std::int64_t prestige_before = 0;
 };
 
 struct ConferenceTournamentChampion {

@@ -45,7 +45,7 @@ LedgerRow ledger_row(std::int64_t program_id, const std::vector<const HistorySea
   }
   const auto now = prestige_now.find(program_id);
   r.prestige = now == prestige_now.end() ? 0 : now->second;
-  r.prestige_start = first.prestige_before;
+  r.prestige_start = first.season.prestige_before;
   return r;
 }
 
@@ -96,7 +96,7 @@ json::array serialize_ledger_rows(const std::vector<LedgerRow>& rows) {
     o["conf_tourneys"] = r.conf_tourneys;
     serialize_finish(o, "best", r.best);
     o["best_year"] = r.best_year;
-    o["last_title"] = r.last_title ? json::value(*r.last_title) : json::value(nullptr);
+    o["last_title"] = optional_json(r.last_title);
     o["prestige"] = r.prestige;
     o["prestige_start"] = r.prestige_start;
     out.push_back(std::move(o));

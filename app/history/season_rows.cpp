@@ -40,10 +40,6 @@ constexpr const char* kSeasonRowsSql =
     "LEFT JOIN coaches k ON k.id = e.coach_id\n"
     "WHERE ";
 
-json::value optional_value(const std::optional<std::int64_t>& v) {
-  return v ? json::value(*v) : json::value(nullptr);
-}
-
 }  // namespace
 
 SeasonRow read_season_row(SQLite::Statement& row) {
@@ -107,15 +103,15 @@ json::object serialize_season_row(const SeasonRow& row) {
   o["conf_w"] = row.conf_w;
   o["conf_l"] = row.conf_l;
   o["conf_rank"] = row.conf_rank;
-  o["rpi_rank"] = row.rpi_rank ? json::value(*row.rpi_rank) : json::value(nullptr);
-  o["class_rank"] = optional_value(row.class_rank);
+  o["rpi_rank"] = optional_json(row.rpi_rank);
+  o["class_rank"] = optional_json(row.class_rank);
   serialize_finish(o, "finish", row.finish);
   o["prestige_before"] = row.prestige_before;
   o["prestige_after"] = row.prestige_after;
   o["runs_for"] = row.runs_for;
   o["runs_against"] = row.runs_against;
-  o["coach_id"] = optional_value(row.coach_id);
-  o["coach"] = row.coach ? json::value(*row.coach) : json::value(nullptr);
+  o["coach_id"] = optional_json(row.coach_id);
+  o["coach"] = optional_json(row.coach);
   return o;
 }
 

@@ -15,7 +15,7 @@ json::object serialize_season_standing(const SeasonStanding& s) {
   o["l"] = s.l;
   o["conf_w"] = s.conf_w;
   o["conf_l"] = s.conf_l;
-  o["rpi_rank"] = s.rpi_rank ? json::value(*s.rpi_rank) : json::value(nullptr);
+  o["rpi_rank"] = optional_json(s.rpi_rank);
   serialize_finish(o, "finish", s.finish);
   return o;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/staff/depth_chart.hpp"
 #include "engine/staff/validate_lineup.hpp"
@@ -23,6 +24,29 @@ bool in(const std::vector<std::size_t>& list, std::size_t i) {
 }
 
 }  // namespace
+
+std::variant<std::vector<engine::LineupSlot>, std::string_view> checked_lineup(
+    const std::vector<Slot>& order, const engine::GameRoster& roster) {
+  std::vector<engine::LineupSlot> lineup;
+  for (const Slot& slot : order) {
+    const std::optional<std::size_t> hitter = index_of_id(roster.hitters, slot.player_id);
+    if (!hitter) return std::string_view("a player in the lineup isn't on the roster");
+    lineup.push_back({*hitter, slot.position});
+  }
+  if (const std::optional<std::string_view> problem = engine::validate_lineup(lineup)) return *problem;
+  return lineup;
+}
+
+std::vector<Depth> depth_entries(const std::vector<engine::Hitter>& hitters,
+                                 const std::vector<engine::DepthRow>& rows) {
+  std::vector<Depth> out;
+  for (const engine::DepthRow& r : rows) {
+    std::optional<std::int64_t> backup;
+    if (r.backup) backup = hitters[*r.backup].id;
+    out.push_back({r.position, backup, r.rest_below});
+  }
+  return out;
+}
 
 std::optional<std::string_view> check_depth_entries(const Card& card,
                                                     const engine::GameRoster& roster) {
@@ -72,14 +96,9 @@ std::vector<engine::DepthRow> resolve_depth_chart(const Card& card, const engine
 std::variant<engine::CheckedCard, std::string_view> validate_lineup_card(
     const Card& card, const engine::GameRoster& roster) {
   engine::CheckedCard checked;
-  for (const Slot& slot : card.order) {
-    const std::optional<std::size_t> hitter = index_of_id(roster.hitters, slot.player_id);
-    if (!hitter) return std::string_view("a player in the lineup isn't on the roster");
-    checked.lineup.push_back({*hitter, slot.position});
-  }
-  if (const std::optional<std::string_view> problem = engine::validate_lineup(checked.lineup)) {
-    return *problem;
-  }
+  auto lineup = checked_lineup(card.order, roster);
+  if (const auto* problem = std::get_if<std::string_view>(&lineup)) return *problem;
+  checked.lineup = std::move(std::get<std::vector<engine::LineupSlot>>(lineup));
 
   if (card.rotation.empty()) return std::string_view("the rotation needs four starters");
   for (std::int64_t id : card.rotation) {

@@ -19,6 +19,15 @@ class Database;
 
 namespace hm::app {
 
+// The order with its players as indices into the roster's hitters, or the first failed
+// check's message: "a player in the lineup isn't on the roster", then the lineup's own.
+std::variant<std::vector<engine::LineupSlot>, std::string_view> checked_lineup(
+    const std::vector<Slot>& order, const engine::GameRoster& roster);
+
+// The depth rows as a card stores them, each backup named by his player id.
+std::vector<Depth> depth_entries(const std::vector<engine::Hitter>& hitters,
+                                 const std::vector<engine::DepthRow>& rows);
+
 // The checked card (players as indices into this roster), or the first failed check's
 // message, in order: the lineup's players on the roster, the lineup itself, the rotation,
 // the closer, the setup man. The depth chart never fails a card. Touches nothing.

@@ -1,9 +1,11 @@
 #include "app/lineup/game_roster.hpp"
 
 #include <string>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/stored_texts.hpp"
 #include "engine/position.hpp"
@@ -53,6 +55,13 @@ GameRosters load_rostered_players(SQLite::Database& db, std::optional<std::int64
     }
   }
   return rosters;
+}
+
+engine::GameRoster load_program_roster(SQLite::Database& db, std::int64_t program) {
+  GameRosters rosters = load_rostered_players(db, program);
+  const auto found = rosters.find(program);
+  if (found == rosters.end()) throw AppError::fixed("no roster");
+  return std::move(found->second);
 }
 
 }  // namespace hm::app

@@ -25,6 +25,9 @@ using GameRosters = std::unordered_map<std::int64_t, engine::GameRoster>;
 // damaged-save error; a null rating of the player's own kind a database error.
 GameRosters load_rostered_players(SQLite::Database& db, std::optional<std::int64_t> program);
 
+// One program's roster; the fixed message "no roster" when it has no rostered player.
+engine::GameRoster load_program_roster(SQLite::Database& db, std::int64_t program);
+
 // "L" is left, "S" switch, any other text right.
 engine::Hand read_hand(std::string_view text);
 

@@ -16,7 +16,6 @@
 #include "app/lineup/lineup_view_json.hpp"
 #include "app/save/game_row.hpp"
 #include "engine/staff/depth_chart.hpp"
-#include "engine/staff/validate_lineup.hpp"
 
 namespace hm::app {
 
@@ -24,16 +23,9 @@ namespace json = boost::json;
 
 namespace {
 
-engine::GameRoster user_roster(SQLite::Database& db, std::int64_t user) {
-  GameRosters rosters = load_rostered_players(db, user);
-  const auto found = rosters.find(user);
-  if (found == rosters.end()) throw AppError::fixed("no roster");
-  return std::move(found->second);
-}
-
 // Every check before anything is written; the first failure is the command's error.
 void save_card(SQLite::Database& db, std::int64_t user, const Card& card) {
-  const engine::GameRoster roster = user_roster(db, user);
+  const engine::GameRoster roster = load_program_roster(db, user);
   const auto checked = validate_lineup_card(card, roster);
   if (const auto* problem = std::get_if<std::string_view>(&checked)) {
     throw AppError::fixed(std::string(*problem));
@@ -46,26 +38,13 @@ void save_card(SQLite::Database& db, std::int64_t user, const Card& card) {
 
 std::vector<Depth> staff_depth(SQLite::Database& db, std::int64_t user,
                                const std::vector<Slot>& order) {
-  const engine::GameRoster roster = user_roster(db, user);
-  std::vector<engine::LineupSlot> lineup;
-  for (const Slot& slot : order) {
-    std::size_t i = 0;
-    while (i < roster.hitters.size() && roster.hitters[i].id != slot.player_id) ++i;
-    if (i == roster.hitters.size()) {
-      throw AppError::fixed("a player in the lineup isn't on the roster");
-    }
-    lineup.push_back({i, slot.position});
-  }
-  if (const auto problem = engine::validate_lineup(lineup)) {
+  const engine::GameRoster roster = load_program_roster(db, user);
+  const auto lineup = checked_lineup(order, roster);
+  if (const auto* problem = std::get_if<std::string_view>(&lineup)) {
     throw AppError::fixed(std::string(*problem));
   }
-  std::vector<Depth> depth;
-  for (const engine::DepthRow& row : engine::auto_depth_chart(roster.hitters, lineup)) {
-    std::optional<std::int64_t> backup;
-    if (row.backup) backup = roster.hitters[*row.backup].id;
-    depth.push_back({row.position, backup, row.rest_below});
-  }
-  return depth;
+  const auto& slots = std::get<std::vector<engine::LineupSlot>>(lineup);
+  return depth_entries(roster.hitters, engine::auto_depth_chart(roster.hitters, slots));
 }
 
 // The user's lineup view after `change` (when given) ran on the open save.

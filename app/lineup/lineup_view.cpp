@@ -7,7 +7,6 @@
 
 #include "app/game_state/column_values.hpp"
 #include "app/game_state/schedule_queries.hpp"
-#include "app/lib/app_error.hpp"
 #include "app/lineup/card_check.hpp"
 #include "app/lineup/game_roster.hpp"
 #include "app/lineup/roster_shortage_error.hpp"
@@ -46,17 +45,6 @@ std::vector<Slot> slots_of(const std::vector<Hitter>& hitters,
   return out;
 }
 
-std::vector<Depth> depth_of(const std::vector<Hitter>& hitters,
-                            const std::vector<engine::DepthRow>& rows) {
-  std::vector<Depth> out;
-  for (const engine::DepthRow& r : rows) {
-    std::optional<std::int64_t> backup;
-    if (r.backup) backup = hitters[*r.backup].id;
-    out.push_back({r.position, backup, r.rest_below});
-  }
-  return out;
-}
-
 // The staff's card: its lineup, the four best starters, and the two best relievers outside
 // them as closer and setup man.
 Card staff_card(const engine::GameRoster& roster, const std::vector<engine::LineupSlot>& lineup) {
@@ -67,7 +55,7 @@ Card staff_card(const engine::GameRoster& roster, const std::vector<engine::Line
   const std::vector<std::size_t> bullpen = engine::rank_bullpen(roster.pitchers, rotation);
   if (!bullpen.empty()) card.closer = roster.pitchers[bullpen[0]].id;
   if (bullpen.size() > 1) card.setup = roster.pitchers[bullpen[1]].id;
-  card.depth = depth_of(roster.hitters, engine::auto_depth_chart(roster.hitters, lineup));
+  card.depth = depth_entries(roster.hitters, engine::auto_depth_chart(roster.hitters, lineup));
   return card;
 }
 
@@ -132,10 +120,7 @@ std::unordered_map<std::int64_t, Line> by_player(std::vector<Line>& lines) {
 }  // namespace
 
 LineupView build_lineup_view(SQLite::Database& db, std::int64_t program) {
-  const GameRosters rosters = load_rostered_players(db, program);
-  const auto found = rosters.find(program);
-  if (found == rosters.end()) throw AppError::fixed("no roster");
-  const engine::GameRoster& roster = found->second;
+  const engine::GameRoster roster = load_program_roster(db, program);
   const auto names = roster_names(db, program);
   const auto name_of = [&](std::int64_t id) -> const std::string* {
     const auto it = names.find(id);
@@ -157,7 +142,7 @@ LineupView build_lineup_view(SQLite::Database& db, std::int64_t program) {
   view.custom = checked.has_value();
   if (checked) {
     view.card = *saved;
-    view.card.depth = depth_of(roster.hitters, checked->depth);
+    view.card.depth = depth_entries(roster.hitters, checked->depth);
   } else {
     view.card = view.auto_card;
   }

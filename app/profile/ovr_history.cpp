@@ -21,8 +21,8 @@ std::vector<OvrPoint> load_ovr_history(SQLite::Database& db, std::int64_t player
   std::vector<OvrPoint> points;
   while (q.executeStep()) {
     const OvrChange change = read_ovr_change_row(q);
-    if (points.empty()) points.push_back({change.key, change.before});
-    points.push_back({change.key + 1, change.after});
+    if (points.empty()) points.push_back({change.year, change.before});
+    points.push_back({change.year + 1, change.after});
   }
   return points;
 }

@@ -13,9 +13,9 @@ class Statement;
 
 namespace hm::app {
 
-// One change of overall rating: a player id or a year, the overall before and after.
+// One offseason's change of overall rating: its year, the overall before and after.
 struct OvrChange {
-  std::int64_t key = 0;
+  std::int64_t year = 0;
   std::int32_t before = 0;
   std::int32_t after = 0;
 };

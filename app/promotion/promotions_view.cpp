@@ -10,6 +10,7 @@
 #include "app/promotion/tier_ladder.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
+#include "app/save/json_forms.hpp"
 #include "app/save/rules_store.hpp"
 
 namespace hm::app {
@@ -57,13 +58,12 @@ json::value promotions_view(SQLite::Database& db, std::int64_t program_id) {
     const auto from_rung = rung.find(from);
     if (tier == tiers.end() || from_rung == rung.end()) continue;
     const auto to_rung = rung.find(to);
-    const std::optional<std::int64_t> rpi = column_optional_i64(moves, 5);
     json::object row{{"program_id", column_i64(moves, 0)},
                      {"school", column_text(moves, 1)},
                      {"conf_w", column_i64(moves, 2)},
                      {"conf_l", column_i64(moves, 3)},
                      {"conf_rank", column_i64(moves, 4)},
-                     {"rpi_rank", rpi ? json::value(*rpi) : json::value(nullptr)},
+                     {"rpi_rank", optional_json(column_optional_i64(moves, 5))},
                      {"to", column_text(moves, 6)}};
     const bool up = to_rung != rung.end() && to_rung->second < from_rung->second;
     (up ? tier->promoted : tier->relegated).push_back(std::move(row));
@@ -85,7 +85,7 @@ json::value promotions_view(SQLite::Database& db, std::int64_t program_id) {
   }
   json::object out;
   out["moving"] = static_cast<std::uint64_t>(load_rules(db).promotion);
-  out["home"] = home ? json::value(*home) : json::value(nullptr);
+  out["home"] = optional_json(home);
   out["tiers"] = std::move(out_tiers);
   return out;
 }

@@ -9,6 +9,7 @@
 
 #include "app/game_state/column_values.hpp"
 #include "app/history/season_standing_json.hpp"
+#include "app/save/json_forms.hpp"
 #include "app/save/naming_store.hpp"
 
 namespace hm::app {
@@ -130,7 +131,7 @@ json::array serialize_timeline(const std::vector<TimelineYear>& years) {
     o["year"] = y.year;
     serialize_optional_standing(o, "champion", y.champion ? &*y.champion : nullptr);
     serialize_optional_standing(o, "runner_up", y.runner_up ? &*y.runner_up : nullptr);
-    o["final_series"] = y.final_series ? json::value(*y.final_series) : json::value(nullptr);
+    o["final_series"] = optional_json(y.final_series);
     json::array omaha;
     for (const SeasonStanding& s : y.omaha) omaha.push_back(serialize_season_standing(s));
     o["omaha"] = std::move(omaha);

@@ -9,6 +9,7 @@
 
 #include "app/game_state/column_values.hpp"
 #include "app/save/columns.hpp"
+#include "app/save/json_forms.hpp"
 #include "engine/ordinal.hpp"
 #include "engine/stats/record_book_stats.hpp"
 
@@ -102,10 +103,6 @@ struct Renderer {
   }
 };
 
-json::value optional_id(const std::optional<std::int64_t>& v) {
-  return v ? json::value(*v) : json::value(nullptr);
-}
-
 }  // namespace
 
 TimelineStory render_story(const engine::StoryCandidate& candidate, std::int32_t year,
@@ -186,9 +183,9 @@ json::object serialize_timeline_story(const TimelineStory& s) {
   json::object o;
   o["label"] = s.label;
   o["title"] = s.title;
-  o["detail"] = s.detail ? json::value(*s.detail) : json::value(nullptr);
-  o["program_id"] = optional_id(s.program_id);
-  o["player_id"] = optional_id(s.player_id);
+  o["detail"] = optional_json(s.detail);
+  o["program_id"] = optional_json(s.program_id);
+  o["player_id"] = optional_json(s.player_id);
   return o;
 }
 

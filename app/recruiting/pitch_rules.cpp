@@ -13,6 +13,7 @@
 #include "app/save/row_collectors.hpp"
 #include "app/season_state/recruiting_progress.hpp"
 #include "engine/career/coach_effects.hpp"
+#include "engine/recruiting/calendar.hpp"
 #include "engine/recruiting/pitch_session.hpp"
 
 namespace hm::app {
@@ -22,11 +23,12 @@ namespace {
 constexpr std::int64_t kPitchBonusDollars = 100'000;
 constexpr std::int64_t kMaxPitchBonus = 10;
 
-bool pitching_week(const GameRow& row, std::int32_t week) {
-  return row.phase == engine::Phase::recruiting && week >= 1 && week <= 4;
-}
-
 }  // namespace
+
+void require_pitching_week(const GameRow& row, std::int32_t week) {
+  if (row.phase != engine::Phase::recruiting || !engine::is_pitching_week(week))
+    throw AppError::fixed("recruiting weeks are over");
+}
 
 std::uint32_t count_coach_pitches(SQLite::Database& db, std::int64_t year, std::int32_t week,
                                   std::int64_t coach_id) {
@@ -38,10 +40,13 @@ std::uint32_t count_coach_pitches(SQLite::Database& db, std::int64_t year, std::
   return static_cast<std::uint32_t>(column_i64(st, 0));
 }
 
+std::uint32_t head_pitch_bonus(std::int64_t recruiting_dollars) {
+  return static_cast<std::uint32_t>(
+      std::min(std::max<std::int64_t>(recruiting_dollars, 0) / kPitchBonusDollars, kMaxPitchBonus));
+}
+
 std::uint32_t pitch_limit_for(std::int64_t rating, bool head, std::int64_t recruiting_dollars) {
-  std::int64_t limit = engine::coach_pitches(rating);
-  if (head) limit += std::min(std::max<std::int64_t>(recruiting_dollars, 0) / kPitchBonusDollars, kMaxPitchBonus);
-  return static_cast<std::uint32_t>(limit);
+  return engine::coach_pitches(rating) + (head ? head_pitch_bonus(recruiting_dollars) : 0);
 }
 
 std::uint32_t coach_pitch_limit(SQLite::Database& db, std::int64_t program_id, std::int64_t rating,
@@ -104,7 +109,7 @@ void add_favorite_recruit(SQLite::Database& db, std::int64_t recruit_id) { Favor
 Pitch check_pitch_allowed(SQLite::Database& db, std::int64_t recruit_id, std::int64_t coach_id) {
   const GameRow row = load_game_row(db);
   const std::int32_t week = load_recruiting_week(db);
-  if (!pitching_week(row, week)) throw AppError::fixed("recruiting weeks are over");
+  require_pitching_week(row, week);
   const std::int64_t program = require_user_program(row);
 
   // Only a missing row is "no such coach"; a failing query stays a database error.

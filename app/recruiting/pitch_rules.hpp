@@ -18,6 +18,11 @@ class Statement;
 
 namespace hm::app {
 
+struct GameRow;
+
+// "recruiting weeks are over" unless the save is in recruiting weeks 1 to 4.
+void require_pitching_week(const GameRow& row, std::int32_t week);
+
 // The coach's pitches in recruit_pitches for that year and week.
 std::uint32_t count_coach_pitches(SQLite::Database& db, std::int64_t year, std::int32_t week,
                                   std::int64_t coach_id);
@@ -28,6 +33,8 @@ std::uint32_t coach_pitch_limit(SQLite::Database& db, std::int64_t program_id, s
                                 std::string_view role);
 // The same from the budget already read.
 std::uint32_t pitch_limit_for(std::int64_t rating, bool head, std::int64_t recruiting_dollars);
+// The head coach's extra pitches from a recruiting budget: one per $100,000, at most 10.
+std::uint32_t head_pitch_bonus(std::int64_t recruiting_dollars);
 
 // A player of that year's class with stars: his stars; none for anyone else.
 std::optional<std::uint8_t> read_recruit_stars(SQLite::Database& db, std::int64_t recruit_id,

@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/game_state/column_values.hpp"
 #include "app/recruiting/commitments_loader.hpp"
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
@@ -46,7 +47,7 @@ std::unordered_map<std::int64_t, PitchTotals> collect_pitch_totals(SQLite::Datab
   std::unordered_map<std::int64_t, PitchTotals> out;
   while (rows.executeStep())
     out[column_i64(rows, 0)] = {static_cast<std::uint32_t>(column_i64(rows, 1)),
-                                engine::saturate_i32(static_cast<double>(column_i64(rows, 2))),
+                                season_columns::i32(rows, 2),
                                 static_cast<std::uint32_t>(column_i64(rows, 3))};
   return out;
 }
@@ -60,7 +61,7 @@ std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> collect_week_marks
   std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> out;
   while (rows.executeStep()) {
     const std::int64_t week = column_i64(rows, 1);
-    if (week < 1 || week > engine::kLastPitchingWeek) continue;
+    if (!engine::is_pitching_week(week)) continue;
     out[column_i64(rows, 0)][static_cast<std::size_t>(week - 1)] = column_i64(rows, 2) != 0 ? 2 : 1;
   }
   return out;

@@ -86,7 +86,7 @@ json::value recruiting_state(CommandCall& call) {
 
     json::array coaches = staff_lines(db, row.year, week, program);
     std::uint32_t scouts_used = 0, scouts_max = 0;
-    if (week >= 1 && week <= 4) {
+    if (engine::is_pitching_week(week)) {
       for (const engine::CoachScouting& c : coach_scouting_capacity(db, program, row.year, week)) {
         scouts_used += c.used;
         scouts_max += c.max;

@@ -6,12 +6,13 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/transaction.hpp"
-#include "app/lib/app_error.hpp"
+#include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/recruiting/signing_waves.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season_state/recruiting_progress.hpp"
+#include "engine/career/coach_effects.hpp"
 #include "engine/recruiting/calendar.hpp"
 #include "engine/recruiting/interest.hpp"
 #include "engine/recruiting/pitch_session.hpp"
@@ -19,21 +20,12 @@
 
 namespace hm::app {
 
-namespace {
-
-constexpr std::int64_t kPitchBonusDollars = 100'000;
-constexpr std::int64_t kMaxPitchBonus = 10;
-constexpr std::size_t kCurveRating = 50;
-
-}  // namespace
-
 std::unordered_map<std::int64_t, std::int32_t> load_head_pitch_bonus(SQLite::Database& db, std::int64_t year) {
   SQLite::Statement rows(db, "SELECT program_id, recruiting FROM budgets WHERE year = ?1");
   rows.bind(1, year);
   std::unordered_map<std::int64_t, std::int32_t> out;
   while (rows.executeStep())
-    out[column_i64(rows, 0)] = static_cast<std::int32_t>(
-        std::min(std::max<std::int64_t>(column_i64(rows, 1), 0) / kPitchBonusDollars, kMaxPitchBonus));
+    out[column_i64(rows, 0)] = static_cast<std::int32_t>(head_pitch_bonus(column_i64(rows, 1)));
   return out;
 }
 
@@ -42,21 +34,21 @@ std::vector<engine::CoachSlot> staff_pitch_slots(std::span<const engine::StaffRe
   std::vector<engine::CoachSlot> slots;
   slots.reserve(coaches.size());
   for (const engine::StaffRecruiter& c : coaches)
-    slots.push_back({c.id, c.recruiting, 2 + std::min<std::int32_t>(c.recruiting, 100) / 25 + (slots.empty() ? head_bonus : 0)});
+    slots.push_back({c.id, c.recruiting,
+                     static_cast<std::int32_t>(engine::coach_pitches(c.recruiting)) + (slots.empty() ? head_bonus : 0)});
   return slots;
 }
 
 bool end_pitching_week(SQLite::Database& db) {
   const GameRow row = load_game_row(db);
   const std::int32_t week = load_recruiting_week(db);
-  if (row.phase != engine::Phase::recruiting || week < 1 || week > engine::kLastPitchingWeek)
-    throw AppError::fixed("recruiting weeks are over");
+  require_pitching_week(row, week);
 
   // Every program decides on this one snapshot: the pitches stored below count from the
   // next load on, so the order programs are handled in changes nothing.
   const engine::RecruitingWorld world = load_recruiting_world(db);
   const auto curve = engine::pitch_gain_curve(row.seed);
-  const double gain = curve[kCurveRating];
+  const double gain = curve[engine::kPlanningRating];
   const engine::AiWeights weights;
 
   SQLite::Statement last_week(db,
@@ -66,7 +58,7 @@ bool end_pitching_week(SQLite::Database& db) {
   last_week.bind(2, week - 1);
   std::unordered_map<std::int64_t, std::vector<std::int64_t>> kept;
   while (last_week.executeStep()) kept[column_i64(last_week, 0)].push_back(column_i64(last_week, 1));
-  const auto weeks_left = static_cast<std::uint32_t>(5 - week);
+  const auto weeks_left = static_cast<std::uint32_t>(engine::kSigningWeek - week);
   const auto bonus = load_head_pitch_bonus(db, row.year);
   const engine::InterestLeaders leaders(world);
 

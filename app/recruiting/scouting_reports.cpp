@@ -10,7 +10,6 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season_state/recruiting_progress.hpp"
-#include "engine/recruiting/calendar.hpp"
 
 namespace hm::app {
 
@@ -57,8 +56,7 @@ std::uint64_t scouting_coverage(SQLite::Database& db, std::int64_t program_id) {
 void scout_recruit(SQLite::Database& db, std::int64_t recruit_id) {
   const GameRow row = load_game_row(db);
   const std::int32_t week = load_recruiting_week(db);
-  if (row.phase != engine::Phase::recruiting || week < 1 || week > engine::kLastPitchingWeek)
-    throw AppError::fixed("recruiting weeks are over");
+  require_pitching_week(row, week);
   const std::int64_t program = require_user_program(row);
   if (!read_recruit_stars(db, recruit_id, row.year)) throw AppError::fixed("not a recruit in this class");
 

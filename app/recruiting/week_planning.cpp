@@ -1,6 +1,7 @@
 #include "app/recruiting/week_planning.hpp"
 
 #include "app/lib/app_error.hpp"
+#include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/season_state/recruiting_progress.hpp"
 #include "engine/recruiting/ai_targets.hpp"
@@ -8,25 +9,18 @@
 
 namespace hm::app {
 
-namespace {
-
-constexpr std::size_t kCurveRating = 50;
-
-}  // namespace
-
 WeekPlan open_week_plan(SQLite::Database& db) {
   WeekPlan plan;
   plan.row = load_game_row(db);
   plan.week = load_recruiting_week(db);
-  if (plan.row.phase != engine::Phase::recruiting || plan.week < 1 || plan.week > engine::kLastPitchingWeek)
-    throw AppError::fixed("recruiting weeks are over");
+  require_pitching_week(plan.row, plan.week);
   require_user_program(plan.row);
   plan.world = load_recruiting_world(db);
   const auto user = plan.world.user_index();
   if (!user) throw AppError::fixed("choose a program first");
   plan.user = *user;
-  plan.weeks_left = static_cast<std::uint32_t>(5 - plan.week);
-  plan.expected_gain = engine::pitch_gain_curve(plan.row.seed)[kCurveRating];
+  plan.weeks_left = static_cast<std::uint32_t>(engine::kSigningWeek - plan.week);
+  plan.expected_gain = engine::pitch_gain_curve(plan.row.seed)[engine::kPlanningRating];
   return plan;
 }
 

@@ -19,7 +19,7 @@ struct WeekPlan {
   std::int32_t week = 0;
   engine::RecruitingWorld world;
   std::size_t user = 0;          // the user's program in the world
-  std::uint32_t weeks_left = 0;  // 5 - week
+  std::uint32_t weeks_left = 0;  // weeks until signing day
   double expected_gain = 0.0;    // a pitch by a coach rated 50
 };
 

@@ -15,6 +15,7 @@
 #include "app/save/game_row.hpp"
 #include "app/save/json_forms.hpp"
 #include "app/season_state/recruiting_progress.hpp"
+#include "engine/recruiting/calendar.hpp"
 #include "engine/recruiting/commitment.hpp"
 #include "engine/recruiting/interest.hpp"
 
@@ -53,7 +54,7 @@ int move_kind(const WeekMove& m) {
 json::object recruiting_week_report(SQLite::Database& db) {
   const GameRow row = load_game_row(db);
   const std::int32_t now = load_recruiting_week(db);
-  if (row.phase != engine::Phase::recruiting || now < 2 || now > 5)
+  if (row.phase != engine::Phase::recruiting || now < 2 || now > engine::kSigningWeek)
     throw AppError::fixed("no recruiting week to report");
   const std::int32_t week = now - 1;
   require_user_program(row);

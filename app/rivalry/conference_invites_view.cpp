@@ -20,9 +20,6 @@ namespace json = boost::json;
 
 namespace {
 
-// Seasons a program waits after a move before it can be invited again.
-constexpr std::int64_t kMoveWait = 5;
-
 struct Site {
   engine::ProgramLocation location;
   std::int64_t conference_id = 0;
@@ -68,9 +65,7 @@ ConferenceInvitesView load_conference_invites_view(SQLite::Database& db, const G
   ConferenceInvitesView view;
   const Rules rules = load_rules(db);
   view.on = rules.conference_invites && rules.promotion == 0;
-  if (const auto last = recent_conference_move(db, program_id, row.year); last && row.year < *last + kMoveWait) {
-    view.next = *last + kMoveWait;
-  }
+  view.next = next_invite_year(db, program_id, row.year);
 
   struct Row {
     InviteView card;

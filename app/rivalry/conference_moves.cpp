@@ -6,6 +6,13 @@
 
 namespace hm::app {
 
+namespace {
+
+// Seasons a program waits after a move before it can be invited again.
+constexpr std::int64_t kMoveWait = 5;
+
+}  // namespace
+
 bool was_conference_champion(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
   SQLite::Statement st(db, "SELECT conf_rank = 1 FROM seasons WHERE program_id = ?1 AND year = ?2");
   st.bind(1, program_id);
@@ -27,6 +34,12 @@ std::optional<std::int64_t> recent_conference_move(SQLite::Database& db, std::in
   last.bind(1, program_id);
   if (!last.executeStep()) return std::nullopt;
   return column_optional_i64(last, 0);
+}
+
+std::optional<std::int64_t> next_invite_year(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
+  const std::optional<std::int64_t> last = recent_conference_move(db, program_id, year);
+  if (!last || year >= *last + kMoveWait) return std::nullopt;
+  return *last + kMoveWait;
 }
 
 }  // namespace hm::app

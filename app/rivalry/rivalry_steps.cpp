@@ -30,9 +30,6 @@ void update_rivalry_heat(SQLite::Database& db, std::int64_t year) {
 
 namespace {
 
-// Seasons a program waits after a move before it can be invited again.
-constexpr std::int64_t kMoveWait = 5;
-
 std::vector<engine::ProgramSite> load_program_geography(SQLite::Database& db) {
   SQLite::Statement q(db, "SELECT id, conference_id, prestige, lat, lon FROM programs ORDER BY id");
   std::vector<engine::ProgramSite> out;
@@ -48,7 +45,7 @@ void make_conference_invites(SQLite::Database& db, const GameRow& row, std::int6
   const Rules rules = load_rules(db);
   if (!rules.conference_invites || rules.promotion != 0) return;
   if (!was_conference_champion(db, program_id, row.year)) return;
-  if (const auto last = recent_conference_move(db, program_id, row.year); last && row.year - *last < kMoveWait) return;
+  if (next_invite_year(db, program_id, row.year)) return;
   const std::vector<engine::ProgramSite> sites = load_program_geography(db);
   const auto me = std::find_if(sites.begin(), sites.end(), [&](const engine::ProgramSite& s) { return s.id == program_id; });
   if (me == sites.end()) return;

@@ -1,7 +1,6 @@
 #include "app/rivalry/rivalry_store.hpp"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -10,29 +9,23 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/run_statement.hpp"
+#include "app/game_state/column_values.hpp"
 #include "app/save/columns.hpp"
 #include "engine/bracket_stage.hpp"
+#include "engine/history/season_outcome.hpp"
 #include "engine/season_finish.hpp"
 
 namespace hm::app {
 
 namespace {
 
-std::uint32_t column_u32(SQLite::Statement& q, int index) {
-  const std::int64_t v = column_i64(q, index);
-  if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
-    throw SQLite::Exception("column " + std::string(q.getColumnName(index)) + " is not an unsigned 32-bit value");
-  }
-  return static_cast<std::uint32_t>(v);
-}
+using season_columns::u32;
 
 // Innings from the away row of a linescore: "0,1,0|2,0" has 3.
 std::uint32_t linescore_innings(const std::string& text) {
   const std::string away = text.substr(0, text.find('|'));
   return static_cast<std::uint32_t>(std::count(away.begin(), away.end(), ',') + 1);
 }
-
-bool in_field(engine::SeasonFinish f) { return f >= engine::SeasonFinish::regional; }
 
 }  // namespace
 
@@ -46,7 +39,7 @@ engine::Running load_rivalry_heat(SQLite::Database& db) {
   SQLite::Statement q(db, "SELECT program_a, program_b, weight, meetings, a_wins FROM rivalry_heat");
   engine::Running out;
   while (q.executeStep()) {
-    out[{column_i64(q, 0), column_i64(q, 1)}] = {column_f64(q, 2), column_u32(q, 3), column_u32(q, 4)};
+    out[{column_i64(q, 0), column_i64(q, 1)}] = {column_f64(q, 2), u32(q, 3), u32(q, 4)};
   }
   return out;
 }
@@ -73,13 +66,14 @@ SeasonMeetings rivalry_heat_for_season(SQLite::Database& db, std::int64_t year) 
       g.stage = static_cast<engine::GameStage>(engine::parse_bracket_stage(column_text(q, 1)));
       g.home_id = column_i64(q, 2);
       g.away_id = column_i64(q, 3);
-      g.home_runs = column_u32(q, 4);
-      g.away_runs = column_u32(q, 5);
+      g.home_runs = u32(q, 4);
+      g.away_runs = u32(q, 5);
       const std::optional<std::string> line = column_optional_text(q, 6);
       g.innings = line ? linescore_innings(*line) : 9;
       const auto h = finish.find(g.home_id);
       const auto a = finish.find(g.away_id);
-      g.both_in_field = h != finish.end() && a != finish.end() && in_field(h->second) && in_field(a->second);
+      g.both_in_field = h != finish.end() && a != finish.end() && engine::made_tournament(h->second) &&
+                        engine::made_tournament(a->second);
       last_game[g.home_id] = out.games.size();
       last_game[g.away_id] = out.games.size();
       out.games.push_back(g);

@@ -14,6 +14,7 @@
 #include "app/rushmore/rushmore_faces.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/row_collectors.hpp"
+#include "engine/rushmore/rushmore_carving.hpp"
 #include "engine/rushmore/rushmore_scores.hpp"
 
 namespace hm::app {
@@ -50,7 +51,6 @@ bool holds(const std::vector<std::int64_t>& ids, std::int64_t id) {
 }  // namespace
 
 void rushmore_pick(SQLite::Database& db, std::int64_t player_id, std::optional<std::int64_t> replace) {
-  constexpr std::size_t kFullMountain = 4;
   const Editor editor = require_editor(db);
   const engine::RushmoreCareers careers = load_rushmore_careers(db);
   const auto candidates = school_candidates(db, careers, editor.mountain);
@@ -64,7 +64,7 @@ void rushmore_pick(SQLite::Database& db, std::int64_t player_id, std::optional<s
   const std::vector<std::int64_t> face_ids = collect_id_column(faces);
   if (holds(face_ids, player_id)) throw AppError::fixed("he's already on the mountain");
   if (replace && !holds(face_ids, *replace)) throw AppError::fixed("that player isn't on the mountain");
-  if (!replace && face_ids.size() >= kFullMountain) throw AppError::fixed("choose a face to replace");
+  if (!replace && face_ids.size() >= engine::kMountainFaces) throw AppError::fixed("choose a face to replace");
 
   Transaction tx(db);
   if (replace) {

@@ -111,7 +111,8 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   await page.waitForLoadState('networkidle');
   await press('Continue to Budget');
   const budget = page.locator('.cycle .current', { hasText: 'Budget' });
-  await bar.locator('.confirm-go').or(budget).first().waitFor();
+  // The phase strip is hidden at the narrow size: wait for the step to be there, not shown.
+  await bar.locator('.confirm-go').or(budget).first().waitFor({ state: 'attached' });
   if (await bar.locator('.confirm-go').count()) await bar.locator('.confirm-go').click();
   await reach('Budget');
   await press('Continue to Roster Turnover');

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kRecruitingCap = 6.0;
 constexpr std::int32_t kFiringBand = 15;
-constexpr std::int64_t kSeasonsBeforeFiring = 3;
 constexpr std::int32_t kMaxPoints = 15;
 
 }  // namespace
@@ -36,7 +35,7 @@ std::int32_t coach_points_for(double grade) {
 }
 
 bool fired_by_security(std::int32_t security, std::int64_t seasons, bool can_be_fired) {
-  return security < kFiringBand && seasons >= kSeasonsBeforeFiring && can_be_fired;
+  return security < kFiringBand && seasons >= kFirstFiringSeason && can_be_fired;
 }
 
 double retirement_chance(std::int64_t year, std::int64_t debut, bool original) {

@@ -22,7 +22,10 @@ std::int32_t job_security(double g0, double g1, double g2, double g3, std::int64
 // clamp(round(grade / 2 + 7.5), 0, 15).
 std::int32_t coach_points_for(double grade);
 
-// Fired: in the danger band (below 15) from his third season on. `can_be_fired` is false
+// The season at a program, counting from 1, from which a head coach can be fired.
+inline constexpr std::int64_t kFirstFiringSeason = 3;
+
+// Fired: in the danger band (below 15) from season kFirstFiringSeason on. `can_be_fired` is false
 // for the user's coach when the league does not fire him.
 bool fired_by_security(std::int32_t security, std::int64_t seasons, bool can_be_fired);
 

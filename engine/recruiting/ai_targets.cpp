@@ -5,8 +5,9 @@
 #include <queue>
 #include <unordered_set>
 
+#include "engine/development/rounding.hpp"
 #include "engine/fmath.hpp"
-#include "engine/recruiting/numbers.hpp"
+#include "engine/ranking.hpp"
 #include "engine/recruiting/pitch_session.hpp"
 #include "engine/recruiting/position_need.hpp"
 #include "engine/rng.hpp"
@@ -97,8 +98,7 @@ struct PoolEntry {
 
 // Best first: higher score, then the smaller id.
 bool ahead_of(const PoolEntry& a, const PoolEntry& b) {
-  if (!total_equal(a.score, b.score)) return total_greater(a.score, b.score);
-  return a.recruit_id < b.recruit_id;
+  return ranks_before(a.score, a.recruit_id, b.score, b.recruit_id);
 }
 
 }  // namespace
@@ -169,8 +169,7 @@ std::vector<PitchAssignment> assign_pitch_coaches(std::span<const std::int64_t> 
     order.push_back({c.need * weights.stars(c.stars) * p * (1.0 - p), c.recruit_id});
   }
   std::sort(order.begin(), order.end(), [](const Priority& a, const Priority& b) {
-    if (!total_equal(a.value, b.value)) return total_greater(a.value, b.value);
-    return a.recruit_id < b.recruit_id;
+    return ranks_before(a.value, a.recruit_id, b.value, b.recruit_id);
   });
   std::vector<CoachSlot> staff(coaches.begin(), coaches.end());
   std::sort(staff.begin(), staff.end(), [](const CoachSlot& a, const CoachSlot& b) {
@@ -205,9 +204,7 @@ std::array<double, 101> pitch_gain_curve(std::int64_t seed) {
 std::int32_t stochastic_gain(double x, Rng& rng) {
   const double u1 = rng.uniform();
   const double u2 = rng.uniform();
-  const double gain = std::round(0.4 * x + (u1 + u2) * (1.6 * x - 0.4 * x) * 0.5);
-  if (gain != gain) return 0;
-  return saturate_i32(std::max(gain, 0.0));
+  return round_to_i32(std::max(0.4 * x + (u1 + u2) * (1.6 * x - 0.4 * x) * 0.5, 0.0));
 }
 
 }  // namespace hm::engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,6 +14,9 @@
 namespace hm::engine {
 
 class Rng;
+
+// The coach rating whose expected pitch gain the target rule plans with.
+constexpr std::size_t kPlanningRating = 50;
 
 struct AiWeights {
   double targets_per_open_slot = 2.0;

@@ -6,7 +6,6 @@
 
 #include "engine/fmath.hpp"
 #include "engine/development/rounding.hpp"
-#include "engine/recruiting/numbers.hpp"
 #include "engine/rng.hpp"
 #include "engine/world/hometown.hpp"
 
@@ -39,6 +38,15 @@ std::int32_t playing_time(const RecruitingProgram& program, const ClassRecruit& 
   const std::int64_t k = depth > starters ? depth - starters : 0;
   if (k > 60) return 0;
   return round_to_i32(std::ldexp(kPlayingTimeTop, -static_cast<int>(k)));
+}
+
+// The place of an id in a list sorted by ascending id.
+template <class List>
+std::optional<std::size_t> index_by_id(const List& list, std::int64_t id) {
+  const auto it = std::lower_bound(list.begin(), list.end(), id,
+                                   [](const auto& e, std::int64_t v) { return e.id < v; });
+  if (it == list.end() || it->id != id) return std::nullopt;
+  return static_cast<std::size_t>(it - list.begin());
 }
 
 std::int32_t fit_from_hash(std::uint64_t h) { return static_cast<std::int32_t>(h % kFitRange); }
@@ -108,14 +116,9 @@ std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recrui
     }
   }
   // Pitch gains go in afterwards, one look-up per stored pair rather than per table entry.
-  const auto index_of_id = [](const auto& list, std::int64_t id) -> std::optional<std::size_t> {
-    const auto it = std::lower_bound(list.begin(), list.end(), id, [](const auto& e, std::int64_t v) { return e.id < v; });
-    if (it == list.end() || it->id != id) return std::nullopt;
-    return static_cast<std::size_t>(it - list.begin());
-  };
   for (const auto& [pair, gain] : gains) {
-    const auto r = index_of_id(recruits, pair.first);
-    const auto p = index_of_id(programs, pair.second);
+    const auto r = index_by_id(recruits, pair.first);
+    const auto p = index_by_id(programs, pair.second);
     if (r && p) table[*r * programs.size() + *p] += gain;
   }
   return table;
@@ -131,18 +134,6 @@ std::int32_t RecruitingWorld::pitch_gain(std::int64_t recruit_id, std::int64_t p
   const auto g = pitch_gains.find({recruit_id, program_id});
   return g == pitch_gains.end() ? 0 : g->second;
 }
-
-namespace {
-
-template <class List>
-std::optional<std::size_t> index_by_id(const List& list, std::int64_t id) {
-  const auto it = std::lower_bound(list.begin(), list.end(), id,
-                                   [](const auto& e, std::int64_t v) { return e.id < v; });
-  if (it == list.end() || it->id != id) return std::nullopt;
-  return static_cast<std::size_t>(it - list.begin());
-}
-
-}  // namespace
 
 std::optional<std::size_t> RecruitingWorld::program_index(std::int64_t id) const {
   return index_by_id(programs, id);

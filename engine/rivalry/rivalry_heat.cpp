@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -89,8 +90,8 @@ std::vector<PairHeat> pick_rivalries(const std::vector<PairHeat>& heats) {
     by_program[p.program_a].push_back(i);
     by_program[p.program_b].push_back(i);
   }
-  std::set<ProgramPair> kept;
-  std::map<ProgramPair, std::size_t> row_of;
+  // Each kept pair with its row, in pair order.
+  std::map<ProgramPair, std::size_t> kept;
   for (auto& [program, list] : by_program) {
     std::stable_sort(list.begin(), list.end(), [&](std::size_t x, std::size_t y) {
       const PairHeat& a = heats[x];
@@ -100,13 +101,12 @@ std::vector<PairHeat> pick_rivalries(const std::vector<PairHeat>& heats) {
     });
     for (std::size_t k = 0; k < list.size() && k < 2; ++k) {
       const PairHeat& p = heats[list[k]];
-      kept.insert({p.program_a, p.program_b});
-      row_of.emplace(ProgramPair{p.program_a, p.program_b}, list[k]);
+      kept.emplace(ProgramPair{p.program_a, p.program_b}, list[k]);
     }
   }
   std::vector<PairHeat> out;
   out.reserve(kept.size());
-  for (const ProgramPair& pair : kept) out.push_back(heats[row_of.at(pair)]);
+  for (const auto& [pair, row] : kept) out.push_back(heats[row]);
   return out;
 }
 

@@ -44,8 +44,16 @@ void connect_link_policy(DesktopShell& shell);
 
 // HM_SMOKE_SCREENSHOT=<png>: waits for the page, round-trips app_info, reports (and on a
 // first run stores) two local-storage settings, saves a screenshot
-// and quits (0 on success, 1 on failure or after 60 s).
+// and quits (0 on success, 1 on failure or after 90 s).
+// With HM_SMOKE_DRAG=seed it then makes a save with a chosen program; with =drag it opens
+// that save's Lineup screen and drags the fourth hitter to the top with pointer events
+// made by GTK, reporting the order before and after; a failed step fails the run.
 void maybe_start_smoke_test(DesktopShell& shell);
+
+// The smoke test's steps past the probe; each ends by calling done(data, ok).
+using SmokeStepDone = void (*)(void* data, bool ok);
+void seed_lineup_save(DesktopShell& shell, SmokeStepDone done, void* data);
+void drag_in_lineup(DesktopShell& shell, SmokeStepDone done, void* data);
 
 // Gives the window the 32 px application icon that the task switcher shows.
 void set_window_icon(GtkWindow* window);

@@ -79,6 +79,7 @@ std::string window_report(GtkWindow* window) {
 struct Smoke {
   DesktopShell* shell;
   std::string png;
+  bool failed = false;
 };
 
 void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
@@ -87,12 +88,23 @@ void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
       webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
   int code = 1;
   if (surface != nullptr) {
-    code = cairo_surface_write_to_png(surface, smoke->png.c_str()) == CAIRO_STATUS_SUCCESS ? 0 : 1;
+    code = cairo_surface_write_to_png(surface, smoke->png.c_str()) == CAIRO_STATUS_SUCCESS && !smoke->failed ? 0 : 1;
     cairo_surface_destroy(surface);
   }
   std::printf("smoke: screenshot %s\n", code == 0 ? smoke->png.c_str() : "failed");
   std::fflush(stdout);
   request_quit(*smoke->shell, code);
+}
+
+void snapshot(Smoke* smoke) {
+  webkit_web_view_get_snapshot(smoke->shell->view, WEBKIT_SNAPSHOT_REGION_VISIBLE,
+                               WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot, smoke);
+}
+
+void after_step(void* data, bool ok) {
+  auto* smoke = static_cast<Smoke*>(data);
+  if (!ok) smoke->failed = true;
+  snapshot(smoke);
 }
 
 void on_probe(GObject* source, GAsyncResult* result, gpointer data) {
@@ -113,8 +125,14 @@ void on_probe(GObject* source, GAsyncResult* result, gpointer data) {
   g_object_unref(value);
   std::printf("smoke: window %s\n", window_report(smoke->shell->window).c_str());
   std::fflush(stdout);
-  webkit_web_view_get_snapshot(smoke->shell->view, WEBKIT_SNAPSHOT_REGION_VISIBLE,
-                               WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot, smoke);
+  const char* drag = std::getenv("HM_SMOKE_DRAG");
+  std::string_view step = drag != nullptr ? drag : "";
+  if (step == "seed")
+    seed_lineup_save(*smoke->shell, after_step, smoke);
+  else if (step == "drag")
+    drag_in_lineup(*smoke->shell, after_step, smoke);
+  else
+    snapshot(smoke);
 }
 
 void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
@@ -131,7 +149,7 @@ void maybe_start_smoke_test(DesktopShell& shell) {
   if (png == nullptr || *png == '\0') return;
   auto* smoke = new Smoke{&shell, png};
   g_signal_connect(shell.view, "load-changed", G_CALLBACK(on_load), smoke);
-  g_timeout_add_seconds(60, [](gpointer data) -> gboolean {
+  g_timeout_add_seconds(90, [](gpointer data) -> gboolean {
     std::printf("smoke: timed out\n");
     std::fflush(stdout);
     request_quit(*static_cast<Smoke*>(data)->shell, 1);

@@ -54,7 +54,10 @@ TEST_F(Board, OneRowPerRecruitWithWhatTheStaffCanSee) {
     }
     EXPECT_TRUE(r.at("line").is_null());
     EXPECT_FALSE(r.at("leading").as_bool());
-    EXPECT_EQ(r.at("depth").as_int64() >= 0, true);
+    // The depth chart counts the user's returning players at his position.
+    EXPECT_EQ(r.at("depth").as_int64(),
+              scalar("SELECT COUNT(*) FROM players WHERE program_id = 1 AND status = 'rostered' AND hs_class < 2027 "
+                     "AND position = '" + std::string(r.at("position").as_string()) + "'"));
   }
 
   // Coverage of every recruit: the others show the 11-point band.

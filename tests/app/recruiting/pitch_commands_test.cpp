@@ -26,7 +26,7 @@ struct PitchCommands : test::RecruitingFixture {
   std::string play(int card) { return R"({"card":)" + std::to_string(card) + "}"; }
 };
 
-TEST_F(PitchCommands, TheWorkedPitchOfSeedOneWeekOneRecruit100) {
+TEST_F(PitchCommands, SeedOneWeekOneRecruit100AlwaysDealsTheSameHand) {
   // Three programs of 30 leave 12 spots: a class of 15 with ids 91 to 105.
   shape.conference_sizes = {1, 2};
   TearDown();

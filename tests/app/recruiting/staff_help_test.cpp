@@ -80,7 +80,11 @@ TEST_F(StaffHelp, TheWeekReportComparesPlacesBeforeAndAfterTheWeek) {
     EXPECT_LE(m.at("passed_by").as_array().size(), 3u);
     EXPECT_TRUE(m.at("before").as_int64() != m.at("after").as_int64() || !m.at("passed_by").as_array().empty());
   }
-  EXPECT_GE(report.at("leading_after").as_int64(), 0);
+  // Every recruit is a target, so the leads after the week are the board's first places.
+  const json::value board = ok("recruits");
+  std::int64_t first_places = 0;
+  for (const json::value& row : board.as_array()) first_places += row.at("rank").as_int64() == 1;
+  EXPECT_EQ(report.at("leading_after").as_int64(), first_places);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 PitchCard card(int cmin, int cmax, int emin, int emax) { return {{cmin, cmax}, {emin, emax}}; }
 
-TEST(PitchSession, TheStaffPlaysTheWorkedGameFromSeed42) {
+TEST(PitchSession, TheStaffPlaysSeed42sGameCardByCard) {
   Rng rng(42);
   PitchState state = start_pitch_session(50, pitch_config_with_reach(100), rng);
   EXPECT_EQ(state.budget, 30);

@@ -11,7 +11,7 @@ Ratings ratings_of(std::initializer_list<std::int32_t> values) {
   return r;
 }
 
-TEST(Scouting, TheWorkedReportShiftsEveryBandAlike) {
+TEST(Scouting, AReportShiftsEveryBandAlike) {
   const ScoutEstimate e = scout_estimate(11259375, 1234, 55, ratings_of({60, 40, 80, 20, 50}));
   EXPECT_EQ(e.ovr, (RatingRange{51, 55}));
   EXPECT_EQ(e.ratings, (std::vector<RatingRange>{{56, 60}, {36, 40}, {76, 80}, {20, 24}, {46, 50}}));

@@ -73,7 +73,6 @@ function mockCommon(schedule: Record<number, ScheduleRow[] | Error>) {
   vi.spyOn(api, "homeWeek").mockResolvedValue(week as never);
   vi.spyOn(api, "leaders").mockResolvedValue({ batting: [], pitching: [] } as never);
   vi.spyOn(api, "rpiMoves").mockResolvedValue([] as never);
-  vi.spyOn(api, "roster").mockResolvedValue({ program: {}, players: [] } as never);
   vi.spyOn(api, "boxScore").mockReturnValue(new Promise(() => {}));
   vi.spyOn(api, "weekNotes").mockResolvedValue([] as never);
 }
@@ -82,7 +81,7 @@ function show() {
   return render(
     <SchoolDirectory schools={schools}>
       <GamePreviewProvider version={0} navigationKey="home">
-        <HomeScreen programId={1} conference="TC" year={2027} week={4} eyebrow="" actions={null} version={0} onScoreboard={() => {}} />
+        <HomeScreen programId={1} conference="TC" year={2027} roster={undefined} week={4} eyebrow="" actions={null} version={0} onScoreboard={() => {}} />
       </GamePreviewProvider>
     </SchoolDirectory>,
   );

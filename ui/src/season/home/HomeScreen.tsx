@@ -5,40 +5,40 @@ import { useCallback, useMemo, useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../../frame/layout";
-import type { RosterReply } from "../../frame/shell/types";
 import type { ScheduleRow, ShellScreenProps, StandingGroup, StandingRow } from "../../frame/shell/types";
+import { useKeptLoad } from "../../frame/useKeptLoad";
+import { useLoad } from "../../frame/useLoad";
 import { BoxScorePanel } from "../box/BoxScorePanel";
 import type { BoxScore } from "../box/boxScore";
 import { ConferencePanel, LastGame, LeagueNotes, Recent, RpiPanel, TeamLeaders, type WeekNote } from "./HomeColumns";
 import { playedGames, type HomeWeek, type LeaderCategory, type RpiMove } from "./homeData";
 import type { Mandate } from "./homeExtras";
 import { HomeTiles } from "./HomeTiles";
-import { useReply } from "./useReply";
 import { WeekAhead } from "./WeekAhead";
 
-type Props = Pick<ShellScreenProps, "programId" | "conference" | "year" | "eyebrow" | "actions" | "version"> & {
+type Props = Pick<ShellScreenProps, "programId" | "conference" | "year" | "roster" | "eyebrow" | "actions" | "version"> & {
   week: number;
   onScoreboard: () => void;
 };
 
-export function HomeScreen({ programId, conference, year, week, eyebrow, actions, version, onScoreboard }: Props) {
-  const key = [programId, year, week, version];
-  const schedule = useReply(() => api.schedule<ScheduleRow[]>(programId), key);
-  const standings = useReply(() => api.standings<StandingGroup[]>(), key);
-  const homeWeek = useReply(() => api.homeWeek<HomeWeek>(programId), key);
-  const leaders = useReply(
+export function HomeScreen({ programId, conference, year, roster, week, eyebrow, actions, version, onScoreboard }: Props) {
+  // The shown replies stay up while a new week loads; the RPI moves are the week's own.
+  const key = `${programId}:${year}:${week}:${version}`;
+  const schedule = useKeptLoad(() => api.schedule<ScheduleRow[]>(programId), key);
+  const standings = useKeptLoad(() => api.standings<StandingGroup[]>(), key);
+  const homeWeek = useKeptLoad(() => api.homeWeek<HomeWeek>(programId), key);
+  const leaders = useKeptLoad(
     () => api.leaders<{ batting: LeaderCategory[]; pitching: LeaderCategory[] }>({ kind: "season", year }, { kind: "program", id: programId }),
     key,
   );
-  const moves = useReply(() => api.rpiMoves<RpiMove[]>(week), key, true);
-  const mandate = useReply(() => api.mandate<Mandate | null>(), key);
-  const roster = useReply(() => api.roster<RosterReply>(programId), key);
-  const notes = useReply(() => api.weekNotes<WeekNote[]>(week), key);
+  const moves = useLoad(() => api.rpiMoves<RpiMove[]>(week), key);
+  const mandate = useKeptLoad(() => api.mandate<Mandate | null>(), key);
+  const notes = useKeptLoad(() => api.weekNotes<WeekNote[]>(week), key);
   const [detail, setDetail] = useState<Id | null>(null);
 
   const played = useMemo(() => playedGames(schedule.data ?? []), [schedule.data]);
   const lastGame = played[played.length - 1];
-  const box = useReply(lastGame ? () => api.boxScore<BoxScore>(lastGame.id) : null, lastGame?.id ?? null);
+  const box = useKeptLoad(() => api.boxScore<BoxScore>(lastGame!.id), String(lastGame?.id), lastGame !== undefined);
   const rows = useMemo(() => {
     const map = new Map<Id, StandingRow>();
     for (const g of standings.data ?? []) for (const r of g.rows) map.set(r.program_id, r);
@@ -46,7 +46,7 @@ export function HomeScreen({ programId, conference, year, week, eyebrow, actions
   }, [standings.data]);
   const toggle = useCallback((id: Id) => setDetail((open) => (open === id ? null : id)), []);
 
-  const errors = [schedule, standings, homeWeek, leaders, moves, roster].map((r) => r.error).filter((e) => e !== null);
+  const errors = [schedule, standings, homeWeek, leaders, moves].map((r) => r.error).filter((e) => e !== null);
   const ready = schedule.data !== undefined && standings.data !== undefined;
   const group = standings.data?.find((g) => g.abbrev === conference);
   const panel = detail !== null ? <BoxScorePanel gameId={detail} programId={programId} onClose={() => setDetail(null)} /> : undefined;
@@ -77,10 +77,10 @@ export function HomeScreen({ programId, conference, year, week, eyebrow, actions
             <div className="home-grid">
               <div className="home-col">
                 {lastGame && (
-                  <LastGame game={lastGame} box={box.data} programId={programId} roster={roster.data} onBox={() => toggle(lastGame.id)} />
+                  <LastGame game={lastGame} box={box.data} programId={programId} roster={roster} onBox={() => toggle(lastGame.id)} />
                 )}
                 {played.length > 0 && <Recent played={played} open={detail} onToggle={toggle} />}
-                {played.length > 0 && leaders.data && <TeamLeaders reply={leaders.data} roster={roster.data} />}
+                {played.length > 0 && leaders.data && <TeamLeaders reply={leaders.data} roster={roster} />}
               </div>
               <div className="home-col">
                 {group && <ConferencePanel group={group} programId={programId} />}

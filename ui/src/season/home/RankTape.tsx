@@ -3,16 +3,15 @@
 import { api, type Id } from "../../frame/api";
 import { useSchool } from "../../frame/school";
 import type { ScheduleRow } from "../../frame/shell/types";
+import { useLoad } from "../../frame/useLoad";
 import { homeRoad } from "./homeData";
 import { rankBar, rankPlace, rankRows, rankValue, type RankRow, type TeamRank } from "./homeExtras";
-import { useReply } from "./useReply";
 
 /** Both sides' ranks, fetched together; null when the panel is left out. */
 export function useRankRows(programId: Id, opponent: Id, version: unknown): RankRow[] | null {
-  const ranks = useReply(
+  const ranks = useLoad(
     () => Promise.all([api.teamRanks<TeamRank[]>(programId), api.teamRanks<TeamRank[]>(opponent)]),
     [programId, opponent, version],
-    true,
   );
   if (!ranks.data || ranks.error) return null;
   const rows = rankRows(ranks.data[0], ranks.data[1]);

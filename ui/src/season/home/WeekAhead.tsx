@@ -8,12 +8,12 @@ import { ProgramLink } from "../../frame/ProgramLink";
 import { SchoolMark, useSchool, useSchoolTheme } from "../../frame/school";
 import { formatPer27 } from "../../frame/format";
 import type { ScheduleRow, StandingRow } from "../../frame/shell/types";
+import { useLoad } from "../../frame/useLoad";
 import { stageWeek } from "../box/BoxScorePanel";
 import { useGamePreview } from "../preview/GamePreview";
 import type { StarterLine } from "../preview/preview";
 import { splitSeries, type RankedRow, type WeekGame } from "./homeData";
 import { RankTape, useRankRows } from "./RankTape";
-import { useReply } from "./useReply";
 
 function sideSummary(row: RankedRow | undefined): string {
   if (!row) return "0-0";
@@ -87,7 +87,7 @@ export function WeekAhead({
       : stageWeek(first.stage, first.week)) + (first.conference ? " · Conference" : "");
   const opponent = first.opponent_id;
   const ranks = useRankRows(programId, opponent, version);
-  const theirSchedule = useReply(() => api.schedule<ScheduleRow[]>(opponent), [opponent, version], true);
+  const theirSchedule = useLoad(() => api.schedule<ScheduleRow[]>(opponent), [opponent, version]);
   return (
     <Section label="The week ahead">
       <div className="home-week">
