@@ -5,6 +5,7 @@ import {
   bandLine,
   climb,
   dialogLabel,
+  entranceTimes,
   formatAvg,
   formatEra,
   formatOps,
@@ -190,5 +191,24 @@ describe("race and next games", () => {
     const tie = nextRun({ next: [next(7, "Tue"), next(9, "Wed")], next_records: [[7, 3, 4, null]] });
     expect(tie).toMatchObject({ opponent_id: 9, days: "Wed", record: "0-0" });
     expect(nextRun({ next: [], next_records: [] })).toBeNull();
+  });
+});
+
+describe("entrance", () => {
+  it("staggers only the sections shown and caps the series rows at 900 ms", () => {
+    const series = Array.from({ length: 12 }, (_, i) => ({
+      week: 3,
+      opponent_id: i,
+      opponent: "X",
+      home: true,
+      conference: false,
+      rival: false,
+      games: [],
+      verdict: null,
+    }));
+    const times = entranceTimes(baseReport({ series }));
+    expect([times.at("band"), times.at("tiles"), times.at("results"), times.at("footer")]).toEqual([160, 280, 400, 520]);
+    expect(times.seriesStep).toBe(75);
+    expect(entranceTimes(baseReport()).seriesStep).toBe(90);
   });
 });

@@ -288,9 +288,11 @@ export const footerButton = (r: Pick<WeekReport, "last" | "to_week">) => (r.last
 export function entranceTimes(r: WeekReport) {
   const sections: string[] = ["band", "tiles"];
   if (r.series.length > 0) sections.push("results");
-  if (r.hitters.length > 0 || r.pitcher || r.cold) sections.push("players");
+  if (r.hitters.length > 0 || r.pitcher) sections.push("players");
   if (r.notes.length > 0) sections.push("notes");
-  sections.push("honors", "race", "footer");
+  if (r.honor_hitter || r.honor_pitcher) sections.push("honors");
+  if (raceStarted(r.race)) sections.push("race");
+  sections.push("footer");
   const at = (name: string) => 160 + 120 * Math.max(0, sections.indexOf(name));
   const seriesStep = Math.min(90, 900 / Math.max(1, r.series.length));
   return { at, seriesStep, cardStep: 90, noteStep: 60 };
