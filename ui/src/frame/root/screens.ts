@@ -38,6 +38,9 @@ import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
 // The week report the season opens after each simulated week.
 import { SeasonWeekReport } from "../../season/weekReport/SeasonWeekReport";
+// The league's history and records.
+import { HistoryScreen } from "../../history/HistoryScreen";
+import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -96,6 +99,8 @@ export const screens: ScreenTable = {
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
     career: CareerScreen,
+    history: HistoryScreen,
+    leaderboards: LeaderboardsScreen,
   },
   phases: {
     development: DevelopmentScreen,
