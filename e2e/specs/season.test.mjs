@@ -85,9 +85,9 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   await bar.locator('.confirm-go').click();
   await reach('Regular Season');
 
-  // A week played shows its result, as no weekly report opens in its place.
+  // A week played opens its report in place of the result toast.
   await press('Sim Week 1');
-  await page.locator('.toast', { hasText: /\d+-\d+ overall/ }).waitFor();
+  await page.getByRole('dialog', { name: 'Week 1 report' }).getByRole('button', { name: 'Week 2', exact: true }).click();
 
   // The menu's labels stay whole at every window size.
   for (const size of sizes) {
@@ -100,6 +100,7 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   }
   await page.setViewportSize(sizes[0]);
   await pick('Sim to End of Season');
+  await page.getByRole('dialog', { name: 'Weeks 2–99 report' }).getByRole('button', { name: 'Postseason', exact: true }).click();
   await press('Start Postseason');
   await reach('Postseason');
 

@@ -39,6 +39,8 @@ import { EvaluationScreen } from "../../career/EvaluationScreen";
 // The season reviews of Season Review.
 import { NationalReview } from "../../history/review/NationalReview";
 import { TeamReview } from "../../history/review/TeamReview";
+// The week report the season opens after each simulated week.
+import { SeasonWeekReport } from "../../season/weekReport/SeasonWeekReport";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
 import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
@@ -112,6 +114,7 @@ export const screens: ScreenTable = {
     class_rankings: ClassRankings,
     postseason_wrap: TeamReview,
   },
+  weekReport: SeasonWeekReport,
   profileDialog: PlayerProfileDialog,
   providers: [GamePreviewProvider, CoachProfileProvider],
 };
