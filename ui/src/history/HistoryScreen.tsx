@@ -11,6 +11,8 @@ import { LoadBlock } from "./LoadBlock";
 import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
 import { LeagueView } from "./league/LeagueView";
+import { ProgramHistoryView } from "./program/ProgramHistoryView";
+import { RushmoreView } from "./rushmore/RushmoreView";
 import { TimelineView } from "./timeline/TimelineView";
 import "./history.css";
 
@@ -32,9 +34,9 @@ function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
   switch (view) {
     case "timeline": return <TimelineView {...props} />;
     case "programs": return <LeagueView {...props} />;
-    case "program": return notYet;
+    case "program": return <ProgramHistoryView {...props} />;
     case "hometowns": return <HometownsView {...props} />;
-    case "rushmore": return notYet;
+    case "rushmore": return <RushmoreView {...props} />;
     case "records": return notYet;
     case "awards": return <AwardsView {...props} />;
   }

@@ -36,6 +36,9 @@ import { StandingsScreen } from "../../standings/StandingsScreen";
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
+// The season reviews of Season Review.
+import { NationalReview } from "../../history/review/NationalReview";
+import { TeamReview } from "../../history/review/TeamReview";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
 
@@ -96,6 +99,7 @@ export const screens: ScreenTable = {
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
     career: CareerScreen,
+    national: NationalReview,
     history: HistoryScreen,
   },
   phases: {
@@ -104,6 +108,7 @@ export const screens: ScreenTable = {
     program_investment: BudgetScreen,
     recruiting: RecruitingScreen,
     class_rankings: ClassRankings,
+    postseason_wrap: TeamReview,
   },
   profileDialog: PlayerProfileDialog,
   providers: [GamePreviewProvider, CoachProfileProvider],
