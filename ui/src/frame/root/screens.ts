@@ -41,6 +41,9 @@ import { NationalReview } from "../../history/review/NationalReview";
 import { TeamReview } from "../../history/review/TeamReview";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
+// The Program page and the Conference Summary of Season Review.
+import { MyProgramScreen, ProgramScreen } from "../../program/ProgramPage";
+import { ConferenceSummaryScreen } from "../../program/summary/ConferenceSummaryScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -101,6 +104,9 @@ export const screens: ScreenTable = {
     career: CareerScreen,
     national: NationalReview,
     history: HistoryScreen,
+    program: ProgramScreen,
+    "my-program": MyProgramScreen,
+    "conference-summary": ConferenceSummaryScreen,
   },
   phases: {
     development: DevelopmentScreen,
