@@ -41,6 +41,7 @@ import { NationalReview } from "../../history/review/NationalReview";
 import { TeamReview } from "../../history/review/TeamReview";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
+import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 // The Program page and the Conference Summary of Season Review.
 import { MyProgramScreen, ProgramScreen } from "../../program/ProgramPage";
 import { ConferenceSummaryScreen } from "../../program/summary/ConferenceSummaryScreen";
@@ -107,6 +108,7 @@ export const screens: ScreenTable = {
     program: ProgramScreen,
     "my-program": MyProgramScreen,
     "conference-summary": ConferenceSummaryScreen,
+    leaderboards: LeaderboardsScreen,
   },
   phases: {
     development: DevelopmentScreen,
