@@ -3,14 +3,15 @@
 import { useCallback, useState, type ReactNode } from "react";
 import { api, type Id } from "../frame/api";
 import { Button } from "../frame/Button";
-import { Skeleton } from "../frame/feedback";
+import { Empty, Skeleton } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { Segmented } from "../frame/Segmented";
 import type { RosterReply, ShellScreenProps } from "../frame/shell/types";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import { ProgramHistoryPanel } from "../history/program/ProgramHistoryPanel";
 import { LoadBlock } from "../history/LoadBlock";
-import { OverviewView, RosterView, StatsView, useProgramSchedule, useScheduleView } from "./programViews";
+import { useScheduleTable } from "../season/schedule/scheduleTable";
+import { OverviewView, RosterView, StatsView, useProgramSchedule } from "./programViews";
 import { RivalryPanel } from "./rivalries/RivalryPanel";
 import { RivalsTable } from "./rivalries/RivalsTable";
 import "./program.css";
@@ -41,7 +42,7 @@ function ProgramBody({ programId, version, actions, onBack }: PageProps) {
   const [rival, setRival] = useRivalSelection(programId, version);
   const roster = useKeptLoad(() => api.roster<RosterReply>(programId), `${programId}:${version}`);
   const schedule = useProgramSchedule(programId, version);
-  const scheduleView = useScheduleView(programId, schedule.data);
+  const scheduleView = useScheduleTable(programId, schedule.data);
   const program = roster.data?.program;
 
   let main: ReactNode;
@@ -57,7 +58,7 @@ function ProgramBody({ programId, version, actions, onBack }: PageProps) {
       main = <StatsView programId={programId} version={version} />;
       break;
     case "schedule":
-      main = <LoadBlock load={schedule}>{() => scheduleView.table}</LoadBlock>;
+      main = <LoadBlock load={schedule}>{(rows) => (rows.length === 0 ? <Empty title="No games scheduled" /> : scheduleView.table)}</LoadBlock>;
       detail = scheduleView.detail;
       break;
     case "rivalries":

@@ -1,23 +1,22 @@
-// The views of the Program page other than the rivalries: overview, roster, stats and
-// schedule, each from the same replies and lists as the program's own screens.
+// The overview, roster and stats views of the Program page, each from the same replies
+// and lists as the program's own screens.
 import { useMemo, useState } from "react";
 import { api, type Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
 import { DataTable } from "../frame/DataTable";
-import { Empty, ErrorText, Skeleton } from "../frame/feedback";
+import { Empty } from "../frame/feedback";
 import { EM_DASH } from "../frame/format";
-import { DetailPanel, Section } from "../frame/layout";
+import { Section } from "../frame/layout";
 import type { RosterPlayer, RosterReply, ScheduleRow } from "../frame/shell/types";
 import { StatTile, Tiles } from "../frame/Tiles";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import { GroupControl } from "../offseason/GroupControl";
 import { splitGroups, type Group } from "../offseason/players";
 import { nameColumn, ovrColumn, posColumn, rosterColumns, yearColumn } from "../offseason/rosterColumns";
-import { BoxScorePanel } from "../season/box/BoxScorePanel";
-import { useGamePreview } from "../season/preview/GamePreview";
-import { isPlayed, scheduleColumns, withScheduleRecord, type ScheduleEntry } from "../season/schedule/scheduleRows";
-import { StatSelectors, StatTable } from "../stats/StatTables";
-import type { StatDetail, StatGroup, TeamStatsReply } from "../stats/teamStats";
+import { isPlayed, scheduleColumns, withScheduleRecord } from "../season/schedule/scheduleRows";
+import { StatSelectors } from "../stats/StatTables";
+import { TeamStatsBody } from "../stats/TeamStatsBody";
+import type { StatDetail, StatGroup } from "../stats/teamStats";
 
 export function useProgramSchedule(programId: Id, version: number) {
   return useKeptLoad(() => api.schedule<ScheduleRow[]>(programId), `${programId}:${version}`);
@@ -93,54 +92,12 @@ export function RosterView({ roster }: { roster: RosterReply }) {
 export function StatsView({ programId, version }: { programId: Id; version: number }) {
   const [group, setGroup] = useState<StatGroup>("batting");
   const [detail, setDetail] = useState<StatDetail>("standard");
-  const { data, error } = useKeptLoad(() => api.teamStats<TeamStatsReply>(programId), `${programId}:${version}`);
   return (
     <>
       <div className="toolbar">
         <StatSelectors group={group} detail={detail} onGroup={setGroup} onDetail={setDetail} />
       </div>
-      <ErrorText error={error} />
-      {!data ? (
-        !error && <Skeleton />
-      ) : data.batting.length === 0 ? (
-        <Empty title="No games played" />
-      ) : (
-        <StatTable reply={data} group={group} detail={detail} />
-      )}
+      <TeamStatsBody programId={programId} version={version} group={group} detail={detail} />
     </>
   );
-}
-
-/** The schedule table and, for the detail column, the selected game's box score. */
-export function useScheduleView(programId: Id, rows: readonly ScheduleRow[] | undefined) {
-  const [selected, setSelected] = useState<Id | null>(null);
-  const openPreview = useGamePreview();
-  const entries = useMemo(() => (rows ? withScheduleRecord(rows) : null), [rows]);
-  const played = entries?.filter(isPlayed) ?? [];
-  const shown = played.find((r) => r.id === selected) ?? played[played.length - 1];
-
-  const table =
-    entries === null ? (
-      <Skeleton />
-    ) : entries.length === 0 ? (
-      <Empty title="No games scheduled" />
-    ) : (
-      <DataTable<ScheduleEntry>
-        columns={scheduleColumns}
-        rows={entries}
-        rowKey={(r) => r.id}
-        compact
-        selectedKey={shown?.id ?? null}
-        arrowSkip={(r) => !isPlayed(r)}
-        onSelect={(r) => (isPlayed(r) ? setSelected(r.id) : openPreview(r.id))}
-      />
-    );
-  const detail = shown ? (
-    <BoxScorePanel gameId={shown.id} programId={programId} />
-  ) : (
-    <DetailPanel>
-      <Empty title="No games played" />
-    </DetailPanel>
-  );
-  return { table, detail };
 }
