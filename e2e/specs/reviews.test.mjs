@@ -80,8 +80,14 @@ test('the Team Review shows the season and its mandate, and the phase bar leads 
   assert.equal(Number(total), 50);
   assert.equal(await page.locator('.national-table tbody tr').count(), 50);
   assert.equal(await page.locator('.national-table tbody tr[aria-selected="true"]').count(), 1);
-  await page.getByRole('button', { name: 'All finishes' }).click();
-  await page.getByRole('option', { name: 'Championship Series teams' }).click();
+  // The select closes when the page scrolls: bring it into view first, then open it.
+  const finish = page.getByRole('button', { name: 'All finishes' });
+  await finish.scrollIntoViewIfNeeded();
+  await page.waitForTimeout(300);
+  await finish.click();
+  await page.getByRole('listbox', { name: 'Postseason finish' }).waitFor();
+  // The third choice keeps the teams that reached the final series, whatever the save calls it.
+  await page.getByRole('option').nth(2).click();
   assert.match(await status.textContent(), /^[1-9] of 50 schools$/);
   await shoot(page, 'national-review-table', page.locator('.national-table'));
   await page.getByRole('button', { name: 'Clear filters' }).click();

@@ -66,6 +66,16 @@ test('the national mountain shows four places, next in line and its carvings', a
   await page.locator('.section', { hasText: 'Next in line' }).waitFor();
   await page.locator('.section', { hasText: 'Carvings' }).waitFor();
   await shoot('national');
+
+  // The conference mountain starts at the coach's own conference, with its page a click away.
+  await page.getByRole('group', { name: 'Mountain' }).getByRole('button', { name: 'Conference' }).click();
+  const meta = await call('records_meta');
+  const home = (await call('list_programs')).find((p) => p.id === programId).conference;
+  const own = meta.conferences.find((c) => c.abbrev === home);
+  await page.getByText(`${own.name} · Mount Rushmore`).waitFor();
+  // A link once the conference pages are in reach, plain text before.
+  await page.locator('.rushmore-toolbar').getByText('Conference page').waitFor();
+  await shoot('conference');
   assert.deepEqual(errors, []);
 });
 

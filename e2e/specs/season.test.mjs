@@ -106,6 +106,16 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   await pick('Sim to End of Postseason');
   await press('Season Review');
   await reach('Season Review');
+  // Team Review leads to National Review, and each review screen on to the next, until
+  // the phase itself can advance.
+  await page.getByRole('heading', { name: 'Team Review' }).waitFor();
+  const next = bar.locator('.btn-primary').first();
+  for (let n = 0; n < 6; n++) {
+    const label = (await next.textContent()).trim();
+    if (label === 'Continue to Budget') break;
+    await next.click();
+    await bar.locator('.btn-primary').filter({ hasNotText: label }).first().waitFor();
+  }
   // The coach's points load with the review; unplaced points ask for a second press.
   await page.waitForLoadState('networkidle');
   await press('Continue to Budget');

@@ -1,8 +1,9 @@
 // One program's closed season as `program_history` and `season_review` send it.
 import type { Id } from "../frame/api";
 import { finishLabels } from "../frame/naming";
+import type { Finish } from "./historyReplies";
 
-export type Finish = "none" | "conference" | "regional" | "super" | "cws" | "finals" | "champion";
+export type { Finish };
 
 /** Shallowest to deepest. */
 export const FINISH_ORDER: readonly Finish[] = ["none", "conference", "regional", "super", "cws", "finals", "champion"];

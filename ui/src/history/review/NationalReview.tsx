@@ -117,12 +117,15 @@ function Summary({ rows }: { rows: readonly SeasonRow[] }) {
   );
 }
 
-const finishOptions: { value: FinishFilter; label: string }[] = [
-  { value: "all", label: "All finishes" },
-  { value: "postseason", label: renameTerms("National tournament") },
-  { value: "omaha", label: renameTerms("Omaha teams") },
-  ...[...FINISH_ORDER].reverse().map((f) => ({ value: f, label: f === "none" ? "No Postseason" : finishLabel(f) })),
-];
+/** Built on every render: the labels follow the open save's naming. */
+function finishOptions(): { value: FinishFilter; label: string }[] {
+  return [
+    { value: "all", label: "All finishes" },
+    { value: "postseason", label: renameTerms("National tournament") },
+    { value: "omaha", label: renameTerms("Omaha teams") },
+    ...[...FINISH_ORDER].reverse().map((f) => ({ value: f, label: f === "none" ? "No Postseason" : finishLabel(f) })),
+  ];
+}
 
 function SeasonTable({ rows, programId }: { rows: readonly SeasonRow[]; programId: number }) {
   const [filters, setFilters] = useState<ReviewFilters>(noFilters);
@@ -145,7 +148,7 @@ function SeasonTable({ rows, programId }: { rows: readonly SeasonRow[]; programI
           label="Postseason finish"
           width={200}
           value={filters.finish}
-          options={finishOptions}
+          options={finishOptions()}
           onChange={(finish) => set({ finish })}
         />
         {filtered && (

@@ -1,6 +1,7 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api } from "../../frame/api";
+import { applyNaming } from "../../frame/naming";
 import type { ShellScreenProps } from "../../frame/shell/types";
 import type { TeamStatsReply } from "../../stats/teamStats";
 import { season } from "../testSeasons";
@@ -52,6 +53,20 @@ describe("national review", () => {
     expect(screen.getByText("3 of 4 schools")).toBeInTheDocument();
     fireEvent.click(screen.getByRole("button", { name: "Clear filters" }));
     expect(screen.getByText("4 of 4 schools")).toBeInTheDocument();
+  });
+
+  it("names the finish choices in the open save's terms", async () => {
+    vi.spyOn(api, "seasonReview").mockResolvedValue(rows as never);
+    applyNaming({ series_trip: "Classic", playoff: "Big Dance" });
+    try {
+      render(<NationalReview {...props} />);
+      fireEvent.click(await screen.findByRole("button", { name: "All finishes" }));
+      expect(screen.getByRole("option", { name: "Classic teams" })).toBeInTheDocument();
+      expect(screen.getByRole("option", { name: "Big Dance" })).toBeInTheDocument();
+      expect(screen.getByText("Classic field")).toBeInTheDocument();
+    } finally {
+      applyNaming(null);
+    }
   });
 
   it("leaves the banner out without a champion, and shows a failed load without the placeholder", async () => {

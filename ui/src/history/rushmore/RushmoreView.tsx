@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { api, type Id, type Scope } from "../../frame/api";
 import { Button } from "../../frame/Button";
-import { ConferenceLink } from "../../frame/ConferenceLink";
+import { ConferencePicker } from "../../frame/ConferencePicker";
 import { DataTable, type Column } from "../../frame/DataTable";
 import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
 import { Section } from "../../frame/layout";
@@ -129,22 +129,7 @@ export function RushmoreView({ meta, programId, conferenceId, version }: History
         />
       )}
       {kind === "conference" && (
-        <>
-          <Select
-            label="Conference"
-            width={260}
-            value={conference}
-            onChange={setConference}
-            options={meta.conferences.map((c) => ({
-              value: c.id,
-              label: c.name,
-              sub: c.id === conferenceId ? "Yours" : undefined,
-            }))}
-          />
-          <ConferenceLink conference={title} conferenceId={conference}>
-            Conference page
-          </ConferenceLink>
-        </>
+        <ConferencePicker conferences={meta.conferences} value={conference} onChange={setConference} own={conferenceId} width={260} />
       )}
     </div>
   );
