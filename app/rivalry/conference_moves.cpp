@@ -37,12 +37,6 @@ std::optional<std::int64_t> recent_conference_move(SQLite::Database& db, std::in
   return column_optional_i64(last, 0);
 }
 
-std::optional<std::int64_t> next_invite_year(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
-  const std::optional<std::int64_t> last = recent_conference_move(db, program_id, year);
-  if (!last || year >= *last + kMoveWait) return std::nullopt;
-  return *last + kMoveWait;
-}
-
 std::int64_t current_conference_of_program(SQLite::Database& db, std::int64_t program_id) {
   SQLite::Statement st(db, "SELECT conference_id FROM programs WHERE id = ?1");
   st.bind(1, program_id);
@@ -55,6 +49,12 @@ std::string load_conference_abbrev(SQLite::Database& db, std::int64_t conference
   st.bind(1, conference_id);
   if (!st.executeStep()) throw SQLite::Exception(kNoRowsText);
   return column_text(st, 0);
+}
+
+std::optional<std::int64_t> next_invite_year(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
+  const std::optional<std::int64_t> last = recent_conference_move(db, program_id, year);
+  if (!last || year >= *last + kMoveWait) return std::nullopt;
+  return *last + kMoveWait;
 }
 
 }  // namespace hm::app

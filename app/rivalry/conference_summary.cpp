@@ -8,6 +8,7 @@
 
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"
+#include "engine/history/season_outcome.hpp"
 #include "engine/invites/conference_invites.hpp"
 
 namespace hm::app {
@@ -77,8 +78,8 @@ std::vector<ConferenceSummaryRow> load_conference_summary(SQLite::Database& db, 
     b.tally.count += 1;
     b.tally.sum += column_i64(seasons, 1);
     const engine::SeasonFinish f = engine::parse_finish(column_text(seasons, 2)).value_or(engine::SeasonFinish::none);
-    if (f > engine::SeasonFinish::conference) ++b.bids;
-    if (f > engine::SeasonFinish::super) ++b.omaha;
+    if (engine::made_tournament(f)) ++b.bids;
+    if (engine::reached_cws(f)) ++b.omaha;
     b.best = std::max(b.best, f);
   }
 

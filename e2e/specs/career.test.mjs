@@ -49,6 +49,9 @@ function copyWithInvite(file, copy, year, user) {
        UPDATE evaluations SET outcome = 'kept' WHERE year = ${year} AND program_id = ${user};
        INSERT INTO conference_invites (year, program_id, conference_id, from_conference_id, swap_id, exit_fee)
        VALUES (${year}, ${user}, ${to.id}, ${home}, ${swap.id}, 1050000);`);
+  // Listed after the first save until its own test moves it to the top.
+  const earlier = Date.now() / 1000 - 3600;
+  utimesSync(copy, earlier, earlier);
   return { abbrev: to.abbrev, from: from.abbrev, swap: swap.school, copy };
 }
 
