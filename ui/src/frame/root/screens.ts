@@ -44,6 +44,9 @@ import { SeasonWeekReport } from "../../season/weekReport/SeasonWeekReport";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
 import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
+// The Program page and the Conference Summary of Season Review.
+import { MyProgramScreen, ProgramScreen } from "../../program/ProgramPage";
+import { ConferenceSummaryScreen } from "../../program/summary/ConferenceSummaryScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -104,6 +107,9 @@ export const screens: ScreenTable = {
     career: CareerScreen,
     national: NationalReview,
     history: HistoryScreen,
+    program: ProgramScreen,
+    "my-program": MyProgramScreen,
+    "conference-summary": ConferenceSummaryScreen,
     leaderboards: LeaderboardsScreen,
   },
   phases: {
