@@ -1,10 +1,9 @@
 // The column set of a table of closed seasons: the program history's season
 // table and the National Review's table of every program.
-import { ConferenceLink } from "../../frame/ConferenceLink";
 import type { Column } from "../../frame/DataTable";
 import { EM_DASH, formatOrdinal } from "../../frame/format";
-import { ProgramLink } from "../../frame/ProgramLink";
 import { Delta } from "../../frame/Rating";
+import { conferenceColumn, schoolColumn } from "../historyColumns";
 import { finishLabel, finishRank, type SeasonRow } from "../seasonRow";
 
 /** Below every real rank when sorted best first; a missing rank counts as infinitely large. */
@@ -21,26 +20,8 @@ export function formatRunDiff(diff: number): string {
 
 /** Every column sorts; the numeric ones put the best team first on their first (descending) click. */
 export const SeasonColumns: ReadonlyArray<Column<SeasonRow>> = [
-  {
-    key: "school",
-    label: "School",
-    sort: (r) => r.school,
-    render: (r) => (
-      <b>
-        <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
-      </b>
-    ),
-  },
-  {
-    key: "conf",
-    label: "Conference",
-    sort: (r) => r.conference,
-    render: (r) => (
-      <span className="muted">
-        <ConferenceLink conference={r.conference} />
-      </span>
-    ),
-  },
+  schoolColumn<SeasonRow>(),
+  conferenceColumn<SeasonRow>("Conference"),
   {
     key: "rec",
     label: "W-L",
