@@ -13,11 +13,7 @@ const sizes = [{ width: 1400, height: 900 }, { width: 1280, height: 800 }, { wid
 let server;
 let browser;
 
-async function call(name, args = {}) {
-  const { status, body } = await server.invoke(name, args);
-  assert.equal(status, 200, `${name}: ${JSON.stringify(body)}`);
-  return body;
-}
+const call = (name, args) => server.call(name, args);
 
 before(async () => {
   server = await startServer();

@@ -18,11 +18,7 @@ let page;
 let errors;
 let programId;
 
-async function call(name, args = {}) {
-  const { status, body } = await server.invoke(name, args);
-  assert.equal(status, 200, `${name}: ${JSON.stringify(body)}`);
-  return body;
-}
+const call = (name, args) => server.call(name, args);
 
 before(async () => {
   server = await startServer();

@@ -15,11 +15,7 @@ let server;
 let browser;
 let years;
 
-async function call(name, args = {}) {
-  const { status, body } = await server.invoke(name, args);
-  assert.equal(status, 200, `${name}: ${JSON.stringify(body)}`);
-  return body;
-}
+const call = (name, args) => server.call(name, args);
 
 // One whole season, then the second played through to its wrap-up.
 before(async () => {

@@ -17,11 +17,7 @@ let page;
 let errors;
 let programId;
 
-async function call(name, args = {}) {
-  const { status, body } = await server.invoke(name, args);
-  assert.equal(status, 200, `${name}: ${JSON.stringify(body)}`);
-  return body;
-}
+const call = (name, args) => server.call(name, args);
 
 async function shoot(name) {
   for (const size of sizes) {

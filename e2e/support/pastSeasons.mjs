@@ -3,11 +3,7 @@
 import assert from 'node:assert/strict';
 
 export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons') {
-  const call = async (command, args = {}) => {
-    const { status, body } = await server.invoke(command, args);
-    assert.equal(status, 200, `${command}: ${JSON.stringify(body)}`);
-    return body;
-  };
+  const call = (command, args) => server.call(command, args);
   const fifty = await call('universe_detail', { id: 'builtin-fifty' });
   await call('create_save', { name, universe: fifty, rules: { field: 16 } });
   const program = (await call('list_programs'))[0];

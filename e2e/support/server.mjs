@@ -32,6 +32,12 @@ export async function startServer({ dataHome } = {}) {
       });
       return { status: res.status, body: await res.json() };
     },
+    // The same for a call that must succeed: resolves its reply, or throws with the error.
+    async call(name, args = {}) {
+      const { status, body } = await this.invoke(name, args);
+      if (status !== 200) throw new Error(`${name}: ${status} ${JSON.stringify(body)}`);
+      return body;
+    },
     async stop() {
       if (child.exitCode === null) {
         const done = new Promise((ok) => child.once('exit', ok));
