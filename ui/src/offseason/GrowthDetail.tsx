@@ -1,15 +1,13 @@
 // The Development screen's side panel: how the selected player's overall moved and why.
-import { api } from "../frame/api";
-import { OverallBars, Waterfall } from "../frame/charts";
-import { useContainerWidth } from "../frame/charts/useContainerWidth";
+import { Waterfall } from "../frame/charts";
 import { Empty } from "../frame/feedback";
 import { DetailPanel, Section } from "../frame/layout";
 import { Delta, GradeBadge, Rating } from "../frame/Rating";
 import type { RosterReply } from "../frame/shell/types";
 import { StatTile, Tiles } from "../frame/Tiles";
-import { useLoad } from "../frame/useLoad";
+import { OvrHistoryChart } from "../stats/OvrHistoryChart";
 import { gainText } from "./developmentColumns";
-import { growthLine, type GrowthFactors, type HistoryPoint, type ReportPlayer } from "./developmentReport";
+import { growthLine, type GrowthFactors, type ReportPlayer } from "./developmentReport";
 import { DetailHero } from "./PlayerDetail";
 import { ratingDisplayName } from "./players";
 
@@ -30,22 +28,6 @@ function HowHeGotThere({ player, factors }: { player: ReportPlayer; factors: Gro
       <p className="dev-line muted">
         {growthLine(player, factors).map((part, i) => (part.bold ? <b key={i}>{part.text}</b> : part.text))}
       </p>
-    </Section>
-  );
-}
-
-function OvrBySeason({ playerId, version }: { playerId: number; version: number }) {
-  const history = useLoad(() => api.playerHistory<HistoryPoint[]>(playerId), [playerId, version]);
-  const [ref, width] = useContainerWidth<HTMLDivElement>();
-  // Without at least two seasons (or without the command) there is nothing to draw.
-  if (!history.data || history.data.length < 2) return null;
-  return (
-    <Section label="OVR by season">
-      <div ref={ref} className="dev-ovr">
-        {width != null && width > 0 && (
-          <OverallBars width={width} points={history.data.map((h) => ({ label: String(h.year), value: h.ovr }))} />
-        )}
-      </div>
     </Section>
   );
 }
@@ -97,7 +79,7 @@ export function GrowthDetail({ player, roster, version }: GrowthDetailProps) {
           </ul>
         </Section>
       )}
-      <OvrBySeason playerId={player.player_id} version={version} />
+      <OvrHistoryChart playerId={player.player_id} version={version} />
     </DetailPanel>
   );
 }

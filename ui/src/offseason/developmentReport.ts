@@ -64,10 +64,6 @@ export interface DevelopmentReport {
   program: ProgramGrowth | null;
 }
 
-export interface HistoryPoint {
-  year: number;
-  ovr: number;
-}
 
 export function gainOf(p: ReportPlayer): number {
   return p.factors ? p.factors.gain : p.ovr_after - p.ovr_before;

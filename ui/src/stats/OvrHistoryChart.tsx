@@ -3,6 +3,7 @@
 import { useEffect, useState } from "react";
 import { api, type Id } from "../frame/api";
 import { OverallBars } from "../frame/charts";
+import { useContainerWidth } from "../frame/charts/useContainerWidth";
 import { Section } from "../frame/layout";
 
 export interface OvrPoint {
@@ -23,11 +24,15 @@ export function OvrHistoryChart({ playerId, version }: { playerId: Id; version?:
       current = false;
     };
   }, [playerId, version]);
+  // The bars fill the panel once it is measured.
+  const [ref, width] = useContainerWidth<HTMLDivElement>();
   const points = slot?.id === playerId ? slot.points : [];
   if (points.length < 2) return null;
   return (
     <Section label="OVR by season">
-      <OverallBars points={points.map((p) => ({ label: String(p.year), value: p.ovr }))} />
+      <div ref={ref} className="ovr-history">
+        <OverallBars width={width ?? undefined} points={points.map((p) => ({ label: String(p.year), value: p.ovr }))} />
+      </div>
     </Section>
   );
 }
