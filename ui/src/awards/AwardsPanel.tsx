@@ -3,12 +3,11 @@
 import { useState } from "react";
 import { api, type Id } from "../frame/api";
 import { Button } from "../frame/Button";
-import { ConferenceLink } from "../frame/ConferenceLink";
+import { ConferencePicker } from "../frame/ConferencePicker";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
 import { ProgramLink } from "../frame/ProgramLink";
-import { Select } from "../frame/Select";
 import { Stepper } from "../frame/Stepper";
 import { useLoad } from "../frame/useLoad";
 import { awardNames, SINGLE_AWARDS } from "./awardLabels";
@@ -131,24 +130,7 @@ export function AwardsPanel({ awardYears, conferences, userProgramId, conference
             label={chosen?.name ?? "Conference"}
             actions={
               !fixed && (
-                <>
-                  <Select<Id>
-                    label="Conference"
-                    width={240}
-                    value={conference}
-                    options={conferences.map((c) => ({
-                      value: c.id,
-                      label: c.name,
-                      sub: c.id === conferenceId ? "Yours" : undefined,
-                    }))}
-                    onChange={setConference}
-                  />
-                  {chosen && (
-                    <ConferenceLink conference={chosen.abbrev} conferenceId={chosen.id}>
-                      Conference page
-                    </ConferenceLink>
-                  )}
-                </>
+                <ConferencePicker conferences={conferences} value={conference} onChange={setConference} own={conferenceId} />
               )
             }
           >

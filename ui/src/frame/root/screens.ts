@@ -36,6 +36,8 @@ import { StandingsScreen } from "../../standings/StandingsScreen";
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
+// The league's history and records.
+import { HistoryScreen } from "../../history/HistoryScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -94,6 +96,7 @@ export const screens: ScreenTable = {
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
     career: CareerScreen,
+    history: HistoryScreen,
   },
   phases: {
     development: DevelopmentScreen,

@@ -1,0 +1,35 @@
+// A fifty-program league played through several whole seasons by commands, left in the
+// next preseason; the save is closed again so a page can load it.
+import assert from 'node:assert/strict';
+
+export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons') {
+  const call = async (command, args = {}) => {
+    const { status, body } = await server.invoke(command, args);
+    assert.equal(status, 200, `${command}: ${JSON.stringify(body)}`);
+    return body;
+  };
+  const fifty = await call('universe_detail', { id: 'builtin-fifty' });
+  await call('create_save', { name, universe: fifty, rules: { field: 16 } });
+  const program = (await call('list_programs'))[0];
+  await call('choose_program', {
+    programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
+  });
+  const first = (await call('game_state')).year;
+  for (let step = 0; step < 12 * seasons; step++) {
+    const state = await call('game_state');
+    if (state.year === first + seasons && state.phase === 'preseason') break;
+    if (state.phase === 'regular_season' || state.phase === 'postseason') await call('sim', { scope: 'phase' });
+    if (state.phase === 'recruiting') {
+      // The weeks run on until signing may finish.
+      for (let week = 0; (await server.invoke('finish_signing')).status !== 200; week++) {
+        assert.ok(week < 40, 'recruiting never lets signing finish');
+        await call('end_recruiting_week');
+      }
+    }
+    await call('advance');
+  }
+  const state = await call('game_state');
+  assert.equal(state.year, first + seasons);
+  await call('close_save');
+  return { state, programId: program.id };
+}

@@ -1,0 +1,11 @@
+// A program named on the history tables: a program link, the user's own highlighted.
+import type { Id } from "../frame/api";
+import { ProgramLink } from "../frame/ProgramLink";
+import type { SeasonStanding } from "./historyReplies";
+
+export function HistorySchool({ standing, programId, bold = false }: { standing: SeasonStanding | null; programId: Id; bold?: boolean }) {
+  if (!standing) return <span className="faint">—</span>;
+  const link = <ProgramLink id={standing.program_id}>{standing.school}</ProgramLink>;
+  const shown = bold ? <b>{link}</b> : link;
+  return standing.program_id === programId ? <span className="history-mine">{shown}</span> : shown;
+}

@@ -1,0 +1,149 @@
+// The all-time program ledger: every program's record, titles and runs.
+import { useState } from "react";
+import { api } from "../../frame/api";
+import { ConferenceLink } from "../../frame/ConferenceLink";
+import { DataTable, type Column } from "../../frame/DataTable";
+import { Empty } from "../../frame/feedback";
+import { formatSigned } from "../../frame/format";
+import { finishLabels, renameTerms } from "../../frame/naming";
+import { ProgramLink } from "../../frame/ProgramLink";
+import { SearchInput } from "../../frame/SearchInput";
+import { Select } from "../../frame/Select";
+import { useKeptLoad } from "../../frame/useKeptLoad";
+import { LoadBlock } from "../LoadBlock";
+import type { HistoryViewProps } from "../historyTypes";
+import type { LedgerRow } from "../historyReplies";
+import { bestSort, conferenceChoices, ledgerPct, ledgerRows, ledgerStatus } from "./ledgerRules";
+
+type CountKey = "titles" | "finals" | "omaha" | "tourneys" | "conf_titles" | "conf_tourneys";
+
+function count(key: CountKey, label: string, title: string, hide?: 1 | 2): Column<LedgerRow> {
+  return {
+    key,
+    label,
+    title,
+    hide,
+    align: "right",
+    sort: (r) => r[key],
+    render: (r) => <span className={r[key] === 0 ? "num faint" : "num"}>{r[key]}</span>,
+  };
+}
+
+function Delta({ row }: { row: LedgerRow }) {
+  const d = row.prestige - row.prestige_start;
+  return <span className={d > 0 ? "good" : d < 0 ? "bad" : "muted"}>{formatSigned(d)}</span>;
+}
+
+function ledgerColumns(): Column<LedgerRow>[] {
+  return [
+    {
+      key: "school",
+      label: "School",
+      sort: (r) => r.school,
+      render: (r) => (
+        <b>
+          <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+        </b>
+      ),
+    },
+    {
+      key: "conf",
+      label: "Conf",
+      sort: (r) => r.conference,
+      render: (r) => (
+        <span className="muted">
+          <ConferenceLink conference={r.conference} />
+        </span>
+      ),
+    },
+    {
+      key: "wl",
+      label: "W-L",
+      align: "right",
+      sort: (r) => r.w,
+      render: (r) => (
+        <span className="num">
+          {r.w}-{r.l}
+        </span>
+      ),
+    },
+    {
+      key: "pct",
+      label: "Pct",
+      align: "right",
+      sort: (r) => r.w / Math.max(1, r.w + r.l),
+      render: (r) => <span className="num">{ledgerPct(r.w, r.l)}</span>,
+    },
+    count("titles", "Titles", "National titles"),
+    count("finals", "Finals", renameTerms("CWS Finals reached"), 2),
+    count("omaha", renameTerms("CWS"), renameTerms("College World Series trips")),
+    count("tourneys", renameTerms("NCAA"), renameTerms("National tournament appearances")),
+    count("conf_titles", "Conf", "Regular-season conference titles", 1),
+    count("conf_tourneys", "Tourn", "Conference tournament titles", 1),
+    {
+      key: "best",
+      label: "Best finish",
+      hide: 2,
+      sort: bestSort,
+      render: (r) =>
+        r.best === "none" ? (
+          <span className="faint">—</span>
+        ) : (
+          <span>
+            {finishLabels[r.best]} <span className="faint num">{r.best_year}</span>
+          </span>
+        ),
+    },
+    {
+      key: "prestige",
+      label: "Prestige",
+      title: "Now, and the change since the first season",
+      align: "right",
+      sort: (r) => r.prestige,
+      render: (r) => (
+        <span className="num">
+          {r.prestige} <Delta row={r} />
+        </span>
+      ),
+    },
+  ];
+}
+
+function Ledger({ rows, meta, programId }: { rows: LedgerRow[]; meta: HistoryViewProps["meta"]; programId: HistoryViewProps["programId"] }) {
+  const [search, setSearch] = useState("");
+  const [conference, setConference] = useState("all");
+  if (rows.length === 0) return <Empty title="No completed seasons" />;
+  const shown = ledgerRows(rows, conference, search);
+  return (
+    <>
+      <div className="toolbar">
+        <SearchInput value={search} onChange={setSearch} placeholder="School" width={220} />
+        <Select<string>
+          label="Conference"
+          width={220}
+          value={conference}
+          options={conferenceChoices(rows, meta)}
+          onChange={setConference}
+        />
+        <span className="toolbar-end muted">{ledgerStatus(shown.length, rows)}</span>
+      </div>
+      {shown.length === 0 ? (
+        <Empty title="No matching programs" />
+      ) : (
+        <DataTable
+          className="history-ledger"
+          compact
+          columns={ledgerColumns()}
+          rows={shown}
+          rowKey={(r) => r.program_id}
+          selectedKey={programId}
+        />
+      )}
+    </>
+  );
+}
+
+export function LeagueView({ meta, programId, version }: HistoryViewProps) {
+  const load = useKeptLoad(() => api.programLedger<LedgerRow[]>(), String(version));
+  return <LoadBlock load={load}>{(rows) => <Ledger rows={rows} meta={meta} programId={programId} />}</LoadBlock>;
+}
