@@ -7,6 +7,7 @@
 #include "app/save/game_row.hpp"
 #include "app/save/json_forms.hpp"
 #include "app/season/season_results.hpp"
+#include "app/stats/league_totals.hpp"
 #include "app/stats/season_line_json.hpp"
 #include "app/stats/team_season_lines.hpp"
 #include "app/team_stats/team_totals.hpp"
@@ -36,6 +37,20 @@ void add_column_texts(json::object& o, const TeamStatColumn& c) {
   o["title"] = c.title;
   o["group"] = c.group;
   o["kind"] = c.kind;
+}
+
+// The years whose team totals are whole: every rolled-up year and the live one. A past
+// year without season rows would be summed from box lines the preseason has pruned.
+constexpr const char* kWholeYears =
+    "SELECT DISTINCT year FROM player_seasons UNION "
+    "SELECT year FROM games WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY year DESC";
+
+json::array whole_years(SQLite::Database& db, std::int64_t current_year) {
+  json::array out;
+  SQLite::Statement q(db, kWholeYears);
+  q.bind(1, current_year);
+  while (q.executeStep()) out.push_back(column_i64(q, 0));
+  return out;
 }
 
 json::array column_table() {
@@ -84,8 +99,10 @@ json::value team_ranks_reply(SQLite::Database& db, std::int64_t program_id) {
 }
 
 json::value league_team_stats_reply(SQLite::Database& db, std::optional<std::int64_t> season) {
-  const std::int64_t year = season ? *season : load_game_row(db).year;
-  const TeamTotalsMap totals = team_totals(db, year);
+  const std::int64_t current_year = load_game_row(db).year;
+  const std::int64_t year = season ? *season : current_year;
+  const bool whole = year >= current_year || season_archived(db, year);
+  const TeamTotalsMap totals = whole ? team_totals(db, year) : TeamTotalsMap{};
   const SeasonResults results = load_season_results(db, year);
 
   json::array teams;
@@ -114,6 +131,7 @@ json::value league_team_stats_reply(SQLite::Database& db, std::optional<std::int
   json::object out;
   out["columns"] = column_table();
   out["teams"] = std::move(teams);
+  out["years"] = whole_years(db, current_year);
   return out;
 }
 

@@ -17,7 +17,9 @@ namespace hm::app {
 // not played (or is no program).
 boost::json::value team_ranks_reply(SQLite::Database& db, std::int64_t program_id);
 
-// league_team_stats: {columns, teams} of the season, or of the current year when none.
+// league_team_stats: {columns, teams, years} of the season, or of the current year when none.
+// `years` lists the seasons whose totals are whole, newest first; a past season outside it
+// answers no teams rather than the remains of its pruned box lines.
 boost::json::value league_team_stats_reply(SQLite::Database& db, std::optional<std::int64_t> season);
 
 // team_stats: {batting, pitching, fielding} of the program in the current year.

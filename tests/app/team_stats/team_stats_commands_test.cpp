@@ -114,6 +114,7 @@ TEST_F(TeamStatsCommands, LeagueTeamStatsListsEveryProgramThatPlayed) {
   EXPECT_EQ(teams[2].at("conference_id").as_int64(), 1);
   EXPECT_EQ(teams[1].at("values").as_array().size(), 14u);
   EXPECT_DOUBLE_EQ(teams[1].at("values").as_array()[0].as_double(), 0.5);
+  EXPECT_EQ(json::serialize(reply.at("years")), "[2027]");
 
   const json::value future = ok("league_team_stats", R"({"season":2031})");
   EXPECT_EQ(future.at("columns").as_array().size(), 14u);
@@ -139,6 +140,17 @@ TEST_F(TeamStatsCommands, AClosedYearOutlivesItsPrunedBoxLines) {
   prune_old_box_lines(*save, 2027, std::nullopt);
   ASSERT_EQ(save->execAndGet("SELECT COUNT(*) FROM batting_lines").getInt64(), 0);
   EXPECT_EQ(write_reply(ok("league_team_stats", R"({"season":2027})")), live);
+}
+
+// A past year that was never rolled up keeps only the user's box lines after the prune: it
+// is neither offered nor shown from what is left.
+TEST_F(TeamStatsCommands, APastYearWithoutSeasonRowsIsNotOffered) {
+  save->exec("UPDATE game SET year = 2028, phase = 'preseason'");
+  prune_old_box_lines(*save, 2027, 1);
+  ASSERT_GT(save->execAndGet("SELECT COUNT(*) FROM batting_lines").getInt64(), 0);
+  const json::value pruned = ok("league_team_stats", R"({"season":2027})");
+  EXPECT_TRUE(pruned.at("teams").as_array().empty());
+  EXPECT_EQ(json::serialize(pruned.at("years")), "[]");
 }
 
 TEST_F(TeamStatsCommands, TeamStatsHasThePlayersTablesOfTheCurrentYear) {

@@ -11,6 +11,7 @@ import { LoadBlock } from "./LoadBlock";
 import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
 import { LeagueView } from "./league/LeagueView";
+import { RecordBookView } from "./records/RecordBookView";
 import { TimelineView } from "./timeline/TimelineView";
 import "./history.css";
 
@@ -35,7 +36,7 @@ function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
     case "program": return notYet;
     case "hometowns": return <HometownsView {...props} />;
     case "rushmore": return notYet;
-    case "records": return notYet;
+    case "records": return <RecordBookView {...props} />;
     case "awards": return <AwardsView {...props} />;
   }
 }

@@ -38,6 +38,7 @@ import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
+import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -97,6 +98,7 @@ export const screens: ScreenTable = {
     evaluation: EvaluationScreen,
     career: CareerScreen,
     history: HistoryScreen,
+    leaderboards: LeaderboardsScreen,
   },
   phases: {
     development: DevelopmentScreen,

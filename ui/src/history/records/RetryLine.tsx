@@ -1,0 +1,12 @@
+// A failed load's error text with its own retry button.
+import { Button } from "../../frame/Button";
+import { ErrorText } from "../../frame/feedback";
+
+export function RetryLine({ error, retry, label }: { error: unknown; retry: () => void; label: string }) {
+  return (
+    <>
+      <ErrorText error={error} />
+      <Button onClick={retry}>{label}</Button>
+    </>
+  );
+}
