@@ -36,6 +36,9 @@ import { StandingsScreen } from "../../standings/StandingsScreen";
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
+// The conference page and the season's promotion and relegation.
+import { ConferencePage } from "../../conference/ConferencePage";
+import { PromotionScreen } from "../../promotion/PromotionScreen";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
 import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
@@ -97,6 +100,8 @@ export const screens: ScreenTable = {
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
     career: CareerScreen,
+    conference: ConferencePage,
+    promotion: PromotionScreen,
     history: HistoryScreen,
     leaderboards: LeaderboardsScreen,
   },
