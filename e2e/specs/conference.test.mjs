@@ -103,6 +103,7 @@ test('a conference link opens the seven tabs with the zone bars and the members\
   await tabs(page).getByRole('button', { name: 'Leaders' }).click();
   await page.getByRole('group', { name: 'Conference leaders' }).waitFor();
   await page.locator('.leader-grid').first().waitFor();
+  await shoot(page, 'conference-leaders');
   await tabs(page).getByRole('button', { name: 'History' }).click();
   await page.getByText('No completed seasons').waitFor();
   await tabs(page).getByRole('button', { name: 'Awards' }).click();
