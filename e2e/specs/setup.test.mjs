@@ -206,9 +206,25 @@ test('a new game from the rules to a chosen program, a swap and the season', asy
   await page.screenshot({ path: out('schedule-swaps.png') });
   assert.deepEqual(errors, []);
 
-  // The action bar alone carries the season through roster turnover, the recruiting weeks
-  // and signing day into the next preseason.
-  await walkSeason(page, bar);
+  // The season starts, and the coach manages its first game in person.
+  await bar.getByRole('button', { name: 'Start Season' }).click();
+  const armed = bar.locator('.confirm-go');
+  if (await armed.waitFor({ timeout: 1000 }).then(() => true, () => false)) await armed.click();
+  await bar.getByRole('button', { name: 'Play Next Game' }).click();
+  await page.getByRole('button', { name: 'Play Ball' }).click({ timeout: 60000 });
+  await page.getByRole('button', { name: 'Sim to End' }).click();
+  await page.getByRole('button', { name: 'Staff Finishes It' }).click();
+  await page.getByRole('heading', { name: 'Final' }).waitFor();
+  await page.screenshot({ path: out('season-game-day.png') });
+  await page.evaluate(() => document.activeElement instanceof HTMLElement && document.activeElement.blur());
+  await page.keyboard.press('Enter');
+  await page.getByRole('heading', { name: 'Final' }).waitFor({ state: 'detached' });
+
+  // The action bar alone carries the rest of the season through roster turnover, the
+  // recruiting weeks and signing day into the next preseason, with a picture of each screen.
+  let step = 0;
+  const shot = (label) => page.screenshot({ path: out(`season-${String(++step).padStart(2, '0')}-${label.replace(/\W+/g, '-')}.png`) });
+  await walkSeason(page, bar, null, { shot });
   const { body } = await server.invoke('game_state', {});
   assert.equal(body.phase, 'preseason');
   assert.equal(body.year, 2028);

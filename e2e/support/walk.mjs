@@ -3,8 +3,9 @@ import assert from 'node:assert/strict';
 
 // Presses the main action (or runs a sim menu to its end) until the next
 // preseason arrives, or until the phase named `stopAt` begins; a button that
-// keeps coming back means the walk is stuck.
-export async function walkSeason(page, bar, stopAt = null) {
+// keeps coming back means the walk is stuck. `shot(label)`, when given, is called after
+// each action has settled, to take a picture of the screen it led to.
+export async function walkSeason(page, bar, stopAt = null, { shot } = {}) {
   const menuEnd = /^Sim to End of (Season|Postseason)$/;
   const pressed = [];
   const stop = stopAt && page.locator('.cycle li[aria-current="step"]', { hasText: new RegExp(`^${stopAt}$`) });
@@ -43,6 +44,7 @@ export async function walkSeason(page, bar, stopAt = null) {
       }, () => settle(page));
     }
     pressed.push(label);
+    if (shot) await shot(label);
     if (process.env.HM_E2E_TRACE) console.error(`walk: ${label}`);
     assert.ok(pressed.filter((l) => l === label).length < 5, `the walk is stuck at ${label}: ${pressed.join(', ')}`);
   }
