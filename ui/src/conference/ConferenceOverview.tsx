@@ -1,4 +1,5 @@
 // The conference page's overview: figures, members, the race, the national picture and roster strength.
+import type { ReactNode } from "react";
 import type { Id } from "../frame/api";
 import { Button } from "../frame/Button";
 import { Empty } from "../frame/feedback";
@@ -25,6 +26,27 @@ export interface ConferenceOverviewProps {
   members: readonly Member[];
   programId: Id;
   onTab: (tab: string) => void;
+}
+
+function TabButton({ label, onClick }: { label: string; onClick: () => void }) {
+  return (
+    <Button size="sm" variant="quiet" onClick={onClick}>
+      {label}
+    </Button>
+  );
+}
+
+function ProgramList({ items, programId }: { items: { id: Id; school: string; end: ReactNode }[]; programId: Id }) {
+  return (
+    <ul className="conf-list">
+      {items.map((item) => (
+        <li key={item.id} className={item.id === programId ? "mine" : undefined}>
+          <ProgramLink id={item.id}>{item.school}</ProgramLink>
+          {item.end}
+        </li>
+      ))}
+    </ul>
+  );
 }
 
 export function ConferenceOverview({ block, standings, members, programId, onTab }: ConferenceOverviewProps) {
@@ -59,11 +81,7 @@ export function ConferenceOverview({ block, standings, members, programId, onTab
       </div>
       <Section
         label="Conference race"
-        actions={
-          <Button size="sm" variant="quiet" onClick={() => onTab("standings")}>
-            Full standings
-          </Button>
-        }
+        actions={<TabButton label="Full standings" onClick={() => onTab("standings")} />}
       >
         <p className="conf-race muted">
           {leader && conferencePlayStarted(block) ? (
@@ -81,34 +99,28 @@ export function ConferenceOverview({ block, standings, members, programId, onTab
           {ranked.length === 0 ? (
             <Empty title="No RPI rankings yet" />
           ) : (
-            <ul className="conf-list">
-              {ranked.slice(0, 5).map((r) => (
-                <li key={r.program_id} className={r.program_id === programId ? "mine" : undefined}>
-                  <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
+            <ProgramList
+              programId={programId}
+              items={ranked.slice(0, 5).map((r) => ({
+                id: r.program_id,
+                school: r.school,
+                end: (
                   <span className="num muted">
                     RPI {r.rpi_rank} · {r.w}-{r.l}
                   </span>
-                </li>
-              ))}
-            </ul>
+                ),
+              }))}
+            />
           )}
         </Section>
         <Section
           label="Roster strength"
-          actions={
-            <Button size="sm" variant="quiet" onClick={() => onTab("programs")}>
-              All programs
-            </Button>
-          }
+          actions={<TabButton label="All programs" onClick={() => onTab("programs")} />}
         >
-          <ul className="conf-list">
-            {strongestMembers(members).map((m) => (
-              <li key={m.id} className={m.id === programId ? "mine" : undefined}>
-                <ProgramLink id={m.id}>{m.school}</ProgramLink>
-                <Rating value={m.team_ovr} />
-              </li>
-            ))}
-          </ul>
+          <ProgramList
+            programId={programId}
+            items={strongestMembers(members).map((m) => ({ id: m.id, school: m.school, end: <Rating value={m.team_ovr} /> }))}
+          />
         </Section>
       </div>
     </>

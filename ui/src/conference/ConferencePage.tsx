@@ -3,7 +3,7 @@ import { useState, type ReactNode } from "react";
 import { AwardsPanel } from "../awards/AwardsPanel";
 import { api } from "../frame/api";
 import { Button } from "../frame/Button";
-import { Empty, ErrorText, Skeleton } from "../frame/feedback";
+import { Empty, Skeleton } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { Segmented } from "../frame/Segmented";
 import { Select } from "../frame/Select";
@@ -13,6 +13,7 @@ import { ConferenceHistoryTable } from "../history/conference/ConferenceHistoryT
 import type { RecordsMeta } from "../history/historyTypes";
 import { RecordsPanel } from "../history/records/RecordsPanel";
 import type { PanelMode } from "../history/records/leaders";
+import { RetryLine } from "../history/records/RetryLine";
 import type { ConferenceStandings } from "../standings/types";
 import { ConferenceOverview } from "./ConferenceOverview";
 import { ConferencePrograms } from "./ConferencePrograms";
@@ -85,12 +86,7 @@ export function ConferencePage(props: ShellScreenProps) {
 
   let body: ReactNode;
   if (loaded.error) {
-    body = (
-      <>
-        <ErrorText error={loaded.error} />
-        <Button onClick={loaded.retry}>Retry conference</Button>
-      </>
-    );
+    body = <RetryLine error={loaded.error} retry={loaded.retry} label="Retry conference" />;
   } else if (!data) {
     body = <Skeleton />;
   } else if (!block) {

@@ -2,12 +2,12 @@
 // all of them or conference games only, with the chosen final's box score.
 import { useState, type ReactNode } from "react";
 import { api, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { Empty, ErrorText, Skeleton } from "../frame/feedback";
+import { Empty, Skeleton } from "../frame/feedback";
 import { DetailPanel, FrameBody, Page } from "../frame/layout";
 import { Segmented } from "../frame/Segmented";
 import { Select } from "../frame/Select";
 import { useLoad } from "../frame/useLoad";
+import { RetryLine } from "../history/records/RetryLine";
 import { BoxScorePanel } from "../season/box/BoxScorePanel";
 import { ScoreCard, WEEK_OPTIONS, type NationalGame } from "../season/scoreboard/ScoreboardScreen";
 import type { ConferenceStandings } from "../standings/types";
@@ -46,12 +46,7 @@ export function ConferenceScoreboard({ block, programId, week: frameWeek, versio
 
   let body: ReactNode;
   if (games.error) {
-    body = (
-      <>
-        <ErrorText error={games.error} />
-        <Button onClick={games.retry}>Retry games</Button>
-      </>
-    );
+    body = <RetryLine error={games.error} retry={games.retry} label="Retry games" />;
   } else if (!games.data) {
     body = <Skeleton />;
   } else if (shown.length === 0) {
