@@ -182,6 +182,11 @@ test('roster turnover: the departing seniors, a cut, and Finances read-only', as
   const hitters = seniors.filter((p) => !['SP', 'RP'].includes(p.position));
   const figure = (label) => page.locator('.page .stat', { hasText: label }).locator('.value');
   await until(async () => (await figure('Departing').textContent()) === String(seniors.length), 'the departing count');
+  // The seniors carry their legacy at the school: a score with its all-time rank, or a dash.
+  await page.locator('.page .dt thead th', { hasText: 'Legacy' }).waitFor();
+  for (const cell of await page.locator('.page .dt tbody tr td:last-child').all()) {
+    assert.match((await cell.textContent()).trim(), /^(\d+#\d+|—)$/);
+  }
   if (hitters.length > 0) {
     await detail().locator('.status-chip', { hasText: 'Graduating' }).waitFor();
     await detail().getByText(/^Career · \d+ seasons?$/).waitFor();

@@ -14,19 +14,21 @@ export function ConferencePicker({
   value,
   onChange,
   own,
+  width = 240,
 }: {
   conferences: readonly PickableConference[];
   value: Id | null;
   onChange: (id: Id) => void;
   /** The user's conference. */
   own: Id | null | undefined;
+  width?: number;
 }) {
   const chosen = conferences.find((c) => c.id === value);
   return (
     <>
       <Select<Id>
         label="Conference"
-        width={240}
+        width={width}
         value={value}
         options={conferences.map((c) => ({ value: c.id, label: c.name, sub: c.id === own ? "Yours" : undefined }))}
         onChange={onChange}

@@ -12,6 +12,7 @@ import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
 import { LeagueView } from "./league/LeagueView";
 import { RecordBookView } from "./records/RecordBookView";
+import { RushmoreView } from "./rushmore/RushmoreView";
 import { TimelineView } from "./timeline/TimelineView";
 import "./history.css";
 
@@ -35,7 +36,7 @@ function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
     case "programs": return <LeagueView {...props} />;
     case "program": return notYet;
     case "hometowns": return <HometownsView {...props} />;
-    case "rushmore": return notYet;
+    case "rushmore": return <RushmoreView {...props} />;
     case "records": return <RecordBookView {...props} />;
     case "awards": return <AwardsView {...props} />;
   }

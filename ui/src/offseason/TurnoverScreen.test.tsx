@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
 import type { ProfileSeason } from "../frame/MiniProfile";
@@ -85,11 +85,14 @@ describe("roster turnover", () => {
     expect(candidates).toHaveBeenCalledTimes(1);
   });
 
-  it("shows a failed legacy list under the table and keeps the seniors", async () => {
-    vi.spyOn(api, "rushmoreCandidates").mockRejectedValue("no such command");
+  it("leaves the legacy column out when its list fails, keeping the seniors", async () => {
+    const call = vi.spyOn(api, "rushmoreCandidates").mockRejectedValue("no such command");
     show(DepartingPlayersScreen);
-    expect(await screen.findByText("no such command")).toBeInTheDocument();
+    await waitFor(() => expect(call).toHaveBeenCalled());
+    await act(async () => {});
     expect(within(screen.getByRole("table")).getByText("Ray Ortiz")).toBeInTheDocument();
+    expect(screen.queryByRole("button", { name: "Legacy" })).toBeNull();
+    expect(screen.queryByText("no such command")).toBeNull();
   });
 
   it("cuts a returning player after the confirmation, keeping the shell busy meanwhile", async () => {

@@ -82,9 +82,11 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
     String(version),
     which === "departing",
   );
+  // A failed list keeps no legacy at all: the column shows only with a current answer.
+  const legacy = which === "departing" && candidates.error === null ? candidates.data : undefined;
   const columns = useMemo(
-    () => (which === "departing" ? [...COLUMNS, legacyColumn<RosterPlayer>(legacyByPlayer(candidates.data ?? []))] : COLUMNS),
-    [which, candidates.data],
+    () => (legacy ? [...COLUMNS, legacyColumn<RosterPlayer>(legacyByPlayer(legacy))] : COLUMNS),
+    [legacy],
   );
 
   const all = roster?.players ?? [];
@@ -146,7 +148,6 @@ function TurnoverScreen({ props, which }: { props: ShellScreenProps; which: Turn
             {...choice.table}
           />
         )}
-        <ErrorText error={candidates.error} />
       </Page>
     </FrameBody>
   );
