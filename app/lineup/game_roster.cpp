@@ -19,11 +19,12 @@ engine::Hand read_hand(std::string_view text) {
 }
 
 GameRosters load_rostered_players(SQLite::Database& db, std::optional<std::int64_t> program) {
-  SQLite::Statement st(db,
-                       "SELECT id, program_id, position, bats, throws, contact, power, eye, "
-                       "speed, c_glove, if_glove, of_glove, arm, stamina, fastball, offspeed, "
-                       "control, iq FROM players WHERE status = 'rostered' AND "
-                       "(?1 IS NULL OR program_id = ?1) ORDER BY id");
+  // Two texts, not "?1 IS NULL OR program_id = ?1": that form scans every player the save
+  // has ever held where one program's roster can be read from its index.
+  const std::string select =
+      "SELECT id, program_id, position, bats, throws, contact, power, eye, speed, c_glove, if_glove, "
+      "of_glove, arm, stamina, fastball, offspeed, control, iq FROM players WHERE status = 'rostered'";
+  SQLite::Statement st(db, select + (program ? " AND program_id = ?1 ORDER BY id" : " ORDER BY id"));
   if (program) st.bind(1, *program);
   constexpr int kHitting = 5;   // contact
   constexpr int kPitching = 13;  // stamina

@@ -52,13 +52,6 @@ std::vector<const Site*> members_of(const std::vector<Site>& sites, std::int64_t
   return out;
 }
 
-std::string conference_abbrev(SQLite::Database& db, std::int64_t conference_id) {
-  SQLite::Statement st(db, "SELECT abbrev FROM conferences WHERE id = ?1");
-  st.bind(1, conference_id);
-  if (!st.executeStep()) throw SQLite::Exception(kNoRowsText);
-  return column_text(st, 0);
-}
-
 }  // namespace
 
 ConferenceInvitesView load_conference_invites_view(SQLite::Database& db, const GameRow& row, std::int64_t program_id) {
@@ -113,7 +106,7 @@ ConferenceInvitesView load_conference_invites_view(SQLite::Database& db, const G
 
   const std::int64_t from = rows.empty() ? self->conference_id : rows.front().from_conference_id;
   const std::vector<const Site*> from_members = members_of(sites, from);
-  view.from = conference_abbrev(db, from);
+  view.from = load_conference_abbrev(db, from);
   for (Row& r : rows) {
     InviteView& card = r.card;
     const std::vector<const Site*> members = members_of(sites, card.conference_id);

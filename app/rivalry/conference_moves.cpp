@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 
 namespace hm::app {
@@ -34,6 +35,20 @@ std::optional<std::int64_t> recent_conference_move(SQLite::Database& db, std::in
   last.bind(1, program_id);
   if (!last.executeStep()) return std::nullopt;
   return column_optional_i64(last, 0);
+}
+
+std::int64_t current_conference_of_program(SQLite::Database& db, std::int64_t program_id) {
+  SQLite::Statement st(db, "SELECT conference_id FROM programs WHERE id = ?1");
+  st.bind(1, program_id);
+  if (!st.executeStep()) throw AppError::fixed("no such program");
+  return column_i64(st, 0);
+}
+
+std::string load_conference_abbrev(SQLite::Database& db, std::int64_t conference_id) {
+  SQLite::Statement st(db, "SELECT abbrev FROM conferences WHERE id = ?1");
+  st.bind(1, conference_id);
+  if (!st.executeStep()) throw SQLite::Exception(kNoRowsText);
+  return column_text(st, 0);
 }
 
 std::optional<std::int64_t> next_invite_year(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {

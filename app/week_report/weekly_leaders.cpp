@@ -82,7 +82,7 @@ std::vector<WeekPitcherLine> load_week_pitching(SQLite::Database& db, std::int64
       db,
       "SELECT l.player_id, p.first_name, p.last_name, l.program_id, pr.school, COUNT(*), "
       "SUM(l.seq = 0), SUM(l.outs), SUM(l.h), SUM(l.er), SUM(l.bb), SUM(l.so), "
-      "SUM(l.decision = 'W'), SUM(l.decision = 'L'), SUM(l.decision = 'S') "
+      "SUM(l.decision IS 'W'), SUM(l.decision IS 'L'), SUM(l.decision IS 'S') "
       "FROM pitching_lines l JOIN games g ON g.id = l.game_id JOIN players p ON p.id = l.player_id "
       "JOIN programs pr ON pr.id = l.program_id "
       "WHERE g.year = ?1 AND g.stage = 'regular' AND g.day >= ?2 AND g.day < ?3 AND pr.conference_id = ?4 "

@@ -1,10 +1,11 @@
 // The coaching career after a season closes: the Evaluation screen of a fired coach
 // with two offers, taking one (the shell re-themes), placing coach points, the
-// Career page and a coach profile from the carousel.
+// Career page and a coach profile from the carousel; in a copy of the save, a kept coach
+// joins the conference that invited his program.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readdirSync } from 'node:fs';
+import { readdirSync, utimesSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
@@ -16,6 +17,7 @@ const sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }, { wid
 let server;
 let browser;
 let offers;
+let invite;
 
 // A first season leaves no vacancy; the fixture fires the user's coach and opens two
 // jobs whose coaches were fired, the way the season close records them.
@@ -33,13 +35,35 @@ function fireAndOpenJobs(file, year, user) {
   return rows;
 }
 
+// A copy of the save whose coach stays and whose program is invited by the strongest
+// other conference, with that conference's weakest member as the swap.
+function copyWithInvite(file, copy, year, user) {
+  execFileSync('sqlite3', [file, `.backup '${copy}'`]);
+  const sql = (q) => execFileSync('sqlite3', ['-json', copy, q], { encoding: 'utf8' });
+  const home = `(SELECT conference_id FROM programs WHERE id = ${user})`;
+  const [to] = JSON.parse(sql(`SELECT c.id, c.abbrev FROM programs p JOIN conferences c ON c.id = p.conference_id
+    WHERE c.id != ${home} GROUP BY c.id ORDER BY AVG(p.prestige) DESC LIMIT 1`));
+  const [swap] = JSON.parse(sql(`SELECT id, school FROM programs WHERE conference_id = ${to.id} ORDER BY prestige, id LIMIT 1`));
+  const [from] = JSON.parse(sql(`SELECT abbrev FROM conferences WHERE id = ${home}`));
+  sql(`UPDATE game SET name = 'Invite Walk';
+       UPDATE evaluations SET outcome = 'kept' WHERE year = ${year} AND program_id = ${user};
+       INSERT INTO conference_invites (year, program_id, conference_id, from_conference_id, swap_id, exit_fee)
+       VALUES (${year}, ${user}, ${to.id}, ${home}, ${swap.id}, 1050000);`);
+  // Listed after the first save until its own test moves it to the top.
+  const earlier = Date.now() / 1000 - 3600;
+  utimesSync(copy, earlier, earlier);
+  return { abbrev: to.abbrev, from: from.abbrev, swap: swap.school, copy };
+}
+
 before(async () => {
   server = await startServer();
   browser = await launch();
   const state = await makeClosedSeason(server, 'Career Walk');
   const dir = join(server.appDir, 'saves');
   const file = join(dir, readdirSync(dir).find((f) => f.endsWith('.sqlite')));
-  offers = fireAndOpenJobs(file, state.year, state.user_program_id ?? state.program_id);
+  const user = state.user_program_id ?? state.program_id;
+  invite = copyWithInvite(file, join(dir, 'invite-walk.sqlite'), state.year, user);
+  offers = fireAndOpenJobs(file, state.year, user);
 });
 after(async () => { await browser?.close(); await server?.stop(); });
 
@@ -106,5 +130,29 @@ test('a fired coach takes a job from the Evaluation screen and reads his career'
     await page.setViewportSize(size);
     await page.screenshot({ path: join(out, `career-${size.width}.png`), fullPage: true });
   }
+  assert.deepEqual(errors, []);
+});
+
+test('a kept coach takes his program into the conference that invited it', async () => {
+  // The copy becomes the save to continue.
+  const later = Date.now() / 1000 + 3600;
+  utimesSync(invite.copy, later, later);
+  const { page, errors } = await openPage(browser, server.address, sizes[2]);
+  await page.getByRole('heading', { name: 'Invite Walk' }).waitFor();
+  await page.getByRole('button', { name: 'Continue' }).click();
+  await page.locator('.phase-actions').waitFor();
+  await page.locator('nav').getByRole('button', { name: /^Evaluation/ }).click();
+
+  const card = page.locator('.invite-card').filter({ hasText: invite.swap });
+  await card.getByText('a year × 5').waitFor();
+  assert.match(await card.innerText(), /\$210K a year × 5/);
+  const sidebar = page.locator('.team-block .conference');
+  await sidebar.getByText(invite.from, { exact: true }).waitFor();
+  await card.getByRole('button', { name: 'Join' }).click();
+  await card.getByRole('button', { name: `Leave the ${invite.from} for the ${invite.abbrev}` }).click();
+  await page.locator('.toast', { hasText: `Joined the ${invite.abbrev}` }).waitFor();
+  await card.getByText('Joined').waitFor();
+  await sidebar.getByText(invite.abbrev, { exact: true }).waitFor();
+  await page.screenshot({ path: join(out, 'evaluation-joined-1400.png'), fullPage: true });
   assert.deepEqual(errors, []);
 });

@@ -85,9 +85,9 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   await bar.locator('.confirm-go').click();
   await reach('Regular Season');
 
-  // A week played shows its result, as no weekly report opens in its place.
+  // A week played opens its report in place of the result toast.
   await press('Sim Week 1');
-  await page.locator('.toast', { hasText: /\d+-\d+ overall/ }).waitFor();
+  await page.getByRole('dialog', { name: 'Week 1 report' }).getByRole('button', { name: 'Week 2', exact: true }).click();
 
   // The menu's labels stay whole at every window size.
   for (const size of sizes) {
@@ -100,12 +100,23 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   }
   await page.setViewportSize(sizes[0]);
   await pick('Sim to End of Season');
+  await page.getByRole('dialog', { name: 'Weeks 2–99 report' }).getByRole('button', { name: 'Postseason', exact: true }).click();
   await press('Start Postseason');
   await reach('Postseason');
 
   await pick('Sim to End of Postseason');
   await press('Season Review');
   await reach('Season Review');
+  // Team Review leads to National Review, and each review screen on to the next, until
+  // the phase itself can advance.
+  await page.getByRole('heading', { name: 'Team Review' }).waitFor();
+  const next = bar.locator('.btn-primary').first();
+  for (let n = 0; n < 6; n++) {
+    const label = (await next.textContent()).trim();
+    if (label === 'Continue to Budget') break;
+    await next.click();
+    await bar.locator('.btn-primary').filter({ hasNotText: label }).first().waitFor();
+  }
   // The coach's points load with the review; unplaced points ask for a second press.
   await page.waitForLoadState('networkidle');
   await press('Continue to Budget');

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "shell/desktop/desktop_shell.hpp"
@@ -117,29 +118,43 @@ void send_pointer(GtkWidget* view, GdkEventType type, double x, double y) {
   gdk_event_free(event);
 }
 
-void on_read(GObject* source, GAsyncResult* result, gpointer data) {
-  auto* drag = static_cast<Drag*>(data);
+// The JSON a page script answered, or null after reporting why there is none.
+std::optional<boost::json::value> script_json(GObject* source, GAsyncResult* result, const char* what) {
   GError* error = nullptr;
   JSCValue* value =
       webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
   if (value == nullptr) {
-    std::printf("smoke: drag read failed: %s\n", error ? error->message : "?");
+    std::printf("smoke: %s failed: %s\n", what, error ? error->message : "?");
     std::fflush(stdout);
     g_clear_error(&error);
-    finish(drag, false);
-    return;
+    return std::nullopt;
   }
   gchar* text = jsc_value_to_string(value);
   boost::system::error_code ec;
-  boost::json::value after = boost::json::parse(text, ec);
+  boost::json::value parsed = boost::json::parse(text, ec);
   g_free(text);
   g_object_unref(value);
-  boost::json::object report{{"before", drag->before}, {"after", ec ? boost::json::value() : after}};
+  if (ec) {
+    std::printf("smoke: %s answered no JSON\n", what);
+    std::fflush(stdout);
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+void on_read(GObject* source, GAsyncResult* result, gpointer data) {
+  auto* drag = static_cast<Drag*>(data);
+  std::optional<boost::json::value> after = script_json(source, result, "drag read");
+  if (!after) {
+    finish(drag, false);
+    return;
+  }
+  boost::json::object report{{"before", drag->before}, {"after", *after}};
   std::printf("smoke: drag %s\n", boost::json::serialize(report).c_str());
   std::fflush(stdout);
   // The fourth hitter leads off and the old leadoff man bats second.
-  const auto* order = after.if_array();
-  bool moved = !ec && order != nullptr && order->size() == drag->before.size() && order->size() >= 4 &&
+  const auto* order = after->if_array();
+  bool moved = order != nullptr && order->size() == drag->before.size() && order->size() >= 4 &&
                (*order)[0] == drag->before[3] && (*order)[1] == drag->before[0];
   finish(drag, moved);
 }
@@ -170,23 +185,13 @@ gboolean drag_step(gpointer data) {
 
 void on_lineup(GObject* source, GAsyncResult* result, gpointer data) {
   auto* drag = static_cast<Drag*>(data);
-  GError* error = nullptr;
-  JSCValue* value =
-      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-  if (value == nullptr) {
-    std::printf("smoke: lineup failed: %s\n", error ? error->message : "?");
-    std::fflush(stdout);
-    g_clear_error(&error);
+  std::optional<boost::json::value> reply = script_json(source, result, "lineup");
+  if (!reply) {
     finish(drag, false);
     return;
   }
-  gchar* text = jsc_value_to_string(value);
-  boost::system::error_code ec;
-  boost::json::value reply = boost::json::parse(text, ec);
-  g_free(text);
-  g_object_unref(value);
   try {
-    const auto& o = reply.as_object();
+    const auto& o = reply->as_object();
     drag->before = o.at("order").as_array();
     const auto& from = o.at("from").as_array();
     const auto& to = o.at("to").as_array();
@@ -195,7 +200,7 @@ void on_lineup(GObject* source, GAsyncResult* result, gpointer data) {
     drag->to_x = to.at(0).to_number<double>();
     drag->to_y = to.at(1).to_number<double>();
   } catch (const std::exception&) {
-    std::printf("smoke: lineup answered %s\n", ec ? "no JSON" : boost::json::serialize(reply).c_str());
+    std::printf("smoke: lineup answered %s\n", boost::json::serialize(*reply).c_str());
     std::fflush(stdout);
     finish(drag, false);
     return;

@@ -195,5 +195,21 @@ TEST(WeeklyLeaders, UserHittersSortAndTheColdHitterNeedsAThirdLine) {
   EXPECT_FALSE(pick_cold_hitter(mine));
 }
 
+TEST(WeeklyLeaders, PitchersWithoutADecisionCountNone) {
+  auto db = test::stats_save();
+  test::add_player(*db, 10, 1, "P");
+  test::add_player(*db, 11, 1, "P");
+  const std::int64_t a = test::add_game(*db, 2027, 1, 2);
+  const std::int64_t b = test::add_game(*db, 2027, 2, 1);
+  test::add_pitching(*db, {.game = a, .player = 10, .program = 1, .outs = 18});
+  test::add_pitching(*db, {.game = a, .player = 11, .program = 1, .seq = 1, .outs = 9, .decision = "S"});
+  test::add_pitching(*db, {.game = b, .player = 11, .program = 1, .outs = 21, .decision = "W"});
+  const std::vector<WeekPitcherLine> lines = load_week_pitching(*db, 2027, 0, 7, 1);
+  ASSERT_EQ(lines.size(), 2u);
+  const auto counts = [](const WeekPitcherLine& x) { return std::vector<std::uint32_t>{x.games, x.starts, x.w, x.l, x.sv}; };
+  EXPECT_EQ(counts(lines[0]), (std::vector<std::uint32_t>{1, 1, 0, 0, 0}));
+  EXPECT_EQ(counts(lines[1]), (std::vector<std::uint32_t>{2, 1, 1, 0, 1}));
+}
+
 }  // namespace
 }  // namespace hm::app

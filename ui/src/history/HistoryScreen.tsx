@@ -1,7 +1,6 @@
 // The History screen: the league's memory in seven views over the records metadata.
 import { useState, type ReactNode } from "react";
 import { api } from "../frame/api";
-import { Empty } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { Segmented } from "../frame/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
@@ -11,6 +10,7 @@ import { LoadBlock } from "./LoadBlock";
 import { AwardsView } from "./AwardsView";
 import { HometownsView } from "./hometowns/HometownsView";
 import { LeagueView } from "./league/LeagueView";
+import { ProgramHistoryView } from "./program/ProgramHistoryView";
 import { RecordBookView } from "./records/RecordBookView";
 import { RushmoreView } from "./rushmore/RushmoreView";
 import { TimelineView } from "./timeline/TimelineView";
@@ -28,13 +28,11 @@ export const HISTORY_VIEWS: ReadonlyArray<{ value: HistoryView; label: string }>
   { value: "awards", label: "Awards" },
 ];
 
-const notYet = <Empty title="Not available yet" />;
-
 function viewBody(view: HistoryView, props: HistoryViewProps): ReactNode {
   switch (view) {
     case "timeline": return <TimelineView {...props} />;
     case "programs": return <LeagueView {...props} />;
-    case "program": return notYet;
+    case "program": return <ProgramHistoryView {...props} />;
     case "hometowns": return <HometownsView {...props} />;
     case "rushmore": return <RushmoreView {...props} />;
     case "records": return <RecordBookView {...props} />;

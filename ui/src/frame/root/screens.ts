@@ -39,9 +39,17 @@ import { EvaluationScreen } from "../../career/EvaluationScreen";
 // The conference page and the season's promotion and relegation.
 import { ConferencePage } from "../../conference/ConferencePage";
 import { PromotionScreen } from "../../promotion/PromotionScreen";
+// The season reviews of Season Review.
+import { NationalReview } from "../../history/review/NationalReview";
+import { TeamReview } from "../../history/review/TeamReview";
+// The week report the season opens after each simulated week.
+import { SeasonWeekReport } from "../../season/weekReport/SeasonWeekReport";
 // The league's history and records.
 import { HistoryScreen } from "../../history/HistoryScreen";
 import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
+// The Program page and the Conference Summary of Season Review.
+import { MyProgramScreen, ProgramScreen } from "../../program/ProgramPage";
+import { ConferenceSummaryScreen } from "../../program/summary/ConferenceSummaryScreen";
 
 export interface LeagueSetupProps {
   /** The new save was created: its state goes to the root. */
@@ -102,7 +110,11 @@ export const screens: ScreenTable = {
     career: CareerScreen,
     conference: ConferencePage,
     promotion: PromotionScreen,
+    national: NationalReview,
     history: HistoryScreen,
+    program: ProgramScreen,
+    "my-program": MyProgramScreen,
+    "conference-summary": ConferenceSummaryScreen,
     leaderboards: LeaderboardsScreen,
   },
   phases: {
@@ -111,7 +123,9 @@ export const screens: ScreenTable = {
     program_investment: BudgetScreen,
     recruiting: RecruitingScreen,
     class_rankings: ClassRankings,
+    postseason_wrap: TeamReview,
   },
+  weekReport: SeasonWeekReport,
   profileDialog: PlayerProfileDialog,
   providers: [GamePreviewProvider, CoachProfileProvider],
 };

@@ -1,15 +1,14 @@
 // The all-time program ledger: every program's record, titles and runs.
 import { useState } from "react";
 import { api } from "../../frame/api";
-import { ConferenceLink } from "../../frame/ConferenceLink";
 import { DataTable, type Column } from "../../frame/DataTable";
 import { Empty } from "../../frame/feedback";
 import { formatSigned } from "../../frame/format";
 import { finishLabels, renameTerms } from "../../frame/naming";
-import { ProgramLink } from "../../frame/ProgramLink";
 import { SearchInput } from "../../frame/SearchInput";
 import { Select } from "../../frame/Select";
 import { useKeptLoad } from "../../frame/useKeptLoad";
+import { conferenceColumn, schoolColumn } from "../historyColumns";
 import { LoadBlock } from "../LoadBlock";
 import type { HistoryViewProps } from "../historyTypes";
 import type { LedgerRow } from "../historyReplies";
@@ -36,26 +35,8 @@ function Delta({ row }: { row: LedgerRow }) {
 
 function ledgerColumns(): Column<LedgerRow>[] {
   return [
-    {
-      key: "school",
-      label: "School",
-      sort: (r) => r.school,
-      render: (r) => (
-        <b>
-          <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
-        </b>
-      ),
-    },
-    {
-      key: "conf",
-      label: "Conf",
-      sort: (r) => r.conference,
-      render: (r) => (
-        <span className="muted">
-          <ConferenceLink conference={r.conference} />
-        </span>
-      ),
-    },
+    schoolColumn<LedgerRow>(),
+    conferenceColumn<LedgerRow>("Conf"),
     {
       key: "wl",
       label: "W-L",

@@ -1,23 +1,20 @@
 // The user's program's season: every game with its result and running record,
 // the Play toggle for coming games and the selected game's box score.
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useState } from "react";
 import { api, type GameState, type Id } from "../../frame/api";
-import { DataTable, type Column } from "../../frame/DataTable";
-import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
-import { DetailPanel, FrameBody, Page, PageHeader } from "../../frame/layout";
+import type { Column } from "../../frame/DataTable";
+import { ErrorText, Skeleton } from "../../frame/feedback";
+import { FrameBody, Page, PageHeader } from "../../frame/layout";
 import type { ScheduleRow, ShellScreenProps } from "../../frame/shell/types";
-import { BoxScorePanel } from "../box/BoxScorePanel";
-import { useGamePreview } from "../preview/GamePreview";
-import { isPlayed, scheduleColumns, withScheduleRecord, type ScheduleEntry } from "./scheduleRows";
+import { isPlayed, scheduleColumns, type ScheduleEntry } from "./scheduleRows";
+import { useScheduleTable } from "./scheduleTable";
 
 type Props = Pick<ShellScreenProps, "programId" | "eyebrow" | "actions" | "version" | "onGame">;
 
 export function ScheduleScreen({ programId, eyebrow, actions, version, onGame }: Props) {
   const [rows, setRows] = useState<ScheduleRow[] | null>(null);
   const [error, setError] = useState<unknown>(null);
-  const [selected, setSelected] = useState<Id | null>(null);
   const [saving, setSaving] = useState<Id | null>(null);
-  const openPreview = useGamePreview();
 
   useEffect(() => {
     let live = true;
@@ -29,10 +26,6 @@ export function ScheduleScreen({ programId, eyebrow, actions, version, onGame }:
       live = false;
     };
   }, [programId, version]);
-
-  const entries = useMemo(() => (rows ? withScheduleRecord(rows) : null), [rows]);
-  const played = entries?.filter(isPlayed) ?? [];
-  const shown = played.find((r) => r.id === selected) ?? played[played.length - 1];
 
   const toggle = (row: ScheduleEntry, on: boolean) => {
     setSaving(row.id);
@@ -74,13 +67,7 @@ export function ScheduleScreen({ programId, eyebrow, actions, version, onGame }:
     },
   ];
 
-  const detail = shown ? (
-    <BoxScorePanel gameId={shown.id} programId={programId} />
-  ) : (
-    <DetailPanel>
-      <Empty title="No games played" />
-    </DetailPanel>
-  );
+  const { table, detail } = useScheduleTable(programId, rows, columns);
 
   return (
     <FrameBody detail={detail}>
@@ -89,19 +76,7 @@ export function ScheduleScreen({ programId, eyebrow, actions, version, onGame }:
           {actions}
         </PageHeader>
         <ErrorText error={error} />
-        {entries ? (
-          <DataTable
-            columns={columns}
-            rows={entries}
-            rowKey={(r) => r.id}
-            compact
-            selectedKey={shown?.id ?? null}
-            arrowSkip={(r) => !isPlayed(r)}
-            onSelect={(r) => (isPlayed(r) ? setSelected(r.id) : openPreview(r.id))}
-          />
-        ) : (
-          !error && <Skeleton />
-        )}
+        {table ?? (!error && <Skeleton />)}
       </Page>
     </FrameBody>
   );
