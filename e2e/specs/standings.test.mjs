@@ -2,13 +2,11 @@
 // preseason home and poll, a mid-season conference table and the postseason table.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
+import { shoot } from '../support/shots.mjs';
 
-const out = join(import.meta.dirname, '../out');
-const sizes = [{ width: 1400, height: 900 }, { width: 1280, height: 800 }, { width: 1024, height: 680 }];
 let server;
 let browser;
 
@@ -36,19 +34,6 @@ async function load(page) {
 }
 
 const nav = (page, name) => page.locator('.side-nav, .top-nav').getByRole('button', { name, exact: true }).first().click();
-
-async function shoot(page, name) {
-  for (const size of sizes) {
-    await page.setViewportSize(size);
-    await page.waitForTimeout(150);
-    const sideways = await page.locator('.page').first().evaluate((el) => el.scrollWidth > el.clientWidth + 1);
-    assert.equal(sideways, false, `${name} scrolls sideways at ${size.width}`);
-    const clipped = await page.locator('.dt-wrap').evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1).length);
-    assert.equal(clipped, 0, `a table of ${name} is cut at ${size.width}`);
-    await page.screenshot({ path: join(out, `${name}-${size.width}.png`) });
-  }
-  await page.setViewportSize(sizes[0]);
-}
 
 test('in the preseason Home is the Season Preview and Rankings opens on the preseason poll', async () => {
   const { page, errors } = await openPage(browser, server.address);

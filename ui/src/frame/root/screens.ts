@@ -36,6 +36,9 @@ import { StandingsScreen } from "../../standings/StandingsScreen";
 import { CareerScreen } from "../../career/CareerScreen";
 import { CoachProfileProvider } from "../../career/CoachProfile";
 import { EvaluationScreen } from "../../career/EvaluationScreen";
+// The conference page and the season's promotion and relegation.
+import { ConferencePage } from "../../conference/ConferencePage";
+import { PromotionScreen } from "../../promotion/PromotionScreen";
 // The season reviews of Season Review.
 import { NationalReview } from "../../history/review/NationalReview";
 import { TeamReview } from "../../history/review/TeamReview";
@@ -105,6 +108,8 @@ export const screens: ScreenTable = {
     awards: AwardsScreen,
     evaluation: EvaluationScreen,
     career: CareerScreen,
+    conference: ConferencePage,
+    promotion: PromotionScreen,
     national: NationalReview,
     history: HistoryScreen,
     program: ProgramScreen,

@@ -34,6 +34,9 @@ export interface NationalGame {
 }
 
 const ALL = "all";
+
+/** The fourteen weeks a scoreboard picks from. */
+export const WEEK_OPTIONS = Array.from({ length: 14 }, (_, i) => ({ value: i + 1, label: `Week ${i + 1}` }));
 const WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"];
 
 export function gamePlayed(g: Pick<NationalGame, "home_runs" | "away_runs">): boolean {
@@ -110,7 +113,7 @@ export function ScoreboardScreen({ programId, currentWeek, conference, eyebrow, 
           <Select
             label="Week"
             value={shownWeek}
-            options={Array.from({ length: 14 }, (_, i) => ({ value: i + 1, label: `Week ${i + 1}` }))}
+            options={WEEK_OPTIONS}
             onChange={(w) => {
               setWeek(w);
               setDay(ALL);
@@ -168,7 +171,7 @@ export function ScoreboardScreen({ programId, currentWeek, conference, eyebrow, 
   );
 }
 
-function ScoreCard({ game, programId, selected, onOpen }: { game: NationalGame; programId: Id; selected: boolean; onOpen: () => void }) {
+export function ScoreCard({ game, programId, selected, onOpen }: { game: NationalGame; programId: Id; selected: boolean; onOpen: () => void }) {
   const theme = useSchoolTheme();
   const played = gamePlayed(game);
   const lines = [
