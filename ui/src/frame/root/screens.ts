@@ -48,7 +48,7 @@ import { SeasonWeekReport } from "../../season/weekReport/SeasonWeekReport";
 import { HistoryScreen } from "../../history/HistoryScreen";
 import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 // The Program page and the Conference Summary of Season Review.
-import { MyProgramScreen, ProgramScreen } from "../../program/ProgramPage";
+import { MyProgramScreen, MyRosterScreen, ProgramScreen } from "../../program/ProgramPage";
 import { ConferenceSummaryScreen } from "../../program/summary/ConferenceSummaryScreen";
 
 export interface LeagueSetupProps {
@@ -114,6 +114,7 @@ export const screens: ScreenTable = {
     history: HistoryScreen,
     program: ProgramScreen,
     "my-program": MyProgramScreen,
+    roster: MyRosterScreen,
     "conference-summary": ConferenceSummaryScreen,
     leaderboards: LeaderboardsScreen,
   },
