@@ -6,7 +6,7 @@ import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
-import { makePastSeasons } from '../support/pastSeasons.mjs';
+import { makePastSeasons, playToWrapUp } from '../support/pastSeasons.mjs';
 
 const out = (name) => join(import.meta.dirname, '../out', name);
 const sizes = [{ width: 1400, height: 900 }, { width: 1280, height: 800 }, { width: 1024, height: 680 }];
@@ -20,14 +20,7 @@ before(async () => {
   server = await startServer();
   browser = await launch();
   ({ programId } = await makePastSeasons(server, 1, 'Program Pages'));
-  await call('open_save', { id: (await call('list_saves'))[0].id });
-  for (let step = 0; step < 6 && (await call('game_state')).phase !== 'postseason_wrap'; step++) {
-    const { phase } = await call('game_state');
-    if (phase === 'regular_season' || phase === 'postseason') await call('sim', { scope: 'phase' });
-    await call('advance');
-  }
-  assert.equal((await call('game_state')).phase, 'postseason_wrap');
-  await call('close_save');
+  await playToWrapUp(server);
 });
 after(async () => { await browser?.close(); await server?.stop(); });
 

@@ -29,3 +29,17 @@ export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons'
   await call('close_save');
   return { state, programId: program.id };
 }
+
+// Opens the closed save and plays its next season on by commands to the wrap-up of Season
+// Review, then closes it again.
+export async function playToWrapUp(server) {
+  const call = (command, args) => server.call(command, args);
+  await call('open_save', { id: (await call('list_saves'))[0].id });
+  for (let step = 0; step < 6 && (await call('game_state')).phase !== 'postseason_wrap'; step++) {
+    const { phase } = await call('game_state');
+    if (phase === 'regular_season' || phase === 'postseason') await call('sim', { scope: 'phase' });
+    await call('advance');
+  }
+  assert.equal((await call('game_state')).phase, 'postseason_wrap');
+  await call('close_save');
+}
