@@ -1,4 +1,4 @@
-import { useMemo, useRef, useState, type KeyboardEvent, type Key, type ReactNode } from "react";
+import { useEffect, useMemo, useRef, useState, type KeyboardEvent, type Key, type ReactNode } from "react";
 
 export type SortValue = number | string;
 
@@ -36,6 +36,8 @@ export interface DataTableProps<R> {
   onActivate?: (row: R) => void;
   focusOnSelect?: boolean;
   arrowSkip?: (row: R) => boolean;
+  /** Scroll the selected row into view when the table is first drawn. */
+  revealSelected?: boolean;
 }
 
 const collator = new Intl.Collator(undefined, { numeric: true });
@@ -84,6 +86,7 @@ export function DataTable<R>({
   onActivate,
   focusOnSelect = false,
   arrowSkip,
+  revealSelected = false,
 }: DataTableProps<R>) {
   const [sort, setSort] = useState<SortState | null>(defaultSort);
   const wrap = useRef<HTMLDivElement>(null);
@@ -111,6 +114,11 @@ export function DataTable<R>({
     setSort(next);
     onSortChange?.(next);
   };
+
+  useEffect(() => {
+    if (revealSelected) wrap.current?.querySelector<HTMLElement>("tr.selected")?.scrollIntoView?.({ block: "nearest" });
+    // Only the first drawing: later selections were clicked or scroll by the arrow keys.
+  }, []);
 
   const select = (row: R) => {
     if (focusOnSelect) wrap.current?.focus({ preventScroll: true });

@@ -5,6 +5,8 @@ import { sortRows, type Column, type SortState } from "../frame/DataTable";
 
 export interface ListSelection<R> {
   selected: R | null;
+  /** The table's current order, for a table that is drawn again. */
+  sort: SortState | null;
   /** Back to the first row. */
   clear: () => void;
   table: {
@@ -28,6 +30,7 @@ export function useListSelection<R>(
   const selected = rows.find((r) => keyOf(r) === chosen) ?? sortRows(rows, column, sort?.desc ?? false)[0] ?? null;
   return {
     selected,
+    sort,
     clear: () => setChosen(null),
     table: {
       rowKey: keyOf,

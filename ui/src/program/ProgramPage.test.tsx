@@ -1,8 +1,8 @@
-import { act, fireEvent, render, renderHook, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { MyRosterScreen, ProgramScreen, useRivalSelection } from "./ProgramPage";
+import { ProgramScreen, useRivalSelection } from "./ProgramPage";
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -46,17 +46,6 @@ describe("program page", () => {
     expect(rivals).toHaveBeenCalledWith(7);
     view("Schedule");
     expect(screen.getAllByText("Tulane").length).toBe(2);
-  });
-
-  it("opens on the user's own roster from the navigation's Roster", async () => {
-    const rosterCall = vi.spyOn(api, "roster").mockResolvedValue(roster as never);
-    vi.spyOn(api, "schedule").mockResolvedValue(games as never);
-    const props = { programId: 7, programTarget: 9, version: 0, actions: null, onBack: () => {} } as unknown as ShellScreenProps;
-    render(<MyRosterScreen {...props} />);
-    expect(await screen.findByText("Tom Hale")).toBeInTheDocument();
-    const views = screen.getByRole("group", { name: "Program view" });
-    expect(within(views).getByRole("button", { name: "Roster" })).toHaveAttribute("aria-pressed", "true");
-    expect(rosterCall).toHaveBeenCalledWith(7);
   });
 
   it("empties the selected rival when the program or the change counter moves", () => {

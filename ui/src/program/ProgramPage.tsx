@@ -27,7 +27,7 @@ const VIEWS: ReadonlyArray<{ value: ProgramView; label: string }> = [
   { value: "history", label: "Program History" },
 ];
 
-type PageProps = Pick<ShellScreenProps, "actions" | "version" | "onBack"> & { programId: Id; start?: ProgramView };
+type PageProps = Pick<ShellScreenProps, "actions" | "version" | "onBack"> & { programId: Id };
 
 /** The selected rival belongs to one program and one change counter; either changing empties it. */
 export function useRivalSelection(programId: Id, version: number): [Id | null, (id: Id) => void] {
@@ -37,8 +37,8 @@ export function useRivalSelection(programId: Id, version: number): [Id | null, (
   return [picked !== null && picked.scope === scope ? picked.id : null, select];
 }
 
-function ProgramBody({ programId, version, actions, onBack, start = "overview" }: PageProps) {
-  const [view, setView] = useState<ProgramView>(start);
+function ProgramBody({ programId, version, actions, onBack }: PageProps) {
+  const [view, setView] = useState<ProgramView>("overview");
   const [rival, setRival] = useRivalSelection(programId, version);
   const roster = useKeptLoad(() => api.roster<RosterReply>(programId), `${programId}:${version}`);
   const schedule = useProgramSchedule(programId, version);
@@ -100,16 +100,3 @@ export function MyProgramScreen(props: ShellScreenProps) {
   );
 }
 
-/** The navigation's Roster: the user's own program's page on its roster. */
-export function MyRosterScreen(props: ShellScreenProps) {
-  return (
-    <ProgramBody
-      key={props.programId}
-      programId={props.programId}
-      version={props.version}
-      actions={props.actions}
-      onBack={props.onBack}
-      start="roster"
-    />
-  );
-}

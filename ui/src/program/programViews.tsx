@@ -1,9 +1,9 @@
 // The overview, roster and stats views of the Program page, each from the same replies
 // and lists as the program's own screens.
-import { useMemo, useState } from "react";
+import { useMemo, useState, type Key } from "react";
 import { api, type Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
-import { DataTable } from "../frame/DataTable";
+import { DataTable, type SortState } from "../frame/DataTable";
 import { Empty } from "../frame/feedback";
 import { EM_DASH } from "../frame/format";
 import { Section } from "../frame/layout";
@@ -65,13 +65,30 @@ export function OverviewView({ roster, schedule }: { roster: RosterReply; schedu
   );
 }
 
-export function RosterView({ roster }: { roster: RosterReply }) {
-  const [group, setGroup] = useState<Group>("hitters");
+/** A screen that shows the roster beside its player detail keeps the group and the selection. */
+export interface RosterViewControl {
+  group: Group;
+  onGroup: (group: Group) => void;
+  selectedKey: Key | null;
+  onSelect: (player: RosterPlayer) => void;
+  sort: SortState | null;
+  onSortChange: (sort: SortState) => void;
+}
+
+export const ROSTER_SORT: SortState = { key: "pos", desc: false };
+
+export function RosterView({ roster, control }: { roster: RosterReply; control?: RosterViewControl }) {
+  const [own, setOwn] = useState<Group>("hitters");
+  const group = control?.group ?? own;
   const groups = useMemo(() => splitGroups(roster.players), [roster.players]);
   return (
     <>
       <div className="toolbar">
-        <GroupControl value={group} onChange={setGroup} counts={{ hitters: groups.hitters.length, pitchers: groups.pitchers.length }} />
+        <GroupControl
+          value={group}
+          onChange={control?.onGroup ?? setOwn}
+          counts={{ hitters: groups.hitters.length, pitchers: groups.pitchers.length }}
+        />
       </div>
       {groups[group].length === 0 ? (
         <Empty title="No players" />
@@ -82,7 +99,11 @@ export function RosterView({ roster }: { roster: RosterReply }) {
           columns={rosterColumns(group)}
           rows={groups[group]}
           rowKey={(r) => r.id}
-          defaultSort={{ key: "pos", desc: false }}
+          defaultSort={control ? control.sort : ROSTER_SORT}
+          onSortChange={control?.onSortChange}
+          selectedKey={control?.selectedKey}
+          onSelect={control?.onSelect}
+          revealSelected={control !== undefined}
         />
       )}
     </>

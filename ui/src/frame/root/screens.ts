@@ -48,7 +48,8 @@ import { SeasonWeekReport } from "../../season/weekReport/SeasonWeekReport";
 import { HistoryScreen } from "../../history/HistoryScreen";
 import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 // The Program page and the Conference Summary of Season Review.
-import { MyProgramScreen, MyRosterScreen, ProgramScreen } from "../../program/ProgramPage";
+import { MyProgramScreen, ProgramScreen } from "../../program/ProgramPage";
+import { RosterScreen } from "../../program/RosterScreen";
 import { ConferenceSummaryScreen } from "../../program/summary/ConferenceSummaryScreen";
 
 export interface LeagueSetupProps {
@@ -114,7 +115,7 @@ export const screens: ScreenTable = {
     history: HistoryScreen,
     program: ProgramScreen,
     "my-program": MyProgramScreen,
-    roster: MyRosterScreen,
+    roster: RosterScreen,
     "conference-summary": ConferenceSummaryScreen,
     leaderboards: LeaderboardsScreen,
   },
