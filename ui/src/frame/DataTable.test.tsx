@@ -1,7 +1,7 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
-import { describe, expect, it, vi } from "vitest";
+import { describe, expect, it, onTestFinished, vi } from "vitest";
 import { DataTable, type Column } from "./DataTable";
 
 interface Row {
@@ -92,6 +92,23 @@ describe("DataTable", () => {
     expect(screen.getByRole("row", { selected: true })).toHaveTextContent("Player 3");
     fireEvent.keyDown(wrap, { key: "ArrowDown", shiftKey: true });
     expect(screen.getByRole("row", { selected: true })).toHaveTextContent("Player 3");
+  });
+
+  it("scrolls a selected row into view when drawn with revealSelected, and only then", () => {
+    const scroll = vi.fn();
+    const kept = Element.prototype.scrollIntoView;
+    Element.prototype.scrollIntoView = scroll;
+    onTestFinished(() => {
+      Element.prototype.scrollIntoView = kept;
+    });
+    const table = (selectedKey: number) => (
+      <DataTable columns={columns} rows={rows} rowKey={(r) => r.id} selectedKey={selectedKey} onSelect={() => {}} revealSelected />
+    );
+    const { rerender } = render(table(4));
+    expect(scroll).toHaveBeenCalledTimes(1);
+    expect(scroll.mock.contexts[0]).toHaveTextContent("Player 3");
+    rerender(table(3));
+    expect(scroll).toHaveBeenCalledTimes(1);
   });
 
   it("activates rows by click, Enter and Space instead of selecting", async () => {
