@@ -60,27 +60,44 @@ export function potColumn<R extends { potential: string | null }>(hide?: 1 | 2):
   };
 }
 
-function ratingColumns(group: Group): Array<Column<RosterPlayer>> {
+/**
+ * Beside a detail panel that shows every rating, the ratings least often counted give way
+ * first on a narrow table: the gloves and then speed and arm of hitters, stamina and IQ of
+ * pitchers.
+ */
+const GIVE_WAY: Record<Group, ReadonlyArray<1 | 2 | undefined>> = {
+  hitters: [undefined, undefined, undefined, 2, 1, 1, 1, 2],
+  pitchers: [2, undefined, undefined, undefined, 2],
+};
+
+function ratingColumns(group: Group, beside: boolean): Array<Column<RosterPlayer>> {
   return ratingLabels(group === "pitchers" ? "SP" : "C").map((label, index) => ({
     key: `r${index}`,
     label: label.short,
     title: label.title,
     width: 48,
     align: "center" as const,
+    hide: beside ? GIVE_WAY[group][index] : undefined,
     sort: (r: RosterPlayer) => r.ratings[index] ?? 0,
     render: (r: RosterPlayer) => <Rating value={r.ratings[index]} off={!countsAt(r.position, index)} />,
   }));
 }
 
-/** The full roster table of one group. */
-export function rosterColumns(group: Group): Array<Column<RosterPlayer>> {
+/** The full roster table of one group; `beside` a player detail, narrow tables drop columns. */
+export function rosterColumns(group: Group, beside = false): Array<Column<RosterPlayer>> {
   return [
     posColumn(),
     nameColumn(),
     yearColumn(),
-    { key: "bt", label: "B/T", width: 48, render: (r) => <span className="muted">{`${r.bats}/${r.throws}`}</span> },
+    {
+      key: "bt",
+      label: "B/T",
+      width: 48,
+      hide: beside ? 1 : undefined,
+      render: (r) => <span className="muted">{`${r.bats}/${r.throws}`}</span>,
+    },
     ovrColumn(),
     potColumn(),
-    ...ratingColumns(group),
+    ...ratingColumns(group, beside),
   ];
 }

@@ -96,7 +96,7 @@ export function RosterView({ roster, control }: { roster: RosterReply; control?:
         <DataTable
           key={group}
           compact
-          columns={rosterColumns(group)}
+          columns={rosterColumns(group, control !== undefined)}
           rows={groups[group]}
           rowKey={(r) => r.id}
           defaultSort={control ? control.sort : ROSTER_SORT}
