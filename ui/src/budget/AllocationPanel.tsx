@@ -14,6 +14,24 @@ function farMark(saved: number, round: number, roundLabel: string) {
   return { at, label: saved > round ? formatMoney(saved) : roundLabel };
 }
 
+/** While both sliders rest at $0: says so, with what the program set a year ago when it set anything. */
+function NothingSet({ previous }: { previous: BooksRow | null }) {
+  const before = previous && previous.development + previous.recruiting > 0 ? previous : null;
+  return (
+    <p className="budget-zero" role="note">
+      <b>Nothing is set for player development or recruiting this year.</b> Both stay at $0 until you move the
+      sliders.
+      {before && (
+        <>
+          {" "}
+          Last year the program set {formatMoney(before.development)} for development and{" "}
+          {formatMoney(before.recruiting)} for recruiting.
+        </>
+      )}
+    </p>
+  );
+}
+
 export interface AllocationPanelProps {
   view: BudgetView;
   current: BooksRow;
@@ -74,6 +92,7 @@ export function AllocationPanel({ view, current, sliders, editable }: Allocation
             sub={`+${effect.bonus_pitches} pitches · +${effect.bonus_scouts} scouting a week`}
           />
         </div>
+        {editable && dev === 0 && rec === 0 && <NothingSet previous={view.previous} />}
       </Section>
     </div>
   );
