@@ -51,6 +51,7 @@ export function AllocationPanel({ view, current, sliders, editable }: Allocation
   return (
     <div className="budget-panel">
       <Section label="Programs" actions={head}>
+        {editable && dev === 0 && rec === 0 && <NothingSet previous={view.previous} />}
         <div className="budget-sliders">
           <Slider
             label="Player development"
@@ -92,7 +93,6 @@ export function AllocationPanel({ view, current, sliders, editable }: Allocation
             sub={`+${effect.bonus_pitches} pitches · +${effect.bonus_scouts} scouting a week`}
           />
         </div>
-        {editable && dev === 0 && rec === 0 && <NothingSet previous={view.previous} />}
       </Section>
     </div>
   );
