@@ -42,9 +42,15 @@ constexpr std::string_view kConferenceTitle =
     "SELECT 1 FROM mine m CROSS JOIN seasons s ON m.program_id = s.program_id AND m.year = s.year "
     "WHERE s.conf_rank = 1";
 
+// Only the bracket that decides a conference tournament gives its title: the final between
+// the pods (number conference id x 10 + 0), or the one bracket of a tournament played as one
+// (+ 1, with no second pod + 2 beside it). A pod's champion has only reached the final.
 constexpr std::string_view kTournamentTitle =
     R"(SELECT 1 FROM mine m CROSS JOIN brackets b ON m.program_id = b.champion_id AND m.year = b.year
-             WHERE b.stage = 'conference')";
+             WHERE b.stage = 'conference'
+               AND (b.number % 10 = 0 OR NOT EXISTS (
+                   SELECT 1 FROM brackets o WHERE o.year = b.year AND o.stage = 'conference'
+                       AND o.number = b.number - b.number % 10 + 2)))";
 
 // The program's prestige when the coach took over: the prestige_before of his earliest
 // evaluated season there, else his hire_prestige; neither known, no title counts.

@@ -116,6 +116,31 @@ test('the board filters and sorts, and a row opens its recruit card', async () =
   const name = (await rows().nth(1).locator('.rc-name').textContent()).trim();
   await card().locator('h2', { hasText: name }).waitFor();
   await card().getByText('Bats / Throws:').waitFor();
+  // The card's interest table shows every school whole and every part of its total.
+  for (const size of [{ width: 1280, height: 800 }, { width: 1024, height: 680 }]) {
+    await page.setViewportSize(size);
+    await page.waitForTimeout(150);
+    const table = card().locator('.rc-interest');
+    const heads = await table.locator('th').evaluateAll((ths) => ths.filter((th) => th.offsetWidth > 0).map((th) => th.textContent.trim()));
+    assert.deepEqual(heads, ['School', 'Pr', 'Loc', 'PT', 'Fit', 'Fac', 'Pit', 'Tot'], `at ${size.width}`);
+    const lines = await table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => {
+      const school = tr.querySelector('.rc-school-name');
+      const cells = [...tr.querySelectorAll('td')].filter((td) => td.offsetWidth > 0).slice(1).map((td) => Number(td.textContent));
+      return {
+        school: school.textContent.trim(),
+        whole: school.scrollWidth <= school.clientWidth + 1 && school.scrollHeight <= school.clientHeight + 1,
+        parts: cells.slice(0, -1).reduce((a, b) => a + b, 0),
+        total: cells.at(-1),
+      };
+    }));
+    assert.ok(lines.length >= 10, `at ${size.width}: ${lines.length} lines`);
+    for (const line of lines) {
+      assert.match(line.school, /^\p{L}[\p{L} .'&-]*$/u, `at ${size.width}: ${JSON.stringify(line)}`);
+      assert.ok(line.whole, `at ${size.width}: ${line.school} is cut`);
+      assert.equal(line.parts, line.total, `at ${size.width}: ${line.school}'s parts`);
+    }
+  }
+  await page.setViewportSize({ width: 1400, height: 900 });
   await shots('recruiting-board');
 });
 

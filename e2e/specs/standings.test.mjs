@@ -35,9 +35,17 @@ async function load(page) {
 
 const nav = (page, name) => page.locator('.side-nav, .top-nav').getByRole('button', { name, exact: true }).first().click();
 
-test('in the preseason Home is the Season Preview and Rankings opens on the preseason poll', async () => {
+test('the preseason opens on its Preview, Home stays the home page, and Rankings opens on the preseason poll', async () => {
   const { page, errors } = await openPage(browser, server.address);
   await load(page);
+  await page.getByRole('heading', { name: 'Season Preview' }).waitFor();
+  const entry = (name) => page.locator('.side-nav').getByRole('button', { name, exact: true });
+  assert.equal(await entry('Preview').getAttribute('aria-current'), 'page');
+  await nav(page, 'Home');
+  await page.locator('.phase-actions').waitFor();
+  assert.equal(await page.getByRole('heading', { name: 'Season Preview' }).count(), 0);
+  await shoot(page, 'preseason-home');
+  await nav(page, 'Preview');
   await page.getByRole('heading', { name: 'Season Preview' }).waitFor();
   await page.locator('.preview-hero').getByText('Preseason poll', { exact: true }).waitFor();
   assert.match(await page.locator('.preview-poll-rank').textContent(), /^(No\. \d+|NR)$/);
@@ -75,13 +83,18 @@ test('mid-season the conference table shows its lines, odds and detail; the post
   await nav(page, 'Standings');
   const table = page.locator('.standings-table');
   await table.locator('tbody tr').first().waitFor();
-  await table.locator('th', { hasText: 'Omaha' }).waitFor();
+  // The odds columns speak the universe's names: the Fifty's series is its Classic.
+  await table.locator('th', { hasText: /^Classic$/ }).waitFor();
+  assert.equal(await table.locator('th[title="Makes the National Tournament"]').count(), 1);
+  assert.equal(await table.locator('th', { hasText: 'Omaha' }).count(), 0);
   await page.locator('.standings-legend').getByText(/^Top \d+ to the tournament$/).waitFor();
   assert.equal(await table.locator('tr.cut-line').count(), 1);
   assert.equal(await table.locator('tr.mine').count(), 1);
   const detail = page.locator('.detail');
   await detail.getByText('Résumé').waitFor();
   await detail.getByText('Opening Day').waitFor();
+  await detail.getByText('National Tournament', { exact: true }).waitFor();
+  assert.equal(await detail.getByText(/NCAA|Omaha/).count(), 0);
   await detail.locator('.last-ten-box').first().waitFor();
   assert.ok((await detail.locator('.series-left li').count()) > 0);
   // Another line's detail follows the click.
@@ -112,7 +125,7 @@ test('mid-season the conference table shows its lines, odds and detail; the post
   const postTable = post.page.locator('.standings-table');
   await postTable.locator('tbody tr').first().waitFor();
   await post.page.locator('.detail').getByText('Résumé').waitFor();
-  assert.equal(await postTable.locator('th', { hasText: 'Omaha' }).count(), 0);
+  assert.equal(await postTable.locator('th', { hasText: /^Classic$/ }).count(), 0);
   assert.equal(await post.page.locator('.detail').getByText('Opening Day').count(), 0);
   assert.deepEqual([...errors, ...post.errors], []);
   await post.page.close();

@@ -128,13 +128,14 @@ void AchievementSave::season(std::int64_t program, std::int64_t year, int conf_r
 
 std::int64_t AchievementSave::bracket(std::int64_t year, const std::string& stage,
                                       const std::vector<std::int64_t>& teams,
-                                      std::optional<std::int64_t> champion) {
+                                      std::optional<std::int64_t> champion, std::int64_t number) {
   SQLite::Statement st(db(),
                        "INSERT INTO brackets (year, stage, number, format, first_day, champion_id) "
-                       "VALUES (?1, ?2, 1, 'double_elim', 60, ?3)");
+                       "VALUES (?1, ?2, ?4, 'double_elim', 60, ?3)");
   st.bind(1, year);
   st.bind(2, stage);
   bind_optional(st, 3, champion);
+  st.bind(4, number);
   st.exec();
   const std::int64_t id = db().getLastInsertRowid();
   SQLite::Statement seed(

@@ -36,9 +36,11 @@ class AchievementSave {
            std::int64_t loser = 0);
   void season(std::int64_t program, std::int64_t year, int conf_rank, int prestige_before = 50,
               int prestige_after = 50);
+  // `number` as the postseason numbers brackets: a conference's are its id x 10 + 1 and + 2
+  // for the pods (+ 1 alone for a single bracket) and + 0 for the final between the pods.
   std::int64_t bracket(std::int64_t year, const std::string& stage,
                        const std::vector<std::int64_t>& teams,
-                       std::optional<std::int64_t> champion = std::nullopt);
+                       std::optional<std::int64_t> champion = std::nullopt, std::int64_t number = 1);
   void evaluation(std::int64_t coach, std::int64_t year, std::int64_t program, double grade = 0,
                   int security = 50, const std::string& outcome = "kept");
   // A recruit committed to `program` in `year`, of that year's class unless told.

@@ -105,6 +105,26 @@ const Case kCases[] = {
        s.bracket(Y, "conference", {kMe, 2}, 2);
      },
      {}},
+    {"a pod won, the conference final lost",
+     [](auto& s) {
+       s.bracket(Y, "conference", {kMe, 3, 5, 7}, kMe, 11);
+       s.bracket(Y, "conference", {2, 4, 6, 8}, 2, 12);
+       s.bracket(Y, "conference", {kMe, 2}, 2, 10);
+     },
+     {}},
+    {"the second pod won, its final not yet played",
+     [](auto& s) {
+       s.bracket(Y, "conference", {2, 3, 5, 7}, 2, 11);
+       s.bracket(Y, "conference", {kMe, 4, 6, 8}, kMe, 12);
+     },
+     {}},
+    {"a pod won and the conference final too",
+     [](auto& s) {
+       s.bracket(Y, "conference", {kMe, 3, 5, 7}, kMe, 11);
+       s.bracket(Y, "conference", {2, 4, 6, 8}, 2, 12);
+       s.bracket(Y, "conference", {kMe, 2}, kMe, 10);
+     },
+     {"tournament_title"}},
     {"a regional",
      [](auto& s) {
        s.bracket(Y, "regional", {2, kMe, 3, 4}, 2);

@@ -58,7 +58,7 @@ export interface CardState {
 }
 
 function cardClass(base: string, s: CardState, animate: boolean): string {
-  return [base, s.winner && "winner", s.out && "out", s.mine && "mine", animate && "enter"].filter(Boolean).join(" ");
+  return [base, s.winner && "winner", s.out && "out", s.mine && "mine", animate && "award-enter"].filter(Boolean).join(" ");
 }
 
 function cardStyle(colors: AwardEntry["colors"], order: number | undefined): CSSProperties | undefined {

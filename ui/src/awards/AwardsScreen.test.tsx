@@ -61,6 +61,7 @@ const props = {
   version: 0,
   colors: null,
   openConference: () => {},
+  onRevealed: () => {},
 } as unknown as ShellScreenProps;
 
 const toolbar = () => document.querySelector(".page-header") as HTMLElement;
@@ -84,6 +85,21 @@ describe("awards ceremony", () => {
     expect(stage().querySelector(".award-card.winner .award-name")?.textContent).toContain("Hart");
     expect(stage().querySelectorAll(".award-card.out")).toHaveLength(2);
     expect(within(toolbar()).getByRole("button", { name: "Next: Pitcher of the Year" })).toHaveFocus();
+  });
+
+  it("tells the shell which winners are in view: announced ones and the one a step shows at once", async () => {
+    const onRevealed = vi.fn();
+    render(<AwardsScreen {...props} onRevealed={onRevealed} />);
+    await screen.findByText("1 of 14");
+    const inView = () => new Set(onRevealed.mock.calls.flatMap(([keys]) => keys as string[]));
+    expect(inView()).toEqual(new Set());
+    fireEvent.click(within(toolbar()).getByRole("button", { name: "Announce Winner" }));
+    expect(inView()).toEqual(new Set(["n-player_of_year"]));
+    // One pitcher finalist: he is the winner as soon as the step shows.
+    fireEvent.click(within(toolbar()).getByRole("button", { name: "Next: Pitcher of the Year" }));
+    expect(inView()).toEqual(new Set(["n-player_of_year", "n-pitcher_of_year"]));
+    fireEvent.click(within(toolbar()).getByRole("button", { name: "Skip to Winners" }));
+    expect(inView().has("n-all_american")).toBe(true);
   });
 
   it("shows a single finalist as the winner at once and a missing award as not awarded", async () => {

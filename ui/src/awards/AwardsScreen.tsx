@@ -14,7 +14,17 @@ import { CeremonyStage } from "./CeremonyStage";
 import { CeremonySummary } from "./CeremonySummary";
 import { ceremonySteps, needsAnnouncement, shownKey } from "./ceremonySteps";
 
-export function AwardsScreen({ saveId, year, programId, eyebrow, actions, version, colors, openConference }: ShellScreenProps) {
+export function AwardsScreen({
+  saveId,
+  year,
+  programId,
+  eyebrow,
+  actions,
+  version,
+  colors,
+  openConference,
+  onRevealed,
+}: ShellScreenProps) {
   const { data: reply, error } = useLoad(() => api.awardCeremony<AwardCeremonyReply>(year), `${year}:${version}`);
   const steps = useMemo(() => (reply ? ceremonySteps(reply.conference_id) : []), [reply]);
   const [index, setIndex] = useState<number | null>(null);
@@ -40,6 +50,13 @@ export function AwardsScreen({ saveId, year, programId, eyebrow, actions, versio
   useEffect(() => {
     primary.current?.focus({ preventScroll: true });
   }, [index, revealed]);
+  // The steps whose winners are in view: revealed ones, and the one on stage when it needs no announcement.
+  useEffect(() => {
+    if (!reply || index === null) return;
+    const step = steps[index];
+    const onStage = step && !needsAnnouncement(reply, step, revealed) ? [step.key] : [];
+    onRevealed([...revealed, ...onStage]);
+  }, [reply, steps, index, revealed, onRevealed]);
 
   const title = `${year} Awards`;
   if (!reply || index === null) {

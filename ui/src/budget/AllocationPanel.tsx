@@ -14,6 +14,24 @@ function farMark(saved: number, round: number, roundLabel: string) {
   return { at, label: saved > round ? formatMoney(saved) : roundLabel };
 }
 
+/** While both sliders rest at $0: says so, with what the program set a year ago when it set anything. */
+function NothingSet({ previous }: { previous: BooksRow | null }) {
+  const before = previous && previous.development + previous.recruiting > 0 ? previous : null;
+  return (
+    <p className="budget-zero" role="note">
+      <b>Nothing is set for player development or recruiting this year.</b> Both stay at $0 until you move the
+      sliders.
+      {before && (
+        <>
+          {" "}
+          Last year the program set {formatMoney(before.development)} for development and{" "}
+          {formatMoney(before.recruiting)} for recruiting.
+        </>
+      )}
+    </p>
+  );
+}
+
 export interface AllocationPanelProps {
   view: BudgetView;
   current: BooksRow;
@@ -33,6 +51,7 @@ export function AllocationPanel({ view, current, sliders, editable }: Allocation
   return (
     <div className="budget-panel">
       <Section label="Programs" actions={head}>
+        {editable && dev === 0 && rec === 0 && <NothingSet previous={view.previous} />}
         <div className="budget-sliders">
           <Slider
             label="Player development"

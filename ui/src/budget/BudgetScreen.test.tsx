@@ -46,6 +46,28 @@ describe("Budget screen", () => {
     expect(set).not.toHaveBeenCalled();
   });
 
+  it.each([
+    ["names last year's amounts", books(2026, { development: 400_000, recruiting: 150_000 }), "Last year the program set $400K for development and $150K for recruiting."],
+    ["has no last year to name when nothing was set then", books(2026), null],
+    ["has no last year to name before any", null, null],
+  ])("says nothing is set while both sliders rest at zero, and %s", async (_, previous, last) => {
+    show(budgetView({ previous }));
+    await screen.findByRole("slider", { name: "Player development" });
+    const note = within(section("Programs")).getByRole("note");
+    expect(note).toHaveTextContent("Nothing is set for player development or recruiting this year.");
+    if (last) expect(note).toHaveTextContent(last);
+    else expect(note).not.toHaveTextContent("Last year");
+    fireEvent.pointerDown(more(), { button: 0 });
+    fireEvent.pointerUp(more());
+    expect(within(section("Programs")).queryByRole("note")).toBeNull();
+  });
+
+  it("says nothing of an empty allocation on the read-only Finances page", async () => {
+    show(budgetView(), FinancesScreen);
+    await screen.findByRole("slider", { name: "Player development" });
+    expect(within(section("Programs")).queryByRole("note")).toBeNull();
+  });
+
   it("sends no allocation past the reserves, and one once the sliders are back within reach", async () => {
     const dirty: boolean[] = [];
     const { set, forecast } = show(budgetView({ reserves: 50_000 }), BudgetScreen, { onBudgetDirty: (d) => dirty.push(d) });

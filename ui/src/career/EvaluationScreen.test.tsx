@@ -42,6 +42,7 @@ const props = {
   colors: null,
   onGame: vi.fn(),
   onChange: vi.fn(),
+  onRevealed: vi.fn(),
 } as unknown as ShellScreenProps;
 
 beforeEach(() => {

@@ -1,6 +1,6 @@
 // The Season Review's last task: the athletic director's verdict on the season,
 // job security, coach points, conference invitations, job offers and the carousel.
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { api, type GameState } from "../frame/api";
 import { ErrorText, Skeleton } from "../frame/feedback";
 import { formatOrdinal, formatSigned } from "../frame/format";
@@ -120,8 +120,12 @@ function invitesText(e: EvaluationReply): string {
   return "Win the conference to draw invites.";
 }
 
-export function EvaluationScreen({ eyebrow, actions, version, colors, onGame, onChange }: ShellScreenProps) {
+export function EvaluationScreen({ eyebrow, actions, version, colors, onGame, onChange, onRevealed }: ShellScreenProps) {
   const { data: e, error, set } = useKeptLoad(() => api.evaluation<EvaluationReply>(), String(version));
+  const shown = e !== undefined && e !== null;
+  useEffect(() => {
+    if (shown) onRevealed(["evaluation"]);
+  }, [shown, onRevealed]);
   const [busy, setBusy] = useState<string | null>(null);
   const [failure, setFailure] = useState<unknown>(null);
   const toast = useToast();

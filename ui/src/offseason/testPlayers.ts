@@ -47,6 +47,7 @@ export function shellProps(extra: Partial<ShellScreenProps> = {}): ShellScreenPr
     onChange: () => {},
     onBusyChange: () => {},
     onBudgetDirty: () => {},
+    onRevealed: () => {},
     ...extra,
   } as ShellScreenProps;
 }

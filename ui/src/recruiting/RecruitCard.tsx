@@ -36,16 +36,19 @@ const interestColumns: ReadonlyArray<Column<InterestLine>> = [
     key: "school",
     label: "School",
     render: (l) => (
-      <span className="rc-school">
-        <span className="num muted">{l.rank}</span> <ProgramLink id={l.program_id}>{l.school}</ProgramLink>
+      <span className="rc-school" title={l.school}>
+        <span className="num muted">{l.rank}</span>
+        <span className="rc-school-name">
+          <ProgramLink id={l.program_id}>{l.school}</ProgramLink>
+        </span>
       </span>
     ),
   },
   { key: "pr", label: "Pr", title: "Prestige", align: "right", render: (l) => <span className="num">{l.parts.prestige}</span> },
   { key: "loc", label: "Loc", title: "Location", align: "right", render: (l) => <span className="num">{l.parts.location}</span> },
   { key: "pt", label: "PT", title: "Playing time", align: "right", render: (l) => <span className="num">{l.parts.playing_time}</span> },
-  { key: "fit", label: "Fit", align: "right", hide: 1, render: (l) => <span className="num">{l.parts.fit}</span> },
-  { key: "fac", label: "Fac", title: "Clubhouse", align: "right", hide: 1, render: (l) => <span className="num">{l.parts.facilities}</span> },
+  { key: "fit", label: "Fit", align: "right", render: (l) => <span className="num">{l.parts.fit}</span> },
+  { key: "fac", label: "Fac", title: "Clubhouse", align: "right", render: (l) => <span className="num">{l.parts.facilities}</span> },
   { key: "pit", label: "Pit", title: "Pitches", align: "right", render: (l) => <span className="num">{l.pitches}</span> },
   { key: "tot", label: "Tot", title: "Total", align: "right", render: (l) => <b className="num">{l.total}</b> },
 ];

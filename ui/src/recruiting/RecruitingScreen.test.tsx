@@ -99,6 +99,30 @@ describe("recruiting screen", () => {
     expect((screen.getByRole("checkbox", { name: "Sign Sam Recruit1" }) as HTMLInputElement).checked).toBe(false);
   });
 
+  it.each([
+    ["with no earlier estimate shows no change", null, null],
+    ["with an earlier estimate shows how far the midpoint moved", { lo: 40, hi: 50 }, "+6"],
+  ])("scouting a recruit %s", async (_, before, change) => {
+    let scouted = false;
+    const row = () =>
+      boardRow(5, { target: true, ...(scouted ? { scouted: true, ovr: { lo: 48, hi: 54 } } : { ovr: before }) });
+    serve([row()], () => recruitingState({ scouts_used: scouted ? 1 : 0 }));
+    vi.mocked(api.recruits).mockImplementation(() => Promise.resolve([row()] as never));
+    vi.spyOn(api, "scout").mockImplementation(() => {
+      scouted = true;
+      return Promise.resolve(null as never);
+    });
+    const { container } = render(<RecruitingScreen {...props(1)} />);
+    await userEvent.click(await screen.findByRole("button", { name: "Scout (S)" }));
+    // The board row of the recruit, once it shows the scouted range.
+    const tr = await waitFor(() => {
+      const found = [...container.querySelectorAll(".dt tbody tr")].find((el) => el.textContent?.includes("Recruit5"));
+      expect(found?.textContent).toMatch(/48.54/);
+      return found!;
+    });
+    expect(tr.querySelector(".rc-ovr > .num")?.textContent ?? null).toBe(change);
+  });
+
   it("opens the week report on the first visit after the week moved on, and only then", async () => {
     serve([boardRow(1)], () => recruitingState({ week: 3 }));
     const report: WeekReport = {

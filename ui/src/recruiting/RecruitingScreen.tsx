@@ -178,7 +178,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
     if (!reveal) return;
     const row = all.find((r) => r.id === reveal.id);
     if (!row?.scouted) return;
-    const { change } = revealChange(reveal.before, row.ovr);
+    const change = revealChange(reveal.before, row.ovr)?.change ?? 0;
     setFlash({ id: row.id, dir: change >= 2 ? "up" : change <= -2 ? "down" : "even" });
     const timer = setTimeout(() => setFlash(null), 1400);
     return () => clearTimeout(timer);
@@ -208,7 +208,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
   const scout = async () => {
     if (!shownCard || !state) return;
     const row = shownCard.recruit;
-    const before = rangeMid(row.ovr);
+    const before = row.ovr ? rangeMid(row.ovr) : null;
     const done = await run(() => api.scout(row.id));
     if (!done) return;
     setReveal({ id: row.id, before });

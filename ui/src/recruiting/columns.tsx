@@ -19,10 +19,10 @@ import type { Band, BoardRow } from "./types";
 
 export type RecruitColumn = Column<BoardRow>;
 
-/** The recruit just scouted and the midpoint of his range before scouting. */
+/** The recruit just scouted and the midpoint of his range before scouting, null when he had none. */
 export interface Reveal {
   id: Id;
-  before: number;
+  before: number | null;
 }
 
 export interface ColumnContext {
@@ -33,8 +33,9 @@ export interface ColumnContext {
   onPick: (row: BoardRow, on: boolean) => void;
 }
 
-/** The midpoint change a scouting report made, as "+3", "−2" or "±0". */
-export function revealChange(before: number, after: Band | null): { text: string; change: number } {
+/** The midpoint change a scouting report made, as "+3", "−2" or "±0"; none without both estimates. */
+export function revealChange(before: number | null, after: Band | null): { text: string; change: number } | null {
+  if (before === null || after === null) return null;
   const change = Math.round(rangeMid(after) - before);
   return { text: change === 0 ? "±0" : formatSigned(change), change };
 }
@@ -87,8 +88,9 @@ function RecruitName({ row, flag }: { row: BoardRow; flag: "board" | "pitched" |
 
 function Ovr({ row, reveal }: { row: BoardRow; reveal: Reveal | null }) {
   const shown = <Rating value={rangeOf(row.ovr)} />;
-  if (!reveal || reveal.id !== row.id || !row.scouted) return shown;
-  const { text, change } = revealChange(reveal.before, row.ovr);
+  const moved = reveal && reveal.id === row.id && row.scouted ? revealChange(reveal.before, row.ovr) : null;
+  if (!moved) return shown;
+  const { text, change } = moved;
   return (
     <span className="rc-ovr">
       {shown}

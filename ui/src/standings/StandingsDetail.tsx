@@ -5,6 +5,7 @@ import { api } from "../frame/api";
 import { Skeleton } from "../frame/feedback";
 import { EM_DASH, formatSigned } from "../frame/format";
 import { DetailPanel, KeyValues, Section } from "../frame/layout";
+import { renamingView } from "../frame/naming";
 import { ProgramLink } from "../frame/ProgramLink";
 import { useSchool, useSchoolTheme } from "../frame/school";
 import type { ScheduleRow } from "../frame/shell/types";
@@ -12,11 +13,8 @@ import { lastTen, remainingSeries } from "./series";
 import type { ConferenceStandings, PlacedRow, TeamOdds } from "./types";
 import { formatOddsPct, formatRecord, formatRpi, OddsCell, ordinal } from "./widgets";
 
-const oddsLines: ReadonlyArray<[keyof TeamOdds, string]> = [
-  ["conf_title", "Conference title"],
-  ["field", "NCAA field"],
-  ["cws", "Omaha"],
-];
+const oddsKeys: ReadonlyArray<keyof TeamOdds> = ["conf_title", "field", "cws"];
+const oddsLabels = renamingView({ conf_title: "Conference title", field: "NCAA field", cws: "Omaha" });
 
 function Change({ now, opening }: { now: number; opening: number }) {
   const c = Math.round(now * 100) - Math.round(opening * 100);
@@ -97,7 +95,8 @@ export function StandingsDetail({
               </thead>
             )}
             <tbody>
-              {oddsLines.map(([key, label]) => {
+              {oddsKeys.map((key) => {
+                const label = oddsLabels[key];
                 const opening = odds.opening?.[key];
                 const now = odds.now[key];
                 return (

@@ -1,6 +1,7 @@
 import { render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
+import { applyNaming } from "../frame/naming";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { conference, line } from "./fixtures";
 import { RankingsScreen } from "./RankingsScreen";
@@ -50,7 +51,7 @@ describe("StandingsScreen", () => {
     const { container } = render(<StandingsScreen {...props} />);
     await screen.findByText("Top 4 to the tournament");
     await waitFor(() => expect(odds).toHaveBeenCalled());
-    await waitFor(() => expect(container.querySelector("th[title='Makes the NCAA field']")).toBeNull());
+    await waitFor(() => expect(container.querySelector("th[title='Makes the National Tournament']")).toBeNull());
     expect(screen.queryByText("Odds")).toBeNull();
     expect(await screen.findByText("No games played")).toBeTruthy();
     expect(screen.getByText("Conference play complete")).toBeTruthy();
@@ -112,7 +113,7 @@ describe("RankingsScreen", () => {
     const { container } = render(<RankingsScreen {...props} />);
     await screen.findByText("RPI Top 25");
     await waitFor(() => expect(container.querySelectorAll(".dt tbody tr")).toHaveLength(5));
-    expect(container.querySelector("th[title='Makes the NCAA field']")).toBeNull();
+    expect(container.querySelector("th[title='Makes the National Tournament']")).toBeNull();
     expect(screen.queryByText("Preseason Top 25")).toBeNull();
   });
 
@@ -122,5 +123,33 @@ describe("RankingsScreen", () => {
     vi.spyOn(api, "preseasonPoll").mockResolvedValue([]);
     render(<RankingsScreen {...props} />);
     expect(await screen.findByText("Rankings available once games are played")).toBeTruthy();
+  });
+});
+
+describe("odds labels", () => {
+  afterEach(() => applyNaming(null));
+
+  it("use the universe's names on Standings, its detail and Rankings", async () => {
+    applyNaming({ playoff: "Grand Tournament", series: "Diamond Series", series_trip: "Final Eight" });
+    mockSchedule();
+    const odds: OddsRow[] = [{ program_id: 3, now: { conf_title: 0.2, field: 0.7, cws: 0.1 }, opening: null }];
+    vi.spyOn(api, "standings").mockResolvedValue([nine]);
+    vi.spyOn(api, "standingsOdds").mockResolvedValue(odds);
+    vi.spyOn(api, "preseasonPoll").mockResolvedValue([]);
+    const standings = render(<StandingsScreen {...props} />);
+    await screen.findByText("70%", { selector: ".detail *" });
+    const detail = standings.container.querySelector(".detail") as HTMLElement;
+    expect(within(detail).getByText("Grand Tournament")).toBeTruthy();
+    expect(within(detail).getByText("Final Eight")).toBeTruthy();
+    const heads = () => [...document.querySelectorAll("th")].map((th) => `${th.textContent} ${th.getAttribute("title") ?? ""}`).join(" | ");
+    expect(heads()).toContain("Final Eight Reaches the Diamond Series");
+    expect(heads()).toContain("Makes the Grand Tournament");
+    expect(document.body.textContent).not.toMatch(/NCAA|Omaha/);
+    standings.unmount();
+
+    render(<RankingsScreen {...props} />);
+    await screen.findByText("RPI Top 25");
+    await waitFor(() => expect(heads()).toContain("Final Eight Reaches the Diamond Series"));
+    expect(document.body.textContent).not.toMatch(/NCAA|Omaha/);
   });
 });

@@ -6,6 +6,7 @@ import { ConferenceLink } from "../frame/ConferenceLink";
 import { DataTable, type Column } from "../frame/DataTable";
 import { ErrorText, Skeleton } from "../frame/feedback";
 import { EM_DASH } from "../frame/format";
+import { renameTerms } from "../frame/naming";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
 import { Select } from "../frame/Select";
@@ -91,8 +92,8 @@ function standingsColumns(rows: readonly PlacedRow[], withOdds: boolean, userId:
     const odds = (key: "conf_title" | "field" | "cws") => (r: PlacedRow) => <OddsCell value={r.odds?.now[key]} mine={r.program_id === userId} />;
     cols.push(
       { key: "conf_title", label: "Title", title: "Wins or shares the regular-season title", align: "right", width: 92, render: odds("conf_title") },
-      { key: "field", label: "Field", title: "Makes the NCAA field", align: "right", width: 92, render: odds("field") },
-      { key: "cws", label: "Omaha", title: "Reaches the College World Series", align: "right", width: 92, render: odds("cws") },
+      { key: "field", label: "Field", title: renameTerms("Makes the NCAA field"), align: "right", width: 92, render: odds("field") },
+      { key: "cws", label: renameTerms("Omaha"), title: renameTerms("Reaches the College World Series"), align: "right", width: 92, render: odds("cws") },
     );
   }
   return cols;

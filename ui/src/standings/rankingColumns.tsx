@@ -3,7 +3,7 @@
 import { ConferenceLink } from "../frame/ConferenceLink";
 import type { Column } from "../frame/DataTable";
 import { EM_DASH, formatSigned } from "../frame/format";
-import { finishLabels } from "../frame/naming";
+import { finishLabels, renameTerms } from "../frame/naming";
 import { ProgramLink } from "../frame/ProgramLink";
 import { Rating } from "../frame/Rating";
 import type { PlacedRow, PollRow } from "./types";
@@ -74,8 +74,8 @@ export function rpiColumns(rows: readonly PlacedRow[], withOdds: boolean, userId
   ];
   if (withOdds) {
     cols.push(
-      { key: "field", label: "Field", title: "Makes the NCAA field", align: "right", width: 92, sort: (r) => r.odds?.now.field ?? -1, render: (r) => <OddsCell value={r.odds?.now.field} mine={r.program_id === userId} /> },
-      { key: "cws", label: "Omaha", title: "Reaches the College World Series", align: "right", width: 92, sort: (r) => r.odds?.now.cws ?? -1, render: (r) => <OddsCell value={r.odds?.now.cws} mine={r.program_id === userId} /> },
+      { key: "field", label: "Field", title: renameTerms("Makes the NCAA field"), align: "right", width: 92, sort: (r) => r.odds?.now.field ?? -1, render: (r) => <OddsCell value={r.odds?.now.field} mine={r.program_id === userId} /> },
+      { key: "cws", label: renameTerms("Omaha"), title: renameTerms("Reaches the College World Series"), align: "right", width: 92, sort: (r) => r.odds?.now.cws ?? -1, render: (r) => <OddsCell value={r.odds?.now.cws} mine={r.program_id === userId} /> },
     );
   }
   return cols;

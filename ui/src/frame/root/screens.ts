@@ -29,7 +29,7 @@ import { AwardsScreen } from "../../awards/AwardsScreen";
 import { PlayerProfileDialog } from "../../profile/PlayerProfileDialog";
 import { StatsScreen } from "../../stats/StatsScreen";
 // Standings, rankings and the preseason's season preview.
-import { withSeasonPreview } from "../../preview/previewHome";
+import { SeasonPreviewView } from "../../preview/previewHome";
 import { RankingsScreen } from "../../standings/RankingsScreen";
 import { StandingsScreen } from "../../standings/StandingsScreen";
 // The coaching career: the season's evaluation and the coach profile.
@@ -93,7 +93,7 @@ export const screens: ScreenTable = {
   phaseAdvance,
   views: {
     game: GameDayScreen,
-    home: withSeasonPreview(HomeView),
+    home: HomeView,
     standings: StandingsScreen,
     rankings: RankingsScreen,
     schedule: ScheduleScreen,
@@ -120,6 +120,7 @@ export const screens: ScreenTable = {
     leaderboards: LeaderboardsScreen,
   },
   phases: {
+    preseason: SeasonPreviewView,
     development: DevelopmentScreen,
     roster_attrition: DepartingPlayersScreen,
     program_investment: BudgetScreen,

@@ -311,6 +311,65 @@ describe("season shell", () => {
     expect(JSON.parse(localStorage.getItem("preseason.seen.dynasty.2027")!)).toEqual(["positions"]);
   });
 
+  describe("achievements that the Season Review reveals", () => {
+    const unlock = (id: string, name: string) => ({ id, name, description: name, unlocked: 1 });
+    const onward: PhaseActionList = () => [{ label: "Onward", icon: "next", primary: true, run: () => api.advance<GameState>() }];
+    const ceremony = (props: ShellScreenProps) => (
+      <main>
+        <h1>Awards screen</h1>
+        <button type="button" onClick={() => props.onRevealed(["n-player_of_year"])}>
+          Announce the player
+        </button>
+        <button type="button" onClick={() => props.onRevealed(["n-player_of_year", "n-all_american"])}>
+          Show the All-Americans
+        </button>
+      </main>
+    );
+    const evaluation = (props: ShellScreenProps) => (
+      <button type="button" onClick={() => props.onRevealed(["evaluation"])}>
+        Read the verdict
+      </button>
+    );
+    const phases = ["postseason", "postseason_wrap", "program_investment"] as const;
+
+    function enterReview() {
+      let phase = 0;
+      native({
+        advance: () => gameState({ phase: phases[++phase], week: null }),
+        take_unlocks: () =>
+          phase === 1 ? [unlock("field", "Selection Monday"), unlock("all_american", "All-National"), unlock("exceeded", "Overachiever")] : [],
+      });
+      show(gameState({ phase: "postseason", week: null }), table({ phaseActions: onward, views: { awards: ceremony, evaluation } }));
+      fireEvent.click(screen.getByRole("button", { name: "Onward" }));
+    }
+
+    it("hold their toasts until the screen that reveals them has shown it", async () => {
+      enterReview();
+      expect(await screen.findByText("Achievement · Selection Monday")).toBeInTheDocument();
+      const nav = screen.getByRole("navigation");
+      fireEvent.click(within(nav).getByRole("button", { name: "Awards" }));
+      fireEvent.click(screen.getByRole("button", { name: "Announce the player" }));
+      expect(screen.queryByText("Achievement · All-National")).toBeNull();
+      fireEvent.click(screen.getByRole("button", { name: "Show the All-Americans" }));
+      expect(await screen.findByText("Achievement · All-National")).toBeInTheDocument();
+      expect(screen.queryByText("Achievement · Overachiever")).toBeNull();
+      fireEvent.click(within(nav).getByRole("button", { name: "Evaluation" }));
+      expect(screen.queryByText("Achievement · Overachiever")).toBeNull();
+      fireEvent.click(screen.getByRole("button", { name: "Read the verdict" }));
+      expect(await screen.findByText("Achievement · Overachiever")).toBeInTheDocument();
+    });
+
+    it("show what is still held once the Season Review is left", async () => {
+      enterReview();
+      expect(await screen.findByText("Achievement · Selection Monday")).toBeInTheDocument();
+      await waitFor(() => expect(screen.getByRole("button", { name: "Onward" })).toBeEnabled());
+      expect(screen.queryByText("Achievement · All-National")).toBeNull();
+      fireEvent.click(screen.getByRole("button", { name: "Onward" }));
+      expect(await screen.findByText("Achievement · All-National")).toBeInTheDocument();
+      expect(screen.getByText("Achievement · Overachiever")).toBeInTheDocument();
+    });
+  });
+
   it("shows the first-time hint of the phase as a toast that stays", async () => {
     native();
     show(gameState());

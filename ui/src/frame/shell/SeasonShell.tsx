@@ -1,7 +1,7 @@
 // The frame of every screen of a save with a program: navigation, phase
 // actions, the current game state and the version that reloads panels.
 import { useCallback, useEffect, useMemo, useRef, useState, type ComponentType, type ReactNode } from "react";
-import { api, type GameState, type Id } from "../api";
+import { api, type GameState, type Id, type Unlock } from "../api";
 import { ConferenceLinkProvider } from "../ConferenceLink";
 import { takePhaseHint } from "../hints";
 import { useNavigationPosition } from "../navigationPosition";
@@ -16,6 +16,7 @@ import { displayWeek, eyebrowBase, withRecord } from "./eyebrow";
 import { effectiveView, navEntries, preseasonTasks } from "./navigation";
 import { Navigation } from "./Navigation";
 import { PhaseActions } from "./PhaseActions";
+import { HeldUnlocks } from "./heldUnlocks";
 import { gameDayOf, startView } from "./phases";
 import { readVisits, writeVisits } from "./preseasonVisits";
 import { ShellHome } from "./ShellHome";
@@ -78,25 +79,35 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
 
   const bump = useCallback(() => setVersion((v) => v + 1), []);
 
+  const held = useRef(new HeldUnlocks());
+  const showUnlocks = useCallback(
+    (unlocks: readonly Unlock[]) => {
+      for (const unlock of unlocks) {
+        toast({ title: `Achievement · ${unlock.name}`, body: unlock.description, tone: "good" });
+      }
+    },
+    [toast],
+  );
+  const onRevealed = useCallback((keys: readonly string[]) => showUnlocks(held.current.reveal(keys)), [showUnlocks]);
+
   const apply = useCallback(
     (next: GameState) => {
       const previous = gameRef.current;
-      if (next.phase !== previous.phase) setView(startView(next) as ViewKey);
+      if (next.phase !== previous.phase) {
+        setView(startView(next) as ViewKey);
+        if (previous.phase === "postseason_wrap") showUnlocks(held.current.release());
+      }
       const day = gameDayOf(next);
       if (day && day.game_id !== gameDayOf(previous)?.game_id) setView("game");
       gameRef.current = next;
       setGame(next);
       setVersion((v) => v + 1);
       api.takeUnlocks().then(
-        (unlocks) => {
-          for (const unlock of unlocks) {
-            toast({ title: `Achievement · ${unlock.name}`, body: unlock.description, tone: "good" });
-          }
-        },
+        (unlocks) => showUnlocks(held.current.take(unlocks, next, (v) => hasScreen(screens, next, v))),
         () => {},
       );
     },
-    [toast],
+    [screens, showUnlocks],
   );
 
   const runAction = async (action: PhaseAction) => {
@@ -299,6 +310,7 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
     onBudgetDirty: setBudgetDirty,
     onLeftovers: setLeftovers,
     onBusyChange: setChildBusy,
+    onRevealed,
   };
 
   const Screen = screenFor(screens, game, shown);

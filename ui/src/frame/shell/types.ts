@@ -210,6 +210,8 @@ export interface ShellScreenProps {
   onBudgetDirty: (dirty: boolean) => void;
   onLeftovers: (left: Leftovers) => void;
   onBusyChange: (busy: boolean) => void;
+  /** The screen has shown these results of the season (awards ceremony steps, the evaluation). */
+  onRevealed: (keys: readonly string[]) => void;
 }
 
 export interface WeekReportProps {
