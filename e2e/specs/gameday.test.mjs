@@ -4,6 +4,7 @@ import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
+import { checkFit } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
 let server;
@@ -113,6 +114,10 @@ test('each plate appearance is staged with its banner and told', async () => {
 });
 
 test('what the next pitch needs is in view without scrolling, and the box lists every batter', async () => {
+  // In the field, where the bullpen carries its widest table.
+  await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Instant' }).click();
+  await simInningUntil(false);
+  await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Normal' }).click();
   const needed = [
     ['the field', page.locator('.gd-field')],
     ['the scoreboard', page.locator('.gd-linescore')],
@@ -143,7 +148,11 @@ test('what the next pitch needs is in view without scrolling, and the box lists 
         assert.ok(apart, `${parts[a]} and ${parts[b]} overlap at ${size.width}: ${JSON.stringify([p, q])}`);
       }
     }
-    await detail().getByRole('group', { name: 'Dugout' }).getByRole('button', { name: 'Box' }).click();
+    // Each of the dugout's lists fits the panel, nothing in it cut.
+    for (const tab of [/^Bullpen/, /^Bench/, 'Lineup', 'Box']) {
+      await detail().getByRole('group', { name: 'Dugout' }).getByRole('button', { name: tab }).click();
+      await checkFit(page, `game day (${tab})`, size);
+    }
     const batting = detail().locator('.dt-wrap').first();
     const inner = await batting.evaluate((el) => el.scrollHeight - el.clientHeight);
     assert.ok(inner <= 1, `the batting box scrolls ${inner}px within itself at ${size.width}`);
