@@ -104,6 +104,8 @@ test('a fired coach takes a job from the Evaluation screen and reads his career'
   assert.equal(await page.getByRole('meter', { name: 'Job security' }).getAttribute('aria-valuenow'), '10');
   await page.getByRole('button', { name: 'Take a Job to Continue' }).waitFor();
   assert.ok(await page.getByRole('button', { name: 'Take a Job to Continue' }).isDisabled());
+  // The Mandate tile holds the longest goal there is as well.
+  await page.locator('.page .stat', { hasText: 'Mandate' }).locator('.value').evaluate((el) => { el.textContent = 'National Tournament'; });
   for (const size of sizes) {
     await page.setViewportSize(size);
     await page.screenshot({ path: join(out, `evaluation-fired-${size.width}.png`), fullPage: true });

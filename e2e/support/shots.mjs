@@ -58,8 +58,9 @@ function cutText() {
 
 export async function checkFit(page, name, size) {
   const faults = [];
-  const sideways = await page.locator('.page').evaluateAll((els) => els.some((el) => el.scrollWidth > el.clientWidth + 1));
-  if (sideways) faults.push('the page scrolls sideways');
+  const sideways = await page.locator('.page, .detail').evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1)
+    .map((el) => `the ${el.classList.contains('detail') ? 'detail panel' : 'page'} scrolls sideways`));
+  faults.push(...sideways);
   const clipped = await page.locator('.dt-wrap').evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1)
     .map((el) => `a table is cut ${el.scrollWidth - el.clientWidth}px (${el.querySelector('th')?.textContent ?? ''}…)`));
   faults.push(...clipped, ...(await page.evaluate(cutText)));
