@@ -11,12 +11,34 @@ import { join } from 'node:path';
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
 import { makeClosedSeason } from '../support/closedSeason.mjs';
+import { checkFit } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
 const sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }, { width: 1400, height: 900 }];
 let server;
 let browser;
 let offers;
+
+// Runs in the page: for each card, the lowest contrast (WCAG relative luminance) of its
+// school name and its values against the card's background colour.
+function textContrasts(cards) {
+  const paint = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+  const rgb = (css) => {
+    paint.clearRect(0, 0, 1, 1);
+    paint.fillStyle = css;
+    paint.fillRect(0, 0, 1, 1);
+    return [...paint.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+  };
+  const lum = (c) => {
+    const [r, g, b] = c.map((v) => { const x = v / 255; return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4; });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const ratio = (a, b) => (Math.max(lum(a), lum(b)) + 0.05) / (Math.min(lum(a), lum(b)) + 0.05);
+  return cards.map((card) => {
+    const back = rgb(getComputedStyle(card).backgroundColor);
+    return Math.min(...[...card.querySelectorAll('.career-card-head b, dd')].map((el) => ratio(rgb(getComputedStyle(el).color), back)));
+  });
+}
 let invite;
 
 // A first season leaves no vacancy; the fixture fires the user's coach and opens two
@@ -82,11 +104,26 @@ test('a fired coach takes a job from the Evaluation screen and reads his career'
   assert.equal(await page.getByRole('meter', { name: 'Job security' }).getAttribute('aria-valuenow'), '10');
   await page.getByRole('button', { name: 'Take a Job to Continue' }).waitFor();
   assert.ok(await page.getByRole('button', { name: 'Take a Job to Continue' }).isDisabled());
+  // The Mandate tile holds the longest goal there is as well.
+  await page.locator('.page .stat', { hasText: 'Mandate' }).locator('.value').evaluate((el) => { el.textContent = 'National Tournament'; });
   for (const size of sizes) {
     await page.setViewportSize(size);
     await page.screenshot({ path: join(out, `evaluation-fired-${size.width}.png`), fullPage: true });
+    await checkFit(page, 'evaluation', size);
   }
   await page.setViewportSize(sizes[2]);
+  // Each offer's text stands out from its school's colour by at least 4.5:1, also for
+  // a school in orange and black, whose theme takes the dark ink.
+  for (const ratio of await page.locator('.offer-card').evaluateAll(textContrasts)) {
+    assert.ok(ratio >= 4.5, `an offer card's text has a contrast of ${ratio.toFixed(2)}`);
+  }
+  const orange = { '--team': '#e06a1b', '--team-ink': '#14120e', '--team-mark': '#111111', '--team-accent': '#f2ece0', '--team-accent-ink': '#14120e' };
+  await page.locator('.offer-card').evaluateAll((cards, theme) => {
+    for (const card of cards) for (const [token, value] of Object.entries(theme)) card.style.setProperty(token, value);
+  }, orange);
+  for (const ratio of await page.locator('.offer-card').evaluateAll(textContrasts)) {
+    assert.ok(ratio >= 4.5, `an offer card's text has a contrast of ${ratio.toFixed(2)}`);
+  }
 
   // Place one coach point from the ratings widget.
   const ratings = page.locator('.coach-ratings');

@@ -4,6 +4,7 @@ import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
+import { checkFit } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
 let server;
@@ -110,6 +111,55 @@ test('each plate appearance is staged with its banner and told', async () => {
     assert.ok(told.includes(text), `${text} is not in the play-by-play`);
     assert.notEqual(await lastPlay().textContent(), before);
   }
+});
+
+test('what the next pitch needs is in view without scrolling, and the box lists every batter', async () => {
+  // In the field, where the bullpen carries its widest table.
+  await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Instant' }).click();
+  await simInningUntil(false);
+  await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Normal' }).click();
+  const needed = [
+    ['the field', page.locator('.gd-field')],
+    ['the scoreboard', page.locator('.gd-linescore')],
+    ['the last play', page.locator('.gd-last-play')],
+    ['the call', page.getByRole('group', { name: 'Call' })],
+    ['the stops', page.getByRole('group', { name: 'Auto-play stops for' })],
+    ['the speed', page.getByRole('group', { name: 'Speed' })],
+    ['the matchup', page.locator('.gd-matchup')],
+    ['Next Batter', page.getByRole('button', { name: 'Next Batter' })],
+  ];
+  for (const size of [{ width: 1024, height: 680 }, { width: 1280, height: 800 }]) {
+    await page.setViewportSize(size);
+    await page.waitForTimeout(150);
+    await page.screenshot({ path: join(out, `gameday-live-${size.width}.png`) });
+    const advice = page.locator('.gd-advice');
+    for (const [what, el] of [...needed, ...((await advice.count()) ? [['the advice', advice]] : [])]) {
+      const box = await el.boundingBox();
+      assert.ok(box && box.y >= 0 && box.y + box.height <= size.height && box.x + box.width <= size.width,
+        `${what} is out of view at ${size.width}×${size.height}: ${JSON.stringify(box)}`);
+    }
+    // Nothing is drawn over anything else.
+    const parts = ['.gd-scoreboard', '.gd-field', '.gd-controls', '.gd-matchup'];
+    const boxes = await Promise.all(parts.map((p) => page.locator(p).boundingBox()));
+    for (let a = 0; a < parts.length; a++) {
+      for (let b = a + 1; b < parts.length; b++) {
+        const [p, q] = [boxes[a], boxes[b]];
+        const apart = p.x + p.width <= q.x + 1 || q.x + q.width <= p.x + 1 || p.y + p.height <= q.y + 1 || q.y + q.height <= p.y + 1;
+        assert.ok(apart, `${parts[a]} and ${parts[b]} overlap at ${size.width}: ${JSON.stringify([p, q])}`);
+      }
+    }
+    // Each of the dugout's lists fits the panel, nothing in it cut.
+    for (const tab of [/^Bullpen/, /^Bench/, 'Lineup', 'Box']) {
+      await detail().getByRole('group', { name: 'Dugout' }).getByRole('button', { name: tab }).click();
+      await checkFit(page, `game day (${tab})`, size);
+    }
+    const batting = detail().locator('.dt-wrap').first();
+    const inner = await batting.evaluate((el) => el.scrollHeight - el.clientHeight);
+    assert.ok(inner <= 1, `the batting box scrolls ${inner}px within itself at ${size.width}`);
+    assert.ok(await batting.locator('tbody tr').count() >= 9);
+    await page.screenshot({ path: join(out, `gameday-box-${size.width}.png`) });
+  }
+  await page.setViewportSize({ width: 1400, height: 900 });
 });
 
 test('a pitching change and a pinch hitter from the dugout', async () => {

@@ -7,10 +7,10 @@ import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
+import { shoot as shootPage } from '../support/shots.mjs';
 import { press, settle, walkSeason } from '../support/walk.mjs';
 
 const out = (name) => join(import.meta.dirname, '../out', name);
-const sizes = [{ width: 1400, height: 900 }, { width: 1280, height: 800 }, { width: 1024, height: 680 }];
 
 let server;
 let browser;
@@ -53,13 +53,8 @@ const row = (text) => page.locator('.page .dt tbody tr', { hasText: text }).firs
 // A row is chosen by its last cell: the name cell's link opens the player's profile instead.
 const choose = (tr) => tr.locator('td').last().click();
 
-async function shoot(name) {
-  for (const size of sizes) {
-    await page.setViewportSize(size);
-    await page.screenshot({ path: out(`${name}-${size.width}.png`) });
-  }
-  await page.setViewportSize(sizes[0]);
-}
+// A picture at each window size, checked for anything cut.
+const shoot = (name) => shootPage(page, name);
 
 // Polls until fn() gives a truthy value.
 async function until(fn, what, timeout = 15000) {

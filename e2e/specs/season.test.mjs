@@ -6,6 +6,7 @@ import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
+import { shoot } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
 const sizes = [{ width: 1024, height: 680 }, { width: 1280, height: 800 }, { width: 1400, height: 900 }];
@@ -64,6 +65,10 @@ test('the swap options keep their Miles column inside the panel at every window 
     assert.equal(clipped, false, `the table scrolls sideways at ${size.width}`);
     await page.screenshot({ path: join(out, `swaps-${size.width}.png`) });
   }
+  // The week's games with the long school names: each name whole or ending in an ellipsis.
+  await page.locator('nav').getByRole('button', { name: /^Scoreboard/ }).click();
+  await page.locator('.sb-card').first().waitFor();
+  await shoot(page, 'scoreboard-long-names');
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -80,6 +85,7 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   const reach = async (phase) => page.locator('.cycle .current', { hasText: phase }).waitFor({ state: 'attached' });
 
   assert.match(await phaseNow(page), /Preseason/);
+  await shoot(page, 'walk-preseason');
   await press('Start Season');
   // The training picks are still unspent: the bar asks before it starts the season.
   await bar.locator('.confirm-go').click();
@@ -87,7 +93,16 @@ test('the action bar alone leads from the preseason into recruiting', async () =
 
   // A week played opens its report in place of the result toast.
   await press('Sim Week 1');
-  await page.getByRole('dialog', { name: 'Week 1 report' }).getByRole('button', { name: 'Week 2', exact: true }).click();
+  const report = page.getByRole('dialog', { name: 'Week 1 report' });
+  await report.getByRole('button', { name: 'Week 2', exact: true }).waitFor();
+  await shoot(page, 'walk-week-report');
+  await report.getByRole('button', { name: 'Week 2', exact: true }).click();
+  await shoot(page, 'walk-home');
+  // The week's scores and a box score from them.
+  await page.locator('nav').getByRole('button', { name: /^Scoreboard/ }).click();
+  await page.locator('.sb-card').first().waitFor();
+  await shoot(page, 'walk-scoreboard');
+  await page.locator('nav').getByRole('button', { name: /^Home/ }).click();
 
   // The menu's labels stay whole at every window size.
   for (const size of sizes) {
@@ -103,8 +118,12 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   await page.getByRole('dialog', { name: 'Weeks 2–99 report' }).getByRole('button', { name: 'Postseason', exact: true }).click();
   await press('Start Postseason');
   await reach('Postseason');
+  await shoot(page, 'walk-postseason');
 
   await pick('Sim to End of Postseason');
+  await page.locator('nav').getByRole('button', { name: /^Home/ }).click();
+  await page.locator('.home-results').waitFor();
+  await shoot(page, 'walk-postseason-home');
   await press('Season Review');
   await reach('Season Review');
   // Team Review leads to National Review, and each review screen on to the next, until
@@ -113,6 +132,8 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   const next = bar.locator('.btn-primary').first();
   for (let n = 0; n < 6; n++) {
     const label = (await next.textContent()).trim();
+    await page.waitForLoadState('networkidle');
+    await shoot(page, `walk-review-${n}`);
     if (label === 'Continue to Budget') break;
     await next.click();
     await bar.locator('.btn-primary').filter({ hasNotText: label }).first().waitFor();
@@ -125,12 +146,17 @@ test('the action bar alone leads from the preseason into recruiting', async () =
   await bar.locator('.confirm-go').or(budget).first().waitFor({ state: 'attached' });
   if (await bar.locator('.confirm-go').count()) await bar.locator('.confirm-go').click();
   await reach('Budget');
+  await page.locator('.budget-books').waitFor();
+  await shoot(page, 'walk-budget');
   await press('Continue to Roster Turnover');
   await reach('Roster Turnover');
+  await page.waitForLoadState('networkidle');
+  await shoot(page, 'walk-departing');
   // The departing seniors lead to the cuts, and the cuts to recruiting.
   assert.deepEqual(await bar.getByRole('button').allTextContents(), ['Continue to Cut Players']);
   await press('Continue to Cut Players');
   await page.getByRole('heading', { name: 'Cut Players' }).waitFor();
+  await shoot(page, 'walk-cuts');
   assert.deepEqual(await bar.getByRole('button').allTextContents(), ['Start Recruiting']);
   await press('Start Recruiting');
   await reach('Recruiting');

@@ -22,7 +22,7 @@ const columns: Array<Column<BoosterRow>> = [
       </span>
     ),
   },
-  { key: "wish", label: "Wants", sort: (b) => b.wish, render: (b) => <span className="muted">{b.wish}</span> },
+  { key: "wish", label: "Wants", sort: (b) => b.wish, render: (b) => <span className="muted budget-wish">{b.wish}</span> },
   {
     key: "enthusiasm",
     label: "Enthusiasm",

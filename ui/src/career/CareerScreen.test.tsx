@@ -4,7 +4,7 @@ import { api } from "../frame/api";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { CareerScreen } from "./CareerScreen";
 import type { CareerReply, CareerSeason, Mandate } from "./careerTypes";
-import { chartLayout } from "./gradeChartLayout";
+import { chartLayout, YEAR_Y } from "./gradeChartLayout";
 
 const props = { eyebrow: "2028", actions: null, version: 0, colors: null, onChange: () => {} } as unknown as ShellScreenProps;
 
@@ -94,6 +94,14 @@ describe("grade chart layout", () => {
     expect(few.bar).toBe(Math.min(28, few.column / 2));
     expect(few.y(40)).toBe(few.top);
     expect(few.y(0)).toBe(88);
+  });
+
+  it("keeps the newest grade's label clear of the year labels, however low the grade", () => {
+    // 11 px text: about 9 px above its baseline and 3 px below it.
+    for (const grade of [-40, -15, -14, -1, 0, 15]) {
+      const label = chartLayout(600, [grade]).valueY(grade);
+      expect(label + 3, `grade ${grade}`).toBeLessThan(YEAR_Y - 9);
+    }
   });
 
   it("labels every p-th year back from the newest", () => {

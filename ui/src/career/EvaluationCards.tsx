@@ -28,7 +28,7 @@ export function OfferCard({
   const theme = useSchoolTheme();
   const finish = offer.finish === "none" ? "" : ` · ${finishLabel(offer.finish)}`;
   return (
-    <article className="career-card offer-card school-band" style={theme(offer.program_id)}>
+    <article className="career-card offer-card" style={theme(offer.program_id)}>
       <div className="career-card-head">
         <span className="eyebrow">
           <ConferenceLink conference={offer.conference} />

@@ -66,7 +66,7 @@ export function GradeChart({ seasons }: { seasons: readonly CareerSeason[] }) {
                 className={`bar ${barClass(s)}`}
               />
               {newest && (
-                <text x={x(i)} y={s.grade >= 0 ? y - 5 : y + 13} textAnchor="middle" className="value">
+                <text x={x(i)} y={L.valueY(s.grade)} textAnchor="middle" className="value">
                   {formatGradeWhole(s.grade)}
                 </text>
               )}

@@ -1,10 +1,14 @@
 // Geometry of the grade chart: columns, scale and year labels for a width.
-export const CHART_HEIGHT = 176;
 const LEFT = 40;
 const RIGHT = 72;
 const TOP = 26;
 const BOTTOM = 150;
-export const YEAR_Y = 168;
+// A grade label sits 5 px above a bar that rises and 13 px below one that falls;
+// the year labels start a line below the lowest such label.
+const ABOVE = 5;
+const BELOW = 13;
+export const YEAR_Y = BOTTOM + BELOW + 15;
+export const CHART_HEIGHT = YEAR_Y + 6;
 
 export interface ChartLayout {
   plotLeft: number;
@@ -17,6 +21,8 @@ export interface ChartLayout {
   zero: number;
   /** Y of a grade, clamped to the scale. */
   y: (grade: number) => number;
+  /** Baseline of the grade label at the end of a bar. */
+  valueY: (grade: number) => number;
   /** Column indexes (oldest first) that carry a year label. */
   labelled: ReadonlySet<number>;
 }
@@ -33,8 +39,9 @@ export function chartLayout(width: number, grades: readonly number[]): ChartLayo
     const g = Math.max(-scale, Math.min(scale, grade));
     return zero - (g / scale) * (zero - TOP);
   };
+  const valueY = (grade: number) => (grade >= 0 ? y(grade) - ABOVE : y(grade) + BELOW);
   const every = Math.max(1, Math.ceil(n / Math.max(1, Math.floor(plotWidth / 40))));
   const labelled = new Set<number>();
   for (let i = n - 1; i >= 0; i -= every) labelled.add(i);
-  return { plotLeft: LEFT, plotWidth, column, bar, scale, top: TOP, bottom: BOTTOM, zero, y, labelled };
+  return { plotLeft: LEFT, plotWidth, column, bar, scale, top: TOP, bottom: BOTTOM, zero, y, valueY, labelled };
 }

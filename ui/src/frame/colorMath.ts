@@ -3,6 +3,10 @@
 export type Rgb = readonly [number, number, number];
 
 export const WHITE: Rgb = [255, 255, 255];
+export const DARK_INK: Rgb = [20, 18, 14];
+const BLACK: Rgb = [0, 0, 0];
+/** The contrast that body text needs against its background. */
+export const READABLE = 4.5;
 
 export function parseHex(hex: string): Rgb {
   let digits = hex.replace(/^#/, "");
@@ -32,6 +36,25 @@ export function contrast(a: Rgb, b: Rgb): number {
   const la = luminance(a);
   const lb = luminance(b);
   return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+}
+
+/**
+ * The ink for text on a colour: white or the warm dark ink, whichever stands out
+ * more. On the few mid-tones where neither reaches READABLE, black does.
+ */
+export function readableInk(background: Rgb): Rgb {
+  const ink = contrast(background, WHITE) >= contrast(background, DARK_INK) ? WHITE : DARK_INK;
+  return contrast(background, ink) >= READABLE ? ink : BLACK;
+}
+
+/** The wanted colour for text on the background when it is readable there, else the readable ink. */
+export function readableOn(background: Rgb, wanted?: Rgb | null): Rgb {
+  return wanted && contrast(background, wanted) >= READABLE ? wanted : readableInk(background);
+}
+
+/** readableOn for "#rrggbb" texts. */
+export function textOn(background: string, wanted?: string | null): string {
+  return formatHex(readableOn(parseHex(background), wanted ? parseHex(wanted) : null));
 }
 
 export function mix(a: Rgb, b: Rgb, t: number): Rgb {

@@ -54,15 +54,17 @@ export function Section({
   label,
   count,
   actions,
+  className,
   children,
 }: {
   label: ReactNode;
   count?: ReactNode;
   actions?: ReactNode;
+  className?: string;
   children?: ReactNode;
 }) {
   return (
-    <section className="section">
+    <section className={className ? `section ${className}` : "section"}>
       <div className="section-head">
         <span className="eyebrow">{label}</span>
         {count !== undefined && <span className="count">{count}</span>}

@@ -1,5 +1,6 @@
 import { render } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
+import { contrast, formatHex, parseHex, textOn, type Rgb } from "./colorMath";
 import { applyTeamTheme, deriveTeamTheme, teamThemeStyle, useTeamTheme, type SchoolColors } from "./theme";
 
 const token = (name: string) => document.documentElement.style.getPropertyValue(name);
@@ -46,6 +47,40 @@ describe("deriveTeamTheme", () => {
     // Orange secondary and a blue primary: both refused, so the cream fallback.
     const withBlue = deriveTeamTheme({ primary: "#1e60c8", secondary: "#f07020" });
     expect(withBlue["--team-accent"]).toBe("#f2ece0");
+  });
+});
+
+describe("text on a school's colour", () => {
+  // Every colour on a grid of 17 steps per channel, mid-tones included.
+  const steps = Array.from({ length: 16 }, (_, i) => i * 17);
+  const grid: Rgb[] = steps.flatMap((r) => steps.flatMap((g) => steps.map((b) => [r, g, b] as Rgb)));
+  const ratio = (a: string, b: string) => contrast(parseHex(a), parseHex(b));
+
+  it("takes an ink of at least 4.5:1 on every colour", () => {
+    const low = grid.map(formatHex).filter((bg) => ratio(bg, textOn(bg)) < 4.5);
+    expect(low).toEqual([]);
+  });
+
+  it("keeps the team's inks and its mark readable on the team colour and the accent", () => {
+    const low = grid.map(formatHex).flatMap((primary, i) => {
+      const t = deriveTeamTheme({ primary, secondary: formatHex(grid[(i * 7) % grid.length]) });
+      const inks = [
+        ratio(t["--team"], t["--team-ink"]),
+        ratio(t["--team"], t["--team-mark"]),
+        ratio(t["--team-accent"], t["--team-accent-ink"]),
+      ];
+      return inks.some((r) => r < 4.5) ? [primary] : [];
+    });
+    expect(low).toEqual([]);
+  });
+
+  it.each([
+    ["#e06a1b", "#111111", "#111111"],
+    ["#1f5e3b", "#f1c232", "#f1c232"],
+    ["#1f5e3b", "#2e7d32", "#ffffff"],
+    ["#e06a1b", "#bf5700", "#14120e"],
+  ])("on %s asks for %s and shows %s", (bg, wanted, shown) => {
+    expect(textOn(bg, wanted)).toBe(shown);
   });
 });
 

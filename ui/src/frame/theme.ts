@@ -3,7 +3,7 @@
 // for a replacement, the "good" blue), and grey or black schools still get a
 // visible accent.
 import { useEffect, type CSSProperties } from "react";
-import { contrast, formatHex, hueChroma, isGreyish, luminance, mix, parseHex, WHITE, type Rgb } from "./colorMath";
+import { contrast, formatHex, hueChroma, isGreyish, luminance, mix, parseHex, readableInk, readableOn, WHITE, type Rgb } from "./colorMath";
 
 export interface SchoolColors {
   primary: string;
@@ -27,7 +27,6 @@ export const TEAM_TOKENS = [
 ] as const;
 
 const DARK_REFERENCE: Rgb = [20, 23, 24];
-const DARK_INK: Rgb = [20, 18, 14];
 const BAD_REFERENCE: Rgb = [240, 165, 110];
 const FALLBACK_ACCENT: Rgb = [242, 236, 224];
 const BAD_HUE = hueChroma(BAD_REFERENCE).hue;
@@ -52,10 +51,6 @@ function isInGood(c: Rgb): boolean {
   return chroma > 0.25 && hue >= 185 && hue <= 235;
 }
 
-function inkFor(c: Rgb): Rgb {
-  return contrast(c, WHITE) >= contrast(c, DARK_INK) ? WHITE : DARK_INK;
-}
-
 export function deriveTeamTheme(colors: SchoolColors): TeamTheme {
   const p = parseHex(colors.primary);
   const s = parseHex(colors.secondary);
@@ -75,15 +70,16 @@ export function deriveTeamTheme(colors: SchoolColors): TeamTheme {
     accent = replacement ?? FALLBACK_ACCENT;
   }
 
-  const teamInk = inkFor(team);
-  const mark = contrast(s, team) >= 3 ? s : teamInk;
+  const teamInk = readableInk(team);
+  // The mark colours the nickname on bands, so it must read as text there.
+  const mark = readableOn(team, s);
 
   return {
     "--team": formatHex(team),
     "--team-ink": formatHex(teamInk),
     "--team-mark": formatHex(mark),
     "--team-accent": formatHex(accent),
-    "--team-accent-ink": formatHex(inkFor(accent)),
+    "--team-accent-ink": formatHex(readableInk(accent)),
   };
 }
 

@@ -149,7 +149,7 @@ export function Dugout({ view, focus, locked, onAction }: DugoutProps) {
         key: "reliever",
         label: "Reliever",
         render: (r) => (
-          <span>
+          <span className="gd-wrap">
             {name(r.id)} <span className="faint">{player(view, r.id)?.hand}</span>
           </span>
         ),
@@ -324,13 +324,21 @@ export function Dugout({ view, focus, locked, onAction }: DugoutProps) {
           return <span className={bats && e.id === batter ? "num gd-due" : "num faint"}>{place}</span>;
         },
       },
-      { key: "player", label: "Player", render: (e) => <PlayerLink id={e.id}>{name(e.id)}</PlayerLink> },
+      {
+        key: "player",
+        label: "Player",
+        render: (e) => (
+          <span className="gd-wrap">
+            <PlayerLink id={e.id}>{name(e.id)}</PlayerLink>
+          </span>
+        ),
+      },
       { key: "pos", label: "Pos", render: (e) => <PositionTag position={e.position} quiet /> },
       { key: "gl", label: "Gl", title: "Glove at his position", align: "center", render: (e) => glove(gloveAt(player(view, e.id), e.position)) },
       {
         key: "today",
         label: "Today",
-        render: (e) => <span className="muted">{dayLine(mine.batting.find((l) => l.player_id === e.id))}</span>,
+        render: (e) => <span className="muted gd-wrap">{dayLine(mine.batting.find((l) => l.player_id === e.id))}</span>,
       },
     ];
     const chosen = mine.lineup.find((e) => e.id === selected);

@@ -138,17 +138,26 @@ export function GameDayScreen({ eyebrow, onGame, onDone }: ShellScreenProps) {
     </>
   );
 
+  const head = (
+    <>
+      <PageHeader eyebrow={heading} title={final ? "Final" : `${away.school} at ${home.school}`}>
+        {actions}
+      </PageHeader>
+      <ErrorText error={g.error} />
+    </>
+  );
+
   return (
     <FrameBody detail={<Dugout view={view} focus={g.focus} locked={locked} onAction={(a) => void g.act(a)} />}>
-      <Page className="gameday">
-        <PageHeader eyebrow={heading} title={final ? "Final" : `${away.school} at ${home.school}`}>
-          {actions}
-        </PageHeader>
-        <ErrorText error={g.error} />
+      <Page className={final ? "gameday" : "gameday live"}>
         {final ? (
-          <FinalFace view={view} />
+          <>
+            {head}
+            <FinalFace view={view} />
+          </>
         ) : (
           <LiveFace
+            head={head}
             view={view}
             frame={g.frame}
             factor={speedFactor(g.speed)}

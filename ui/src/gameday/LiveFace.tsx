@@ -1,5 +1,6 @@
 // The live game: scoreboard, field, the last play, the call and the staff's
 // advice, the auto-play settings, the matchup and the play-by-play.
+import type { ReactNode } from "react";
 import type { GameAction } from "../frame/api";
 import { Button } from "../frame/Button";
 import { Section } from "../frame/layout";
@@ -46,6 +47,8 @@ export function adviceText(view: GameView, advice: GameAction): string {
 }
 
 export interface LiveFaceProps {
+  /** The page's header, kept in one window-high deck with what the next pitch needs. */
+  head: ReactNode;
   view: GameView;
   frame: StageFrame | null;
   factor: number;
@@ -75,78 +78,81 @@ export function LiveFace(props: LiveFaceProps) {
   const status = playing ? "Playing" : stop ? `Paused · ${stop}` : null;
   return (
     <>
-      <Scoreboard view={shown.view} tally={shown.tally} />
-      <div className="gd-live">
-        <GameField
-          frame={shown}
-          factor={factor}
-          staging={frame !== null}
-          active={props.clicksOn}
-          focus={focus}
-          advice={advice}
-          onFocus={props.onFocus}
-          onSkip={props.onSkip}
-        />
-        <div className="gd-controls">
-          <Section label="Last play" actions={status && <span className="gd-status">{status}</span>}>
-            <p className="gd-last-play" aria-live="polite">
-              {lastPlay ? playText(lastPlay, viewNames(view)) : "First pitch"}
-            </p>
-          </Section>
-          {state.calls.length > 0 && (
-            <Section label="Call">
-              <Segmented<PlayCall>
-                label="Call"
-                value={call}
-                onChange={props.onCall}
-                options={state.calls.map((c) => ({ value: c, label: callLabel(c, batting), disabled: locked }))}
-              />
+      <div className="gd-deck">
+        {props.head}
+        <Scoreboard view={shown.view} tally={shown.tally} />
+        <div className="gd-live">
+          <GameField
+            frame={shown}
+            factor={factor}
+            staging={frame !== null}
+            active={props.clicksOn}
+            focus={focus}
+            advice={advice}
+            onFocus={props.onFocus}
+            onSkip={props.onSkip}
+          />
+          <div className="gd-controls">
+            <Section label="Last play" actions={status && <span className="gd-status">{status}</span>}>
+              <p className="gd-last-play" aria-live="polite">
+                {lastPlay ? playText(lastPlay, viewNames(view)) : "First pitch"}
+              </p>
             </Section>
-          )}
-          {advice && (
-            <div className="gd-advice">
-              <span className="eyebrow">Staff</span>
-              <span>{adviceText(view, advice)}</span>
-              <Button size="sm" title="Take the staff's suggestion (D)" disabled={locked} onClick={props.onTakeAdvice}>
-                Do It
-              </Button>
+            {state.calls.length > 0 && (
+              <Section label="Call" className="gd-inline">
+                <Segmented<PlayCall>
+                  label="Call"
+                  value={call}
+                  onChange={props.onCall}
+                  options={state.calls.map((c) => ({ value: c, label: callLabel(c, batting), disabled: locked }))}
+                />
+              </Section>
+            )}
+            {advice && (
+              <div className="gd-advice">
+                <span className="eyebrow">Staff</span>
+                <span>{adviceText(view, advice)}</span>
+                <Button size="sm" title="Take the staff's suggestion (D)" disabled={locked} onClick={props.onTakeAdvice}>
+                  Do It
+                </Button>
+              </div>
+            )}
+            <div className="gd-settings">
+              <Section label="Stops">
+                <Segmented<GameDayStops>
+                  label="Auto-play stops for"
+                  size="sm"
+                  value={stops}
+                  onChange={props.onStops}
+                  options={[
+                    { value: "advice", label: "Advice", title: "Only the staff's suggestions" },
+                    { value: "chances", label: "RISP", title: "The staff's suggestions and any runner in scoring position" },
+                    {
+                      value: "late",
+                      label: "Late",
+                      title: "Also every plate appearance from the 7th inning on with the game within two runs",
+                    },
+                  ]}
+                />
+              </Section>
+              <Section label="Speed">
+                <Segmented<GameDaySpeed>
+                  label="Speed"
+                  size="sm"
+                  value={speed}
+                  onChange={props.onSpeed}
+                  options={[
+                    { value: "normal", label: "Normal" },
+                    { value: "fast", label: "Fast" },
+                    { value: "instant", label: "Instant" },
+                  ]}
+                />
+              </Section>
             </div>
-          )}
-          <div className="gd-settings">
-            <Section label="Stops">
-              <Segmented<GameDayStops>
-                label="Auto-play stops for"
-                size="sm"
-                value={stops}
-                onChange={props.onStops}
-                options={[
-                  { value: "advice", label: "Advice", title: "Only the staff's suggestions" },
-                  { value: "chances", label: "RISP", title: "The staff's suggestions and any runner in scoring position" },
-                  {
-                    value: "late",
-                    label: "Late",
-                    title: "Also every plate appearance from the 7th inning on with the game within two runs",
-                  },
-                ]}
-              />
-            </Section>
-            <Section label="Speed">
-              <Segmented<GameDaySpeed>
-                label="Speed"
-                size="sm"
-                value={speed}
-                onChange={props.onSpeed}
-                options={[
-                  { value: "normal", label: "Normal" },
-                  { value: "fast", label: "Fast" },
-                  { value: "instant", label: "Instant" },
-                ]}
-              />
-            </Section>
           </div>
         </div>
+        <Matchup view={view} />
       </div>
-      <Matchup view={view} />
       <PlayByPlay view={view} told={shown.told} />
     </>
   );

@@ -17,7 +17,7 @@ function Face({ view, side, p }: { view: GameView; side: 0 | 1; p: ViewPlayer | 
       colors={team.colors}
       mark={schoolMark(team.school)}
       year={classYearIndex(p.class)}
-      size={72}
+      size={44}
       backdrop
       title={`${p.name} portrait`}
     />

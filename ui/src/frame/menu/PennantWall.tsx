@@ -1,5 +1,6 @@
 // The wall of championship pennants behind the main menu.
 import { useId } from "react";
+import { textOn } from "../colorMath";
 import { layoutPennants, pennantLabel, pennantSizes, WALL_WIDTH, WALL_MIN_HEIGHT, type PlacedPennant } from "./pennantLayout";
 import type { PennantRow } from "./types";
 
@@ -16,6 +17,7 @@ function Pennant({ placed }: { placed: PlacedPennant }) {
   const s = h / 4;
   const felt = pennant.primary_color ?? FELT;
   const trim = pennant.secondary_color ?? TRIM;
+  const ink = textOn(felt, trim);
   const yearSize = 0.4 * h;
   const u = Math.max(11, 0.1 * h);
   const textX = s + 0.12 * h + 0.8 * h + 0.1 * h;
@@ -34,13 +36,13 @@ function Pennant({ placed }: { placed: PlacedPennant }) {
       <rect x={0} y={0} width={s} height={h} fill={trim} />
       <circle className="pennant-pin" cx={s / 2} cy={8} r={3} />
       <circle className="pennant-pin" cx={s / 2} cy={h - 8} r={3} />
-      <text className="pennant-year" x={s + 0.12 * h} y={h / 2 + 0.36 * yearSize} fontSize={yearSize} fill={trim}>
+      <text className="pennant-year" x={s + 0.12 * h} y={h / 2 + 0.36 * yearSize} fontSize={yearSize} fill={ink}>
         {pennant.year}
       </text>
-      <text className="pennant-label" x={textX} y={h / 2 - 2} fontSize={u} fill={trim} {...fit(label, u, room)}>
+      <text className="pennant-label" x={textX} y={h / 2 - 2} fontSize={u} fill={ink} {...fit(label, u, room)}>
         {label}
       </text>
-      <text className="pennant-label faint" x={textX} y={h / 2 + u + 1} fontSize={u} fill={trim} {...fit(school, u, room)}>
+      <text className="pennant-label faint" x={textX} y={h / 2 + u + 1} fontSize={u} fill={ink} {...fit(school, u, room)}>
         {school}
       </text>
     </g>

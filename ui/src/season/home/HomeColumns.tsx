@@ -90,7 +90,9 @@ export function Recent({ played, open, onToggle }: { played: ScheduleRow[]; open
             aria-pressed={open === g.id}
             onClick={() => onToggle(g.id)}
           >
-            <span className="label">{gameLabel(g)}</span>
+            <span className="label" title={gameLabel(g)}>
+              {gameLabel(g)}
+            </span>
             <span className="home-result-opp">
               {g.home ? "vs" : "at"} {g.opponent}
             </span>
