@@ -1,4 +1,4 @@
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/achievement_checker.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -14,9 +14,10 @@
 #include "app/lib/errors.hpp"
 #include "app/lib/session.hpp"
 #include "app/save/columns.hpp"
-#include "app/services/achievement_class_ranks.hpp"
-#include "app/services/achievement_queries.hpp"
-#include "app/services/achievements.hpp"
+#include "app/achievements/achievement_class_ranks.hpp"
+#include "app/achievements/achievement_queries.hpp"
+#include "app/achievements/achievements.hpp"
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/services/app_log.hpp"
 #include "app/services/data_folder.hpp"
 #include "engine/panic.hpp"
@@ -118,7 +119,7 @@ void check_achievements(OpenSave& save) {
   } else {
     for (const auto& u : unlocks) unsaved.times.emplace(u.id, now);
   }
-  save.pending_unlocks.insert(save.pending_unlocks.end(), unlocks.begin(), unlocks.end());
+  pending_unlocks(save).insert(pending_unlocks(save).end(), unlocks.begin(), unlocks.end());
 }
 
 }  // namespace hm::app

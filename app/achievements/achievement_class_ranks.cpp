@@ -1,4 +1,4 @@
-#include "app/services/achievement_class_ranks.hpp"
+#include "app/achievements/achievement_class_ranks.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/lib/app_error.hpp"
-#include "app/recruiting/class_points_ranking.hpp"
+#include "app/season_state/class_points_ranking.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/row_collectors.hpp"
-#include "app/services/achievement_queries.hpp"
+#include "app/achievements/achievement_queries.hpp"
 #include "engine/recruiting/recruit_class.hpp"
 
 namespace hm::app {

@@ -5,7 +5,8 @@
 
 #include "app/lib/command_table.hpp"
 #include "app/lib/session.hpp"
-#include "app/services/achievements.hpp"
+#include "app/achievements/achievements.hpp"
+#include "app/achievements/pending_unlocks.hpp"
 
 namespace hm::app {
 
@@ -29,7 +30,7 @@ json::value take_unlocks(CommandCall& call) {
   std::vector<Unlock> taken;
   {
     std::lock_guard<std::mutex> lock(call.session.mutex);
-    if (call.session.open) taken = std::exchange(call.session.open->pending_unlocks, {});
+    if (call.session.open) taken = std::exchange(pending_unlocks(*call.session.open), {});
   }
   return unlocks_to_json(taken);
 }

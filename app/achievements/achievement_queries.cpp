@@ -1,4 +1,4 @@
-#include "app/services/achievement_queries.hpp"
+#include "app/achievements/achievement_queries.hpp"
 
 #include <vector>
 

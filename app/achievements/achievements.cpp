@@ -1,4 +1,4 @@
-#include "app/services/achievements.hpp"
+#include "app/achievements/achievements.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -9,7 +9,7 @@
 
 #include <boost/json/fwd.hpp>
 
-#include "app/services/unlock.hpp"
+#include "app/achievements/unlock.hpp"
 
 namespace hm::app {
 

@@ -1,4 +1,4 @@
-#include "app/gameday/todays_game.hpp"
+#include "app/game_state/todays_game.hpp"
 
 #include "app/lib/app_error.hpp"
 

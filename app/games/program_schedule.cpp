@@ -1,9 +1,9 @@
-#include "app/season/program_schedule.hpp"
+#include "app/games/program_schedule.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"
 #include "engine/schedule/calendar.hpp"

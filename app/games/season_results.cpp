@@ -1,8 +1,8 @@
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
 
 namespace hm::app {

@@ -1,4 +1,4 @@
-#include "app/season/store_game_result.hpp"
+#include "app/games/store_game_result.hpp"
 
 #include <cmath>
 #include <limits>

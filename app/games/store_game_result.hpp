@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/season/day_game.hpp"
+#include "app/games/day_game.hpp"
 #include "engine/sim/game_records.hpp"
 
 namespace SQLite {

@@ -1,4 +1,4 @@
-#include "app/gameday/pregame_sides.hpp"
+#include "app/lineup/pregame_sides.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>

@@ -9,7 +9,7 @@
 
 #include <boost/json/fwd.hpp>
 
-#include "app/gameday/todays_game.hpp"
+#include "app/game_state/todays_game.hpp"
 #include "app/lineup/lineup_card.hpp"
 #include "engine/sim/side.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/lib/setup.hpp"
+#include "app/main/setup.hpp"
 
 #include <optional>
 #include <string>

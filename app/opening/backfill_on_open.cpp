@@ -1,4 +1,4 @@
-#include "app/saves/backfill_on_open.hpp"
+#include "app/opening/backfill_on_open.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 

@@ -1,4 +1,4 @@
-#include "app/saves/open_save_slot.hpp"
+#include "app/opening/open_save_slot.hpp"
 
 #include <mutex>
 #include <optional>
@@ -6,7 +6,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "app/lib/session.hpp"
-#include "app/saves/backfill_on_open.hpp"
+#include "app/opening/backfill_on_open.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "app/standings/preseason_rankings.hpp"
 
@@ -17,7 +17,7 @@ void install_open_save(Session& session, std::string id, std::unique_ptr<SQLite:
   {
     std::lock_guard<std::mutex> lock(session.mutex);
     replaced = std::move(session.open);
-    session.open.emplace(OpenSave{std::move(id), std::move(conn), {}, {}});
+    session.open.emplace(OpenSave{std::move(id), std::move(conn), {}});
   }
 }
 

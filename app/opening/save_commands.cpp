@@ -1,4 +1,4 @@
-#include "app/saves/save_commands.hpp"
+#include "app/opening/save_commands.hpp"
 
 namespace hm::app {
 

@@ -23,8 +23,8 @@ void add_week_commands(CommandTable& table) {
              }});
   table.add({"auto_recruit_week", true, CommandThread::Pool, [](CommandCall& call) -> json::value {
                return with_open_save(call.session, [](OpenSave& save) -> json::value {
-                 if (save.pitch && save.pitch->open()) throw AppError::fixed("finish the current pitch first");
-                 save.pitch.reset();
+                 if (open_pitch(save) && open_pitch(save)->open()) throw AppError::fixed("finish the current pitch first");
+                 open_pitch(save).reset();
                  return auto_recruit_week(*save.conn);
                });
              }});

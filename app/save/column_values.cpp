@@ -1,4 +1,4 @@
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 
 #include <limits>
 #include <string>

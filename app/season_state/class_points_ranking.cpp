@@ -1,4 +1,4 @@
-#include "app/recruiting/class_points_ranking.hpp"
+#include "app/season_state/class_points_ranking.hpp"
 
 #include <algorithm>
 #include <compare>

@@ -1,11 +1,11 @@
-#include "app/season/box_score.hpp"
+#include "app/season_views/box_score.hpp"
 
 #include <charconv>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"

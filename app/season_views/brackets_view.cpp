@@ -1,4 +1,4 @@
-#include "app/season/brackets_view.hpp"
+#include "app/season_views/brackets_view.hpp"
 
 #include <algorithm>
 #include <unordered_set>
@@ -6,7 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"
 

@@ -1,12 +1,12 @@
-#include "app/season/game_preview.hpp"
+#include "app/season_views/game_preview.hpp"
 
 #include <algorithm>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
-#include "app/gameday/pregame_sides.hpp"
+#include "app/save/column_values.hpp"
+#include "app/lineup/pregame_sides.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"

@@ -13,7 +13,7 @@
 
 #include <boost/json/fwd.hpp>
 
-#include "app/season/starter_line.hpp"
+#include "app/season_views/starter_line.hpp"
 #include "engine/position.hpp"
 #include "engine/preview/team_strength.hpp"
 

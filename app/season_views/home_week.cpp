@@ -1,12 +1,12 @@
-#include "app/season/home_week.hpp"
+#include "app/season_views/home_week.hpp"
 
 #include <array>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
-#include "app/gameday/pregame_sides.hpp"
+#include "app/save/column_values.hpp"
+#include "app/lineup/pregame_sides.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/standings/results.hpp"

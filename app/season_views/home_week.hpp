@@ -10,7 +10,7 @@
 
 #include <boost/json/fwd.hpp>
 
-#include "app/season/starter_line.hpp"
+#include "app/season_views/starter_line.hpp"
 
 namespace SQLite {
 class Database;

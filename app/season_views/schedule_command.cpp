@@ -4,8 +4,7 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"
 #include "app/save/game_row.hpp"
-#include "app/season/program_schedule.hpp"
-#include "app/season/season_commands.hpp"
+#include "app/games/program_schedule.hpp"
 
 namespace hm::app {
 

@@ -6,12 +6,11 @@
 #include "app/lib/with_open_save.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/naming_store.hpp"
-#include "app/season/box_score.hpp"
-#include "app/season/brackets_view.hpp"
-#include "app/season/game_preview.hpp"
-#include "app/season/home_week.hpp"
-#include "app/season/national_games.hpp"
-#include "app/season/season_commands.hpp"
+#include "app/season_views/box_score.hpp"
+#include "app/season_views/brackets_view.hpp"
+#include "app/season_views/game_preview.hpp"
+#include "app/season_views/home_week.hpp"
+#include "app/season_views/national_games.hpp"
 
 namespace hm::app {
 

@@ -1,4 +1,4 @@
-#include "app/season/starter_line.hpp"
+#include "app/season_views/starter_line.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>

@@ -12,10 +12,9 @@
 #include "app/lib/with_open_save.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
-#include "app/season/season_commands.hpp"
-#include "app/season/swap_series.hpp"
-#include "app/season/swap_slate.hpp"
-#include "app/season/swap_teams.hpp"
+#include "app/season_views/swap_series.hpp"
+#include "app/season_views/swap_slate.hpp"
+#include "app/season_views/swap_teams.hpp"
 #include "engine/panic.hpp"
 #include "engine/schedule/calendar.hpp"
 

@@ -1,10 +1,10 @@
-#include "app/season/swap_series.hpp"
+#include "app/season_views/swap_series.hpp"
 
 #include <array>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"

@@ -1,9 +1,9 @@
-#include "app/season/swap_slate.hpp"
+#include "app/season_views/swap_slate.hpp"
 
 #include <boost/json.hpp>
 
 #include "app/save/game_row.hpp"
-#include "app/season/program_schedule.hpp"
+#include "app/games/program_schedule.hpp"
 #include "engine/panic.hpp"
 #include "engine/schedule/calendar.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <boost/json/fwd.hpp>
 
-#include "app/season/swap_teams.hpp"
+#include "app/season_views/swap_teams.hpp"
 
 namespace SQLite {
 class Database;

@@ -1,4 +1,4 @@
-#include "app/season/swap_teams.hpp"
+#include "app/season_views/swap_teams.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>

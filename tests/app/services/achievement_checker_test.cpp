@@ -1,4 +1,5 @@
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/pending_unlocks.hpp"
+#include "app/achievements/achievement_checker.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "app/lib/session.hpp"
-#include "app/services/achievements.hpp"
+#include "app/achievements/achievements.hpp"
 #include "app/services/app_log.hpp"
 #include "app/services/data_folder.hpp"
 #include "tests/support/achievement_fixtures.hpp"
@@ -60,9 +61,9 @@ struct CheckerTest : ::testing::Test {
     record_data_folder(dir.path());
   }
   Ids check() {
-    const std::size_t before = save.open_save().pending_unlocks.size();
+    const std::size_t before = pending_unlocks(save.open_save()).size();
     check_achievements(save.open_save());
-    auto& pending = save.open_save().pending_unlocks;
+    auto& pending = pending_unlocks(save.open_save());
     return ids_of({pending.begin() + static_cast<std::ptrdiff_t>(before), pending.end()});
   }
   std::string log_text() const {
@@ -373,9 +374,9 @@ TEST(AchievementConditions, EachUnlocksItsAchievementsOnceInTableOrder) {
     s.choose(kMe);
     c.setup(s);
     check_achievements(s.open_save());
-    EXPECT_EQ(ids_of(s.open_save().pending_unlocks), in_table_order(c.earned));
+    EXPECT_EQ(ids_of(pending_unlocks(s.open_save())), in_table_order(c.earned));
     check_achievements(s.open_save());
-    EXPECT_EQ(s.open_save().pending_unlocks.size(), c.earned.size()) << "queued again";
+    EXPECT_EQ(pending_unlocks(s.open_save()).size(), c.earned.size()) << "queued again";
     EXPECT_EQ(fs::exists(dir.path() / "achievements.json"), !c.earned.empty());
     EXPECT_FALSE(fs::exists(dir.path() / "logs" / "app.log"));
   }
@@ -409,7 +410,7 @@ TEST_F(CheckerTest, AllTwentyFiveQueueInTableOrderWithOneTimeAndAreFiled) {
   Ids all;
   for (const auto& a : ACHIEVEMENTS) all.emplace_back(a.id);
   EXPECT_EQ(queued, all);
-  const auto& pending = save.open_save().pending_unlocks;
+  const auto& pending = pending_unlocks(save.open_save());
   const std::uint64_t t = pending.front().unlocked.value();
   EXPECT_GE(t, before);
   EXPECT_LE(t, after);
@@ -434,7 +435,7 @@ TEST_F(CheckerTest, AchievementsAlreadyFiledKeepTheirTimeAndAreNotQueued) {
   const UnlockTimes filed = file_times();
   EXPECT_EQ(filed.at("first_win"), 5u);
   EXPECT_EQ(filed.at("not_an_achievement"), 9u);
-  EXPECT_EQ(filed.at("conference_title"), save.open_save().pending_unlocks[0].unlocked);
+  EXPECT_EQ(filed.at("conference_title"), pending_unlocks(save.open_save())[0].unlocked);
 }
 
 // With top10_class filed only the top class is still to be won.
@@ -481,7 +482,7 @@ TEST_F(CheckerTest, AFailingQuestionLogsOneLineAndRecordsNothing) {
   save.win(kMe, Y);  // first_win holds before the failing question is reached
   save.db().exec("DROP TABLE job_offers");
   EXPECT_NO_THROW(check_achievements(save.open_save()));
-  EXPECT_TRUE(save.open_save().pending_unlocks.empty());
+  EXPECT_TRUE(pending_unlocks(save.open_save()).empty());
   EXPECT_FALSE(fs::exists(file));
   const std::string log = log_text();
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
@@ -533,7 +534,7 @@ TEST(AchievementCheckWithoutDataFolder, DoesNothing) {
   s.choose(kMe);
   s.win(kMe, Y);
   check_achievements(s.open_save());
-  EXPECT_TRUE(s.open_save().pending_unlocks.empty());
+  EXPECT_TRUE(pending_unlocks(s.open_save()).empty());
 }
 
 // A data folder below a plain file: neither it nor achievements.json can be made.
@@ -544,7 +545,7 @@ TEST(AchievementCheckUnwritableFile, AnnouncesEachUnlockOnceAndFilesItWhenItCan)
   reset_data_folder_for_tests();
   record_data_folder(blocker / "data");
   AchievementSave s;
-  auto& pending = s.open_save().pending_unlocks;
+  auto& pending = pending_unlocks(s.open_save());
   s.choose(kMe);
   s.win(kMe, Y);
   check_achievements(s.open_save());

@@ -5,8 +5,9 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/Database.h>
 
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/lib/session.hpp"
-#include "app/services/achievements.hpp"
+#include "app/achievements/achievements.hpp"
 #include "app/services/data_folder.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
@@ -42,7 +43,7 @@ struct AchievementsFixture : ::testing::Test {
     session.open.emplace();
     session.open->id = "s";
     session.open->conn = std::make_unique<SQLite::Database>(":memory:");
-    session.open->pending_unlocks = std::move(pending);
+    pending_unlocks(*session.open) = std::move(pending);
   }
 };
 
@@ -188,7 +189,7 @@ TEST_F(AchievementsFixture, TakeUnlocksDrainsThePendingListOnce) {
   EXPECT_EQ(taken[1].at("id").as_string(), "tournament_title");
   EXPECT_EQ(taken[1].at("unlocked").as_int64(), 10);
   EXPECT_EQ(test::call(session, platform, "take_unlocks").text, "[]");
-  EXPECT_TRUE(session.open->pending_unlocks.empty());
+  EXPECT_TRUE(pending_unlocks(*session.open).empty());
 }
 
 TEST(AchievementsWithoutDataFolder, EverythingLockedAndNothingWritten) {
