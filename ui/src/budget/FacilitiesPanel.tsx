@@ -7,7 +7,7 @@ import { EM_DASH, formatMoney } from "../frame/format";
 import { Icon } from "../frame/Icon";
 import { Section } from "../frame/layout";
 import { MiniBar, Pips } from "../frame/Tiles";
-import type { BudgetActions } from "./BudgetScreen";
+import type { BudgetActions } from "./budgetActions";
 import type { BudgetView, FacilityView } from "./budgetView";
 import { affordable, conditionBadge, kindTips, nextText, nowNotes, nowText } from "./facilityText";
 

@@ -11,7 +11,7 @@ import { Section } from "../frame/layout";
 import { Delta, Rating } from "../frame/Rating";
 import { Segmented } from "../frame/Segmented";
 import { StatTile, Tiles } from "../frame/Tiles";
-import type { BudgetActions } from "./BudgetScreen";
+import type { BudgetActions } from "./budgetActions";
 import { assistants, MOST_ASSISTANTS, type AllocationForecast, type BudgetView, type CoachRow } from "./budgetView";
 
 type StaffView = "staff" | "market";

@@ -7,7 +7,7 @@ import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { EM_DASH } from "../frame/format";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
-import { useScreens } from "../frame/root/screens";
+import { useScreens } from "../frame/root/screenTable";
 import { Segmented } from "../frame/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { Power, RankBadge, SeriesPanel } from "./SeriesPanel";

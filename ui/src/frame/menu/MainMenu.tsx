@@ -5,7 +5,7 @@ import { Button } from "../Button";
 import { CrashNotice } from "../crash/CrashNotice";
 import { ErrorText, Skeleton } from "../feedback";
 import { Icon } from "../Icon";
-import { useScreens } from "../root/screens";
+import { useScreens } from "../root/screenTable";
 import { ScaleControl } from "../ScaleControl";
 import { SettingsDialog } from "../SettingsDialog";
 import { phaseLabel } from "../shell/phases";

@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { namesInForce } from "../naming";
 import { AppRoot } from "./AppRoot";
 import { fails, fakeNative, gameState, type Handler } from "./fakeNative";
-import { ScreenTableProvider, type ProgramChoiceProps, type ScreenTable } from "./screens";
+import { ScreenTableProvider, type ProgramChoiceProps, type ScreenTable } from "./screenTable";
 
 vi.mock("../transport", () => ({ invoke: vi.fn(), isDesktop: () => false }));
 

@@ -9,7 +9,7 @@ import { applyNaming } from "../naming";
 import { useSettingsKeys } from "../settingsKeys";
 import { SeasonShell } from "../shell/SeasonShell";
 import { useUiScaleKeys } from "../uiScale";
-import { useScreens } from "./screens";
+import { useScreens } from "./screenTable";
 
 /** Until the program choice screen exists, a save without a program can only be left. */
 function NoProgramYet({ state, onExit }: { state: GameState; onExit: () => void }) {

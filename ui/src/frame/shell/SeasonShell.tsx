@@ -7,7 +7,7 @@ import { takePhaseHint } from "../hints";
 import { useNavigationPosition } from "../navigationPosition";
 import { ProfileProvider } from "../ProfileProvider";
 import { ProgramLinkProvider } from "../ProgramLink";
-import { useScreens, type ScreenTable } from "../root/screens";
+import { useScreens, type ScreenTable } from "../root/screenTable";
 import { SchoolDirectory, type School } from "../school";
 import { SettingsDialog } from "../SettingsDialog";
 import { useTeamTheme } from "../theme";
