@@ -6,7 +6,7 @@ import { api } from "../frame/api";
 import { ErrorText, Skeleton } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { useToast } from "../frame/toasts";
+import { useToast } from "../dialogs/toasts";
 import { AllocationPanel } from "./AllocationPanel";
 import { BoostersPanel } from "./BoostersPanel";
 import { BooksTables } from "./BooksTables";

@@ -1,6 +1,6 @@
 // What the budget panels share with the screen that holds them: the action under way and
 // the one way to run a budget command.
-import type { ToastInput } from "../frame/toasts";
+import type { ToastInput } from "../dialogs/toasts";
 import type { BudgetView } from "./budgetView";
 
 /** The action under way: which kind, on which facility or coach. */

@@ -1,4 +1,4 @@
-import { formatSigned, formatTenth } from "../format";
+import { formatSigned, formatTenth } from "../format/format";
 import { d1 } from "./chartColor";
 
 export interface WaterfallStep {

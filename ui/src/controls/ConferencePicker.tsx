@@ -1,6 +1,6 @@
 // A conference select (the user's marked "Yours") with a link to the chosen conference's page.
-import type { Id } from "./api";
-import { ConferenceLink } from "./ConferenceLink";
+import type { Id } from "../frame/api";
+import { ConferenceLink } from "../frame/ConferenceLink";
 import { Select } from "./Select";
 
 export interface PickableConference {

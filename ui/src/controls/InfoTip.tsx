@@ -1,7 +1,7 @@
 import { useEffect, useId, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { Icon } from "./Icon";
 import { placePopover, supportsPopover } from "./placePopover";
-import { UI_SCALE_EVENT } from "./uiScale";
+import { UI_SCALE_EVENT } from "../frame/uiScale";
 
 const PANEL_WIDTH = 340;
 

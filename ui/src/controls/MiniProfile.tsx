@@ -2,13 +2,13 @@
 // and the card's content built from a `player_profile` reply.
 import { useEffect, useId, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { createPortal } from "react-dom";
-import { hittingLabels, isPitcher, pitchingLabels, type Id } from "./api";
-import { formatInnings, formatPer27, formatRate, EN_DASH } from "./format";
+import { hittingLabels, isPitcher, pitchingLabels, type Id } from "../frame/api";
+import { formatInnings, formatPer27, formatRate, EN_DASH } from "../format/format";
 import { placePopover, supportsPopover } from "./placePopover";
-import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "./portrait";
+import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "../portrait";
 import { GradeBadge, Rating } from "./Rating";
-import type { SchoolColors } from "./theme";
-import { UI_SCALE_EVENT } from "./uiScale";
+import type { SchoolColors } from "../frame/theme";
+import { UI_SCALE_EVENT } from "../frame/uiScale";
 
 export interface ProfileSeason {
   year: number;

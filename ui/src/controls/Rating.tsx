@@ -1,5 +1,5 @@
 // Rating chips, letter grades, stars, position tags, signed changes, money.
-import { formatMoney, formatRange, formatSigned, gradeClass, heatBand, EM_DASH, type RatingRange } from "./format";
+import { formatMoney, formatRange, formatSigned, gradeClass, heatBand, EM_DASH, type RatingRange } from "../format/format";
 
 export type RatingValue = number | RatingRange | null | undefined;
 

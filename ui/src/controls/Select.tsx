@@ -13,7 +13,7 @@ import {
 } from "react";
 import { createPortal } from "react-dom";
 import { Icon } from "./Icon";
-import { rootZoom } from "./zoom";
+import { rootZoom } from "../frame/zoom";
 
 export interface SelectOption<V extends string | number> {
   value: V;

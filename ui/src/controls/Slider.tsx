@@ -1,6 +1,6 @@
 import { useEffect, useRef, type CSSProperties, type PointerEvent as ReactPointerEvent, type ReactNode } from "react";
 import { Icon } from "./Icon";
-import { MINUS } from "./format";
+import { MINUS } from "../format/format";
 
 export interface SliderMark {
   at: number;

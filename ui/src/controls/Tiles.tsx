@@ -1,6 +1,6 @@
 // Stat tiles and small bars.
 import type { CSSProperties, ReactNode } from "react";
-import { formatSigned, formatTenth, heatBand } from "./format";
+import { formatSigned, formatTenth, heatBand } from "../format/format";
 
 export function StatTile({
   label,

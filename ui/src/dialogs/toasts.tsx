@@ -1,5 +1,5 @@
 import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from "react";
-import { Icon } from "./Icon";
+import { Icon } from "../controls/Icon";
 
 export interface ToastInput {
   title: ReactNode;

@@ -1,9 +1,9 @@
 import { render, screen } from "@testing-library/react";
 import { afterEach, expect, it } from "vitest";
-import { DataTable } from "./DataTable";
-import { Section } from "./layout";
+import { DataTable } from "../controls/DataTable";
+import { Section } from "../frame/layout";
 import { applyNaming, finishLabels, stageLabels } from "./naming";
-import { SchoolName } from "./school";
+import { SchoolName } from "../frame/school";
 
 afterEach(() => applyNaming(null));
 

@@ -1,7 +1,7 @@
 // The naming map: the interface is written with the real-world terms, and
 // this module rewrites those fixed texts into the names of the universe in
 // force. Only the interface's own texts go through it, never data.
-import type { Naming } from "./api";
+import type { Naming } from "../frame/api";
 
 export const builtInNaming = {
   playoff: "National Tournament",

@@ -1,9 +1,9 @@
 // The live game: scoreboard, field, the last play, the call and the staff's
 // advice, the auto-play settings, the matchup and the play-by-play.
 import type { GameAction } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { Section } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import { fullName, userBats, type GameView, type PlayCall } from "./gameView";
 import { GameField } from "./GameField";
 import { Matchup } from "./Matchup";

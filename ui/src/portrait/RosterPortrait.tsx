@@ -1,6 +1,6 @@
-import type { Id } from "./api";
-import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "./portrait";
-import type { RosterReply } from "./shell/types";
+import type { Id } from "../frame/api";
+import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "./index";
+import type { RosterReply } from "../frame/shell/types";
 
 /** The portrait of one player of a `roster` reply; nothing when he is not on it. */
 export function RosterPortrait({

@@ -1,5 +1,5 @@
-import { formatHex, mix as mixRgb, parseHex } from "../colorMath";
-import type { SchoolColors } from "../theme";
+import { formatHex, mix as mixRgb, parseHex } from "../frame/colorMath";
+import type { SchoolColors } from "../frame/theme";
 import type { Face } from "./face";
 
 export const SKIN_TONES = [

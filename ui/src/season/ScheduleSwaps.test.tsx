@@ -4,7 +4,7 @@ import { api } from "../frame/api";
 import { screens } from "../frame/root/screens";
 import { ScreenTableProvider } from "../frame/root/screenTable";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { ToastProvider } from "../frame/toasts";
+import { ToastProvider } from "../dialogs/toasts";
 import { ScheduleSwaps } from "./ScheduleSwaps";
 import type { SlateSeries, SwapCandidate, SwapOptions, SwapTeam } from "./swaps";
 

@@ -3,7 +3,7 @@
 import { useEffect, useState } from "react";
 import { api } from "../frame/api";
 import { Skeleton } from "../frame/feedback";
-import { EM_DASH, formatSigned } from "../frame/format";
+import { EM_DASH, formatSigned } from "../format/format";
 import { DetailPanel, KeyValues, Section } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
 import { useSchool, useSchoolTheme } from "../frame/school";

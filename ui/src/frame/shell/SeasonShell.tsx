@@ -11,7 +11,7 @@ import { useScreens, type ScreenTable } from "../root/screenTable";
 import { SchoolDirectory, type School } from "../school";
 import { SettingsDialog } from "../SettingsDialog";
 import { useTeamTheme } from "../theme";
-import { ToastProvider, useToast } from "../toasts";
+import { ToastProvider, useToast } from "../../dialogs/toasts";
 import { displayWeek, eyebrowBase, withRecord } from "./eyebrow";
 import { effectiveView, navEntries, preseasonTasks } from "./navigation";
 import { Navigation } from "./Navigation";
