@@ -6,6 +6,7 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/errors.hpp"
 #include "app/lib/with_open_save.hpp"
+#include "app/recruiting/open_pitch.hpp"
 #include "app/recruiting/recruiting_commands.hpp"
 #include "app/recruiting/recruiting_week_end.hpp"
 #include "app/recruiting/signing_report.hpp"

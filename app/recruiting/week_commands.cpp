@@ -5,6 +5,7 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"
 #include "app/recruiting/auto_recruit_week.hpp"
+#include "app/recruiting/open_pitch.hpp"
 #include "app/recruiting/recruiting_commands.hpp"
 #include "app/recruiting/suggest_targets.hpp"
 #include "app/recruiting/week_report.hpp"
