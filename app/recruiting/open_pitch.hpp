@@ -27,6 +27,8 @@ struct OpenPitch {
   std::optional<Pitch> pitch;
 };
 
-inline std::optional<Pitch>& open_pitch(OpenSave& save) { return save.slots.get<OpenPitch>().pitch; }
+inline std::optional<Pitch>& open_pitch(OpenSave& save) {
+  return save.slots.get<OpenPitch>().pitch;
+}
 
 }  // namespace hm::app
