@@ -16,7 +16,7 @@
 #include "app/db/migrations.hpp"
 #include "app/db/save_db.hpp"
 #include "app/lib/session.hpp"
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/achievement_checker.hpp"
 #include "app/services/data_folder.hpp"
 
 namespace {

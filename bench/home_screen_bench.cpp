@@ -46,7 +46,7 @@ const fs::path& mid_season_file() {
 // One command of the set after the same write, to see where the time goes.
 void BM_OneAfterASim(benchmark::State& state, const char* name, const char* args) {
   Session session;
-  session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}, {}});
+  session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}});
   SQLite::Database& db = *session.open->conn;
   for (auto _ : state) {
     state.PauseTiming();
@@ -66,7 +66,7 @@ BENCHMARK_CAPTURE(BM_OneAfterASim, roster, "roster", R"({"programId":1})")->Unit
 
 void BM_HomeScreenAfterASim(benchmark::State& state) {
   Session session;
-  session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}, {}});
+  session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}});
   SQLite::Database& db = *session.open->conn;
   const std::string year = std::to_string(db.execAndGet("SELECT year FROM game").getInt64());
   const std::string last = std::to_string(

@@ -11,7 +11,7 @@
 #include "app/lib/with_open_save.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/json_forms.hpp"
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/achievement_checker.hpp"
 
 namespace hm::app {
 

@@ -15,7 +15,7 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season_state/head_coach.hpp"
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/achievement_checker.hpp"
 
 namespace hm::app {
 

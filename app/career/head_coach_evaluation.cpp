@@ -12,7 +12,7 @@
 #include "app/career/career_steps.hpp"
 #include "app/career/job_market.hpp"
 #include "app/db/run_statement.hpp"
-#include "app/recruiting/class_points_ranking.hpp"
+#include "app/season_state/class_points_ranking.hpp"
 #include "app/rivalry/rivalry_steps.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"

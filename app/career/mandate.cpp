@@ -8,7 +8,7 @@
 #include "app/career/career_readers.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/rules_store.hpp"
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "app/season_state/head_coach.hpp"
 #include "app/standings/results.hpp"
 #include "engine/career/coach_evaluation.hpp"

@@ -9,7 +9,7 @@
 #include "app/lineup/workload.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "engine/schedule/calendar.hpp"
 #include "engine/sim/game_ops.hpp"
 #include "engine/staff/auto_lineup.hpp"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/gameday/pregame_sides.hpp"
-#include "app/gameday/todays_game.hpp"
+#include "app/lineup/pregame_sides.hpp"
+#include "app/game_state/todays_game.hpp"
 #include "app/lineup/lineup_card.hpp"
 #include "app/stats/team_season_lines.hpp"
 #include "engine/colors.hpp"

@@ -14,7 +14,7 @@
 #include "app/lib/with_open_save.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season/day_runner.hpp"
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/achievement_checker.hpp"
 #include "app/sim_json/action_json.hpp"
 #include "app/sim_json/side_json.hpp"
 #include "app/sim_json/token_reader.hpp"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/gameday/pregame_sides.hpp"
+#include "app/lineup/pregame_sides.hpp"
 #include "engine/sim/replay.hpp"
 
 namespace hm::app {

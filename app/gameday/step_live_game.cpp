@@ -6,7 +6,7 @@
 #include "app/lib/app_error.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season/postseason_run.hpp"
-#include "app/season/store_game_result.hpp"
+#include "app/games/store_game_result.hpp"
 
 namespace hm::app {
 

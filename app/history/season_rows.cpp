@@ -5,8 +5,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
-#include "app/recruiting/class_points_ranking.hpp"
+#include "app/save/column_values.hpp"
+#include "app/season_state/class_points_ranking.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"
 

@@ -10,8 +10,8 @@
 #include "app/lib/args.hpp"
 #include "app/lib/command_table.hpp"
 #include "app/lib/errors.hpp"
+#include "app/lib/frame_reports.hpp"
 #include "app/lib/reply_json.hpp"
-#include "app/services/panic_hook.hpp"
 #include "engine/panic.hpp"
 
 namespace hm::app {
@@ -62,7 +62,7 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
   } catch (const ArgError& e) {
     body = error_text(e.what());
   } catch (const engine::InternalError& e) {
-    body = error_text(report_internal_error(e.what(), e.file(), e.line(), e.frames(), e.depth()));
+    body = error_text(answer_internal_error(e.what(), e.file(), e.line(), e.frames(), e.depth()));
   } catch (...) {
     if (auto err = as_app_error(std::current_exception())) {
       body = write_reply(error_reply(*err));
@@ -74,7 +74,7 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
         what = e.what();
       } catch (...) {
       }
-      body = error_text(report_internal_error(what, "unknown", 0));
+      body = error_text(answer_internal_error(what, "unknown", 0));
     }
   }
   request.reply(ok, std::move(body));

@@ -3,12 +3,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <SQLiteCpp/Database.h>
 
-#include "app/recruiting/open_pitch.hpp"
-#include "app/services/unlock.hpp"
+#include "app/lib/save_slots.hpp"
 
 namespace hm::app {
 
@@ -16,10 +14,9 @@ namespace hm::app {
 struct OpenSave {
   std::string id;
   std::unique_ptr<SQLite::Database> conn;
-  // Achievements unlocked in this save and not yet shown; drained by take_unlocks.
-  std::vector<Unlock> pending_unlocks;
-  // The recruiting pitch in progress or just finished; memory only, lost with the save.
-  std::optional<Pitch> pitch;
+  // What areas keep in memory for this save (the pending unlocks, the open pitch); lost
+  // with the save.
+  SaveSlots slots;
 };
 
 // The one lock of the program's own: a non-recursive mutex around the optional open save.

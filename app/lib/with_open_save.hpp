@@ -5,8 +5,8 @@
 
 #include "app/lib/app_error.hpp"
 #include "app/lib/errors.hpp"
+#include "app/lib/frame_reports.hpp"
 #include "app/lib/session.hpp"
-#include "app/services/app_log.hpp"
 
 namespace hm::app {
 
@@ -23,7 +23,7 @@ auto with_open_save(Session& session, Work&& work) -> decltype(work(*session.ope
   } catch (...) {
     auto err = as_app_error(std::current_exception());
     if (!err) throw;
-    if (err->is_logged_kind()) write_app_log(err->text());
+    if (err->is_logged_kind()) write_frame_log(err->text());
     throw *err;
   }
 }

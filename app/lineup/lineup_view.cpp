@@ -5,7 +5,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/game_state/schedule_queries.hpp"
 #include "app/lineup/card_check.hpp"
 #include "app/lineup/game_roster.hpp"

@@ -8,7 +8,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/lineup/lineup_view.hpp"
 #include "app/preview/number_text.hpp"
 #include "app/save/columns.hpp"

@@ -7,13 +7,13 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/preview/outlook.hpp"
 #include "app/preview/season_odds.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
-#include "app/season/program_schedule.hpp"
+#include "app/games/program_schedule.hpp"
 #include "app/standings/preseason_rankings.hpp"
 #include "app/standings/team_strengths.hpp"
 #include "app/world/program_directory.hpp"

@@ -4,7 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/save/stored_texts.hpp"
 #include "app/stats/fielding_lines.hpp"
 #include "engine/stats/thousandths.hpp"

@@ -6,7 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/json_forms.hpp"
 #include "engine/world/hometown.hpp"

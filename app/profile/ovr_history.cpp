@@ -3,7 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 
 namespace hm::app {
 

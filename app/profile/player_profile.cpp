@@ -7,7 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/profile/career_lines.hpp"
 #include "app/profile/game_log.hpp"

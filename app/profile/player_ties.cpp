@@ -2,7 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 
 namespace hm::app {
 

@@ -4,7 +4,7 @@
 #include "app/profile/award_backfill_steps.hpp"
 #include "app/save/row_collectors.hpp"
 #include "app/save/stored_texts.hpp"
-#include "app/season/store_game_result.hpp"
+#include "app/games/store_game_result.hpp"
 #include "app/stats/fielding_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/league_totals_json.hpp"

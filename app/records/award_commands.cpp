@@ -3,7 +3,7 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"
 #include "app/records/award_entries.hpp"

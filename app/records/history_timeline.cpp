@@ -7,7 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/history/season_standing_json.hpp"
 #include "app/save/json_forms.hpp"
 #include "app/save/naming_store.hpp"

@@ -7,7 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json/value.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"
 #include "engine/ordinal.hpp"

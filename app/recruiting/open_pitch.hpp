@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "app/lib/session.hpp"
 #include "engine/recruiting/pitch_session.hpp"
 #include "engine/rng.hpp"
 
@@ -19,5 +21,14 @@ struct Pitch {
 
   bool open() const { return state.status == engine::PitchStatus::open; }
 };
+
+// The save's slot for its pitch in progress or just finished; memory only, lost with the save.
+struct OpenPitch {
+  std::optional<Pitch> pitch;
+};
+
+inline std::optional<Pitch>& open_pitch(OpenSave& save) {
+  return save.slots.get<OpenPitch>().pitch;
+}
 
 }  // namespace hm::app

@@ -21,12 +21,12 @@ json::value pitch_start(CommandCall& call) {
   const std::int64_t recruit = call.args.i64("recruitId");
   const std::int64_t coach = call.args.i64("coachId");
   return with_open_save(call.session, [&](OpenSave& save) -> json::value {
-    if (save.pitch && save.pitch->open()) {
-      if (save.pitch->recruit_id == recruit) return serialize_pitch(*save.pitch);
+    if (open_pitch(save) && open_pitch(save)->open()) {
+      if (open_pitch(save)->recruit_id == recruit) return serialize_pitch(*open_pitch(save));
       throw AppError::fixed("finish the current pitch first");
     }
-    save.pitch = check_pitch_allowed(*save.conn, recruit, coach);
-    return serialize_pitch(*save.pitch);
+    open_pitch(save) = check_pitch_allowed(*save.conn, recruit, coach);
+    return serialize_pitch(*open_pitch(save));
   });
 }
 
@@ -35,8 +35,8 @@ json::value pitch_play(CommandCall& call) {
       call.args.optional_value("card").is_null() ? std::nullopt : std::optional(call.args.u32("card"));
   return with_open_save(call.session, [&](OpenSave& save) -> json::value {
     const std::int64_t program = require_user_program(load_game_row(*save.conn));
-    if (!save.pitch) throw AppError::fixed("no pitch in progress");
-    Pitch& pitch = *save.pitch;
+    if (!open_pitch(save)) throw AppError::fixed("no pitch in progress");
+    Pitch& pitch = *open_pitch(save);
     if (card) {
       const auto played = engine::play_pitch_card(pitch.state, *card, pitch.rng);
       if (std::holds_alternative<engine::PitchError>(played)) throw AppError::fixed("that pitch is over");
@@ -53,13 +53,13 @@ json::value pitch_auto(CommandCall& call) {
   const std::int64_t recruit = call.args.i64("recruitId");
   const std::int64_t coach = call.args.i64("coachId");
   return with_open_save(call.session, [&](OpenSave& save) -> json::value {
-    if (save.pitch && save.pitch->open()) throw AppError::fixed("finish the current pitch first");
+    if (open_pitch(save) && open_pitch(save)->open()) throw AppError::fixed("finish the current pitch first");
     const std::int64_t program = require_user_program(load_game_row(*save.conn));
     Pitch pitch = check_pitch_allowed(*save.conn, recruit, coach);
     engine::run_pitch(pitch.state, pitch.rng);
     insert_recruit_pitch(*save.conn, pitch, program);
-    save.pitch = std::move(pitch);
-    return serialize_pitch(*save.pitch);
+    open_pitch(save) = std::move(pitch);
+    return serialize_pitch(*open_pitch(save));
   });
 }
 

@@ -8,7 +8,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/budget/facility_rows.hpp"
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"

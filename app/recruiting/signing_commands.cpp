@@ -6,12 +6,13 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/errors.hpp"
 #include "app/lib/with_open_save.hpp"
+#include "app/recruiting/open_pitch.hpp"
 #include "app/recruiting/recruiting_commands.hpp"
 #include "app/recruiting/recruiting_week_end.hpp"
 #include "app/recruiting/signing_report.hpp"
 #include "app/recruiting/signing_waves.hpp"
 #include "app/season_state/recruiting_progress.hpp"
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/achievement_checker.hpp"
 #include "app/services/app_log.hpp"
 
 namespace hm::app {
@@ -51,8 +52,8 @@ json::value finish_signing(CommandCall& call) {
 
 json::value end_recruiting_week(CommandCall& call) {
   return with_open_save(call.session, [](OpenSave& save) -> json::value {
-    if (save.pitch && save.pitch->open()) throw AppError::fixed("finish the current pitch first");
-    save.pitch.reset();
+    if (open_pitch(save) && open_pitch(save)->open()) throw AppError::fixed("finish the current pitch first");
+    open_pitch(save).reset();
     if (end_pitching_week(*save.conn)) {
       // The week has moved on for good: a failing first wave is logged, and signing day
       // goes on through the signing commands.

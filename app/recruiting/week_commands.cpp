@@ -5,6 +5,7 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"
 #include "app/recruiting/auto_recruit_week.hpp"
+#include "app/recruiting/open_pitch.hpp"
 #include "app/recruiting/recruiting_commands.hpp"
 #include "app/recruiting/suggest_targets.hpp"
 #include "app/recruiting/week_report.hpp"
@@ -23,8 +24,8 @@ void add_week_commands(CommandTable& table) {
              }});
   table.add({"auto_recruit_week", true, CommandThread::Pool, [](CommandCall& call) -> json::value {
                return with_open_save(call.session, [](OpenSave& save) -> json::value {
-                 if (save.pitch && save.pitch->open()) throw AppError::fixed("finish the current pitch first");
-                 save.pitch.reset();
+                 if (open_pitch(save) && open_pitch(save)->open()) throw AppError::fixed("finish the current pitch first");
+                 open_pitch(save).reset();
                  return auto_recruit_week(*save.conn);
                });
              }});

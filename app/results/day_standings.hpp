@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "engine/ranking.hpp"
 #include "engine/rpi.hpp"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/season/program_schedule.hpp"
+#include "app/games/program_schedule.hpp"
 
 namespace hm::app {
 

@@ -9,7 +9,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/run_statement.hpp"
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
 #include "engine/bracket_stage.hpp"
 #include "engine/history/season_outcome.hpp"

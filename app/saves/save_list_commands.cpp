@@ -2,7 +2,6 @@
 
 #include "app/lib/command_table.hpp"
 #include "app/saves/career_pennants.hpp"
-#include "app/saves/save_commands.hpp"
 #include "app/saves/save_files.hpp"
 #include "app/saves/save_list.hpp"
 

@@ -6,7 +6,7 @@
 #include "app/lib/with_open_save.hpp"
 #include "app/season/phase_change.hpp"
 #include "app/season/season_commands.hpp"
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/achievement_checker.hpp"
 
 namespace hm::app {
 

@@ -9,7 +9,7 @@
 
 #include "app/game_state/brackets.hpp"
 #include "app/save/columns.hpp"
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "app/standings/results.hpp"
 #include "engine/bracket_stage.hpp"
 #include "engine/career/career_scores.hpp"

@@ -8,7 +8,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/transaction.hpp"
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/game_state/schedule_queries.hpp"
 #include "app/lineup/card_check.hpp"
 #include "app/lineup/game_roster.hpp"
@@ -18,7 +18,7 @@
 #include "app/season/bulk_store.hpp"
 #include "app/season/postseason_run.hpp"
 #include "app/season/roster_topup.hpp"
-#include "app/season/store_game_result.hpp"
+#include "app/games/store_game_result.hpp"
 #include "app/season/worker_pool.hpp"
 #include "engine/panic.hpp"
 #include "engine/rng.hpp"

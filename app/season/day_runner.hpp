@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/season/day_game.hpp"
+#include "app/games/day_game.hpp"
 
 namespace SQLite {
 class Database;

@@ -5,11 +5,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/rules_store.hpp"
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "app/standings/results.hpp"
 #include "engine/panic.hpp"
 #include "engine/postseason/bracket_advance.hpp"

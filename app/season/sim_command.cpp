@@ -16,7 +16,7 @@
 #include "app/season/ensure_regular_season.hpp"
 #include "app/season/season_commands.hpp"
 #include "app/season/sim_scope.hpp"
-#include "app/services/achievement_checker.hpp"
+#include "app/achievements/achievement_checker.hpp"
 
 namespace hm::app {
 

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <memory>
 
+#include "app/lib/frame_reports.hpp"
+#include "app/services/app_log.hpp"
+
 namespace hm::app {
 
 namespace {
@@ -14,6 +17,8 @@ void record_data_folder(const std::filesystem::path& path) {
   auto fresh = std::make_unique<std::filesystem::path>(path);
   const std::filesystem::path* expected = nullptr;
   if (g_data_folder.compare_exchange_strong(expected, fresh.get())) fresh.release();
+  // The frame's error lines go to the log from now on.
+  set_log_writer(&write_app_log);
 }
 
 std::optional<std::filesystem::path> data_folder() {

@@ -12,6 +12,7 @@
 
 #include <boost/stacktrace.hpp>
 
+#include "app/lib/frame_reports.hpp"
 #include "app/services/crash_reports.hpp"
 
 namespace hm::app {
@@ -99,6 +100,7 @@ std::string current_thread_name() {
 
 void install_panic_hook() {
   if (g_installed.exchange(true)) return;
+  set_internal_error_reporter(&report_internal_error);
   g_previous_terminate = std::set_terminate(on_terminate);
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) ::signal(sig, on_fatal_signal);
 }

@@ -6,11 +6,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/raw_rows.hpp"
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/promotion/tier_ladder.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/rules_store.hpp"
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "app/standings/results.hpp"
 #include "app/standings/standings.hpp"
 #include "engine/postseason/tournament_size.hpp"

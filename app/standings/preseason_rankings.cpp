@@ -9,7 +9,7 @@
 #include <boost/json.hpp>
 
 #include "app/db/transaction.hpp"
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/standings/team_strengths.hpp"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "engine/postseason/postseason_steps.hpp"
 #include "engine/ranking.hpp"
 #include "engine/rpi.hpp"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "engine/stats/thousandths.hpp"
 
 namespace hm::app {

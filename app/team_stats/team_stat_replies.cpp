@@ -6,7 +6,7 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/json_forms.hpp"
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/season_line_json.hpp"
 #include "app/stats/team_season_lines.hpp"

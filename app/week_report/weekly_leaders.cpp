@@ -7,7 +7,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <boost/json.hpp>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 
 namespace hm::app {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/lib/command_table.hpp"
-#include "app/lib/setup.hpp"
+#include "app/main/setup.hpp"
 #include "app/services/panic_hook.hpp"
 #include "shell/common/run_config.hpp"
 

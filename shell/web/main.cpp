@@ -14,7 +14,7 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/dispatcher.hpp"
 #include "app/lib/session.hpp"
-#include "app/lib/setup.hpp"
+#include "app/main/setup.hpp"
 #include "app/services/panic_hook.hpp"
 #include "shell/common/invoke_reply.hpp"
 #include "shell/common/run_config.hpp"

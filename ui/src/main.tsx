@@ -4,12 +4,16 @@ import "./frame/styles.css";
 import { AppRoot } from "./frame/root/AppRoot";
 import { CrashBoundary } from "./frame/root/CrashBoundary";
 import { installErrorHooks } from "./frame/root/errorHooks";
+import { screens } from "./frame/root/screens";
+import { ScreenTableProvider } from "./frame/root/screenTable";
 
 installErrorHooks();
 createRoot(document.getElementById("root")!).render(
   <StrictMode>
-    <CrashBoundary>
-      <AppRoot />
-    </CrashBoundary>
+    <ScreenTableProvider value={screens}>
+      <CrashBoundary>
+        <AppRoot />
+      </CrashBoundary>
+    </ScreenTableProvider>
   </StrictMode>,
 );

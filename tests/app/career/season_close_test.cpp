@@ -6,7 +6,7 @@
 
 #include "app/career/career_steps.hpp"
 #include "app/career/job_market.hpp"
-#include "app/recruiting/class_points_ranking.hpp"
+#include "app/season_state/class_points_ranking.hpp"
 #include "app/save/game_row.hpp"
 #include "engine/career/coach_evaluation.hpp"
 #include "engine/rng.hpp"

@@ -28,7 +28,7 @@ class GameDayLeague : public ::testing::Test {
     app::ensure_regular_season(*owned);
     owned->exec("UPDATE game SET phase = 'regular_season', user_program_id = 1");
     db = owned.get();
-    session.open.emplace(app::OpenSave{"gameday", std::move(owned), {}, {}});
+    session.open.emplace(app::OpenSave{"gameday", std::move(owned), {}});
   }
 
   Answer run(const std::string& name, const std::string& args = "{}") {

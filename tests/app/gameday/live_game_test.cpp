@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/services/data_folder.hpp"
 #include "app/sim_json/action_json.hpp"
 #include "app/sim_json/side_json.hpp"
@@ -353,7 +354,7 @@ TEST_F(LiveGameTest, StepsRunTheAchievementsCheck) {
   reset_data_folder_for_tests();
   record_data_folder(dir.path());
   const auto unlocked = [&] {
-    for (const Unlock& u : session.open->pending_unlocks) {
+    for (const Unlock& u : pending_unlocks(*session.open)) {
       if (u.id == "game_day_win") return true;
     }
     return false;

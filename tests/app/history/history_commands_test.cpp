@@ -22,7 +22,7 @@ class HistoryCommands : public ::testing::Test {
   void SetUp() override {
     auto owned = test::stats_save(2030);
     db = owned.get();
-    session.open.emplace(OpenSave{"history", std::move(owned), {}, {}});
+    session.open.emplace(OpenSave{"history", std::move(owned), {}});
   }
 
   json::value ok(std::string_view command, const std::string& args = "{}") {

@@ -73,7 +73,7 @@ struct Fixture : ::testing::Test {
   void open_memory_save() {
     session.open = OpenSave{"test", std::make_unique<SQLite::Database>(":memory:",
                                                                        SQLite::OPEN_READWRITE),
-                            {}, {}};
+                            {}};
   }
 
   std::future<test::Answer> send(Dispatcher& d, const std::string& name, std::string args = "{}") {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/platform.hpp"
-#include "app/lib/setup.hpp"
+#include "app/main/setup.hpp"
 #include "app/services/data_folder.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/temp_dir.hpp"

@@ -42,7 +42,7 @@ class ClosedYear : public ::testing::Test {
     test::build_league(*owned, {});
     owned->exec("UPDATE game SET user_program_id = 1");
     db = owned.get();
-    session.open.emplace(OpenSave{"closed", std::move(owned), {}, {}});
+    session.open.emplace(OpenSave{"closed", std::move(owned), {}});
   }
 
   json::value ok(std::string_view command, const std::string& args = "{}") {

@@ -20,7 +20,7 @@ class ProfileSave : public ::testing::Test {
   void SetUp() override {
     auto owned = stats_save(2029);
     db = owned.get();
-    session.open.emplace(app::OpenSave{"profile", std::move(owned), {}, {}});
+    session.open.emplace(app::OpenSave{"profile", std::move(owned), {}});
   }
 
   boost::json::value ok(std::string_view command, const std::string& args) {

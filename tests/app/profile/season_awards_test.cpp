@@ -5,7 +5,7 @@
 #include "app/profile/award_backfill_steps.hpp"
 #include "app/profile/award_candidates.hpp"
 #include "app/profile/season_stats_steps.hpp"
-#include "app/saves/backfill_on_open.hpp"
+#include "app/opening/backfill_on_open.hpp"
 #include "tests/app/profile/award_year_fixture.hpp"
 
 namespace hm::app {

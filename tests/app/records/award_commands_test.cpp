@@ -22,7 +22,7 @@ class AwardCommands : public ::testing::Test {
     test::insert_award_year(*owned);
     choose_season_awards(*owned, 2027);
     db = owned.get();
-    session.open.emplace(OpenSave{"awards", std::move(owned), {}, {}});
+    session.open.emplace(OpenSave{"awards", std::move(owned), {}});
   }
 
   json::value ok(std::string_view command, const std::string& args) {

@@ -61,7 +61,7 @@ class HistoryTimeline : public ::testing::Test {
     for (int i = 0; i < 3; ++i) test::add_season_best(*db, 2030 + i, "h", 11, 3, 60 + 10 * i);
     test::add_season_best(*db, 2033, "h", 999, 3, 200);  // no player 999
     db->exec("PRAGMA foreign_keys = ON");
-    session.open.emplace(OpenSave{"timeline", std::move(owned), {}, {}});
+    session.open.emplace(OpenSave{"timeline", std::move(owned), {}});
   }
 
   json::array timeline() {

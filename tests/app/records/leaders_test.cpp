@@ -55,7 +55,7 @@ class Leaders : public ::testing::Test {
       test::add_pitching(*db, {.game = g, .player = 23, .program = 1, .outs = 3, .er = 1});
       test::add_pitching(*db, {.game = g, .player = 24, .program = 1, .seq = 1, .outs = game == 0 ? 2 : 3});
     }
-    session.open.emplace(OpenSave{"leaders", std::move(owned), {}, {}});
+    session.open.emplace(OpenSave{"leaders", std::move(owned), {}});
   }
 
   json::object ok(std::string_view command, const std::string& args) {

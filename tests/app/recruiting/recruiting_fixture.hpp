@@ -61,7 +61,7 @@ struct RecruitingFixture : ::testing::Test {
       }
     }
     db = conn.get();
-    session.open.emplace(app::OpenSave{"recruiting", std::move(conn), {}, {}});
+    session.open.emplace(app::OpenSave{"recruiting", std::move(conn), {}});
   }
 
   // Into recruiting week 1 with this year's class, as the phase change leaves it.

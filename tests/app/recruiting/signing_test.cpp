@@ -2,7 +2,7 @@
 
 #include <boost/json.hpp>
 
-#include "app/recruiting/class_points_ranking.hpp"
+#include "app/season_state/class_points_ranking.hpp"
 #include "tests/app/recruiting/recruiting_fixture.hpp"
 
 namespace hm::app {

@@ -25,7 +25,7 @@ class AcceptInvite : public ::testing::Test {
   void SetUp() override {
     auto owned = stats_save(2030);
     db = owned.get();
-    session.open.emplace(app::OpenSave{"invites", std::move(owned), {}, {}});
+    session.open.emplace(app::OpenSave{"invites", std::move(owned), {}});
     db->exec("UPDATE game SET phase = 'postseason_wrap', user_program_id = 1");
     db->exec("INSERT INTO conferences (id, name, abbrev) VALUES (3, 'Gamma', 'CE')");
     db->exec("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "

@@ -24,7 +24,7 @@ class RevenueReview : public ::testing::Test {
   void SetUp() override {
     auto owned = stats_save(2031);
     db = owned.get();
-    session.open.emplace(app::OpenSave{"revenue", std::move(owned), {}, {}});
+    session.open.emplace(app::OpenSave{"revenue", std::move(owned), {}});
     db->exec("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
              "roster_limit, primary_color, secondary_color) VALUES "
              "(5, 2, 'Five U', 'Fives', 'E', 'KS', 39, -95, 48, 34, '#555555', '#aaaaaa')");

@@ -28,7 +28,7 @@ class ConferenceSummary : public ::testing::Test {
   void SetUp() override {
     auto owned = stats_save(2031);
     db = owned.get();
-    session.open.emplace(app::OpenSave{"summary", std::move(owned), {}, {}});
+    session.open.emplace(app::OpenSave{"summary", std::move(owned), {}});
     db->exec("INSERT INTO conferences (id, name, abbrev) VALUES (3, 'Gamma', 'CE'), (4, 'Delta', 'DE'), "
              "(5, 'Empty', 'EE')");
     db->exec("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "

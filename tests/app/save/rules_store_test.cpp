@@ -92,7 +92,7 @@ struct LeagueRulesCommand : ::testing::Test {
     record_data_folder(dir.path());
   }
   void open(const char* rules_sql) {
-    session.open = OpenSave{"fixture", save_with_rules(rules_sql), {}, {}};
+    session.open = OpenSave{"fixture", save_with_rules(rules_sql), {}};
   }
 };
 

@@ -2,7 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/saves/backfill_on_open.hpp"
+#include "app/opening/backfill_on_open.hpp"
 #include "app/saves/coach_tenure.hpp"
 #include "tests/app/saves/saves_fixture.hpp"
 #include "tests/support/save_fixtures.hpp"

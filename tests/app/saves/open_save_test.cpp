@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/db/save_db.hpp"
 #include "tests/app/saves/saves_fixture.hpp"
 #include "tests/support/fifo_guard.hpp"
@@ -25,20 +26,20 @@ TEST_F(OpenSaveTest, OpensAnotherSaveAndReplacesTheOpenOne) {
   create("First");
   create("Second");
   EXPECT_EQ(open_id(), "second");
-  session.open->pending_unlocks.push_back({});
+  pending_unlocks(*session.open).push_back({});
 
   test::Answer a = run("open_save", open_args("first"));
   ASSERT_TRUE(a.ok) << a.text;
   EXPECT_EQ(json::parse(a.text).at("save_id"), "first");
   EXPECT_EQ(open_id(), "first");
-  EXPECT_TRUE(session.open->pending_unlocks.empty());
+  EXPECT_TRUE(pending_unlocks(*session.open).empty());
 
   // Reopening the open save gives a fresh connection and drops what was pending.
-  session.open->pending_unlocks.push_back({});
+  pending_unlocks(*session.open).push_back({});
   SQLite::Database* before = session.open->conn.get();
   ASSERT_TRUE(run("open_save", open_args("first")).ok);
   EXPECT_NE(session.open->conn.get(), before);
-  EXPECT_TRUE(session.open->pending_unlocks.empty());
+  EXPECT_TRUE(pending_unlocks(*session.open).empty());
 }
 
 TEST_F(OpenSaveTest, AFailedOpenLeavesTheOpenSaveInPlace) {

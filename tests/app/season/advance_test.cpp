@@ -29,7 +29,7 @@ class Advance : public ::testing::Test {
     shape.roster_size = 0;
     test::build_league(*owned, shape);
     db = owned.get();
-    session.open.emplace(OpenSave{"walk", std::move(owned), {}, {}});
+    session.open.emplace(OpenSave{"walk", std::move(owned), {}});
   }
 
   test::Answer advance() { return test::call(session, platform, "advance"); }

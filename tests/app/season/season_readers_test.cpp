@@ -3,8 +3,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
-#include "app/season/program_schedule.hpp"
-#include "app/season/season_results.hpp"
+#include "app/games/program_schedule.hpp"
+#include "app/games/season_results.hpp"
 #include "tests/app/season/league_fixture.hpp"
 #include "tests/support/save_fixtures.hpp"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "app/season/box_score.hpp"
-#include "app/season/brackets_view.hpp"
-#include "app/season/game_preview.hpp"
+#include "app/season_views/box_score.hpp"
+#include "app/season_views/brackets_view.hpp"
+#include "app/season_views/game_preview.hpp"
 #include "engine/naming.hpp"
 #include "engine/preview/win_chance.hpp"
 #include "tests/app/gameday/gameday_fixture.hpp"

@@ -32,7 +32,7 @@ class Sim : public ::testing::Test {
     ensure_regular_season(*owned);
     owned->exec("UPDATE game SET phase = 'regular_season', user_program_id = 1");
     db = owned.get();
-    session.open.emplace(OpenSave{"sim", std::move(owned), {}, {}});
+    session.open.emplace(OpenSave{"sim", std::move(owned), {}});
   }
 
   test::Answer sim(const std::string& scope) {

@@ -4,7 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/season/store_game_result.hpp"
+#include "app/games/store_game_result.hpp"
 #include "tests/app/season/league_fixture.hpp"
 #include "tests/support/save_fixtures.hpp"
 

@@ -43,7 +43,7 @@ class Swaps : public ::testing::Test {
     }
     conn->exec("INSERT INTO preseason_rankings (year, program_id, rank, power, lineup, defense, "
                "rotation, bullpen) VALUES (2027, 6, 3, 523, 0, 0, 0, 0)");
-    session.open.emplace(OpenSave{"swaps", std::move(db), {}, {}});
+    session.open.emplace(OpenSave{"swaps", std::move(db), {}});
   }
 
   std::int64_t game(std::int32_t day, std::int64_t home, std::int64_t away, bool conference = false) {

@@ -3,7 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/save/rules_store.hpp"
-#include "app/season/season_results.hpp"
+#include "app/games/season_results.hpp"
 #include "app/standings/results.hpp"
 #include "app/standings/standings.hpp"
 #include "engine/power/power_ratings.hpp"

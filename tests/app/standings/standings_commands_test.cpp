@@ -32,7 +32,7 @@ class StandingsCommands : public ::testing::Test {
     test::build_league(*db, shape);
     db->exec("UPDATE game SET phase = 'regular_season'");
     conn = db.get();
-    session.open.emplace(OpenSave{"standings", std::move(db), {}, {}});
+    session.open.emplace(OpenSave{"standings", std::move(db), {}});
   }
   json::value ok(std::string_view command, const std::string& args = "{}") {
     const test::Answer a = test::call(session, platform, command, args);

@@ -31,7 +31,7 @@ struct WorldFixture : ::testing::Test {
     insert_minimal_world(*conn, kYear);
     conn->exec("UPDATE programs SET primary_color = '#101010', secondary_color = '#202020'");
     db = conn.get();
-    session.open.emplace(app::OpenSave{"fixture", std::move(conn), {}, {}});
+    session.open.emplace(app::OpenSave{"fixture", std::move(conn), {}});
   }
 
   Answer run(std::string_view name, std::string_view args = "{}") { return call(session, platform, name, args); }

@@ -1,12 +1,12 @@
 // Award cards, coach cards and team lists, shared by the ceremony and the awards panel.
 import type { CSSProperties, ReactNode } from "react";
 import type { Id } from "../frame/api";
-import { EM_DASH, EN_DASH } from "../frame/format";
-import { renamingView } from "../frame/naming";
-import { awardFaceKey, classYearIndex, faceFromKey, Portrait, schoolMark } from "../frame/portrait";
+import { EM_DASH, EN_DASH } from "../format/format";
+import { renamingView } from "../format/naming";
+import { awardFaceKey, classYearIndex, faceFromKey, Portrait, schoolMark } from "../portrait";
 import { PlayerLink } from "../frame/ProfileProvider";
 import { ProgramLink } from "../frame/ProgramLink";
-import { PositionTag } from "../frame/Rating";
+import { PositionTag } from "../controls/Rating";
 import { teamThemeStyle } from "../frame/theme";
 import { CLASS_WORDS } from "../profile/profileTypes";
 import { lastName } from "./awardLabels";

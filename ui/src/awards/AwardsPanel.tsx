@@ -2,13 +2,13 @@
 // and a conference page's awards tab (fixed to that conference).
 import { useState } from "react";
 import { api, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { ConferencePicker } from "../frame/ConferencePicker";
+import { Button } from "../controls/Button";
+import { ConferencePicker } from "../controls/ConferencePicker";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
 import { ProgramLink } from "../frame/ProgramLink";
-import { Stepper } from "../frame/Stepper";
+import { Stepper } from "../controls/Stepper";
 import { useLoad } from "../frame/useLoad";
 import { awardNames, SINGLE_AWARDS } from "./awardLabels";
 import { TeamList } from "./AwardCards";

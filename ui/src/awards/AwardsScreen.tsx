@@ -2,7 +2,7 @@
 // step at a time, ending on a summary that a second visit opens on.
 import { useEffect, useMemo, useRef, useState } from "react";
 import { api } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText, Skeleton } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import type { ShellScreenProps } from "../frame/shell/types";

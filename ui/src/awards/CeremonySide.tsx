@@ -1,7 +1,7 @@
 // The ceremony's side panel: every step with its winner once revealed, and the honors
 // of the user's program so far.
 import type { Id } from "../frame/api";
-import { EM_DASH } from "../frame/format";
+import { EM_DASH } from "../format/format";
 import { DetailPanel, Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
 import { awardLabel, awardNames } from "./awardLabels";

@@ -1,9 +1,9 @@
 // The ceremony's closing summary: the user's program, the national winners and the
 // user's conference.
 import type { Id } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { Section } from "../frame/layout";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { awardLabel, awardNames, awardOrder, lastName, SINGLE_AWARDS } from "./awardLabels";
 import { CoachCard, PlayerAwardCard, TeamList } from "./AwardCards";
 import type { AwardCeremonyReply, AwardEntry } from "./awardTypes";

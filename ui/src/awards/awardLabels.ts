@@ -1,6 +1,6 @@
 // Award names and labels shared by the awards screens and the player profile. Every
 // name passes through the naming map when read.
-import { renamingView } from "../frame/naming";
+import { renamingView } from "../format/naming";
 
 export type AwardKind =
   | "player_of_year"

@@ -1,6 +1,6 @@
 // The fourteen steps of the awards ceremony and what each one stages.
 import type { Id } from "../frame/api";
-import { renameTerms } from "../frame/naming";
+import { renameTerms } from "../format/naming";
 import { lastName, SINGLE_AWARDS, type AwardKind } from "./awardLabels";
 import type { AwardCeremonyReply, AwardEntry, CoachFinalist } from "./awardTypes";
 

@@ -1,8 +1,8 @@
 // The "Programs" panel: what the program spends on player development and on recruiting.
-import { formatMoney } from "../frame/format";
+import { formatMoney } from "../format/format";
 import { Section } from "../frame/layout";
-import { Delta, Rating } from "../frame/Rating";
-import { Slider } from "../frame/Slider";
+import { Delta, Rating } from "../controls/Rating";
+import { Slider } from "../controls/Slider";
 import type { BooksRow, BudgetView } from "./budgetView";
 import type { Sliders } from "./useAllocationSliders";
 

@@ -1,8 +1,8 @@
 // The latest books line by line: revenue and fixed costs, with the change from the year before.
-import { DataTable, type Column } from "../frame/DataTable";
-import { formatMoney } from "../frame/format";
+import { DataTable, type Column } from "../controls/DataTable";
+import { formatMoney } from "../format/format";
 import { Section } from "../frame/layout";
-import { Delta } from "../frame/Rating";
+import { Delta } from "../controls/Rating";
 import type { BooksRow, BudgetView } from "./budgetView";
 
 interface Line {

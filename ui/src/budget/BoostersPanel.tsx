@@ -1,10 +1,10 @@
 // The program's boosters: what they gave, how keen they are, who joined and who left.
-import { DataTable, type Column } from "../frame/DataTable";
-import { formatMoney } from "../frame/format";
+import { DataTable, type Column } from "../controls/DataTable";
+import { formatMoney } from "../format/format";
 import { Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { Delta } from "../frame/Rating";
-import { Level, StatTile, Tiles } from "../frame/Tiles";
+import { Delta } from "../controls/Rating";
+import { Level, StatTile, Tiles } from "../controls/Tiles";
 import type { BoosterRow, BudgetView } from "./budgetView";
 
 const columns: Array<Column<BoosterRow>> = [

@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, waitFor, within } from "@testing-librar
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { ToastProvider } from "../frame/toasts";
+import { ToastProvider } from "../dialogs/toasts";
 import { BudgetScreen, FinancesScreen } from "./BudgetScreen";
 import type { BudgetView } from "./budgetView";
 import { SET_DELAY_MS } from "./useAllocationSliders";

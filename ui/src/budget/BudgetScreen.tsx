@@ -6,29 +6,17 @@ import { api } from "../frame/api";
 import { ErrorText, Skeleton } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { useToast, type ToastInput } from "../frame/toasts";
+import { useToast } from "../dialogs/toasts";
 import { AllocationPanel } from "./AllocationPanel";
 import { BoostersPanel } from "./BoostersPanel";
 import { BooksTables } from "./BooksTables";
+import type { BudgetActions, Running } from "./budgetActions";
 import type { BudgetView } from "./budgetView";
 import { CashSummary } from "./CashSummary";
 import { FacilitiesPanel, type Preview } from "./FacilitiesPanel";
 import { SeasonsChart } from "./SeasonsChart";
 import { StaffPanel } from "./StaffPanel";
 import { useAllocationSliders } from "./useAllocationSliders";
-
-/** The action under way: which kind, on which facility or coach. */
-export interface Running {
-  kind: "build" | "renovate" | "hire" | "release";
-  key: string | number;
-}
-
-export interface BudgetActions {
-  editable: boolean;
-  running: Running | null;
-  /** Sends one command that answers with the view; one action runs at a time. */
-  run: (what: Running, call: () => Promise<BudgetView>, toast: (view: BudgetView) => ToastInput) => void;
-}
 
 function BudgetPage({ props, editable }: { props: ShellScreenProps; editable: boolean }) {
   const { eyebrow, actions, version, onBudgetDirty } = props;

@@ -1,7 +1,7 @@
 // The top of the budget page: the latest books and where the reserves go.
-import { formatMoney, MINUS } from "../frame/format";
-import { Delta } from "../frame/Rating";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { formatMoney, MINUS } from "../format/format";
+import { Delta } from "../controls/Rating";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { fixedCosts, income, net, reservesAfterBooks, type BooksRow, type BudgetView } from "./budgetView";
 import type { Preview } from "./FacilitiesPanel";
 import type { Sliders } from "./useAllocationSliders";

@@ -1,13 +1,13 @@
 // The five facilities: what each does now, its upkeep, its next level and the
 // build or renovation on offer.
 import { api } from "../frame/api";
-import { ConfirmButton } from "../frame/ConfirmButton";
-import { DataTable, type Column } from "../frame/DataTable";
-import { EM_DASH, formatMoney } from "../frame/format";
-import { Icon } from "../frame/Icon";
+import { ConfirmButton } from "../controls/ConfirmButton";
+import { DataTable, type Column } from "../controls/DataTable";
+import { EM_DASH, formatMoney } from "../format/format";
+import { Icon } from "../controls/Icon";
 import { Section } from "../frame/layout";
-import { MiniBar, Pips } from "../frame/Tiles";
-import type { BudgetActions } from "./BudgetScreen";
+import { MiniBar, Pips } from "../controls/Tiles";
+import type { BudgetActions } from "./budgetActions";
 import type { BudgetView, FacilityView } from "./budgetView";
 import { affordable, conditionBadge, kindTips, nextText, nowNotes, nowText } from "./facilityText";
 

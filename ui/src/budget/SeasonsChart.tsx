@@ -1,9 +1,9 @@
 // "By season": revenue stacked against the fixed costs, or the reserves, year by year.
 import { useState } from "react";
-import { StackedBars, TrendChart } from "../frame/charts";
-import { formatMoney } from "../frame/format";
+import { StackedBars, TrendChart } from "../charts";
+import { formatMoney } from "../format/format";
 import { Section } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import { axisMoney, axisTicks, fixedCosts, income, net, type HistoryEntry } from "./budgetView";
 
 type Chart = "books" | "reserves";

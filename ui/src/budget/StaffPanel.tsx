@@ -2,16 +2,16 @@
 // hiring and releasing assistants.
 import { useEffect, useState, type ReactNode } from "react";
 import { api } from "../frame/api";
-import { Button } from "../frame/Button";
-import { ConfirmButton } from "../frame/ConfirmButton";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { ConfirmButton } from "../controls/ConfirmButton";
+import { DataTable, type Column } from "../controls/DataTable";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { EM_DASH, formatMoney } from "../frame/format";
+import { EM_DASH, formatMoney } from "../format/format";
 import { Section } from "../frame/layout";
-import { Delta, Rating } from "../frame/Rating";
-import { Segmented } from "../frame/Segmented";
-import { StatTile, Tiles } from "../frame/Tiles";
-import type { BudgetActions } from "./BudgetScreen";
+import { Delta, Rating } from "../controls/Rating";
+import { Segmented } from "../controls/Segmented";
+import { StatTile, Tiles } from "../controls/Tiles";
+import type { BudgetActions } from "./budgetActions";
 import { assistants, MOST_ASSISTANTS, type AllocationForecast, type BudgetView, type CoachRow } from "./budgetView";
 
 type StaffView = "staff" | "market";

@@ -1,6 +1,6 @@
 // The words of the facilities table: what a facility does now, what its next
 // level would bring, and its condition.
-import { formatMoney, formatSigned } from "../frame/format";
+import { formatMoney, formatSigned } from "../format/format";
 import type { BooksRow, FacilityEffect, FacilityKind, FacilityView } from "./budgetView";
 
 export const kindTips: Readonly<Record<FacilityKind, string>> = {

@@ -1,13 +1,13 @@
 // The user's own coaching career: totals, ratings, current job, the grade
 // chart, graded seasons, stops and the offers he turned down.
 import { api } from "../frame/api";
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { formatSigned } from "../frame/format";
+import { formatSigned } from "../format/format";
 import { FrameBody, Page, PageHeader, Section } from "../frame/layout";
-import { renameTerms } from "../frame/naming";
+import { renameTerms } from "../format/naming";
 import { ProgramLink } from "../frame/ProgramLink";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { firingStatus, formatPct, goalLabel, securityLabels, toneClass, verdictLabels } from "./careerLabels";

@@ -3,14 +3,14 @@
 import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from "react";
 import { api, type Id } from "../frame/api";
 import { Empty, LoadState } from "../frame/feedback";
-import { Modal } from "../frame/Modal";
-import { renameTerms } from "../frame/naming";
+import { Modal } from "../dialogs/Modal";
+import { renameTerms } from "../format/naming";
 import { ProgramLink } from "../frame/ProgramLink";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { formatPct, finishLabel } from "./careerLabels";
 import type { CoachHistoryReply, HistorySeason } from "./careerTypes";
 import { StopsTable } from "./StopsTable";
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { useLoad } from "../frame/useLoad";
 
 const OpenCoach = createContext<((id: Id) => void) | null>(null);

@@ -2,9 +2,9 @@
 // the effects the new ratings would give, and a button that places them.
 import { useEffect, useState, type ReactElement } from "react";
 import { api, type CoachPoints } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText } from "../frame/feedback";
-import { MINUS } from "../frame/format";
+import { MINUS } from "../format/format";
 import { plural } from "./careerLabels";
 import type { CoachEffects, CoachRatings } from "./careerTypes";
 

@@ -1,7 +1,7 @@
 // The cards of the Evaluation screen: a job offer and a conference invitation.
 import { ConferenceLink } from "../frame/ConferenceLink";
-import { ConfirmButton } from "../frame/ConfirmButton";
-import { formatMoney } from "../frame/format";
+import { ConfirmButton } from "../controls/ConfirmButton";
+import { formatMoney } from "../format/format";
 import { KeyValues } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
 import { useSchoolTheme } from "../frame/school";

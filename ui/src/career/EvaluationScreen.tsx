@@ -3,11 +3,11 @@
 import { useEffect, useState } from "react";
 import { api, type GameState } from "../frame/api";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { formatOrdinal, formatSigned } from "../frame/format";
+import { formatOrdinal, formatSigned } from "../format/format";
 import { DetailPanel, FrameBody, Page, PageHeader, Section } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
-import { StatTile, Tiles } from "../frame/Tiles";
-import { useToast } from "../frame/toasts";
+import { StatTile, Tiles } from "../controls/Tiles";
+import { useToast } from "../dialogs/toasts";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import type { ShellScreenProps } from "../frame/shell/types";
 import {

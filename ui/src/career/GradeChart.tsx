@@ -1,6 +1,6 @@
 // Bars of the coach's graded seasons, oldest first, against the verdict lines.
 import { useState } from "react";
-import { useContainerWidth } from "../frame/charts/useContainerWidth";
+import { useContainerWidth } from "../charts/useContainerWidth";
 import { formatGradeWhole, verdictLabels } from "./careerLabels";
 import type { CareerSeason } from "./careerTypes";
 import { CHART_HEIGHT, chartLayout, YEAR_Y } from "./gradeChartLayout";

@@ -1,7 +1,7 @@
 // A coach's stops, one row per run at a program.
-import { DataTable, type Column } from "../frame/DataTable";
-import { EN_DASH, formatSigned } from "../frame/format";
-import { renameTerms } from "../frame/naming";
+import { DataTable, type Column } from "../controls/DataTable";
+import { EN_DASH, formatSigned } from "../format/format";
+import { renameTerms } from "../format/naming";
 import { ProgramLink } from "../frame/ProgramLink";
 import { departureLabels, formatPct } from "./careerLabels";
 import type { CoachStop } from "./careerTypes";

@@ -1,6 +1,6 @@
 // Label tables and number forms of the coaching career screens.
-import { formatSigned, MINUS } from "../frame/format";
-import { finishLabels, renameTerms } from "../frame/naming";
+import { formatSigned, MINUS } from "../format/format";
+import { finishLabels, renameTerms } from "../format/naming";
 import type { CoachDeparture, Finish, Goal, JobSecurity, Pace, SeasonVerdict } from "./careerTypes";
 
 export type Tone = "good" | "neutral" | "bad";

@@ -2,18 +2,18 @@
 // one, the coach's rating split and his name.
 import { useEffect, useMemo, useState } from "react";
 import { api, type GameState, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { Icon } from "../frame/Icon";
+import { Icon } from "../controls/Icon";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
-import { Rating } from "../frame/Rating";
+import { Rating } from "../controls/Rating";
 import { SchoolSwatch } from "../frame/school";
-import { SearchInput } from "../frame/SearchInput";
-import { Segmented } from "../frame/Segmented";
-import { Select } from "../frame/Select";
+import { SearchInput } from "../controls/SearchInput";
+import { Segmented } from "../controls/Segmented";
+import { Select } from "../controls/Select";
 import { useTeamTheme } from "../frame/theme";
-import { Level } from "../frame/Tiles";
+import { Level } from "../controls/Tiles";
 import { useLoad } from "../frame/useLoad";
 import { ProgramDetail, type ProgramPreview, type Split } from "./ProgramDetail";
 import {

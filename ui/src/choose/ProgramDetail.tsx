@@ -1,14 +1,14 @@
 // The selected program: its facts, the preview of its money, facilities,
 // players and staff, the coach's rating split and the take-over form.
 import type { FormEvent, ReactNode } from "react";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { Field } from "../frame/Field";
-import { formatMoney } from "../frame/format";
+import { Field } from "../controls/Field";
+import { formatMoney } from "../format/format";
 import { KeyValues, Section } from "../frame/layout";
-import { Money, PositionTag, Rating } from "../frame/Rating";
-import { Slider } from "../frame/Slider";
-import { Pips, StatTile, Tiles } from "../frame/Tiles";
+import { Money, PositionTag, Rating } from "../controls/Rating";
+import { Slider } from "../controls/Slider";
+import { Pips, StatTile, Tiles } from "../controls/Tiles";
 import { RATING_FLOOR, RATING_MAX, SPLIT_TOTAL, type ProgramEntry } from "./programs";
 
 export interface ProgramPreview {

@@ -1,13 +1,13 @@
 // The conference page's overview: figures, members, the race, the national picture and roster strength.
 import type { ReactNode } from "react";
 import type { Id } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { Empty } from "../frame/feedback";
-import { EM_DASH, formatTenth } from "../frame/format";
+import { EM_DASH, formatTenth } from "../format/format";
 import { Section } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
-import { Rating } from "../frame/Rating";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { Rating } from "../controls/Rating";
+import { StatTile, Tiles } from "../controls/Tiles";
 import type { ConferenceStandings } from "../standings/types";
 import { ConferenceTable } from "./ConferenceTable";
 import {

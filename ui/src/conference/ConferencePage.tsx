@@ -2,11 +2,11 @@
 import { useState, type ReactNode } from "react";
 import { AwardsPanel } from "../awards/AwardsPanel";
 import { api } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { Empty, Skeleton } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
-import { Select } from "../frame/Select";
+import { Segmented } from "../controls/Segmented";
+import { Select } from "../controls/Select";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { useLoad } from "../frame/useLoad";
 import { ConferenceHistoryTable } from "../history/conference/ConferenceHistoryTable";

@@ -1,12 +1,12 @@
 // The conference page's member table with its search.
 import { useState } from "react";
 import type { Id } from "../frame/api";
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty } from "../frame/feedback";
-import { EM_DASH } from "../frame/format";
+import { EM_DASH } from "../format/format";
 import { ProgramLink } from "../frame/ProgramLink";
-import { Rating } from "../frame/Rating";
-import { SearchInput } from "../frame/SearchInput";
+import { Rating } from "../controls/Rating";
+import { SearchInput } from "../controls/SearchInput";
 import { locationOf, matchesProgram, type Member } from "./conferenceRules";
 
 const MISSING_LAST = Number.MAX_SAFE_INTEGER;

@@ -1,6 +1,6 @@
 // A conference's standings with the promotion and relegation zones marked at the row's start.
 import type { Id } from "../frame/api";
-import { DataTable } from "../frame/DataTable";
+import { DataTable } from "../controls/DataTable";
 import { compactStandingsColumns } from "../standings/compactColumns";
 import type { ConferenceStandings, StandingsRow } from "../standings/types";
 import { zoneOf } from "./conferenceRules";

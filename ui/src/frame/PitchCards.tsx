@@ -1,6 +1,6 @@
 // The recruiting pitch's card list and budget strip. The recruiting screens
 // supply the cards and the budget; these only draw them.
-import { bustChance, bustLabel, formatRange, type RatingRange } from "./format";
+import { bustChance, bustLabel, formatRange, type RatingRange } from "../format/format";
 
 export function PitchCardHead() {
   return (

@@ -2,7 +2,7 @@
 // hover cards from a per-version cache of `player_profile` requests.
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ComponentType, type ReactNode } from "react";
 import { api, type Id } from "./api";
-import { MiniProfileLink, type PlayerProfileData, type ProfileLoader } from "./MiniProfile";
+import { MiniProfileLink, type PlayerProfileData, type ProfileLoader } from "../controls/MiniProfile";
 
 /** The player profile dialog, drawn by the profile screens. */
 export type ProfileDialog = ComponentType<{ id: Id; version: number; onClose: () => void }>;

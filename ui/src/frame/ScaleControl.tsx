@@ -1,5 +1,5 @@
 import { stepUiScale, uiScaleSteps, useUiScale } from "./uiScale";
-import { MINUS } from "./format";
+import { MINUS } from "../format/format";
 
 export function ScaleControl({ compact = false }: { compact?: boolean }) {
   const scale = useUiScale();

@@ -1,15 +1,15 @@
 import { useEffect, useState, type ReactNode } from "react";
 import { api, type Settings } from "./api";
-import { Button } from "./Button";
+import { Button } from "../controls/Button";
 import { ErrorText } from "./feedback";
 import { hintsEnabled, readGameDaySpeed, setHintsEnabled, writeGameDaySpeed, type GameDaySpeed } from "./hints";
-import { Icon } from "./Icon";
-import { Modal } from "./Modal";
+import { Icon } from "../controls/Icon";
+import { Modal } from "../dialogs/Modal";
 import { setReduceMotion } from "./motion";
 import { setNavigationPosition, useNavigationPosition } from "./navigationPosition";
 import { ScaleControl } from "./ScaleControl";
-import { Segmented } from "./Segmented";
-import { Toggle } from "./Toggle";
+import { Segmented } from "../controls/Segmented";
+import { Toggle } from "../controls/Toggle";
 
 function Setting({ label, sub, children }: { label: string; sub: string; children: ReactNode }) {
   return (

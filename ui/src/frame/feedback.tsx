@@ -1,6 +1,6 @@
 // Loading, empty and error states shared by every data panel.
 import type { ReactNode } from "react";
-import { Button } from "./Button";
+import { Button } from "../controls/Button";
 
 export function Empty({ title, children }: { title: ReactNode; children?: ReactNode }) {
   return (

@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "./api";
 import { ConferenceLink, ConferenceLinkProvider } from "./ConferenceLink";
-import type { PlayerProfileData } from "./MiniProfile";
+import type { PlayerProfileData } from "../controls/MiniProfile";
 import { PlayerLink, ProfileProvider } from "./ProfileProvider";
 import { ProgramLink, ProgramLinkProvider } from "./ProgramLink";
 import { SchoolDirectory } from "./school";

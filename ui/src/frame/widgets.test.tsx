@@ -1,8 +1,8 @@
 import { render, screen } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
 import { budgetCells, PitchBudget } from "./PitchCards";
-import { Delta, GradeBadge, Rating, Stars } from "./Rating";
-import { Contribution, Meter, Pips } from "./Tiles";
+import { Delta, GradeBadge, Rating, Stars } from "../controls/Rating";
+import { Contribution, Meter, Pips } from "../controls/Tiles";
 
 describe("rating widgets", () => {
   it.each([

@@ -1,31 +1,31 @@
 // Every shared control in its states, for looking at the style sheet while
 // developing (`npm run dev`, then /gallery.html).
 import { useState } from "react";
-import { Button } from "../frame/Button";
-import { ConfirmButton } from "../frame/ConfirmButton";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { ConfirmButton } from "../controls/ConfirmButton";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { Field } from "../frame/Field";
-import { Icon, iconNames } from "../frame/Icon";
-import { InfoTip } from "../frame/InfoTip";
+import { Field } from "../controls/Field";
+import { Icon, iconNames } from "../controls/Icon";
+import { InfoTip } from "../controls/InfoTip";
 import { KeyValues, PageHeader, Section } from "../frame/layout";
-import { Modal } from "../frame/Modal";
+import { Modal } from "../dialogs/Modal";
 import { PitchBudget, PitchCardButton, PitchCardHead } from "../frame/PitchCards";
-import { Delta, GradeBadge, Money, PositionTag, Rating, Stars } from "../frame/Rating";
+import { Delta, GradeBadge, Money, PositionTag, Rating, Stars } from "../controls/Rating";
 import { ScaleControl } from "../frame/ScaleControl";
 import { SchoolScope, SchoolSwatch } from "../frame/school";
-import { SearchInput } from "../frame/SearchInput";
-import { Segmented } from "../frame/Segmented";
-import { Select } from "../frame/Select";
-import { Slider } from "../frame/Slider";
-import { SplitButton } from "../frame/SplitButton";
-import { Stepper } from "../frame/Stepper";
+import { SearchInput } from "../controls/SearchInput";
+import { Segmented } from "../controls/Segmented";
+import { Select } from "../controls/Select";
+import { Slider } from "../controls/Slider";
+import { SplitButton } from "../controls/SplitButton";
+import { Stepper } from "../controls/Stepper";
 import { deriveTeamTheme, type SchoolColors } from "../frame/theme";
-import { Contribution, HeatTiles, Level, Meter, MiniBar, Pips, StatTile, Tiles } from "../frame/Tiles";
-import { ToastProvider, useToast } from "../frame/toasts";
-import { Toggle } from "../frame/Toggle";
+import { Contribution, HeatTiles, Level, Meter, MiniBar, Pips, StatTile, Tiles } from "../controls/Tiles";
+import { ToastProvider, useToast } from "../dialogs/toasts";
+import { Toggle } from "../controls/Toggle";
 import { useUiScaleKeys } from "../frame/uiScale";
-import { formatMoney } from "../frame/format";
+import { formatMoney } from "../format/format";
 
 const schools: Array<{ name: string; colors: SchoolColors }> = [
   { name: "No colours", colors: { primary: "#3A3F44", secondary: "#F2EFE6" } },

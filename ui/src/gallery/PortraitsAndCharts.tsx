@@ -1,8 +1,8 @@
 // Preview of player portraits and the four chart widgets with sample seasons.
 import type { CSSProperties } from "react";
-import { OverallBars, StackedBars, TrendChart, Waterfall } from "../frame/charts";
-import { formatMoney } from "../frame/format";
-import { classYearIndex, faceFromKey, Portrait, schoolMark, type SchoolColors } from "../frame/portrait";
+import { OverallBars, StackedBars, TrendChart, Waterfall } from "../charts";
+import { formatMoney } from "../format/format";
+import { classYearIndex, faceFromKey, Portrait, schoolMark, type SchoolColors } from "../portrait";
 
 interface School {
   name: string;

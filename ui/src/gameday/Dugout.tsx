@@ -2,15 +2,15 @@
 // the changes they allow, and both teams' box.
 import { useEffect, useState, type ReactNode } from "react";
 import type { GameAction, Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty } from "../frame/feedback";
 import { DetailPanel, Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { PositionTag, Rating } from "../frame/Rating";
-import { Segmented } from "../frame/Segmented";
-import { Select } from "../frame/Select";
-import { Meter, MiniBar } from "../frame/Tiles";
+import { PositionTag, Rating } from "../controls/Rating";
+import { Segmented } from "../controls/Segmented";
+import { Select } from "../controls/Select";
+import { Meter, MiniBar } from "../controls/Tiles";
 import { boxName, type BoxSide, type BoxTeam } from "../season/box/boxScore";
 import { BoxTeamTables } from "../season/box/BoxTables";
 import { batterUp, gloveAt, lastName, oddsFor, percent, player, userBats, type GameView, type LineupEntry } from "./gameView";

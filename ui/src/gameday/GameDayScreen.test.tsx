@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api, type GameAction, type GameState } from "../frame/api";
 import { setReduceMotion } from "../frame/motion";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { ToastProvider } from "../frame/toasts";
+import { ToastProvider } from "../dialogs/toasts";
 import type { BoxScore } from "../season/box/boxScore";
 import { GameDayScreen } from "./GameDayScreen";
 import type { GameView, LiveState } from "./gameView";

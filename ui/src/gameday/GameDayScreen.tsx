@@ -1,10 +1,10 @@
 // Game Day: the user manages his program's game of the day, from the pick
 // before the first pitch to the final.
 import { useEffect, useState } from "react";
-import { Button } from "../frame/Button";
-import { ConfirmButton } from "../frame/ConfirmButton";
+import { Button } from "../controls/Button";
+import { ConfirmButton } from "../controls/ConfirmButton";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { Icon } from "../frame/Icon";
+import { Icon } from "../controls/Icon";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { stageWeek } from "../season/box/BoxScorePanel";

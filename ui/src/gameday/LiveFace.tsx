@@ -2,9 +2,9 @@
 // advice, the auto-play settings, the matchup and the play-by-play.
 import type { ReactNode } from "react";
 import type { GameAction } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { Section } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import { fullName, userBats, type GameView, type PlayCall } from "./gameView";
 import { GameField } from "./GameField";
 import { Matchup } from "./Matchup";

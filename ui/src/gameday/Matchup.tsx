@@ -1,10 +1,10 @@
 // The batter due up against the pitcher on the mound, with the odds of the
 // plate appearance.
 import { hittingLabels, pitchingLabels } from "../frame/api";
-import { formatOrdinal } from "../frame/format";
-import { Portrait, classYearIndex, faceFromKey, schoolMark } from "../frame/portrait";
-import { PositionTag } from "../frame/Rating";
-import { HeatTiles, Meter } from "../frame/Tiles";
+import { formatOrdinal } from "../format/format";
+import { Portrait, classYearIndex, faceFromKey, schoolMark } from "../portrait";
+import { PositionTag } from "../controls/Rating";
+import { HeatTiles, Meter } from "../controls/Tiles";
 import { battingSide, percent, player, type GameView, type ViewPlayer } from "./gameView";
 import { dayLine, pitcherDayLine, seasonBattingLine } from "./lines";
 

@@ -1,5 +1,5 @@
 // The plays told so far and the substitutions, by half-inning, newest first.
-import { formatOrdinal } from "../frame/format";
+import { formatOrdinal } from "../format/format";
 import { Section } from "../frame/layout";
 import type { GameView } from "./gameView";
 import { playText, substitutionText, viewNames } from "./playText";

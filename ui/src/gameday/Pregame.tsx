@@ -2,13 +2,13 @@
 // this game only, beside the opponent.
 import { useState } from "react";
 import { hitterPositions, pitchingLabels, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { formatOrdinal, formatSigned } from "../frame/format";
+import { Button } from "../controls/Button";
+import { formatOrdinal, formatSigned } from "../format/format";
 import { Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
 import { ProgramLink } from "../frame/ProgramLink";
-import { PositionTag, Rating } from "../frame/Rating";
-import { HeatTiles, MiniBar } from "../frame/Tiles";
+import { PositionTag, Rating } from "../controls/Rating";
+import { HeatTiles, MiniBar } from "../controls/Tiles";
 import { teamThemeStyle } from "../frame/theme";
 import { oddsFor, percent, player, ratingAt, type GameView, type HitterPosition, type Pregame, type Slot, type ViewPlayer } from "./gameView";
 import { seasonBattingLine, seasonEra, seasonPitchingLine } from "./lines";

@@ -1,5 +1,5 @@
 // The short lines the Game Day faces print for players.
-import { formatInnings, formatPer27, formatRate } from "../frame/format";
+import { formatInnings, formatPer27, formatRate } from "../format/format";
 import type { GameBattingLine, GamePitchingLine, SeasonBatting, SeasonPitching } from "./gameView";
 
 function counted(n: number, label: string): string | null {

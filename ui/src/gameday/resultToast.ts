@@ -1,6 +1,6 @@
 // The toast that reports the user's finished game.
 import type { Id } from "../frame/api";
-import type { ToastInput } from "../frame/toasts";
+import type { ToastInput } from "../dialogs/toasts";
 import type { BoxScore } from "../season/box/boxScore";
 import type { GameView } from "./gameView";
 

@@ -2,7 +2,7 @@
 // by pitch, with the ball's flight, the runners' moves and a banner. Times
 // are in ms before the speed factor; nothing here decides a play.
 import type { Id } from "../frame/api";
-import { formatOrdinal } from "../frame/format";
+import { formatOrdinal } from "../format/format";
 import {
   batterUp,
   sameHalf,

@@ -4,7 +4,7 @@
 // shows replies.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { api, type GameAction, type GameState, type Id } from "../frame/api";
-import { useToast } from "../frame/toasts";
+import { useToast } from "../dialogs/toasts";
 import type { BoxScore } from "../season/box/boxScore";
 import { sameHalf, type GameView, type PlayCall, type Pregame } from "./gameView";
 import { boxResultToast, viewResultToast } from "./resultToast";

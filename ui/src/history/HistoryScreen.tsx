@@ -2,7 +2,7 @@
 import { useState, type ReactNode } from "react";
 import { api } from "../frame/api";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import type { HistoryViewProps, RecordsMeta } from "./historyTypes";

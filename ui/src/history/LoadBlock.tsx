@@ -2,7 +2,7 @@
 // reply, then the reply, which a reload replaces in place (a failed reload keeps it, with
 // the error and a retry above).
 import type { ReactNode } from "react";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText, LoadState } from "../frame/feedback";
 import type { Kept } from "../frame/useKeptLoad";
 

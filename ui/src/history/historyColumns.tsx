@@ -1,7 +1,7 @@
 // The school and conference columns the history tables share.
 import type { Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
-import type { Column } from "../frame/DataTable";
+import type { Column } from "../controls/DataTable";
 import { ProgramLink } from "../frame/ProgramLink";
 
 /** The program's name in bold, as a program link; sorts by name. */

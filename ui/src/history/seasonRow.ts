@@ -1,6 +1,6 @@
 // One program's closed season as `program_history` and `season_review` send it.
 import type { Id } from "../frame/api";
-import { finishLabels } from "../frame/naming";
+import { finishLabels } from "../format/naming";
 import type { Finish } from "./historyReplies";
 
 export type { Finish };

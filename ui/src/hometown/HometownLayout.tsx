@@ -1,7 +1,7 @@
 // The hometown map with its list of states, and the summary tiles above them.
 import { useState, type ReactNode } from "react";
 import type { Id } from "../frame/api";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { HometownMap } from "./HometownMap";
 import type { HometownPlayer, HometownReply } from "./hometownTypes";
 import { medianMiles, share, stateCounts, withCommas } from "./towns";

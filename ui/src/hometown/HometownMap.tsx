@@ -2,8 +2,8 @@
 // zoom, pan, hover tips and a pinned list for towns of several players.
 import { useEffect, useMemo, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
 import type { Id } from "../frame/api";
-import { Icon } from "../frame/Icon";
-import { PositionTag } from "../frame/Rating";
+import { Icon } from "../controls/Icon";
+import { PositionTag } from "../controls/Rating";
 import { borderPath, landPath } from "./atlas";
 import type { HometownPlayer, HometownReply } from "./hometownTypes";
 import {

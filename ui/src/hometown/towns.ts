@@ -1,7 +1,7 @@
 // Towns, the map view's arithmetic and the summary figures of the hometown map. The map
 // frame is the atlas's 975 x 610, already projected with Albers USA.
 import { geoAlbersUsa } from "d3-geo";
-import { EN_DASH } from "../frame/format";
+import { EN_DASH } from "../format/format";
 import type { HometownPlayer } from "./hometownTypes";
 
 export const FRAME_W = 975;

@@ -1,12 +1,12 @@
 // The batting order: rows to drag or move with Alt+arrows, the field with
 // the nine starters, the summary tiles and the next game's sits.
 import { useRef, type KeyboardEvent } from "react";
-import { DataTable, type Column } from "../frame/DataTable";
-import { formatOrdinal } from "../frame/format";
+import { DataTable, type Column } from "../controls/DataTable";
+import { formatOrdinal } from "../format/format";
 import { Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { PositionTag, Rating } from "../frame/Rating";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { PositionTag, Rating } from "../controls/Rating";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { FieldDiagram } from "../gameday/FieldDiagram";
 import {
   ConditionBadge,
@@ -17,7 +17,7 @@ import {
   formatOps,
   gloveOf,
 } from "./bits";
-import { formatRate } from "../frame/format";
+import { formatRate } from "../format/format";
 import { lastName, moveSlotTo, ovrAt, putHitter, type Card, type LineupHitter, type LineupView } from "./lineupCard";
 import { usePointerDrag } from "./usePointerDrag";
 

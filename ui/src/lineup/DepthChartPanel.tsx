@@ -1,10 +1,10 @@
 // The depth chart: one card per position on the field, and the bench to
 // click or drag onto a card as its backup.
 import { useState } from "react";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { Section } from "../frame/layout";
-import { PositionTag, Rating } from "../frame/Rating";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { PositionTag, Rating } from "../controls/Rating";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { BATTING, BATTING_SHORT, ConditionBadge, gloveOf, POSITION_NAMES, weekday } from "./bits";
 import { hitterOf, signed } from "./BattingOrderPanel";
 import {

@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
-import { ToastProvider } from "../frame/toasts";
+import { ToastProvider } from "../dialogs/toasts";
 import { sitsLabel } from "./DepthChartPanel";
 import { LineupScreen } from "./LineupScreen";
 import { POSITIONS, type Card, type DepthEntry, type LineupHitter, type LineupPitcher, type LineupView } from "./lineupCard";

@@ -1,11 +1,11 @@
 // The lineup card: batting order, depth chart and pitching staff, edited as
 // a working copy and stored whole with "Save Lineup".
 import { useState } from "react";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { Icon } from "../frame/Icon";
+import { Icon } from "../controls/Icon";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { BattingOrderPanel, BenchPanel } from "./BattingOrderPanel";
 import { DepthChartPanel } from "./DepthChartPanel";

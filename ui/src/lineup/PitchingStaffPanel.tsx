@@ -1,9 +1,9 @@
 // The pitching staff: the four turns of the rotation, setup man and closer,
 // the bullpen, and how ready every arm is.
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Section } from "../frame/layout";
-import { PositionTag, Rating } from "../frame/Rating";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { PositionTag, Rating } from "../controls/Rating";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { DAYS, dayLabel, PitcherLine, ReadinessPill, roleOf } from "./bits";
 import type { Card, LineupPitcher, LineupView } from "./lineupCard";
 

@@ -1,7 +1,7 @@
 // Small displays the lineup panels share.
 import type { ReactNode } from "react";
-import { formatInnings, formatPer27, formatRate, formatTenth } from "../frame/format";
-import { MiniBar } from "../frame/Tiles";
+import { formatInnings, formatPer27, formatRate, formatTenth } from "../format/format";
+import { MiniBar } from "../controls/Tiles";
 import type { SeasonBatting, SeasonPitching } from "../gameday/gameView";
 import type { Card, LineupPitcher } from "./lineupCard";
 

@@ -1,11 +1,11 @@
 // The detail panel beside the lineup: the selected slot, depth position or
 // pitching role, with the choices that change it.
-import { Button } from "../frame/Button";
-import { formatInnings, formatOrdinal, formatRate } from "../frame/format";
+import { Button } from "../controls/Button";
+import { formatInnings, formatOrdinal, formatRate } from "../format/format";
 import { Section } from "../frame/layout";
-import { Rating } from "../frame/Rating";
-import { Slider } from "../frame/Slider";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { Rating } from "../controls/Rating";
+import { Slider } from "../controls/Slider";
+import { StatTile, Tiles } from "../controls/Tiles";
 import {
   armCounts,
   BATTING,

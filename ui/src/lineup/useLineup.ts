@@ -1,7 +1,7 @@
 // The lineup view, the working card and the calls that change them.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { api } from "../frame/api";
-import { useToast } from "../frame/toasts";
+import { useToast } from "../dialogs/toasts";
 import { cardKey, type Card, type DepthEntry, type LineupView } from "./lineupCard";
 
 export type Tab = "hitting" | "depth" | "pitching";

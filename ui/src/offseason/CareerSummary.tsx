@@ -1,10 +1,10 @@
 // A departing player's college career: his totals over every season and his honors.
 import { api, isPitcher, type Id } from "../frame/api";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { EN_DASH, formatInnings, formatPer27, formatRate } from "../frame/format";
+import { EN_DASH, formatInnings, formatPer27, formatRate } from "../format/format";
 import { Section } from "../frame/layout";
-import type { PlayerProfileData, ProfileSeason } from "../frame/MiniProfile";
-import { namesInForce, type NamingKey } from "../frame/naming";
+import type { PlayerProfileData, ProfileSeason } from "../controls/MiniProfile";
+import { namesInForce, type NamingKey } from "../format/naming";
 import { useLoad } from "../frame/useLoad";
 
 type Figure = readonly [string, string];

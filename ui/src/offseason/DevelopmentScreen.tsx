@@ -2,13 +2,13 @@
 // offseason, and what drove it.
 import { useState } from "react";
 import { api } from "../frame/api";
-import { DataTable } from "../frame/DataTable";
+import { DataTable } from "../controls/DataTable";
 import { Empty, LoadState } from "../frame/feedback";
-import { formatMoney, formatSigned } from "../frame/format";
+import { formatMoney, formatSigned } from "../format/format";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { useLoad } from "../frame/useLoad";
 import { developmentColumns, type Units } from "./developmentColumns";
 import {

@@ -1,5 +1,5 @@
 // The "Roster group" switch of the roster lists: hitters or pitchers, each with its count.
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import type { Group } from "./players";
 
 export function GroupControl({

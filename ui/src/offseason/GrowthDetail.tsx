@@ -1,10 +1,10 @@
 // The Development screen's side panel: how the selected player's overall moved and why.
-import { Waterfall } from "../frame/charts";
+import { Waterfall } from "../charts";
 import { Empty } from "../frame/feedback";
 import { DetailPanel, Section } from "../frame/layout";
-import { Delta, GradeBadge, Rating } from "../frame/Rating";
+import { Delta, GradeBadge, Rating } from "../controls/Rating";
 import type { RosterReply } from "../frame/shell/types";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { OvrHistoryChart } from "../stats/OvrHistoryChart";
 import { gainText } from "./developmentColumns";
 import { growthLine, type GrowthFactors, type ReportPlayer } from "./developmentReport";

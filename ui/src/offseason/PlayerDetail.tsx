@@ -3,10 +3,10 @@
 import type { ReactNode } from "react";
 import { DetailPanel, Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { PositionTag } from "../frame/Rating";
-import { RosterPortrait } from "../frame/RosterPortrait";
+import { PositionTag } from "../controls/Rating";
+import { RosterPortrait } from "../portrait/RosterPortrait";
 import type { RosterPlayer, RosterReply } from "../frame/shell/types";
-import { HeatTiles, StatTile, Tiles } from "../frame/Tiles";
+import { HeatTiles, StatTile, Tiles } from "../controls/Tiles";
 import { classWord, offIndexes, ratingLabels } from "./players";
 
 export interface DetailHeroProps {

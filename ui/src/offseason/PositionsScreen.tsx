@@ -2,15 +2,15 @@
 // group, and moving him to another until he has been trained.
 import { useState } from "react";
 import { api, type Position } from "../frame/api";
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { formatSigned } from "../frame/format";
+import { formatSigned } from "../format/format";
 import { DetailPanel, FrameBody, Page, PageHeader, Section } from "../frame/layout";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { Rating } from "../frame/Rating";
+import { Rating } from "../controls/Rating";
 import type { RosterPlayer, ShellScreenProps } from "../frame/shell/types";
-import { useToast } from "../frame/toasts";
+import { useToast } from "../dialogs/toasts";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import { GroupControl } from "./GroupControl";
 import { PlayerDetail } from "./PlayerDetail";

@@ -2,15 +2,15 @@
 // picks as the staff allows.
 import { useState } from "react";
 import { api, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { formatSigned } from "../frame/format";
-import { Icon } from "../frame/Icon";
+import { formatSigned } from "../format/format";
+import { Icon } from "../controls/Icon";
 import { DetailPanel, FrameBody, Page, PageHeader, Section } from "../frame/layout";
 import type { RosterPlayer, ShellScreenProps } from "../frame/shell/types";
-import { Meter } from "../frame/Tiles";
-import { useToast } from "../frame/toasts";
+import { Meter } from "../controls/Tiles";
+import { useToast } from "../dialogs/toasts";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import { GroupControl } from "./GroupControl";
 import { PlayerDetail } from "./PlayerDetail";

@@ -1,9 +1,9 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
-import type { ProfileSeason } from "../frame/MiniProfile";
+import type { ProfileSeason } from "../controls/MiniProfile";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { ToastProvider } from "../frame/toasts";
+import { ToastProvider } from "../dialogs/toasts";
 import { careerFigures } from "./CareerSummary";
 import { player, rosterOf, shellProps } from "./testPlayers";
 import { CutPlayersScreen, DepartingPlayersScreen, openSlots } from "./TurnoverScreen";

@@ -2,13 +2,13 @@
 // may cut to open roster slots for recruiting.
 import { useMemo, useState } from "react";
 import { api } from "../frame/api";
-import { ConfirmButton } from "../frame/ConfirmButton";
-import { DataTable } from "../frame/DataTable";
+import { ConfirmButton } from "../controls/ConfirmButton";
+import { DataTable } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
 import type { RosterPlayer, ShellScreenProps } from "../frame/shell/types";
-import { StatTile, Tiles } from "../frame/Tiles";
-import { useToast } from "../frame/toasts";
+import { StatTile, Tiles } from "../controls/Tiles";
+import { useToast } from "../dialogs/toasts";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import { CareerSummary } from "./CareerSummary";
 import { GroupControl } from "./GroupControl";

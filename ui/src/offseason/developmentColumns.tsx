@@ -1,10 +1,10 @@
 // The Development table: who grew how much, and, with a breakdown, by which factor.
 import type { ReactNode } from "react";
-import type { Column } from "../frame/DataTable";
-import { EM_DASH, formatSigned } from "../frame/format";
+import type { Column } from "../controls/DataTable";
+import { EM_DASH, formatSigned } from "../format/format";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { GradeBadge } from "../frame/Rating";
-import { Contribution } from "../frame/Tiles";
+import { GradeBadge } from "../controls/Rating";
+import { Contribution } from "../controls/Tiles";
 import {
   factorMultiplier,
   formatMultiplier,

@@ -1,8 +1,8 @@
 // The departing seniors' standing among the school's all-time best, from the
 // Mount Rushmore candidate list (rank order, score a fraction of 1).
-import type { Column } from "../frame/DataTable";
+import type { Column } from "../controls/DataTable";
 import type { Id } from "../frame/api";
-import { MiniBar } from "../frame/Tiles";
+import { MiniBar } from "../controls/Tiles";
 
 export interface RushmoreCandidate {
   player_id: Id;

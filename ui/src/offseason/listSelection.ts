@@ -1,7 +1,7 @@
 // The selection of a list screen: the first row under the table's current sort
 // until the user picks another, and the table props that keep both in step.
 import { useState, type Key } from "react";
-import { sortRows, type Column, type SortState } from "../frame/DataTable";
+import { sortRows, type Column, type SortState } from "../controls/DataTable";
 
 export interface ListSelection<R> {
   selected: R | null;

@@ -2,7 +2,7 @@ import { fireEvent, render, screen, waitFor, within } from "@testing-library/rea
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { ToastProvider } from "../frame/toasts";
+import { ToastProvider } from "../dialogs/toasts";
 import { suggestion, type PositionBoardRow } from "./positionBoard";
 import { PositionsScreen } from "./PositionsScreen";
 import { player, rosterOf, shellProps } from "./testPlayers";

@@ -1,8 +1,8 @@
 // The columns every roster list is built from, one set for hitters and one for
 // pitchers; screens take the ones they show and add their own.
-import type { Column } from "../frame/DataTable";
+import type { Column } from "../controls/DataTable";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { GradeBadge, PositionTag, Rating } from "../frame/Rating";
+import { GradeBadge, PositionTag, Rating } from "../controls/Rating";
 import type { RosterPlayer } from "../frame/shell/types";
 import { countsAt, fullName, gradeValue, positionOrder, ratingLabels, type Group } from "./players";
 

@@ -1,9 +1,9 @@
 // The hero, mandate strip, tiles and odds panel of the Season Preview.
 import { ConferenceLink } from "../frame/ConferenceLink";
 import type { Rules } from "../frame/api";
-import { EM_DASH } from "../frame/format";
-import { finishLabels, renameTerms } from "../frame/naming";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { EM_DASH } from "../format/format";
+import { finishLabels, renameTerms } from "../format/naming";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { ordinal } from "../standings/widgets";
 import { formatOddsLine } from "./odds";
 import type { Mandate, Projection, SeasonPreview } from "./types";

@@ -1,8 +1,8 @@
 // The Season Preview's units, lineup and staff, and the roster changes.
 import { ConferenceLink } from "../frame/ConferenceLink";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { PositionTag, Rating, Stars } from "../frame/Rating";
+import { PositionTag, Rating, Stars } from "../controls/Rating";
 import { Section } from "../frame/layout";
 import { ordinal } from "../standings/widgets";
 import type { PreviewPlayer, SeasonPreview, UnitRow } from "./types";

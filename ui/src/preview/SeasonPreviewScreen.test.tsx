@@ -1,7 +1,7 @@
 import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api, type Rules } from "../frame/api";
-import { renameTerms } from "../frame/naming";
+import { renameTerms } from "../format/naming";
 import { oddsLines } from "./PreviewParts";
 import { SeasonPreviewScreen } from "./SeasonPreviewScreen";
 import type { Projection, SeasonPreview } from "./types";

@@ -3,11 +3,11 @@
 import { useEffect, useState } from "react";
 import { api, type Rules } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { EN_DASH } from "../frame/format";
+import { EN_DASH } from "../format/format";
 import { FrameBody, Page, PageHeader, Section } from "../frame/layout";
-import { renameTerms } from "../frame/naming";
+import { renameTerms } from "../format/naming";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import { ProgramLink } from "../frame/ProgramLink";
 import type { ShellScreenProps } from "../frame/shell/types";

@@ -1,7 +1,7 @@
 // The projected win total as a normal curve, with the likely band, the mean,
 // last season's mark and a pointer read-out of the chance to reach k wins.
 import { useState, type PointerEvent } from "react";
-import { EN_DASH } from "../frame/format";
+import { EN_DASH } from "../format/format";
 import { atLeast, formatOddsLine, winCurve } from "./odds";
 import type { Projection } from "./types";
 

@@ -1,5 +1,5 @@
 // Probabilities as betting lines, and the win-total curve's geometry.
-import { MINUS } from "../frame/format";
+import { MINUS } from "../format/format";
 
 function lineStep(line: number): number {
   if (line < 200) return 5;

@@ -2,13 +2,13 @@
 import { api, hittingLabels, isPitcher, pitchingLabels, type Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
 import { LoadState } from "../frame/feedback";
-import { EM_DASH, EN_DASH } from "../frame/format";
+import { EM_DASH, EN_DASH } from "../format/format";
 import { KeyValues, Section } from "../frame/layout";
-import { Modal } from "../frame/Modal";
-import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "../frame/portrait";
+import { Modal } from "../dialogs/Modal";
+import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "../portrait";
 import { ProgramLink } from "../frame/ProgramLink";
-import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { GradeBadge, PositionTag, Rating, Stars } from "../controls/Rating";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { teamThemeStyle } from "../frame/theme";
 import { useLoad } from "../frame/useLoad";
 import { ProfileCareer } from "./ProfileCareer";

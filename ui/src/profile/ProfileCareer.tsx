@@ -2,12 +2,12 @@
 // and the rating history, with the chosen view kept across players.
 import { useState } from "react";
 import { hittingLabels, isPitcher, pitchingLabels } from "../frame/api";
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty } from "../frame/feedback";
 import { Section } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
-import { Delta, PositionTag, Rating } from "../frame/Rating";
-import { Segmented } from "../frame/Segmented";
+import { Delta, PositionTag, Rating } from "../controls/Rating";
+import { Segmented } from "../controls/Segmented";
 import { readStored, writeStored } from "../frame/storage";
 import { battingColumn, fieldingColumns, pitchingColumn, unsorted, warColumn } from "../stats/statColumns";
 import type { BattingCounts, FieldingCounts, PitchingCounts } from "../stats/teamStats";

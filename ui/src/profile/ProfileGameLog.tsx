@@ -1,12 +1,12 @@
 // The profile's game log of the current season, one week (or postseason stage) at a time.
 import { useState } from "react";
 import { isPitcher } from "../frame/api";
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
-import { formatInnings } from "../frame/format";
-import { Icon } from "../frame/Icon";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
+import { formatInnings } from "../format/format";
+import { Icon } from "../controls/Icon";
 import { Section } from "../frame/layout";
-import { renamingView, stageLabels } from "../frame/naming";
+import { renamingView, stageLabels } from "../format/naming";
 import { ProgramLink } from "../frame/ProgramLink";
 import type { GameLogBatting, GameLogEntry, GameLogPitching } from "./profileTypes";
 

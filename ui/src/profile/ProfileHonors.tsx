@@ -1,5 +1,5 @@
 // The profile's honors table: one row per award kind, one column per season.
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Section } from "../frame/layout";
 import { awardLabel, awardNames } from "../awards/awardLabels";
 import type { CareerSeason, PlayerHonor } from "./profileTypes";

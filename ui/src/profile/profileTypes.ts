@@ -1,6 +1,6 @@
 // The `player_profile` reply as the profile dialog reads it.
 import type { Id } from "../frame/api";
-import type { PlayerProfileData } from "../frame/MiniProfile";
+import type { PlayerProfileData } from "../controls/MiniProfile";
 import type { SchoolColors } from "../frame/theme";
 import type { BattingCounts, FieldingCounts, PitchingCounts } from "../stats/teamStats";
 

@@ -2,10 +2,10 @@
 // overview, roster, stats, schedule, rivalries and history of that program.
 import { useCallback, useState, type ReactNode } from "react";
 import { api, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { Empty, Skeleton } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import type { RosterReply, ShellScreenProps } from "../frame/shell/types";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import { ProgramHistoryPanel } from "../history/program/ProgramHistoryPanel";

@@ -3,12 +3,12 @@
 import { useMemo, useState, type Key } from "react";
 import { api, type Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
-import { DataTable, type SortState } from "../frame/DataTable";
+import { DataTable, type SortState } from "../controls/DataTable";
 import { Empty } from "../frame/feedback";
-import { EM_DASH } from "../frame/format";
+import { EM_DASH } from "../format/format";
 import { Section } from "../frame/layout";
 import type { RosterPlayer, RosterReply, ScheduleRow } from "../frame/shell/types";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import { GroupControl } from "../offseason/GroupControl";
 import { splitGroups, type Group } from "../offseason/players";

@@ -1,9 +1,9 @@
 // The season review's Promotion & Relegation: the user's own move and every tier's movers.
 import { api, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ConferenceLink } from "../frame/ConferenceLink";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { formatOrdinal } from "../frame/format";
+import { formatOrdinal } from "../format/format";
 import { FrameBody, Page, PageHeader, Section } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
 import type { ShellScreenProps } from "../frame/shell/types";

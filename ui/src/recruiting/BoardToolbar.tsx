@@ -1,10 +1,10 @@
 // The board's tabs and filters.
 import { positions } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText } from "../frame/feedback";
-import { SearchInput } from "../frame/SearchInput";
-import { Segmented } from "../frame/Segmented";
-import { Select, type SelectOption } from "../frame/Select";
+import { SearchInput } from "../controls/SearchInput";
+import { Segmented } from "../controls/Segmented";
+import { Select, type SelectOption } from "../controls/Select";
 import {
   anyFilter,
   choosePosition,

@@ -3,14 +3,14 @@
 import { useEffect, useMemo, useState } from "react";
 import { api, type Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { EM_DASH, formatOrdinal, rangeOf } from "../frame/format";
+import { EM_DASH, formatOrdinal, rangeOf } from "../format/format";
 import { DetailPanel, FrameBody, Page, PageHeader, Section } from "../frame/layout";
-import { faceFromKey, faceKey, Portrait, schoolMark } from "../frame/portrait";
+import { faceFromKey, faceKey, Portrait, schoolMark } from "../portrait";
 import { PlayerLink } from "../frame/ProfileProvider";
 import { ProgramLink } from "../frame/ProgramLink";
-import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
+import { GradeBadge, PositionTag, Rating, Stars } from "../controls/Rating";
 import type { ShellScreenProps } from "../frame/shell/types";
 import type { SchoolColors } from "../frame/theme";
 import { useSchool } from "../frame/school";

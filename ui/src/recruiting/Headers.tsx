@@ -1,10 +1,10 @@
 // The recruiting page's summaries: the budget strip in the page header, the
 // targets header of the pitching weeks and the wave header of signing day.
 import type { ReactNode } from "react";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText } from "../frame/feedback";
-import { formatOrdinal } from "../frame/format";
-import { Meter } from "../frame/Tiles";
+import { formatOrdinal } from "../format/format";
+import { Meter } from "../controls/Tiles";
 import { coachLeft, coachOrder, LAST_PITCHING_WEEK, type Stage } from "./board";
 import type { BoardRow, RecruitingState } from "./types";
 

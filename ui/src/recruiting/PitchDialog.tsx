@@ -3,10 +3,10 @@
 // user's new place in the recruit's ranking.
 import { useEffect, useState } from "react";
 import type { Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { isTypingTarget } from "../frame/DataTable";
-import { formatOrdinal, type RatingRange } from "../frame/format";
-import { Modal } from "../frame/Modal";
+import { Button } from "../controls/Button";
+import { isTypingTarget } from "../controls/DataTable";
+import { formatOrdinal, type RatingRange } from "../format/format";
+import { Modal } from "../dialogs/Modal";
 import { PitchBudget, PitchCardButton, PitchCardHead } from "../frame/PitchCards";
 import { SchoolMark } from "../frame/school";
 import { useCountUp } from "./motion";

@@ -2,8 +2,8 @@
 // user meets them, page by page, with their illustrations.
 import { useEffect, useState } from "react";
 import { api, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { Modal } from "../frame/Modal";
+import { Button } from "../controls/Button";
+import { Modal } from "../dialogs/Modal";
 import { readStored, writeStored } from "../frame/storage";
 import { PrimerArt, sampleSchools, type Sample } from "./PrimerArt";
 import type { ProgramListing } from "./types";

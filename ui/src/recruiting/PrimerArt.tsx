@@ -1,8 +1,8 @@
 // The primers' illustrations, drawn with three real schools of the world.
 import { useEffect, useState } from "react";
-import { Button } from "../frame/Button";
-import { faceFromKey, Portrait } from "../frame/portrait";
-import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
+import { Button } from "../controls/Button";
+import { faceFromKey, Portrait } from "../portrait";
+import { GradeBadge, PositionTag, Rating, Stars } from "../controls/Rating";
 import { LineChain } from "./LineChain";
 import { useEntered } from "./motion";
 import type { LinePlace, OpenSchool, ProgramListing } from "./types";

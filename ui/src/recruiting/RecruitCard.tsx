@@ -1,14 +1,14 @@
 // The selected recruit: who he is, what the staff knows of him, where the
 // user stands in his ranking, and the buttons to scout and pitch him.
 import { hittingLabels, isPitcher, pitchingLabels, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
-import { formatOrdinal, MINUS, rangeOf } from "../frame/format";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
+import { formatOrdinal, MINUS, rangeOf } from "../format/format";
 import { Section } from "../frame/layout";
-import { faceFromKey, faceKey, Portrait, schoolMark } from "../frame/portrait";
+import { faceFromKey, faceKey, Portrait, schoolMark } from "../portrait";
 import { ProgramLink } from "../frame/ProgramLink";
-import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
-import { MiniBar, StatTile, Tiles } from "../frame/Tiles";
+import { GradeBadge, PositionTag, Rating, Stars } from "../controls/Rating";
+import { MiniBar, StatTile, Tiles } from "../controls/Tiles";
 import type { SchoolColors } from "../frame/theme";
 import { coachLeft, coachOrder, GAIN_FULL, type Stage } from "./board";
 import { PipGroup } from "./Headers";

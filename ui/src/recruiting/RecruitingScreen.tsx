@@ -3,11 +3,11 @@
 // with the selected recruit's card beside them.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { api, type GameState, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { DataTable } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { DataTable } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
-import { Segmented } from "../frame/Segmented";
+import { Segmented } from "../controls/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { readStored, writeStored } from "../frame/storage";
 import {

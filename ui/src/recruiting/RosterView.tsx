@@ -1,8 +1,8 @@
 // The roster by position: returning players, new signees and the recruits
 // the user is about to land (this wave's picks, or the targets he leads).
 import { positions, type Id } from "../frame/api";
-import { formatRange } from "../frame/format";
-import { PositionTag } from "../frame/Rating";
+import { formatRange } from "../format/format";
+import { PositionTag } from "../controls/Rating";
 import { rangeMid } from "./board";
 import type { BoardRow, RosterPlayer } from "./types";
 

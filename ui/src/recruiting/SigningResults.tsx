@@ -1,11 +1,11 @@
 // What one call of signing day resolved: your signees, your class rank, the
 // lines you moved up in, who signed elsewhere and the nation's best signings.
 import { useEffect, useState, type ReactNode } from "react";
-import { Button } from "../frame/Button";
-import { formatOrdinal, rangeOf } from "../frame/format";
-import { Modal } from "../frame/Modal";
+import { Button } from "../controls/Button";
+import { formatOrdinal, rangeOf } from "../format/format";
+import { Modal } from "../dialogs/Modal";
 import { prefersReducedMotion } from "../frame/motion";
-import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
+import { GradeBadge, PositionTag, Rating, Stars } from "../controls/Rating";
 import { LineChain, SchoolChip } from "./LineChain";
 import { useCountUp, useEntered } from "./motion";
 import type { BoardRow, SigningReport } from "./types";

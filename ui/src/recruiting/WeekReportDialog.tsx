@@ -1,11 +1,11 @@
 // The report that opens a recruiting week: the races the last week moved,
 // the user's own pitches and the rival staffs working his targets.
 import { useEffect } from "react";
-import { Button } from "../frame/Button";
-import { formatOrdinal } from "../frame/format";
-import { Modal } from "../frame/Modal";
-import { PositionTag, Stars } from "../frame/Rating";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { Button } from "../controls/Button";
+import { formatOrdinal } from "../format/format";
+import { Modal } from "../dialogs/Modal";
+import { PositionTag, Stars } from "../controls/Rating";
+import { StatTile, Tiles } from "../controls/Tiles";
 import { LAST_PITCHING_WEEK, plural } from "./board";
 import { SchoolChip } from "./LineChain";
 import { Entrance } from "./SigningResults";

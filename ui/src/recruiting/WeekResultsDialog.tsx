@@ -1,11 +1,11 @@
 // What the staff did with the rest of the user's week.
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty } from "../frame/feedback";
-import { formatOrdinal } from "../frame/format";
-import { Modal } from "../frame/Modal";
-import { Delta, PositionTag, Stars } from "../frame/Rating";
-import { StatTile, Tiles } from "../frame/Tiles";
+import { formatOrdinal } from "../format/format";
+import { Modal } from "../dialogs/Modal";
+import { Delta, PositionTag, Stars } from "../controls/Rating";
+import { StatTile, Tiles } from "../controls/Tiles";
 import type { WeekResults } from "./types";
 
 type PitchRow = WeekResults["pitches"][number];

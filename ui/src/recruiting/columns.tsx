@@ -1,10 +1,10 @@
 // The recruit tables' columns. A column that appears in several tables has the
 // same key, contents and sort value in each of them.
 import type { Id } from "../frame/api";
-import type { Column } from "../frame/DataTable";
-import { EN_DASH, formatOrdinal, formatSigned, rangeOf } from "../frame/format";
-import { GradeBadge, PositionTag, Rating, Stars } from "../frame/Rating";
-import { MiniBar } from "../frame/Tiles";
+import type { Column } from "../controls/DataTable";
+import { EN_DASH, formatOrdinal, formatSigned, rangeOf } from "../format/format";
+import { GradeBadge, PositionTag, Rating, Stars } from "../controls/Rating";
+import { MiniBar } from "../controls/Tiles";
 import {
   GAIN_FULL,
   plural,

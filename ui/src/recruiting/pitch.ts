@@ -1,7 +1,7 @@
 // The pitch dialog's reckoning: card names, and where the user stands in the
 // recruit's interest ranking as the pitch gains or loses.
 import type { Id } from "../frame/api";
-import type { RatingRange } from "../frame/format";
+import type { RatingRange } from "../format/format";
 import type { CardRange, InterestLine, Pitch, RecruitCard } from "./types";
 
 export function cardName(cost: CardRange): string {

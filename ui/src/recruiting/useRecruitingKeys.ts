@@ -1,7 +1,7 @@
 // The recruit card's keys: S scouts, 1 to 9 pitch with that coach.
 import { useEffect, useRef } from "react";
 import type { Id } from "../frame/api";
-import { isTypingTarget } from "../frame/DataTable";
+import { isTypingTarget } from "../controls/DataTable";
 import { coachLeft, coachOrder } from "./board";
 import type { CoachLine } from "./types";
 

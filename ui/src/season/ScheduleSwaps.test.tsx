@@ -1,9 +1,10 @@
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
-import { screens, ScreenTableProvider } from "../frame/root/screens";
+import { screens } from "../frame/root/screens";
+import { ScreenTableProvider } from "../frame/root/screenTable";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { ToastProvider } from "../frame/toasts";
+import { ToastProvider } from "../dialogs/toasts";
 import { ScheduleSwaps } from "./ScheduleSwaps";
 import type { SlateSeries, SwapCandidate, SwapOptions, SwapTeam } from "./swaps";
 

@@ -2,13 +2,13 @@
 // non-conference ones open to an exchange of opponents.
 import { useEffect, useState } from "react";
 import { api, type Id } from "../frame/api";
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
-import { EM_DASH } from "../frame/format";
+import { EM_DASH } from "../format/format";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
-import { useScreens } from "../frame/root/screens";
-import { Segmented } from "../frame/Segmented";
+import { useScreens } from "../frame/root/screenTable";
+import { Segmented } from "../controls/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { Power, RankBadge, SeriesPanel } from "./SeriesPanel";
 import { seriesDays, sideMarker, slateSummary, type SlateSeries } from "./swaps";

@@ -2,15 +2,15 @@
 // its opponent's place.
 import { useEffect, useState } from "react";
 import { api, type Id } from "../frame/api";
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { DetailPanel, Section } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
-import { Rating } from "../frame/Rating";
+import { Rating } from "../controls/Rating";
 import { SchoolMark } from "../frame/school";
-import { SearchInput } from "../frame/SearchInput";
-import { useToast } from "../frame/toasts";
+import { SearchInput } from "../controls/SearchInput";
+import { useToast } from "../dialogs/toasts";
 import {
   matchesOption,
   shownRank,

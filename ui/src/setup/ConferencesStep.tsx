@@ -1,8 +1,8 @@
 // The conferences step: the editable league, or its prestige tiers with
 // promotion and relegation on.
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { Skeleton } from "../frame/feedback";
-import { Icon } from "../frame/Icon";
+import { Icon } from "../controls/Icon";
 import { Realign } from "./Realign";
 import type { Universe, WorkingLeague } from "./universe";
 

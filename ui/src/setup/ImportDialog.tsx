@@ -1,9 +1,9 @@
 import { useRef, useState, type FormEvent } from "react";
 import { api, type UniverseFile } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText } from "../frame/feedback";
-import { Field } from "../frame/Field";
-import { Modal } from "../frame/Modal";
+import { Field } from "../controls/Field";
+import { Modal } from "../dialogs/Modal";
 import { useInitialFocus } from "./useInitialFocus";
 import type { UniverseSummary } from "./universe";
 

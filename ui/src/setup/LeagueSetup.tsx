@@ -2,12 +2,12 @@
 // conferences, name the save and start the game.
 import { useCallback, useMemo, useRef, useState } from "react";
 import { api, defaultRules, type GameState, type Rules } from "../frame/api";
-import { Button } from "../frame/Button";
-import { Icon } from "../frame/Icon";
+import { Button } from "../controls/Button";
+import { Icon } from "../controls/Icon";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
-import { applyNaming } from "../frame/naming";
-import { Segmented } from "../frame/Segmented";
-import { ToastProvider, useToast } from "../frame/toasts";
+import { applyNaming } from "../format/naming";
+import { Segmented } from "../controls/Segmented";
+import { ToastProvider, useToast } from "../dialogs/toasts";
 import { ConferencesStep } from "./ConferencesStep";
 import { ImportDialog } from "./ImportDialog";
 import { ProgramDialog } from "./ProgramDialog";

@@ -1,7 +1,7 @@
 import { useState, type FormEvent } from "react";
-import { Button } from "../frame/Button";
-import { Field } from "../frame/Field";
-import { Modal } from "../frame/Modal";
+import { Button } from "../controls/Button";
+import { Field } from "../controls/Field";
+import { Modal } from "../dialogs/Modal";
 import { SchoolSwatch } from "../frame/school";
 import type { Program } from "./universe";
 

@@ -1,15 +1,15 @@
 // The conference editor: rename, add and remove conferences and move programs
 // between them; locked, it only shows the league (the prestige tiers).
 import { useState } from "react";
-import { Button } from "../frame/Button";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Empty } from "../frame/feedback";
-import { Field } from "../frame/Field";
-import { EM_DASH } from "../frame/format";
-import { Icon } from "../frame/Icon";
+import { Field } from "../controls/Field";
+import { EM_DASH } from "../format/format";
+import { Icon } from "../controls/Icon";
 import { SchoolSwatch } from "../frame/school";
-import { Select } from "../frame/Select";
-import { Level } from "../frame/Tiles";
+import { Select } from "../controls/Select";
+import { Level } from "../controls/Tiles";
 import {
   MAX_ABBREV,
   MIN_CONFERENCE,

@@ -1,9 +1,9 @@
 import type { ReactNode } from "react";
 import type { ConferenceTournaments, Rules } from "../frame/api";
-import { renameTerms } from "../frame/naming";
-import { Segmented } from "../frame/Segmented";
-import { Slider } from "../frame/Slider";
-import { Toggle } from "../frame/Toggle";
+import { renameTerms } from "../format/naming";
+import { Segmented } from "../controls/Segmented";
+import { Slider } from "../controls/Slider";
+import { Toggle } from "../controls/Toggle";
 import { postseasonRounds, seasonGames, SEASON_WEEKS } from "../season/postseason";
 import { fieldChoices } from "./universe";
 

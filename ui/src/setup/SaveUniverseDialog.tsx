@@ -1,8 +1,8 @@
 import { useState, type FormEvent } from "react";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText } from "../frame/feedback";
-import { Field } from "../frame/Field";
-import { Modal } from "../frame/Modal";
+import { Field } from "../controls/Field";
+import { Modal } from "../dialogs/Modal";
 import { useInitialFocus } from "./useInitialFocus";
 
 export interface SaveUniverseDialogProps {

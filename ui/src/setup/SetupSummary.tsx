@@ -2,11 +2,11 @@
 // realignment problems and the step buttons.
 import type { FormEvent, ReactNode } from "react";
 import type { Rules } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { Field } from "../frame/Field";
-import { EM_DASH } from "../frame/format";
-import { Icon } from "../frame/Icon";
+import { Field } from "../controls/Field";
+import { EM_DASH } from "../format/format";
+import { Icon } from "../controls/Icon";
 import { DetailPanel, KeyValues } from "../frame/layout";
 import { seasonGames } from "../season/postseason";
 

@@ -1,9 +1,9 @@
 import { useState } from "react";
 import { api } from "../frame/api";
-import { Button } from "../frame/Button";
+import { Button } from "../controls/Button";
 import { ErrorText } from "../frame/feedback";
-import { Icon } from "../frame/Icon";
-import { Modal } from "../frame/Modal";
+import { Icon } from "../controls/Icon";
+import { Modal } from "../dialogs/Modal";
 import { guidePrompt } from "./guidePrompt";
 import type { UniverseSummary } from "./universe";
 

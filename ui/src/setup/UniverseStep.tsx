@@ -1,10 +1,10 @@
 // The universe library: the list of universes and its toolbar.
-import { Button } from "../frame/Button";
-import { ConfirmButton } from "../frame/ConfirmButton";
-import { DataTable, type Column } from "../frame/DataTable";
+import { Button } from "../controls/Button";
+import { ConfirmButton } from "../controls/ConfirmButton";
+import { DataTable, type Column } from "../controls/DataTable";
 import { Skeleton } from "../frame/feedback";
-import { EM_DASH } from "../frame/format";
-import { Icon } from "../frame/Icon";
+import { EM_DASH } from "../format/format";
+import { Icon } from "../controls/Icon";
 import type { UniverseSummary } from "./universe";
 
 export interface UniverseStepProps {

@@ -1,6 +1,6 @@
 // The text the build-your-own guide copies for an AI chat assistant, asking
 // for the three universe files.
-import { builtInNaming } from "../frame/naming";
+import { builtInNaming } from "../format/naming";
 
 const lines = [
   "I'm building a custom league for Hallowmark: College Baseball, a college baseball management game. Make the three files described below. Reply with each file in its own code block, labeled with its file name, and nothing else.",

@@ -1,5 +1,5 @@
 // A small league for the setup tests: conferences of 4, 4 and 5 programs.
-import { builtInNaming } from "../frame/naming";
+import { builtInNaming } from "../format/naming";
 import type { Program, Universe, UniverseSummary } from "./universe";
 
 function program(conference: string, school: string, prestige: number): Program {

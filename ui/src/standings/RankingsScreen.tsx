@@ -2,10 +2,10 @@
 // the computer poll and the preseason poll.
 import { useEffect, useMemo, useState } from "react";
 import { api, type Id } from "../frame/api";
-import { DataTable } from "../frame/DataTable";
+import { DataTable } from "../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
-import { Select } from "../frame/Select";
+import { Select } from "../controls/Select";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { computerColumns, pollColumns, rpiColumns } from "./rankingColumns";
 import { StandingsDetail } from "./StandingsDetail";

@@ -3,9 +3,9 @@
 import { useEffect, useState } from "react";
 import { api } from "../frame/api";
 import { Skeleton } from "../frame/feedback";
-import { EM_DASH, formatSigned } from "../frame/format";
+import { EM_DASH, formatSigned } from "../format/format";
 import { DetailPanel, KeyValues, Section } from "../frame/layout";
-import { renamingView } from "../frame/naming";
+import { renamingView } from "../format/naming";
 import { ProgramLink } from "../frame/ProgramLink";
 import { useSchool, useSchoolTheme } from "../frame/school";
 import type { ScheduleRow } from "../frame/shell/types";

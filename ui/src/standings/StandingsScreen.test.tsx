@@ -1,7 +1,7 @@
 import { render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
-import { applyNaming } from "../frame/naming";
+import { applyNaming } from "../format/naming";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { conference, line } from "./fixtures";
 import { RankingsScreen } from "./RankingsScreen";

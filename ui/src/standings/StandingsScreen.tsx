@@ -3,13 +3,13 @@
 import { useMemo, useState } from "react";
 import type { Id } from "../frame/api";
 import { ConferenceLink } from "../frame/ConferenceLink";
-import { DataTable, type Column } from "../frame/DataTable";
+import { DataTable, type Column } from "../controls/DataTable";
 import { ErrorText, Skeleton } from "../frame/feedback";
-import { EM_DASH } from "../frame/format";
-import { renameTerms } from "../frame/naming";
+import { EM_DASH } from "../format/format";
+import { renameTerms } from "../format/naming";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { ProgramLink } from "../frame/ProgramLink";
-import { Select } from "../frame/Select";
+import { Select } from "../controls/Select";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { StandingsDetail } from "./StandingsDetail";
 import type { ConferenceStandings, OddsRow, PlacedRow } from "./types";

@@ -1,6 +1,6 @@
 // The short conference table other screens show: records, percentages, games behind and RPI rank.
-import type { Column } from "../frame/DataTable";
-import { EM_DASH } from "../frame/format";
+import type { Column } from "../controls/DataTable";
+import { EM_DASH } from "../format/format";
 import { ProgramLink } from "../frame/ProgramLink";
 import type { StandingsRow } from "./types";
 import { formatGamesBehind, formatWinPct, gamesBehind } from "./widgets";

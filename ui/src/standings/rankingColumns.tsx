@@ -1,11 +1,11 @@
 // Column sets of the rankings tables: the RPI view, the computer poll and
 // the preseason poll.
 import { ConferenceLink } from "../frame/ConferenceLink";
-import type { Column } from "../frame/DataTable";
-import { EM_DASH, formatSigned } from "../frame/format";
-import { finishLabels, renameTerms } from "../frame/naming";
+import type { Column } from "../controls/DataTable";
+import { EM_DASH, formatSigned } from "../format/format";
+import { finishLabels, renameTerms } from "../format/naming";
 import { ProgramLink } from "../frame/ProgramLink";
-import { Rating } from "../frame/Rating";
+import { Rating } from "../controls/Rating";
 import type { PlacedRow, PollRow } from "./types";
 import { formatGames, formatRecord, formatRpi, OddsCell, RpiMove, RunDiff, runDiff, Streak, widestDiff, winPct } from "./widgets";
 

@@ -1,6 +1,6 @@
 import { render } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import { DataTable } from "../frame/DataTable";
+import { DataTable } from "../controls/DataTable";
 import { compactStandingsColumns } from "./compactColumns";
 import { line } from "./fixtures";
 import { remainingSeries, lastTen } from "./series";

@@ -1,7 +1,7 @@
 // Number formats and cell widgets of the standings tables, shared with the
 // rankings and other screens that show standings lines.
 import type { ReactNode } from "react";
-import { EM_DASH, formatOrdinal, formatSigned } from "../frame/format";
+import { EM_DASH, formatOrdinal, formatSigned } from "../format/format";
 import type { StandingsRow } from "./types";
 
 export const ordinal = formatOrdinal;

@@ -2,8 +2,8 @@
 // until two seasons are known.
 import { useEffect, useState } from "react";
 import { api, type Id } from "../frame/api";
-import { OverallBars } from "../frame/charts";
-import { useContainerWidth } from "../frame/charts/useContainerWidth";
+import { OverallBars } from "../charts";
+import { useContainerWidth } from "../charts/useContainerWidth";
 import { Section } from "../frame/layout";
 
 export interface OvrPoint {

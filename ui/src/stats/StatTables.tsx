@@ -1,7 +1,7 @@
 // A program's player statistics in three sortable tables, and the two selectors that
 // choose among them. The Stats screen, the program page and the Team Review show them.
-import { DataTable, type Column, type SortState } from "../frame/DataTable";
-import { Segmented } from "../frame/Segmented";
+import { DataTable, type Column, type SortState } from "../controls/DataTable";
+import { Segmented } from "../controls/Segmented";
 import {
   battingColumn,
   fieldingColumns,

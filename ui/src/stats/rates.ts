@@ -1,5 +1,5 @@
 // The rate and advanced statistics of the stat tables and the career tables.
-import { formatPer27, formatRate, formatTenth } from "../frame/format";
+import { formatPer27, formatRate, formatTenth } from "../format/format";
 import type { BattingCounts, PitchingCounts } from "./teamStats";
 
 const NO_VALUE = "---";

@@ -1,9 +1,9 @@
 // Column builders of the stat tables: the Stats screen's and the player profile's tables
 // take their columns from here, each reading its counts through an accessor.
-import type { Column } from "../frame/DataTable";
-import { formatInnings, formatRate } from "../frame/format";
+import type { Column } from "../controls/DataTable";
+import { formatInnings, formatRate } from "../format/format";
 import { PlayerLink } from "../frame/ProfileProvider";
-import { PositionTag } from "../frame/Rating";
+import { PositionTag } from "../controls/Rating";
 import {
   advancedBatting,
   advancedPitching,

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { api, type LastCrash } from "../api";
-import { Button } from "../Button";
+import { Button } from "../../controls/Button";
 import { copyText } from "./copyText";
 
 /** The main menu's banner after a run that ended in a crash. */

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { api } from "../api";
-import { Button } from "../Button";
-import { Icon } from "../Icon";
+import { Button } from "../../controls/Button";
+import { Icon } from "../../controls/Icon";
 import { copyText } from "./copyText";
 import { reloadPage } from "./reload";
 

@@ -1,8 +1,8 @@
 import { useEffect, useState } from "react";
 import { api, type Unlock } from "../api";
 import { ErrorText, Skeleton } from "../feedback";
-import { Icon } from "../Icon";
-import { Modal } from "../Modal";
+import { Icon } from "../../controls/Icon";
+import { Modal } from "../../dialogs/Modal";
 
 function unlockDate(seconds: number | null): string {
   return seconds === null ? "" : new Date(seconds * 1000).toLocaleDateString(undefined, { dateStyle: "medium" });

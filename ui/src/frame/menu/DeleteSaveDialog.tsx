@@ -1,6 +1,6 @@
-import { Button } from "../Button";
+import { Button } from "../../controls/Button";
 import { ErrorText } from "../feedback";
-import { Modal } from "../Modal";
+import { Modal } from "../../dialogs/Modal";
 import type { SaveRow } from "./types";
 
 export function DeleteSaveDialog({

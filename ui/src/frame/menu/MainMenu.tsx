@@ -1,11 +1,11 @@
 // The start screen whenever no save is open.
 import { useEffect, useState } from "react";
 import { api, type GameState } from "../api";
-import { Button } from "../Button";
+import { Button } from "../../controls/Button";
 import { CrashNotice } from "../crash/CrashNotice";
 import { ErrorText, Skeleton } from "../feedback";
-import { Icon } from "../Icon";
-import { useScreens } from "../root/screens";
+import { Icon } from "../../controls/Icon";
+import { useScreens } from "../root/screenTable";
 import { ScaleControl } from "../ScaleControl";
 import { SettingsDialog } from "../SettingsDialog";
 import { phaseLabel } from "../shell/phases";

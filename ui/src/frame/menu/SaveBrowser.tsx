@@ -1,8 +1,8 @@
 // The list of every save beside the preview of the selected one.
 import { Fragment } from "react";
-import { Button } from "../Button";
+import { Button } from "../../controls/Button";
 import { ErrorText } from "../feedback";
-import { Icon } from "../Icon";
+import { Icon } from "../../controls/Icon";
 import { phaseLabel } from "../shell/phases";
 import { longDateTime, relativeDay } from "./relativeDay";
 import { isPlayable, type SaveRow } from "./types";

@@ -2,7 +2,7 @@ import { act, configure, fireEvent, render, screen, waitFor, within } from "@tes
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Unlock } from "../api";
 import { fails, fakeNative, gameState, type Handler } from "../root/fakeNative";
-import { ScreenTableProvider, type LeagueSetupProps, type ScreenTable } from "../root/screens";
+import { ScreenTableProvider, type LeagueSetupProps, type ScreenTable } from "../root/screenTable";
 import { AchievementsDialog } from "./AchievementsDialog";
 import { MainMenu } from "./MainMenu";
 import type { SaveRow } from "./types";

@@ -1,9 +1,9 @@
 import { act, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { namesInForce } from "../naming";
+import { namesInForce } from "../../format/naming";
 import { AppRoot } from "./AppRoot";
 import { fails, fakeNative, gameState, type Handler } from "./fakeNative";
-import { ScreenTableProvider, type ProgramChoiceProps, type ScreenTable } from "./screens";
+import { ScreenTableProvider, type ProgramChoiceProps, type ScreenTable } from "./screenTable";
 
 vi.mock("../transport", () => ({ invoke: vi.fn(), isDesktop: () => false }));
 

@@ -1,15 +1,15 @@
 // The top-level switch: main menu, program choice or the season shell.
 import { useState } from "react";
 import { api, type GameState } from "../api";
-import { Button } from "../Button";
-import { Icon } from "../Icon";
+import { Button } from "../../controls/Button";
+import { Icon } from "../../controls/Icon";
 import { FrameBody, Page, PageHeader } from "../layout";
 import { MainMenu } from "../menu/MainMenu";
-import { applyNaming } from "../naming";
+import { applyNaming } from "../../format/naming";
 import { useSettingsKeys } from "../settingsKeys";
 import { SeasonShell } from "../shell/SeasonShell";
 import { useUiScaleKeys } from "../uiScale";
-import { useScreens } from "./screens";
+import { useScreens } from "./screenTable";
 
 /** Until the program choice screen exists, a save without a program can only be left. */
 function NoProgramYet({ state, onExit }: { state: GameState; onExit: () => void }) {

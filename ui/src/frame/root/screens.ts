@@ -1,10 +1,7 @@
 // The screens that plug into the frame. Each screen's own folder adds its
 // entry here; until it does, the frame leaves its way in out (no navigation
 // entry, no button), so nothing leads to an empty page.
-import { createContext, useContext, type ComponentType, type ReactNode } from "react";
-import type { GameState } from "../api";
-import type { ProfileDialog } from "../ProfileProvider";
-import type { PhaseActionList, PhaseAdvance, ShellScreenProps, ViewKey, WeekReportProps } from "../shell/types";
+import type { ScreenTable } from "./screenTable";
 // New game, program choice, phase actions and preseason swaps.
 import { ChooseProgram } from "../../choose/ChooseProgram";
 import { GameDayScreen } from "../../gameday/GameDayScreen";
@@ -51,39 +48,6 @@ import { LeaderboardsScreen } from "../../history/records/LeaderboardsScreen";
 import { MyProgramScreen, ProgramScreen } from "../../program/ProgramPage";
 import { RosterScreen } from "../../program/RosterScreen";
 import { ConferenceSummaryScreen } from "../../program/summary/ConferenceSummaryScreen";
-
-export interface LeagueSetupProps {
-  /** The new save was created: its state goes to the root. */
-  onCreated: (state: GameState) => void;
-  /** Back to the main menu as it was. */
-  onBack: () => void;
-}
-
-export interface ProgramChoiceProps {
-  state: GameState;
-  onChosen: (state: GameState) => void;
-  onExit: () => void;
-}
-
-/** A provider around every season screen (a dialog host, say); it closes its dialog when the key changes. */
-export type ShellProvider = ComponentType<{ navigationKey: string; version: number; children: ReactNode }>;
-
-export interface ScreenTable {
-  leagueSetup?: ComponentType<LeagueSetupProps>;
-  programChoice?: ComponentType<ProgramChoiceProps>;
-  /** Season screens by view key; `schedule` is the one outside preseason. */
-  views: Partial<Record<ViewKey, ComponentType<ShellScreenProps>>>;
-  /** The `phase` view, by phase. */
-  phases: Partial<Record<GameState["phase"], ComponentType<ShellScreenProps>>>;
-  /** The `schedule` view in preseason. */
-  scheduleSwaps?: ComponentType<ShellScreenProps>;
-  phaseActions?: PhaseActionList;
-  /** Stands in for an action whose screen is not there, so the bar always leads on. */
-  phaseAdvance?: PhaseAdvance;
-  weekReport?: ComponentType<WeekReportProps>;
-  profileDialog?: ProfileDialog;
-  providers?: readonly ShellProvider[];
-}
 
 export const screens: ScreenTable = {
   leagueSetup: LeagueSetup,
@@ -132,11 +96,3 @@ export const screens: ScreenTable = {
   profileDialog: PlayerProfileDialog,
   providers: [GamePreviewProvider, CoachProfileProvider],
 };
-
-const ScreenContext = createContext<ScreenTable>(screens);
-
-export const ScreenTableProvider = ScreenContext.Provider;
-
-export function useScreens(): ScreenTable {
-  return useContext(ScreenContext);
-}

@@ -1,6 +1,6 @@
 // The navigation entries, drawn as the side list or the top bar.
 import { Fragment, useEffect, useRef } from "react";
-import { Icon } from "../Icon";
+import { Icon } from "../../controls/Icon";
 import type { NavigationPosition } from "../navigationPosition";
 import type { NavEntry } from "./navigation";
 import type { ViewKey } from "./types";

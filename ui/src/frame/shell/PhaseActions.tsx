@@ -1,9 +1,9 @@
 // The buttons that move the season on, as the season calendar lists them.
-import { Button } from "../Button";
-import { ConfirmButton } from "../ConfirmButton";
+import { Button } from "../../controls/Button";
+import { ConfirmButton } from "../../controls/ConfirmButton";
 import { ErrorText } from "../feedback";
-import { Icon } from "../Icon";
-import { SplitButton } from "../SplitButton";
+import { Icon } from "../../controls/Icon";
+import { SplitButton } from "../../controls/SplitButton";
 import type { PhaseAction } from "./types";
 
 export interface PhaseActionsProps {

@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { api, type GameState } from "../api";
 import { setNavigationPosition } from "../navigationPosition";
 import { fails, fakeNative, gameState, type Handler } from "../root/fakeNative";
-import { ScreenTableProvider, type ScreenTable } from "../root/screens";
+import { ScreenTableProvider, type ScreenTable } from "../root/screenTable";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
 import { SeasonShell } from "./SeasonShell";
 import type { PhaseActionList, ShellScreenProps, WeekReportProps } from "./types";

@@ -1,8 +1,8 @@
 // The school, the navigation, the season cycle and the way out.
 import type { ReactNode } from "react";
-import { Button } from "../Button";
+import { Button } from "../../controls/Button";
 import { ConferenceLink } from "../ConferenceLink";
-import { Icon } from "../Icon";
+import { Icon } from "../../controls/Icon";
 import type { NavigationPosition } from "../navigationPosition";
 import { ScaleControl } from "../ScaleControl";
 import { phaseCycle, phaseIndex } from "./phases";

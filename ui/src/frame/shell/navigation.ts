@@ -1,6 +1,6 @@
 // The shell's navigation entries for a state, and the view actually shown.
 import type { GameState } from "../api";
-import type { IconName } from "../Icon";
+import type { IconName } from "../../controls/Icon";
 import { gameDayOf, phaseIndex, phaseScreens } from "./phases";
 import type { PreseasonDone, ViewKey } from "./types";
 

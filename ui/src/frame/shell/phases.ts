@@ -1,6 +1,6 @@
 // The season cycle as the interface names it, and where each phase opens.
 import type { GameState, Phase } from "../api";
-import type { IconName } from "../Icon";
+import type { IconName } from "../../controls/Icon";
 
 export const phaseCycle: ReadonlyArray<{ id: Phase; label: string }> = [
   { id: "preseason", label: "Preseason" },

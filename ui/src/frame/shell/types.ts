@@ -2,7 +2,7 @@
 // the replies it loads for itself.
 import type { ReactNode } from "react";
 import type { GameState, Id } from "../api";
-import type { IconName } from "../Icon";
+import type { IconName } from "../../controls/Icon";
 import type { SchoolColors } from "../theme";
 
 export type ViewKey =

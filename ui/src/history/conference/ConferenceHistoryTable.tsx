@@ -1,10 +1,10 @@
 // A conference's honour roll year by year: regular-season and tournament champions,
 // national bids and the deepest run. The conference page shows it with its summary.
 import { api, type Id } from "../../frame/api";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty } from "../../frame/feedback";
-import { finishLabels, renameTerms } from "../../frame/naming";
-import { StatTile, Tiles } from "../../frame/Tiles";
+import { finishLabels, renameTerms } from "../../format/naming";
+import { StatTile, Tiles } from "../../controls/Tiles";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { LoadBlock } from "../LoadBlock";
 import type { ConferenceYear } from "../historyReplies";

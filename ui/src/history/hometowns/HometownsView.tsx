@@ -2,8 +2,8 @@
 import { useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { useOpenProfile } from "../../frame/ProfileProvider";
-import { Segmented } from "../../frame/Segmented";
-import { Select } from "../../frame/Select";
+import { Segmented } from "../../controls/Segmented";
+import { Select } from "../../controls/Select";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { HometownLayout, HometownSummary } from "../../hometown/HometownLayout";
 import type { HometownReply } from "../../hometown/hometownTypes";

@@ -1,12 +1,12 @@
 // The all-time program ledger: every program's record, titles and runs.
 import { useState } from "react";
 import { api } from "../../frame/api";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty } from "../../frame/feedback";
-import { formatSigned } from "../../frame/format";
-import { finishLabels, renameTerms } from "../../frame/naming";
-import { SearchInput } from "../../frame/SearchInput";
-import { Select } from "../../frame/Select";
+import { formatSigned } from "../../format/format";
+import { finishLabels, renameTerms } from "../../format/naming";
+import { SearchInput } from "../../controls/SearchInput";
+import { Select } from "../../controls/Select";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { conferenceColumn, schoolColumn } from "../historyColumns";
 import { LoadBlock } from "../LoadBlock";

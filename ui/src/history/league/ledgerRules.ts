@@ -1,5 +1,5 @@
 // The rules of the League view: which ledger rows show, the conference choices and the status line.
-import { compareSortValues } from "../../frame/DataTable";
+import { compareSortValues } from "../../controls/DataTable";
 import type { RecordsMeta } from "../historyTypes";
 import type { Finish, LedgerRow } from "../historyReplies";
 

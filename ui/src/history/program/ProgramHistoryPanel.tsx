@@ -2,15 +2,15 @@
 // a trend chart and its honours.
 import { useState } from "react";
 import { api, type Id } from "../../frame/api";
-import { TrendChart } from "../../frame/charts";
+import { TrendChart } from "../../charts";
 import { CoachLink } from "../../career/CoachProfile";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty, LoadState } from "../../frame/feedback";
-import { EM_DASH } from "../../frame/format";
+import { EM_DASH } from "../../format/format";
 import { Section } from "../../frame/layout";
-import { renameTerms } from "../../frame/naming";
-import { Segmented } from "../../frame/Segmented";
-import { StatTile, Tiles } from "../../frame/Tiles";
+import { renameTerms } from "../../format/naming";
+import { Segmented } from "../../controls/Segmented";
+import { StatTile, Tiles } from "../../controls/Tiles";
 import { useLoad } from "../../frame/useLoad";
 import { ProgramMountain } from "../rushmore/ProgramMountain";
 import { finishRank, type SeasonRow } from "../seasonRow";

@@ -1,7 +1,7 @@
 // The History screen's Program History view: a program select above that program's history.
 import { useState } from "react";
 import type { Id } from "../../frame/api";
-import { Select } from "../../frame/Select";
+import { Select } from "../../controls/Select";
 import type { HistoryViewProps } from "../historyTypes";
 import { ProgramHistoryPanel } from "./ProgramHistoryPanel";
 

@@ -2,13 +2,13 @@
 // awards, national only or all.
 import { useState } from "react";
 import { api, type Id } from "../../frame/api";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty, LoadState } from "../../frame/feedback";
-import { Icon } from "../../frame/Icon";
+import { Icon } from "../../controls/Icon";
 import { Section } from "../../frame/layout";
 import { PlayerLink } from "../../frame/ProfileProvider";
-import { PositionTag } from "../../frame/Rating";
-import { Segmented } from "../../frame/Segmented";
+import { PositionTag } from "../../controls/Rating";
+import { Segmented } from "../../controls/Segmented";
 import { useLoad } from "../../frame/useLoad";
 import { honorText, scopedHonors, trophies, type HonorEntry, type HonorsScope } from "./honors";
 

@@ -1,6 +1,6 @@
 import { render } from "@testing-library/react";
 import { describe, expect, it } from "vitest";
-import { sortRows } from "../../frame/DataTable";
+import { sortRows } from "../../controls/DataTable";
 import { season } from "../testSeasons";
 import { SeasonColumns } from "./SeasonColumns";
 

@@ -1,8 +1,8 @@
 // The column set of a table of closed seasons: the program history's season
 // table and the National Review's table of every program.
-import type { Column } from "../../frame/DataTable";
-import { EM_DASH, formatOrdinal } from "../../frame/format";
-import { Delta } from "../../frame/Rating";
+import type { Column } from "../../controls/DataTable";
+import { EM_DASH, formatOrdinal } from "../../format/format";
+import { Delta } from "../../controls/Rating";
 import { conferenceColumn, schoolColumn } from "../historyColumns";
 import { finishLabel, finishRank, type SeasonRow } from "../seasonRow";
 

@@ -1,6 +1,6 @@
 // A program's honours: the text of each award and the all-time trophy counts.
 import type { Id } from "../../frame/api";
-import { renamingView } from "../../frame/naming";
+import { renamingView } from "../../format/naming";
 import { awardNames } from "../../awards/awardLabels";
 
 /** One entry of `program_honors`. */

@@ -1,6 +1,6 @@
 // The trend chart of a program's seasons: one point per season, oldest first,
 // with the axis and ticks of the chosen measure.
-import type { TrendPoint } from "../../frame/charts";
+import type { TrendPoint } from "../../charts";
 import type { SeasonRow } from "../seasonRow";
 
 export type TrendMetric = "w" | "rpi" | "prestige";

@@ -1,19 +1,19 @@
 // Every row of one board, with its filters and pages.
 import { useMemo, useState } from "react";
 import type { Id } from "../../frame/api";
-import { Button } from "../../frame/Button";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { Button } from "../../controls/Button";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty } from "../../frame/feedback";
-import { formatInnings } from "../../frame/format";
-import { Icon } from "../../frame/Icon";
+import { formatInnings } from "../../format/format";
+import { Icon } from "../../controls/Icon";
 import { Section } from "../../frame/layout";
-import { clampPage, PageButtons, pageCount, RowsPerPage } from "../../frame/Pager";
+import { clampPage, PageButtons, pageCount, RowsPerPage } from "../../controls/Pager";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { PositionTag } from "../../frame/Rating";
-import { SearchInput } from "../../frame/SearchInput";
-import { Segmented } from "../../frame/Segmented";
-import { Toggle } from "../../frame/Toggle";
+import { PositionTag } from "../../controls/Rating";
+import { SearchInput } from "../../controls/SearchInput";
+import { Segmented } from "../../controls/Segmented";
+import { Toggle } from "../../controls/Toggle";
 import { formatLeaderValue, type LeaderRow, type StatBoard } from "./leaders";
 import { defaultRankingFilters, isDefaultRanking, listedPositions, rankingRows, type RankingFilters, type RankingSort } from "./ranking";
 

@@ -1,6 +1,6 @@
 // One board's leading rows as a card; opening it shows the full ranking.
 import type { Id } from "../../frame/api";
-import { Icon } from "../../frame/Icon";
+import { Icon } from "../../controls/Icon";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { formatLeaderValue, type StatBoard } from "./leaders";

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { api } from "../../frame/api";
 import { Skeleton } from "../../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../../frame/layout";
-import { Segmented } from "../../frame/Segmented";
+import { Segmented } from "../../controls/Segmented";
 import type { ShellScreenProps } from "../../frame/shell/types";
 import { useLoad } from "../../frame/useLoad";
 import type { RecordsMeta } from "../historyTypes";

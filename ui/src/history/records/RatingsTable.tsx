@@ -1,16 +1,16 @@
 // Every rostered player's current ratings in a scope, filtered, sorted and paged.
 import { useMemo, useState } from "react";
 import { api, hittingLabels, isPitcher, pitchingLabels, positions, type Id, type Scope } from "../../frame/api";
-import { Button } from "../../frame/Button";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { Button } from "../../controls/Button";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty, Skeleton } from "../../frame/feedback";
-import { EM_DASH, EN_DASH } from "../../frame/format";
-import { clampPage, PageButtons, pageCount, RowsPerPage } from "../../frame/Pager";
+import { EM_DASH, EN_DASH } from "../../format/format";
+import { clampPage, PageButtons, pageCount, RowsPerPage } from "../../controls/Pager";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { GradeBadge, PositionTag, Rating } from "../../frame/Rating";
-import { SearchInput } from "../../frame/SearchInput";
-import { Select } from "../../frame/Select";
+import { GradeBadge, PositionTag, Rating } from "../../controls/Rating";
+import { SearchInput } from "../../controls/SearchInput";
+import { Select } from "../../controls/Select";
 import { useLoad } from "../../frame/useLoad";
 import { gradeValue, positionOrder } from "../../offseason/players";
 import { classOptions, classOrder, noRatingsFilters, ratedRows, type RatedPlayer, type RatingsFilters } from "./ratings";

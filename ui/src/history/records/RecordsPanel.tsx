@@ -2,13 +2,13 @@
 // program: the record book (records mode) or the players' leaderboards.
 import { useMemo, useState, type ReactNode } from "react";
 import { api, type Id, type Scope } from "../../frame/api";
-import { Button } from "../../frame/Button";
-import { ConferencePicker } from "../../frame/ConferencePicker";
+import { Button } from "../../controls/Button";
+import { ConferencePicker } from "../../controls/ConferencePicker";
 import { Empty, Skeleton } from "../../frame/feedback";
-import { Icon } from "../../frame/Icon";
-import { Segmented } from "../../frame/Segmented";
-import { Select } from "../../frame/Select";
-import { Stepper } from "../../frame/Stepper";
+import { Icon } from "../../controls/Icon";
+import { Segmented } from "../../controls/Segmented";
+import { Select } from "../../controls/Select";
+import { Stepper } from "../../controls/Stepper";
 import { useLoad } from "../../frame/useLoad";
 import type { RecordsMeta } from "../historyTypes";
 import { FullRanking } from "./FullRanking";

@@ -1,14 +1,14 @@
 // Every program's team statistics of one season.
 import { useEffect, useMemo, useState, type ReactNode } from "react";
 import { api, type Id } from "../../frame/api";
-import { Button } from "../../frame/Button";
+import { Button } from "../../controls/Button";
 import { ConferenceLink } from "../../frame/ConferenceLink";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty, Skeleton } from "../../frame/feedback";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { SearchInput } from "../../frame/SearchInput";
-import { Select } from "../../frame/Select";
-import { Stepper } from "../../frame/Stepper";
+import { SearchInput } from "../../controls/SearchInput";
+import { Select } from "../../controls/Select";
+import { Stepper } from "../../controls/Stepper";
 import { useLoad } from "../../frame/useLoad";
 import type { RecordsMeta } from "../historyTypes";
 import { keptYear } from "./leaders";

@@ -1,6 +1,6 @@
 // The leaders replies, the stat categories and the rules the records panel follows.
 import type { Id, Scope, Span } from "../../frame/api";
-import { formatInnings, formatTenth } from "../../frame/format";
+import { formatInnings, formatTenth } from "../../format/format";
 import { formatAdvanced, formatRateValue } from "../../stats/rates";
 
 export interface LeaderRow {

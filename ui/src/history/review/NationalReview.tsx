@@ -2,19 +2,19 @@
 // the prestige movers, the year's carvings and every program's season.
 import { useState } from "react";
 import { api } from "../../frame/api";
-import { Button } from "../../frame/Button";
+import { Button } from "../../controls/Button";
 import { ConferenceLink } from "../../frame/ConferenceLink";
-import { DataTable } from "../../frame/DataTable";
+import { DataTable } from "../../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
-import { EM_DASH } from "../../frame/format";
-import { Icon } from "../../frame/Icon";
+import { EM_DASH } from "../../format/format";
+import { Icon } from "../../controls/Icon";
 import { FrameBody, Page, PageHeader, Section } from "../../frame/layout";
-import { renameTerms } from "../../frame/naming";
+import { renameTerms } from "../../format/naming";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { Delta } from "../../frame/Rating";
+import { Delta } from "../../controls/Rating";
 import { useSchool } from "../../frame/school";
-import { SearchInput } from "../../frame/SearchInput";
-import { Select } from "../../frame/Select";
+import { SearchInput } from "../../controls/SearchInput";
+import { Select } from "../../controls/Select";
 import type { ShellScreenProps } from "../../frame/shell/types";
 import { teamThemeStyle } from "../../frame/theme";
 import { useLoad } from "../../frame/useLoad";

@@ -1,7 +1,7 @@
 import { fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api } from "../../frame/api";
-import { applyNaming } from "../../frame/naming";
+import { applyNaming } from "../../format/naming";
 import type { ShellScreenProps } from "../../frame/shell/types";
 import type { TeamStatsReply } from "../../stats/teamStats";
 import { season } from "../testSeasons";

@@ -3,7 +3,7 @@ import { api, type Id } from "../../frame/api";
 import { Section } from "../../frame/layout";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { PositionTag } from "../../frame/Rating";
+import { PositionTag } from "../../controls/Rating";
 import { teamThemeStyle } from "../../frame/theme";
 import { useLoad } from "../../frame/useLoad";
 import { CompactFigures, FaceName, FacePortrait } from "./MountainCards";

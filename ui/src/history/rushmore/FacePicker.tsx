@@ -1,12 +1,12 @@
 // The dialog in which the coach picks a finished career of his school for his mountain.
 import { useMemo, useState } from "react";
 import { api, type Id } from "../../frame/api";
-import { Button } from "../../frame/Button";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { Button } from "../../controls/Button";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
-import { Modal } from "../../frame/Modal";
-import { PositionTag } from "../../frame/Rating";
-import { SearchInput } from "../../frame/SearchInput";
+import { Modal } from "../../dialogs/Modal";
+import { PositionTag } from "../../controls/Rating";
+import { SearchInput } from "../../controls/SearchInput";
 import { useLoad } from "../../frame/useLoad";
 import type { RushmoreFace } from "./rushmoreTypes";
 import { legacyNumber, SCHOOL_LEGACY_TIP, summaryLine, warText, yearsText } from "./rushmoreText";

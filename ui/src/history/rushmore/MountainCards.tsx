@@ -1,11 +1,11 @@
 // The mountain of four places: full cards for the Rushmore view, compact ones for the
 // head of a program's history.
 import type { ReactNode } from "react";
-import { Button } from "../../frame/Button";
-import { faceFromKey, Portrait, schoolMark } from "../../frame/portrait";
+import { Button } from "../../controls/Button";
+import { faceFromKey, Portrait, schoolMark } from "../../portrait";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { PositionTag } from "../../frame/Rating";
+import { PositionTag } from "../../controls/Rating";
 import { teamThemeStyle } from "../../frame/theme";
 import type { RushmoreFace } from "./rushmoreTypes";
 import {

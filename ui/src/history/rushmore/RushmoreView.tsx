@@ -2,16 +2,16 @@
 // the log of carvings, and on the coach's own mountain the picker and the resets.
 import { useState } from "react";
 import { api, type Id, type Scope } from "../../frame/api";
-import { Button } from "../../frame/Button";
-import { ConferencePicker } from "../../frame/ConferencePicker";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { Button } from "../../controls/Button";
+import { ConferencePicker } from "../../controls/ConferencePicker";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
 import { Section } from "../../frame/layout";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { PositionTag } from "../../frame/Rating";
-import { Segmented } from "../../frame/Segmented";
-import { Select } from "../../frame/Select";
+import { PositionTag } from "../../controls/Rating";
+import { Segmented } from "../../controls/Segmented";
+import { Select } from "../../controls/Select";
 import { useLoad } from "../../frame/useLoad";
 import type { HistoryViewProps } from "../historyTypes";
 import { FacePicker } from "./FacePicker";

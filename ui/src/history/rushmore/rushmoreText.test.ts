@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { applyNaming } from "../../frame/naming";
+import { applyNaming } from "../../format/naming";
 import { face } from "./testFaces";
 import { honorText, nameParts, summaryLine, titleLine, yearsText } from "./rushmoreText";
 

@@ -1,7 +1,7 @@
 // The texts every Mount Rushmore piece shows for a face: years, legacy, honors, the
 // title line and the one-line career summary.
-import { EN_DASH } from "../../frame/format";
-import { renameTerms } from "../../frame/naming";
+import { EN_DASH } from "../../format/format";
+import { renameTerms } from "../../format/naming";
 import { awardNames } from "../../awards/awardLabels";
 import type { FaceHonor, RushmoreFace } from "./rushmoreTypes";
 

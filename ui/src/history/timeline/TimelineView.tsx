@@ -1,12 +1,12 @@
 // National champions year by year, or one conference's honour roll.
 import { useState } from "react";
 import { api, type Id } from "../../frame/api";
-import { ConferencePicker } from "../../frame/ConferencePicker";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { ConferencePicker } from "../../controls/ConferencePicker";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty } from "../../frame/feedback";
 import { PlayerLink } from "../../frame/ProfileProvider";
-import { Segmented } from "../../frame/Segmented";
-import { StatTile, Tiles } from "../../frame/Tiles";
+import { Segmented } from "../../controls/Segmented";
+import { StatTile, Tiles } from "../../controls/Tiles";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { LoadBlock } from "../LoadBlock";
 import { awardNames } from "../../awards/awardLabels";

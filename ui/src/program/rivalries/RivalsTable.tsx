@@ -1,10 +1,10 @@
 // A program's rivalries, hottest first; the selected row drives the rivalry panel.
 import { useEffect } from "react";
 import { api, type Id } from "../../frame/api";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { MiniBar } from "../../frame/Tiles";
+import { MiniBar } from "../../controls/Tiles";
 import { useLoad } from "../../frame/useLoad";
 import { heatFill, pairText, ResultChip, seriesText, StreakText } from "./rivalryText";
 import type { RivalRow } from "./rivalryTypes";

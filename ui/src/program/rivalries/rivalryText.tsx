@@ -1,5 +1,5 @@
 // The short text forms of the rivalry views: series, pairs, streaks, result chips, stages.
-import { EM_DASH } from "../../frame/format";
+import { EM_DASH } from "../../format/format";
 
 export function seriesText(w: number, l: number): string {
   const word = w > l ? "Leads" : w < l ? "Trails" : "Tied";

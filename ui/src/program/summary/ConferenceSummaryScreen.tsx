@@ -2,16 +2,16 @@
 // movers and the board of ranks, results, prestige and payouts, this year against last.
 import { useState, type ReactNode } from "react";
 import { api } from "../../frame/api";
-import { Button } from "../../frame/Button";
+import { Button } from "../../controls/Button";
 import { ConferenceLink } from "../../frame/ConferenceLink";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { ErrorText, Skeleton } from "../../frame/feedback";
-import { EM_DASH, formatMoney, formatOrdinal, formatSigned } from "../../frame/format";
-import { Icon } from "../../frame/Icon";
-import { InfoTip } from "../../frame/InfoTip";
+import { EM_DASH, formatMoney, formatOrdinal, formatSigned } from "../../format/format";
+import { Icon } from "../../controls/Icon";
+import { InfoTip } from "../../controls/InfoTip";
 import { FrameBody, Page, PageHeader, Section } from "../../frame/layout";
-import { finishLabels, renameTerms } from "../../frame/naming";
-import { Delta } from "../../frame/Rating";
+import { finishLabels, renameTerms } from "../../format/naming";
+import { Delta } from "../../controls/Rating";
 import type { ShellScreenProps } from "../../frame/shell/types";
 import { useLoad } from "../../frame/useLoad";
 import {

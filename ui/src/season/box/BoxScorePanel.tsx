@@ -2,10 +2,10 @@
 // screen: the score, the line score and each team's lines.
 import { useEffect, useState } from "react";
 import { api, type Id } from "../../frame/api";
-import { Button } from "../../frame/Button";
+import { Button } from "../../controls/Button";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { DetailPanel } from "../../frame/layout";
-import { stageLabels } from "../../frame/naming";
+import { stageLabels } from "../../format/naming";
 import { defaultSide, type BoxScore, type BoxSide } from "./boxScore";
 import { BoxTeamTables } from "./BoxTables";
 import { LineScoreTable } from "./LineScore";

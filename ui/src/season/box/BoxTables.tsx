@@ -2,12 +2,12 @@
 // notes, and the pitching table. Shared by the box score panel and the Game
 // Day dugout, which feeds it the live game's own lines.
 import type { ReactNode } from "react";
-import { DataTable, type Column } from "../../frame/DataTable";
-import { formatInnings } from "../../frame/format";
+import { DataTable, type Column } from "../../controls/DataTable";
+import { formatInnings } from "../../format/format";
 import { KeyValues, Section } from "../../frame/layout";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { SchoolMark } from "../../frame/school";
-import { Segmented } from "../../frame/Segmented";
+import { Segmented } from "../../controls/Segmented";
 import type { BoxBattingLine, BoxPitchingLine, BoxSide, BoxTeam } from "./boxScore";
 
 const num = (value: (line: BoxBattingLine) => number) => (line: BoxBattingLine) => <span className="num">{value(line)}</span>;

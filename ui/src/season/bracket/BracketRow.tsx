@@ -1,7 +1,7 @@
 // A regional or super regional as one row: a summary that opens to the full bracket.
 import type { ReactNode } from "react";
 import { ConferenceLink } from "../../frame/ConferenceLink";
-import { Icon } from "../../frame/Icon";
+import { Icon } from "../../controls/Icon";
 import { SchoolName } from "../../frame/school";
 import { bracketPlayed, isOut, type Bracket, type BracketTeam } from "./brackets";
 

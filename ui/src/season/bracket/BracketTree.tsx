@@ -2,7 +2,7 @@
 // up to the final.
 import type { ReactNode } from "react";
 import type { Id } from "../../frame/api";
-import { renameTerms as n } from "../../frame/naming";
+import { renameTerms as n } from "../../format/naming";
 import { useSchoolTheme } from "../../frame/school";
 import { postseasonRounds, type PostseasonRound } from "../postseason";
 import type { Bracket, BracketStage } from "./brackets";

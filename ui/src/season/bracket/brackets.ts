@@ -1,6 +1,6 @@
 // The `brackets` reply and what the Postseason screen works out from it.
 import type { Id } from "../../frame/api";
-import { renameTerms as n } from "../../frame/naming";
+import { renameTerms as n } from "../../format/naming";
 
 export type BracketStage = "conference" | "regional" | "super" | "cws" | "final";
 

@@ -1,7 +1,7 @@
 // The rules behind each stage and bracket, shown in a small help pop-up.
 import type { Rules } from "../../frame/api";
-import { InfoTip } from "../../frame/InfoTip";
-import { renameTerms as n } from "../../frame/naming";
+import { InfoTip } from "../../controls/InfoTip";
+import { renameTerms as n } from "../../format/naming";
 import { postseasonRounds } from "../postseason";
 import { isPod, type Bracket } from "./brackets";
 

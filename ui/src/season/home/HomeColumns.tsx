@@ -2,15 +2,15 @@
 // left; the conference slice, the RPI list and the week's notes on the right.
 import { useState } from "react";
 import type { Id } from "../../frame/api";
-import { Button } from "../../frame/Button";
+import { Button } from "../../controls/Button";
 import { ConferenceLink } from "../../frame/ConferenceLink";
 import { Skeleton } from "../../frame/feedback";
 import { Section } from "../../frame/layout";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { RosterPortrait } from "../../frame/RosterPortrait";
+import { RosterPortrait } from "../../portrait/RosterPortrait";
 import type { RosterReply } from "../../frame/shell/types";
-import { Segmented } from "../../frame/Segmented";
+import { Segmented } from "../../controls/Segmented";
 import type { ScheduleRow, StandingGroup } from "../../frame/shell/types";
 import type { BoxScore } from "../box/boxScore";
 import { LineScoreTable } from "../box/LineScore";

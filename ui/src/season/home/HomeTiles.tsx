@@ -1,6 +1,6 @@
 // The record and RPI tiles with their small charts.
 import type { Id } from "../../frame/api";
-import { formatOrdinal, formatSigned } from "../../frame/format";
+import { formatOrdinal, formatSigned } from "../../format/format";
 import type { ScheduleRow } from "../../frame/shell/types";
 import { firingText, goalLabel, paceLabels, statusLabels, trackPosition, type Mandate } from "./homeExtras";
 import { differentialHeights, gameLabel, recordOf, sparkPoints, streakOf, won, type HomeWeek, type RankedRow, type RpiMove } from "./homeData";

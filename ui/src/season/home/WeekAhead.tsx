@@ -2,11 +2,11 @@
 // probable starters.
 import { api, type Id } from "../../frame/api";
 import { Section } from "../../frame/layout";
-import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "../../frame/portrait";
+import { classYearIndex, faceFromKey, faceKey, Portrait, schoolMark } from "../../portrait";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { SchoolMark, useSchool, useSchoolTheme } from "../../frame/school";
-import { formatPer27 } from "../../frame/format";
+import { formatPer27 } from "../../format/format";
 import type { ScheduleRow, StandingRow } from "../../frame/shell/types";
 import { useLoad } from "../../frame/useLoad";
 import { stageWeek } from "../box/BoxScorePanel";

@@ -1,6 +1,6 @@
 // What the Home screen works out from its replies.
 import type { Id } from "../../frame/api";
-import { formatInnings, formatSigned } from "../../frame/format";
+import { formatInnings, formatSigned } from "../../format/format";
 import type { ScheduleRow, StandingGroup, StandingRow } from "../../frame/shell/types";
 import type { BoxBattingLine, BoxPitchingLine } from "../box/boxScore";
 import { stageWeek } from "../box/BoxScorePanel";

@@ -1,7 +1,7 @@
 // The Home screen's mandate tile and national rank rows, worked out from the
 // `mandate` and `team_ranks` replies.
-import { formatOrdinal, formatRate } from "../../frame/format";
-import { renamingView } from "../../frame/naming";
+import { formatOrdinal, formatRate } from "../../format/format";
+import { renamingView } from "../../format/naming";
 
 export interface Mandate {
   goal: { kind: string; rpi: number };

@@ -1,15 +1,15 @@
 // The preview of a coming game, opened from any season screen by game id.
 import { createContext, useContext, useEffect, useState, type ReactNode } from "react";
 import { api, type Id } from "../../frame/api";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
-import { formatInnings, formatPer27 } from "../../frame/format";
+import { formatInnings, formatPer27 } from "../../format/format";
 import { Section } from "../../frame/layout";
-import { Modal } from "../../frame/Modal";
-import { classYearIndex, faceKey, faceFromKey, Portrait, schoolMark } from "../../frame/portrait";
+import { Modal } from "../../dialogs/Modal";
+import { classYearIndex, faceKey, faceFromKey, Portrait, schoolMark } from "../../portrait";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { Rating } from "../../frame/Rating";
+import { Rating } from "../../controls/Rating";
 import { useSchool, useSchoolTheme } from "../../frame/school";
 import { stageWeek } from "../box/BoxScorePanel";
 import { seriesLine, streakText, threeDecimals, type GamePreview, type PreviewHitter, type PreviewTeam } from "./preview";

@@ -2,7 +2,7 @@
 // the Play toggle for coming games and the selected game's box score.
 import { useEffect, useState } from "react";
 import { api, type GameState, type Id } from "../../frame/api";
-import type { Column } from "../../frame/DataTable";
+import type { Column } from "../../controls/DataTable";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../../frame/layout";
 import type { ScheduleRow, ShellScreenProps } from "../../frame/shell/types";

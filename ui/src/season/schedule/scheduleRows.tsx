@@ -1,6 +1,6 @@
 // The program's schedule rows with their running record, and the columns
 // shared by every schedule table.
-import type { Column } from "../../frame/DataTable";
+import type { Column } from "../../controls/DataTable";
 import { ProgramLink } from "../../frame/ProgramLink";
 import type { ScheduleRow } from "../../frame/shell/types";
 import { stageWeek } from "../box/BoxScorePanel";

@@ -2,7 +2,7 @@
 // column; a coming game opens its preview. The Schedule screen and the Program page show it.
 import { useMemo, useState, type ReactNode } from "react";
 import type { Id } from "../../frame/api";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { Empty } from "../../frame/feedback";
 import { DetailPanel } from "../../frame/layout";
 import type { ScheduleRow } from "../../frame/shell/types";

@@ -3,16 +3,16 @@
 // and what comes next.
 import { useEffect } from "react";
 import { api } from "../../frame/api";
-import { Button } from "../../frame/Button";
+import { Button } from "../../controls/Button";
 import { ErrorText, Skeleton } from "../../frame/feedback";
-import { formatOrdinal } from "../../frame/format";
-import { Modal } from "../../frame/Modal";
-import { renameTerms } from "../../frame/naming";
+import { formatOrdinal } from "../../format/format";
+import { Modal } from "../../dialogs/Modal";
+import { renameTerms } from "../../format/naming";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { SchoolMark, useSchoolTheme } from "../../frame/school";
 import type { WeekReportProps } from "../../frame/shell/types";
 import { useLoad } from "../../frame/useLoad";
-import { StatTile, Tiles } from "../../frame/Tiles";
+import { StatTile, Tiles } from "../../controls/Tiles";
 import { ClimbMark, ConferenceRace, LeagueNotes } from "./WeekLeague";
 import { Honors, YourPlayers } from "./WeekPlayers";
 import { enterStyle, WeekResults } from "./WeekResults";

@@ -1,6 +1,6 @@
 // Around the user's program: the league's notes and the conference race.
 import type { Id } from "../../frame/api";
-import { DataTable, type Column } from "../../frame/DataTable";
+import { DataTable, type Column } from "../../controls/DataTable";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { SchoolMark } from "../../frame/school";
 import { enterStyle } from "./WeekResults";

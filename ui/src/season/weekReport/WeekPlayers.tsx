@@ -3,7 +3,7 @@
 import type { Id } from "../../frame/api";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { ProgramLink } from "../../frame/ProgramLink";
-import { RosterPortrait } from "../../frame/RosterPortrait";
+import { RosterPortrait } from "../../portrait/RosterPortrait";
 import { useSchoolTheme } from "../../frame/school";
 import type { RosterReply } from "../../frame/shell/types";
 import { enterStyle } from "./WeekResults";

@@ -3,7 +3,7 @@
 import { useState, type CSSProperties } from "react";
 import { api, type Id } from "../../frame/api";
 import { ErrorText, Skeleton } from "../../frame/feedback";
-import { formatInnings } from "../../frame/format";
+import { formatInnings } from "../../format/format";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { useSchoolTheme } from "../../frame/school";
 import { useLoad } from "../../frame/useLoad";

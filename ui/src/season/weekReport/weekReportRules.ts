@@ -1,6 +1,6 @@
 // The `season_week_report` reply and the texts the week report dialog makes of it.
 import type { Id } from "../../frame/api";
-import { EN_DASH, formatInnings, formatPer27, formatRate } from "../../frame/format";
+import { EN_DASH, formatInnings, formatPer27, formatRate } from "../../format/format";
 import { paceLabels } from "../home/homeExtras";
 
 export interface WeekGame {

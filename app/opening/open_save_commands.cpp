@@ -1,0 +1,97 @@
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include <boost/json/value.hpp>
+#include <SQLiteCpp/Database.h>
+
+#include "app/db/save_db.hpp"
+#include "app/game_state/game_state.hpp"
+#include "app/lib/app_error.hpp"
+#include "app/lib/command_table.hpp"
+#include "app/lib/session.hpp"
+#include "app/opening/open_save_slot.hpp"
+#include "app/opening/save_commands.hpp"
+#include "app/saves/save_files.hpp"
+#include "app/universes/folder_files.hpp"
+#include "engine/universe/slug.hpp"
+
+namespace hm::app {
+
+namespace fs = std::filesystem;
+namespace json = boost::json;
+
+namespace {
+
+AppError save_not_found(const std::string& path_text) { return AppError::damaged(path_text + " not found"); }
+
+// An id that cannot name a file inside the saves folder is answered as a missing save
+// before anything is opened, so no path outside the folder is ever looked at. The save
+// commands take the lock themselves and never log their errors.
+json::value open_save(CommandCall& call) {
+  const std::string id = call.args.text("id");
+  const fs::path folder = saves_dir(call.platform);
+  if (!is_plain_save_id(id)) {
+    throw save_not_found((folder / (id + "." + std::string(kSaveExtension))).string());
+  }
+  const fs::path path = save_file_path(folder, id);
+  if (!path_exists(path)) throw save_not_found(path.string());
+  refuse_special_file(path);
+  std::unique_ptr<SQLite::Database> conn = open_save_db(path, IntegrityCheck::quick);
+  bring_save_up_to_date(*conn);
+  json::value state = build_game_state(*conn, id);
+  install_open_save(call.session, id, std::move(conn));
+  return state;
+}
+
+// Polled by the page, so a save that fails here must not fill the log line by line.
+json::value game_state(CommandCall& call) {
+  std::lock_guard<std::mutex> lock(call.session.mutex);
+  if (!call.session.open) throw AppError::no_save_open();
+  return build_game_state(*call.session.open->conn, call.session.open->id);
+}
+
+json::value close_save(CommandCall& call) {
+  std::optional<OpenSave> closed;
+  {
+    std::lock_guard<std::mutex> lock(call.session.mutex);
+    closed.swap(call.session.open);
+  }
+  return nullptr;
+}
+
+void remove_main_file(const fs::path& path) {
+  std::error_code ec;
+  const bool removed = fs::remove(path, ec);
+  if (!removed && !ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
+  if (ec) throw AppError::file(ec.message());
+}
+
+json::value delete_save(CommandCall& call) {
+  const std::string id = call.args.text("id");
+  {
+    std::lock_guard<std::mutex> lock(call.session.mutex);
+    if (call.session.open && call.session.open->id == id) {
+      throw AppError::fixed("close this save before deleting it");
+    }
+  }
+  const fs::path folder = saves_dir(call.platform);
+  if (engine::slugify(id) != id) throw AppError::save_name_empty();
+  const fs::path path = save_file_path(folder, id);
+  remove_main_file(path);
+  remove_side_file(path, "-wal");
+  remove_side_file(path, "-shm");
+  return nullptr;
+}
+
+}  // namespace
+
+void add_open_save_commands(CommandTable& table) {
+  table.add({"open_save", true, CommandThread::Pool, open_save});
+  table.add({"game_state", true, CommandThread::Pool, game_state});
+  table.add({"close_save", true, CommandThread::Pool, close_save});
+  table.add({"delete_save", true, CommandThread::Pool, delete_save});
+}
+
+}  // namespace hm::app
