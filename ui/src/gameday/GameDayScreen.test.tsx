@@ -2,6 +2,7 @@ import { act, fireEvent, render, screen, waitFor, within } from "@testing-librar
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api, type GameAction, type GameState } from "../frame/api";
 import { setReduceMotion } from "../frame/motion";
+import { gameState } from "../frame/root/fakeNative";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { ToastProvider } from "../dialogs/toasts";
 import type { BoxScore } from "../season/box/boxScore";
@@ -25,7 +26,8 @@ function setup(first: GameView | Error) {
   const gameDay = vi.spyOn(api, "gameDay");
   if (first instanceof Error) gameDay.mockRejectedValue(first.message);
   else gameDay.mockResolvedValue(first);
-  const props = { eyebrow: "2027 · Regular Season", onGame, onDone } as unknown as ShellScreenProps;
+  const game = gameState({ game_day: { game_id: 41, started: false } });
+  const props = { eyebrow: "2027 · Regular Season", game, onGame, onDone } as unknown as ShellScreenProps;
   render(
     <ToastProvider>
       <GameDayScreen {...props} />

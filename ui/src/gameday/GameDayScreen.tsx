@@ -6,6 +6,7 @@ import { ConfirmButton } from "../controls/ConfirmButton";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { Icon } from "../controls/Icon";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
+import { gameDayOf } from "../frame/shell/phases";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { stageWeek } from "../season/box/BoxScorePanel";
 import { Dugout } from "./Dugout";
@@ -55,8 +56,8 @@ function useGameDayKeys(g: GameDay, selected: number | null, clearSelection: () 
   }, [g, selected, clearSelection]);
 }
 
-export function GameDayScreen({ eyebrow, onGame, onDone }: ShellScreenProps) {
-  const g = useGameDay({ onGame, onDone });
+export function GameDayScreen({ eyebrow, game, onGame, onDone }: ShellScreenProps) {
+  const g = useGameDay({ onGame, onDone, gameId: gameDayOf(game)?.game_id });
   const [selected, setSelected] = useState<number | null>(null);
   useGameDayKeys(g, selected, () => setSelected(null));
   const view = g.view;

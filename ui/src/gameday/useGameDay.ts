@@ -4,6 +4,7 @@
 // shows replies.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { api, type GameAction, type GameState, type Id } from "../frame/api";
+import { primedKeys, takePrimed } from "../frame/shell/primedReads";
 import { useToast } from "../dialogs/toasts";
 import type { BoxScore } from "../season/box/boxScore";
 import { sameHalf, type GameView, type PlayCall, type Pregame } from "./gameView";
@@ -35,9 +36,11 @@ const MAX_STAGED = 3;
 export interface GameDayCallbacks {
   onGame: (state: GameState) => void;
   onDone: () => void;
+  /** The game of the day, whose pregame the shell may have asked for already. */
+  gameId?: number;
 }
 
-export function useGameDay({ onGame, onDone }: GameDayCallbacks) {
+export function useGameDay({ onGame, onDone, gameId }: GameDayCallbacks) {
   const toast = useToast();
   const [view, setView] = useState<GameView | null>(null);
   const [pick, setPick] = useState<Pregame>({ starter: null, order: null });
@@ -157,8 +160,11 @@ export function useGameDay({ onGame, onDone }: GameDayCallbacks) {
   );
 
   // The first load: a failure is "No game today", whatever it says.
+  const firstGame = useRef(gameId);
   useEffect(() => {
-    api.gameDay<GameView>({ starter: null, order: null }).then(
+    const first = () => api.gameDay<GameView>({ starter: null, order: null });
+    const id = firstGame.current;
+    (id === undefined ? first() : takePrimed(primedKeys.gameDay(id), first)).then(
       (loaded) => mounted.current && void apply(loaded),
       () => mounted.current && setNoGame(true),
     );

@@ -2,9 +2,11 @@ import { act, configure, fireEvent, render, screen, waitFor, within } from "@tes
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api, type GameState } from "../api";
 import { setNavigationPosition } from "../navigationPosition";
-import { fails, fakeNative, gameState, type Handler } from "../root/fakeNative";
+import { fails, fakeNative, gameState, type FakeNative, type Handler } from "../root/fakeNative";
 import { ScreenTableProvider, type ScreenTable } from "../root/screenTable";
+import { GameDayScreen } from "../../gameday/GameDayScreen";
 import { phaseActions, phaseAdvance } from "../../season/phaseActions";
+import { SeasonWeekReport } from "../../season/weekReport/SeasonWeekReport";
 import { SeasonShell } from "./SeasonShell";
 import type { PhaseActionList, ShellScreenProps, WeekReportProps } from "./types";
 import { forgetSeenWeeks } from "./weekReport";
@@ -393,5 +395,46 @@ describe("season shell", () => {
     show(gameState(), empty);
     expect(await screen.findByRole("heading", { name: "Tulane Green Wave" })).toBeInTheDocument();
     expect(screen.getByRole("button", { name: "Home" })).toHaveAttribute("aria-current", "page");
+  });
+});
+
+describe("the screen an action opens", () => {
+  // What each call after the action's own was, in order.
+  const after = (calls: FakeNative["calls"], action: string) => calls.slice(calls.findIndex((c) => c.name === action) + 1).map((c) => c.name);
+
+  it("asks for the weekly report as soon as the sim answers, once, ahead of the new week's reloads", async () => {
+    const calls = native({ sim: gameState({ week: 4, next_day: 21 }), season_week_report: fails("not in this test") });
+    show(gameState({ week: 3 }), table({ phaseActions: simWeek, weekReport: SeasonWeekReport }));
+    await screen.findByText("Green Wave");
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
+    expect(await screen.findByText("not in this test")).toBeInTheDocument();
+    const next = after(calls.calls, "sim");
+    expect(next[0]).toBe("season_week_report");
+    expect(next.filter((n) => n === "season_week_report")).toHaveLength(1);
+    expect(calls.calls.find((c) => c.name === "season_week_report")?.args).toEqual({ fromWeek: 3, toWeek: 3 });
+    expect(next).toContain("roster");
+  });
+
+  it("asks for the pregame as soon as Play Next Game answers, once, and a later game day asks anew", async () => {
+    let id = 41;
+    const calls = native({
+      play_next_game: () => gameState({ game_day: { game_id: id, started: false } }),
+      game_day: fails("no game in this test"),
+    });
+    const playNext: PhaseActionList = () => [{ label: "Play Next Game", opens: "game", run: () => api.playNextGame<GameState>() }];
+    const { unmount } = show(gameState({ week: 3 }), table({ phaseActions: playNext, views: { game: GameDayScreen } }));
+    await screen.findByText("Green Wave");
+    fireEvent.click(screen.getByRole("button", { name: "Play Next Game" }));
+    expect(await screen.findByText("No game today")).toBeInTheDocument();
+    const next = after(calls.calls, "play_next_game");
+    expect(next[0]).toBe("game_day");
+    expect(next.filter((n) => n === "game_day")).toHaveLength(1);
+    unmount();
+
+    // A game day opened without the action takes no reply primed for another game.
+    id = 42;
+    show(gameState({ week: 3, game_day: { game_id: 42, started: false } }), table({ views: { game: GameDayScreen } }));
+    expect(await screen.findByText("No game today")).toBeInTheDocument();
+    expect(calls.count("game_day")).toBe(2);
   });
 });

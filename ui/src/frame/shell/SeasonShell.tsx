@@ -24,7 +24,8 @@ import { Sidebar } from "./Sidebar";
 import type { Leftovers, PhaseAction, Place, ScheduleRow, ShellScreenProps, ViewKey } from "./types";
 import { withStandIns } from "./actionStandIns";
 import { useShellData } from "./useShellData";
-import { reportWeek, reportWillOpen, resultToast, weeksToReport } from "./weekReport";
+import { dropPrimed, primedKeys, primeRead } from "./primedReads";
+import { pendingReport, reportWeek, reportWillOpen, resultToast, weeksToReport } from "./weekReport";
 
 const PAGE_VIEWS: ReadonlySet<ViewKey> = new Set(["program", "my-program", "conference"]);
 const TASK_KEYS: ReadonlySet<string> = new Set(preseasonTasks.map((t) => t.key));
@@ -110,6 +111,17 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
     [screens, showUnlocks],
   );
 
+  // Asks for what the screen the new state opens shows, ahead of the reloads the new
+  // version sends: the weekly report, or the pregame of a new game day.
+  const primeNextScreen = (previous: GameState, next: GameState) => {
+    const weeks = screens.weekReport && reportWillOpen(previous, next) ? pendingReport(next) : null;
+    const day = gameDayOf(next);
+    if (weeks) primeRead(primedKeys.weekReport(weeks.from, weeks.to), () => api.seasonWeekReport(weeks.from, weeks.to));
+    else if (day && day.game_id !== gameDayOf(previous)?.game_id && !day.started) {
+      primeRead(primedKeys.gameDay(day.game_id), () => api.gameDay({ starter: null, order: null }));
+    } else dropPrimed();
+  };
+
   const runAction = async (action: PhaseAction) => {
     if (!action.run) return;
     setBusyLabel(action.label);
@@ -118,6 +130,7 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
       const before = action.sim ? await api.schedule<ScheduleRow[]>(programId) : null;
       const previous = gameRef.current;
       const next = await action.run();
+      primeNextScreen(previous, next);
       apply(next);
       // The weekly report stands in for the toast only where it exists to open.
       if (before && !(screens.weekReport && reportWillOpen(previous, next))) {

@@ -17,6 +17,14 @@ export function forgetSeenWeeks(): void {
   seen.clear();
 }
 
+/** The weeks `weeksToReport` will give for the state, without recording its count. */
+export function pendingReport(state: GameState): { from: number; to: number } | null {
+  const count = completedWeeks(state);
+  const last = seen.get(`${state.save_id}:${state.year}`);
+  if (count === null || last === undefined || gameDayOf(state) || count <= last) return null;
+  return count >= 1 ? { from: last + 1, to: count } : null;
+}
+
 /** Records the state's count; gives the weeks to report when it moved on. */
 export function weeksToReport(state: GameState): { from: number; to: number } | null {
   const count = completedWeeks(state);
@@ -27,9 +35,9 @@ export function weeksToReport(state: GameState): { from: number; to: number } | 
     seen.set(key, count);
     return null;
   }
-  if (gameDayOf(state) || count <= last) return null;
-  seen.set(key, count);
-  return count >= 1 ? { from: last + 1, to: count } : null;
+  const weeks = pendingReport(state);
+  if (!gameDayOf(state) && count > last) seen.set(key, count);
+  return weeks;
 }
 
 /** Whether applying `next` after `previous` opens the weekly report. */

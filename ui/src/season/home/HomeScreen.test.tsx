@@ -179,3 +179,36 @@ describe("the home screen's league notes", () => {
     }
   });
 });
+
+describe("the home screen's loading", () => {
+  const never = () => new Promise(() => {});
+  // Each read held back in turn: the parts fed by the other replies still show.
+  it.each([
+    { held: "standings", shown: ["Recent", "The week ahead", "Around the league"], missing: ["Test Conference", "RPI"] },
+    { held: "schedule", shown: ["Test Conference", "RPI", "The week ahead"], missing: ["Recent"] },
+    { held: "homeWeek", shown: ["Recent", "Test Conference", "RPI"], missing: ["The week ahead"] },
+  ] as const)("draws the other parts while $held is pending", async ({ held, shown, missing }) => {
+    mockCommon({ 1: ours, 2: [] });
+    vi.spyOn(api, "mandate").mockResolvedValue(null as never);
+    vi.spyOn(api, "teamRanks").mockResolvedValue([] as never);
+    vi.spyOn(api, "weekNotes").mockResolvedValue([{ program_id: 2, school: "Theirs St", label: "Streak", title: "Theirs St has won 3 straight" }] as never);
+    vi.spyOn(api, held).mockImplementation(never as never);
+    const { container } = show();
+    for (const label of shown) expect((await screen.findAllByText(label)).length).toBeGreaterThan(0);
+    for (const label of missing) expect(screen.queryByText(label)).toBeNull();
+    expect(screen.getByRole("heading", { name: "Home" })).toBeInTheDocument();
+    expect(container.querySelector(".skeleton")).not.toBeNull();
+  });
+
+  it("leaves no skeleton but the pending box score's once the other replies are in", async () => {
+    mockCommon({ 1: ours, 2: [] });
+    vi.spyOn(api, "mandate").mockResolvedValue(null as never);
+    vi.spyOn(api, "teamRanks").mockResolvedValue([] as never);
+    const { container } = show();
+    await screen.findByText("Recent");
+    await screen.findByText("Probable starters");
+    await screen.findByText("Test Conference");
+    const left = [...container.querySelectorAll(".skeleton")].map((s) => s.closest("section")?.textContent ?? "");
+    expect(left).toEqual([expect.stringMatching(/^Last game/)]);
+  });
+});

@@ -47,7 +47,8 @@ export function HomeScreen({ programId, conference, year, roster, week, eyebrow,
   const toggle = useCallback((id: Id) => setDetail((open) => (open === id ? null : id)), []);
 
   const errors = [schedule, standings, homeWeek, leaders, moves].map((r) => r.error).filter((e) => e !== null);
-  const ready = schedule.data !== undefined && standings.data !== undefined;
+  // Each part draws on its own reply; a pending one holds its place with a skeleton.
+  const pending = (load: { data: unknown; error: unknown }) => load.data === undefined && !load.error;
   const group = standings.data?.find((g) => g.abbrev === conference);
   const panel = detail !== null ? <BoxScorePanel gameId={detail} programId={programId} onClose={() => setDetail(null)} /> : undefined;
 
@@ -58,38 +59,36 @@ export function HomeScreen({ programId, conference, year, roster, week, eyebrow,
           {actions}
         </PageHeader>
         {errors.length > 0 && <ErrorText error={errors[0]} />}
-        {!ready ? (
-          errors.length === 0 && <Skeleton />
-        ) : (
-          <>
-            {homeWeek.data && homeWeek.data.games.length > 0 && (
-              <WeekAhead games={homeWeek.data.games} programId={programId} rows={rows} schedule={schedule.data ?? []} version={version} />
-            )}
-            <HomeTiles
-              programId={programId}
-              row={rows.get(programId)}
-              played={played}
-              week={homeWeek.data}
-              moves={moves.data}
-              mandate={mandate.error ? null : mandate.data}
-              programs={rows.size}
-            />
-            <div className="home-grid">
-              <div className="home-col">
-                {lastGame && (
-                  <LastGame game={lastGame} box={box.data} programId={programId} roster={roster} onBox={() => toggle(lastGame.id)} />
-                )}
-                {played.length > 0 && <Recent played={played} open={detail} onToggle={toggle} />}
-                {played.length > 0 && leaders.data && <TeamLeaders reply={leaders.data} roster={roster} />}
-              </div>
-              <div className="home-col">
-                {group && <ConferencePanel group={group} programId={programId} />}
-                <RpiPanel groups={standings.data ?? []} moves={moves.data} programId={programId} onScoreboard={onScoreboard} />
-                {!notes.error && notes.data && <LeagueNotes notes={notes.data} />}
-              </div>
-            </div>
-          </>
+        {pending(homeWeek) && <Skeleton rows={3} />}
+        {homeWeek.data && homeWeek.data.games.length > 0 && (
+          <WeekAhead games={homeWeek.data.games} programId={programId} rows={rows} schedule={schedule.data ?? []} version={version} />
         )}
+        {pending(standings) && <Skeleton rows={2} />}
+        {standings.data && (
+          <HomeTiles
+            programId={programId}
+            row={rows.get(programId)}
+            played={played}
+            week={homeWeek.data}
+            moves={moves.data}
+            mandate={mandate.error ? null : mandate.data}
+            programs={rows.size}
+          />
+        )}
+        <div className="home-grid">
+          <div className="home-col">
+            {pending(schedule) && <Skeleton rows={6} />}
+            {lastGame && <LastGame game={lastGame} box={box.data} programId={programId} roster={roster} onBox={() => toggle(lastGame.id)} />}
+            {played.length > 0 && <Recent played={played} open={detail} onToggle={toggle} />}
+            {leaders.data && !(schedule.data && played.length === 0) && <TeamLeaders reply={leaders.data} roster={roster} />}
+          </div>
+          <div className="home-col">
+            {pending(standings) && <Skeleton rows={6} />}
+            {group && <ConferencePanel group={group} programId={programId} />}
+            {standings.data && <RpiPanel groups={standings.data} moves={moves.data} programId={programId} onScoreboard={onScoreboard} />}
+            {!notes.error && notes.data && <LeagueNotes notes={notes.data} />}
+          </div>
+        </div>
       </Page>
     </FrameBody>
   );

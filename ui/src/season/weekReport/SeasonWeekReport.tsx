@@ -11,6 +11,7 @@ import { renameTerms } from "../../format/naming";
 import { ProgramLink } from "../../frame/ProgramLink";
 import { SchoolMark, useSchoolTheme } from "../../frame/school";
 import type { WeekReportProps } from "../../frame/shell/types";
+import { primedKeys, takePrimed } from "../../frame/shell/primedReads";
 import { useLoad } from "../../frame/useLoad";
 import { StatTile, Tiles } from "../../controls/Tiles";
 import { ClimbMark, ConferenceRace, LeagueNotes } from "./WeekLeague";
@@ -148,7 +149,10 @@ function Report({ report, props }: { report: WeekReport; props: WeekReportProps 
 
 export function SeasonWeekReport(props: WeekReportProps) {
   const { from, to, onClose } = props;
-  const { data: report, error } = useLoad(() => api.seasonWeekReport<WeekReport>(from, to), [from, to]);
+  const { data: report, error } = useLoad(
+    () => takePrimed(primedKeys.weekReport(from, to), () => api.seasonWeekReport<WeekReport>(from, to)),
+    [from, to],
+  );
 
   // Enter moves on, as the footer button does, unless a button or link has the focus.
   useEffect(() => {

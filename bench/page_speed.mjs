@@ -1,0 +1,164 @@
+#!/usr/bin/env node
+// Click-to-content times in Chromium on the 20-season save: every navigation entry in
+// mid-season, Sim Week to its report and Play Next Game to the pregame, median of 5.
+// Not part of the test run. Usage (from the repository root, after a build with
+// -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh]
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, existsSync, mkdirSync, rmSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+import { launch, openPage } from '../e2e/support/browser.mjs';
+import { startServer } from '../e2e/support/server.mjs';
+
+const root = resolve(new URL('..', import.meta.url).pathname);
+const tool = process.env.HM_SAVE_TOOL ?? join(root, 'build/twenty_season_save');
+const dataHome = process.env.HM_BENCH_DATA ?? '/tmp/hm-page-speed';
+const runs = Number(process.env.HM_BENCH_RUNS ?? 5);
+const savesDir = join(dataHome, 'com.hallowmark.baseball', 'saves');
+const saveFile = join(savesDir, 'twenty-seasons.sqlite');
+// The prepared mid-season copy, restored before every action; not a ".sqlite", so not listed.
+const baseFile = join(dataHome, 'twenty-seasons.mid-season');
+const weekOfMeasure = 6;
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+function restoreSave() {
+  for (const suffix of ['', '-wal', '-shm']) rmSync(saveFile + suffix, { force: true });
+  copyFileSync(baseFile, saveFile);
+}
+
+// Writes the save natively (2047, preseason), then starts its season by commands and sims
+// to the measured week; the copy is kept for later runs.
+async function prepare() {
+  if (existsSync(baseFile) && !process.argv.includes('--fresh')) return;
+  mkdirSync(savesDir, { recursive: true });
+  for (const suffix of ['', '-wal', '-shm']) rmSync(saveFile + suffix, { force: true });
+  console.error('writing the twenty-season save…');
+  execFileSync(tool, [saveFile], { stdio: 'inherit' });
+  const server = await startServer({ dataHome });
+  try {
+    await server.call('open_save', { id: 'twenty-seasons' });
+    await server.call('advance');
+    await server.call('sim', { scope: { to_week: weekOfMeasure } });
+    await server.call('close_save');
+  } finally {
+    await server.stop();
+  }
+  copyFileSync(saveFile, baseFile);
+}
+
+// Clicks the element and resolves the milliseconds until `ready` holds, timed inside the
+// page from the click to the first animation frame where the content is there.
+async function timeClick(page, target, ready) {
+  const handle = await target.elementHandle();
+  return page.evaluate(
+    async ({ el, ready }) => {
+      const oldMain = document.querySelector('main.page');
+      oldMain?.setAttribute('data-bench-old', '');
+      const oldTitle = document.querySelector('main.page h1')?.textContent ?? null;
+      const check = new Function('oldTitle', ready);
+      const start = performance.now();
+      el.click();
+      for (const until = start + 20000; performance.now() < until;) {
+        await new Promise((ok) => requestAnimationFrame(ok));
+        if (check(oldTitle)) return performance.now() - start;
+      }
+      return NaN;
+    },
+    { el: handle, ready },
+  );
+}
+
+// A screen is there when a new page stands (a new main, or a new title), nothing in the
+// frame body is still loading, and the page holds more than its header.
+const screenReady = `
+  const main = document.querySelector('main.page');
+  if (!main) return false;
+  const fresh = !main.hasAttribute('data-bench-old') || main.querySelector('h1')?.textContent !== oldTitle;
+  if (!fresh || document.querySelector('.frame-body .skeleton')) return false;
+  const body = [...main.children].filter((c) => !c.classList.contains('page-header'));
+  return body.some((c) => c.textContent.trim().length > 0);`;
+
+const reportReady = `
+  const dialog = document.querySelector('[role="dialog"]');
+  return !!dialog && !dialog.querySelector('.skeleton') && dialog.textContent.trim().length > 40;`;
+
+const pregameReady = `
+  const main = document.querySelector('main.page');
+  return !!main && !document.querySelector('.frame-body .skeleton')
+    && main.querySelector('h1')?.textContent.includes(' at ') && !!main.querySelector('.gd-starter-card');`;
+
+async function openSave(page, address) {
+  await page.goto(address);
+  await page.getByRole('button', { name: 'Continue' }).click();
+  await page.locator('.phase-actions').waitFor();
+  await page.locator('main.page').waitFor();
+  await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
+}
+
+async function closeDialogs(page) {
+  for (let n = 0; n < 10 && (await page.locator('[role="dialog"]').count()); n++) {
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(150);
+  }
+}
+
+async function main() {
+  await prepare();
+  restoreSave();
+  const server = await startServer({ dataHome });
+  const browser = await launch();
+  const rows = [];
+  try {
+    const { page } = await openPage(browser, server.address);
+    await openSave(page, server.address);
+    await closeDialogs(page);
+    const nav = page.locator('nav');
+    const labels = (await nav.getByRole('button').allTextContents()).map((t) => t.trim()).filter(Boolean);
+    const entries = [];
+    for (const label of labels) {
+      if (await nav.getByRole('button', { name: label, exact: true }).count()) entries.push(label);
+    }
+    for (const label of entries) {
+      const times = [];
+      for (let i = 0; i < runs; i++) {
+        // Start from another screen each time, so the click mounts the screen anew.
+        const away = label === 'Home' ? entries.find((e) => e !== 'Home') : 'Home';
+        await nav.getByRole('button', { name: away, exact: true }).click();
+        await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
+        await closeDialogs(page);
+        times.push(await timeClick(page, nav.getByRole('button', { name: label, exact: true }), screenReady));
+        console.error(`${label}: ${Math.round(times.at(-1))} ms`);
+      }
+      rows.push({ what: label, times });
+    }
+
+    const actions = [
+      { what: 'Sim Week → week report', button: /^Sim Week \d+$/, ready: reportReady },
+      { what: 'Play Next Game → pregame', button: /^Play Next Game$/, ready: pregameReady },
+    ];
+    for (const action of actions) {
+      const times = [];
+      for (let i = 0; i < runs; i++) {
+        await server.call('close_save').catch(() => {});
+        restoreSave();
+        await openSave(page, server.address);
+        await closeDialogs(page);
+        const button = page.locator('.phase-actions').getByRole('button', { name: action.button }).first();
+        times.push(await timeClick(page, button, action.ready));
+        console.error(`${action.what}: ${Math.round(times.at(-1))} ms`);
+      }
+      rows.push({ what: action.what, times });
+    }
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+  const width = Math.max(...rows.map((r) => r.what.length));
+  console.log(`${'screen'.padEnd(width)}  median ms  runs (ms)`);
+  for (const r of rows) {
+    console.log(`${r.what.padEnd(width)}  ${String(Math.round(median(r.times))).padStart(9)}  ${r.times.map((t) => Math.round(t)).join(' ')}`);
+  }
+}
+
+await main();
