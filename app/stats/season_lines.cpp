@@ -61,9 +61,12 @@ std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int f
   return v;
 }
 
-std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::optional<std::int64_t> year,
-                                               std::int64_t current_year) {
+std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std::optional<std::int64_t> year) {
   std::vector<engine::SeasonWar> out;
+  if (!year) {
+    SQLite::Statement count(db, "SELECT COUNT(*) FROM player_seasons");
+    if (count.executeStep()) out.reserve(static_cast<std::size_t>(column_i64(count, 0)));
+  }
   SQLite::Statement stored(db, year ? std::string(kStoredColumns) + " WHERE year = ?1"
                                     : std::string(kStoredColumns));
   if (year) stored.bind(1, *year);
@@ -76,6 +79,12 @@ std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::option
     s.pitching = read_pitching_line(stored, 18);
     s.value = read_stored_war(stored, 32);
   }
+  return out;
+}
+
+std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::optional<std::int64_t> year,
+                                               std::int64_t current_year) {
+  std::vector<engine::SeasonWar> out = load_stored_season_war(db, year);
   if ((year && *year != current_year) || season_archived(db, current_year)) return out;
 
   std::map<std::pair<std::int64_t, std::int64_t>, std::pair<engine::BattingLine, engine::PitchingLine>>

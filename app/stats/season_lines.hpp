@@ -23,6 +23,10 @@ engine::PitchingLine read_pitching_line(SQLite::Statement& row, int first);
 // war, war_fld, war_arm, war_frm in thousandths; none while war is NULL.
 std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int first);
 
+// The stored seasons of `year` (every year when none), in table order: by player, year and
+// program.
+std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std::optional<std::int64_t> year);
+
 // The stored seasons of `year` (every year when none), then, when that takes in the current
 // year and it is not closed yet, its box-line sums per player and program in (player,
 // program) order, without a stored value.

@@ -1,0 +1,111 @@
+#include "app/records/kept_leader_lines.hpp"
+
+#include <optional>
+#include <utility>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/game_state/column_values.hpp"
+#include "app/records/leader_lines.hpp"
+#include "app/stats/league_totals.hpp"
+#include "app/stats/season_lines.hpp"
+#include "app/stats/stat_columns.hpp"
+
+namespace hm::app {
+
+namespace {
+
+// One save is open at a time, so one entry serves; a stamp of another connection never
+// matches it.
+std::mutex kept_mutex;
+std::shared_ptr<const KeptLeaderLines> kept;
+
+std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int64_t current_year,
+                                                 const WriteStamp& stamp) {
+  auto out = std::make_shared<KeptLeaderLines>();
+  out->stamp = stamp;
+
+  TeamGames games;
+  SQLite::Statement closed(db, "SELECT program_id, year, w + l FROM seasons");
+  while (closed.executeStep()) {
+    const std::int64_t year = column_i64(closed, 1);
+    games[{column_i64(closed, 0), year}] = season_columns::u32(closed, 2);
+    out->season_row_years.insert(year);
+  }
+  const LeagueContexts contexts = load_league_totals(db, current_year);
+
+  const std::vector<engine::SeasonWar> rows = load_stored_season_war(db, std::nullopt);
+  out->seasons.reserve(rows.size());
+  CareerSums careers;
+  SeasonLine s;
+  for (const engine::SeasonWar& row : rows) {
+    s.player_id = row.player_id;
+    s.program_id = row.program_id;
+    s.year = row.year;
+    s.batting = row.batting;
+    s.pitching = row.pitching;
+    s.value = row.value.value_or(engine::PlayerValue{});
+    if (!row.value) out->unvalued_years.insert(row.year);
+    if (const engine::LeagueContext* c = context_of(contexts, row.year)) {
+      s.pitching.fip_base = static_cast<double>(s.pitching.outs) * c->fip_constant / 3.0;
+    }
+    careers.add(s);
+    const auto g = games.find({s.program_id, s.year});
+    out->seasons_of_year[s.year].push_back(static_cast<std::uint32_t>(out->seasons.size()));
+    out->seasons.push_back(to_leader_line(s, g == games.end() ? 0 : g->second));
+  }
+  out->careers = careers.lines();
+  out->career_of.reserve(out->careers.size());
+  for (std::size_t i = 0; i < out->careers.size(); ++i) {
+    out->career_of.emplace(out->careers[i].player_id, static_cast<std::uint32_t>(i));
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::vector<std::uint32_t>& KeptLeaderLines::order_of(Orders& orders,
+                                                            const std::vector<engine::LeaderLine>& lines,
+                                                            std::size_t stat) const {
+  std::call_once(orders.made[stat], [&] {
+    const std::vector<engine::RankedLine> board = engine::rank_stat_board(lines, engine::stat_definitions[stat], false);
+    std::vector<std::uint32_t>& order = orders.order[stat];
+    order.reserve(board.size());
+    for (const engine::RankedLine& r : board) order.push_back(static_cast<std::uint32_t>(r.line));
+  });
+  return orders.order[stat];
+}
+
+const std::vector<std::uint32_t>& KeptLeaderLines::season_order(std::size_t stat) const {
+  return order_of(season_orders_, seasons, stat);
+}
+
+const std::vector<std::uint32_t>& KeptLeaderLines::career_order(std::size_t stat) const {
+  return order_of(career_orders_, careers, stat);
+}
+
+std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year) {
+  const std::optional<WriteStamp> before = history_stamp(db);
+  if (!before) return nullptr;
+  {
+    std::lock_guard<std::mutex> lock(kept_mutex);
+    if (kept && kept->stamp == *before) return kept;
+  }
+  std::shared_ptr<const KeptLeaderLines> fresh = read_kept_lines(db, current_year, *before);
+  if (history_stamp(db) == before) {
+    std::lock_guard<std::mutex> lock(kept_mutex);
+    kept = fresh;
+  }
+  return fresh;
+}
+
+void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year) {
+  const std::shared_ptr<const KeptLeaderLines> lines = kept_leader_lines(db, current_year);
+  if (!lines) return;
+  for (std::size_t stat = 0; stat < engine::kStatDefinitionCount; ++stat) {
+    lines->season_order(stat);
+    lines->career_order(stat);
+  }
+}
+
+}  // namespace hm::app
