@@ -12,7 +12,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/save_db.hpp"
 #include "app/db/write_watch.hpp"
+#include "app/records/kept_leader_lines.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/saves/save_files.hpp"
 #include "bench/command_bench.hpp"
 #include "bench/twenty_season_save.hpp"
@@ -84,7 +87,10 @@ void BM_KeptHistoryReads(benchmark::State& state) {
     hm::bench::BenchPlatform platform(folder.path);
     const fs::path saves = hm::app::saves_dir(platform);
     fs::create_directories(saves);
-    hm::bench::build_twenty_season_save(hm::app::save_file_path(saves, "bench"));
+    // Made once and copied; remove the file to make it again.
+    const fs::path made = fs::temp_directory_path() / "hm_kept_history_bench.sqlite";
+    if (!fs::exists(made)) hm::bench::build_twenty_season_save(made);
+    fs::copy_file(made, hm::app::save_file_path(saves, "bench"));
 
     hm::app::Session session;
     const std::string open_args = R"({"id":"bench"})";
@@ -119,6 +125,23 @@ void BM_KeptHistoryReads(benchmark::State& state) {
       bytes = hm::bench::run(session, platform, r.name, r.args).size();
       const double ms = median_ms([&] { bytes = hm::bench::run(session, platform, r.name, r.args).size(); });
       timed.push_back({r.name + " " + r.args, ms, bytes, before});
+    }
+    // What the season close adds to its own run: reading the kept lines, ranking every
+    // board, loading the Rushmore careers (each on a connection that has kept nothing).
+    {
+      auto fresh = hm::app::open_save_db(hm::app::save_file_path(saves, "bench"));
+      auto start = Clock::now();
+      const auto lines = hm::app::kept_leader_lines(*fresh, 2047);
+      const double read_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      start = Clock::now();
+      hm::app::warm_kept_leader_lines(*fresh, 2047);
+      const double rank_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      start = Clock::now();
+      hm::app::kept_rushmore(*fresh);
+      const double rushmore_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      std::printf("\nkept lines read %.1f ms (%zu seasons, %zu careers), every board ranked %.1f ms, "
+                  "Rushmore careers %.1f ms\n",
+                  read_ms, lines->seasons.size(), lines->careers.size(), rank_ms, rushmore_ms);
     }
     // records_meta's years before: one lookup of home_runs per game.
     const double years_before = median_ms([&] {

@@ -89,7 +89,9 @@ SeasonLine season_line_of(const LeaderLine& kept) {
 
 std::optional<KeptBoards> rank_kept_boards(SQLite::Database& db, const Span& span, const Scope& scope,
                                            std::int64_t current_year, const std::optional<StatFilter>& filter) {
-  std::shared_ptr<const KeptLeaderLines> kept = kept_leader_lines(db, current_year);
+  // One season reads only its year anew: not worth reading every season for, while none
+  // are kept (the Home screen's leaders, for one, right after the save is opened).
+  std::shared_ptr<const KeptLeaderLines> kept = kept_leader_lines(db, current_year, span.kind != Span::Kind::season);
   if (!kept) return std::nullopt;
   // A stored season of the current year without its values or its season rows is read as
   // the live season would be; the full reading knows how.

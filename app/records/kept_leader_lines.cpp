@@ -1,5 +1,7 @@
 #include "app/records/kept_leader_lines.hpp"
 
+#include <algorithm>
+#include <compare>
 #include <optional>
 #include <utility>
 
@@ -19,6 +21,13 @@ namespace {
 // matches it.
 std::mutex kept_mutex;
 std::shared_ptr<const KeptLeaderLines> kept;
+
+struct BoardKey {
+  double value = 0;
+  std::int64_t player_id = 0;
+  std::int64_t first_season = 0;
+  std::uint32_t index = 0;
+};
 
 std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int64_t current_year,
                                                  const WriteStamp& stamp) {
@@ -68,10 +77,28 @@ const std::vector<std::uint32_t>& KeptLeaderLines::order_of(Orders& orders,
                                                             const std::vector<engine::LeaderLine>& lines,
                                                             std::size_t stat) const {
   std::call_once(orders.made[stat], [&] {
-    const std::vector<engine::RankedLine> board = engine::rank_stat_board(lines, engine::stat_definitions[stat], false);
+    const engine::StatDefinition& def = engine::stat_definitions[stat];
+    std::vector<BoardKey> keys;
+    keys.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const engine::LeaderLine& line = lines[i];
+      if (!engine::meets_minimum(line, def)) continue;
+      if (const std::optional<double> v = def.value_fn(line.batting, line.pitching, line.value)) {
+        keys.push_back({*v, line.player_id, line.first_season, static_cast<std::uint32_t>(i)});
+      }
+    }
+    // engine::rank_stat_board's order, on keys held side by side rather than looked up.
+    std::sort(keys.begin(), keys.end(), [&](const BoardKey& a, const BoardKey& b) {
+      const std::strong_ordering by_value =
+          def.lower_is_better ? std::strong_order(a.value, b.value) : std::strong_order(b.value, a.value);
+      if (by_value != 0) return by_value < 0;
+      if (a.player_id != b.player_id) return a.player_id < b.player_id;
+      if (a.first_season != b.first_season) return a.first_season < b.first_season;
+      return a.index < b.index;
+    });
     std::vector<std::uint32_t>& order = orders.order[stat];
-    order.reserve(board.size());
-    for (const engine::RankedLine& r : board) order.push_back(static_cast<std::uint32_t>(r.line));
+    order.reserve(keys.size());
+    for (const BoardKey& k : keys) order.push_back(k.index);
   });
   return orders.order[stat];
 }
@@ -84,13 +111,15 @@ const std::vector<std::uint32_t>& KeptLeaderLines::career_order(std::size_t stat
   return order_of(career_orders_, careers, stat);
 }
 
-std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year) {
+std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
+                                                         bool read_if_stale) {
   const std::optional<WriteStamp> before = history_stamp(db);
   if (!before) return nullptr;
   {
     std::lock_guard<std::mutex> lock(kept_mutex);
     if (kept && kept->stamp == *before) return kept;
   }
+  if (!read_if_stale) return nullptr;
   std::shared_ptr<const KeptLeaderLines> fresh = read_kept_lines(db, current_year, *before);
   if (history_stamp(db) == before) {
     std::lock_guard<std::mutex> lock(kept_mutex);

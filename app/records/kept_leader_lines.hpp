@@ -54,10 +54,11 @@ class KeptLeaderLines {
   mutable Orders career_orders_;
 };
 
-// The kept lines of the save on this connection, read again when its history stamp moved;
-// none while no stamp can vouch for them (inside a transaction), when the caller reads
-// from scratch.
-std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year);
+// The kept lines of the save on this connection, read again when its history stamp moved
+// (or, with `read_if_stale` false, none then); none while no stamp can vouch for them
+// (inside a transaction), when the caller reads from scratch.
+std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
+                                                         bool read_if_stale = true);
 
 // Reads the kept lines and ranks every board now, so that the first board read after a
 // season close finds them ready.

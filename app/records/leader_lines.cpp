@@ -155,13 +155,14 @@ LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year) {
   const Span this_season{Span::Kind::season, current_year};
   live.games = team_games(db, this_season, current_year);
 
+  const std::vector<engine::SeasonWar> rows = load_season_war(db, current_year, current_year);
+  if (rows.empty()) return live;  // before the first game: nothing to value
   LeagueContexts contexts;
   if (auto context = load_league_context(db, current_year, current_year)) contexts.emplace(current_year, *context);
   const FieldingLineMap live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
   SQLite::Statement players(db, "SELECT id, position FROM players");
   const std::unordered_map<std::int64_t, std::string> positions = collect_id_names(players);
 
-  const std::vector<engine::SeasonWar> rows = load_season_war(db, current_year, current_year);
   live.lines.reserve(rows.size());
   for (const engine::SeasonWar& row : rows) {
     SeasonLine& s = live.lines.emplace_back();
