@@ -76,8 +76,12 @@ const std::vector<Read>& reads() {
 void print(const char* title, const std::vector<Timed>& rows) {
   std::printf("\n%s\n%10s %10s %10s %8s  %s\n", title, "before ms", "after ms", "bytes", "ratio", "read");
   for (const Timed& t : rows) {
-    std::printf("%10.1f %10.1f %10zu %8.1f  %s\n", t.before_ms, t.median_ms, t.bytes,
-                t.median_ms > 0 ? t.before_ms / t.median_ms : 0.0, t.label.c_str());
+    if (t.before_ms == 0) {
+      std::printf("%10s %10.1f %10zu %8s  %s\n", "-", t.median_ms, t.bytes, "-", t.label.c_str());
+      continue;
+    }
+    std::printf("%10.1f %10.1f %10zu %8.1f  %s\n", t.before_ms, t.median_ms, t.bytes, t.before_ms / t.median_ms,
+                t.label.c_str());
   }
 }
 

@@ -26,7 +26,6 @@ constexpr double kSeasonOutsPerGame = 3.0;
 constexpr double kCareerPa = 300.0;
 constexpr double kCareerOuts = 300.0;
 
-
 // Closed seasons count their w + l; the live season its games played so far, any stage.
 TeamGames team_games(SQLite::Database& db, const Span& span, std::int64_t current_year) {
   TeamGames games;
