@@ -167,3 +167,19 @@ void BM_KeptHistoryReads(benchmark::State& state) {
 BENCHMARK(BM_KeptHistoryReads)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+namespace {
+
+// Reading the kept lines on a connection that has kept nothing: what the first board after
+// opening the save, and the season close, pay once.
+void BM_KeptLinesRead(benchmark::State& state) {
+  const fs::path made = fs::temp_directory_path() / "hm_kept_history_bench.sqlite";
+  if (!fs::exists(made)) hm::bench::build_twenty_season_save(made);
+  for (auto _ : state) {
+    auto db = hm::app::open_save_db(made);
+    benchmark::DoNotOptimize(hm::app::kept_leader_lines(*db, 2047));
+  }
+}
+BENCHMARK(BM_KeptLinesRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -43,11 +43,10 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
   }
   const LeagueContexts contexts = load_league_totals(db, current_year);
 
-  const std::vector<engine::SeasonWar> rows = load_stored_season_war(db, std::nullopt);
-  out->seasons.reserve(rows.size());
+  out->seasons.reserve(count_stored_seasons(db));
   CareerSums careers;
   SeasonLine s;
-  for (const engine::SeasonWar& row : rows) {
+  for_each_stored_season(db, std::nullopt, [&](const engine::SeasonWar& row) {
     s.player_id = row.player_id;
     s.program_id = row.program_id;
     s.year = row.year;
@@ -62,7 +61,7 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
     const auto g = games.find({s.program_id, s.year});
     out->seasons_of_year[s.year].push_back(static_cast<std::uint32_t>(out->seasons.size()));
     out->seasons.push_back(to_leader_line(s, g == games.end() ? 0 : g->second));
-  }
+  });
   out->careers = careers.lines();
   out->career_of.reserve(out->careers.size());
   for (std::size_t i = 0; i < out->careers.size(); ++i) {

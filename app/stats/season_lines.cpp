@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -122,16 +123,12 @@ std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int f
   return v;
 }
 
-std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std::optional<std::int64_t> year) {
-  std::vector<engine::SeasonWar> out;
-  if (!year) {
-    SQLite::Statement count(db, "SELECT COUNT(*) FROM player_seasons");
-    if (count.executeStep()) out.reserve(static_cast<std::size_t>(column_i64(count, 0)));
-  }
+void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> year,
+                            const std::function<void(const engine::SeasonWar&)>& visit) {
   StoredRows stored(db, year ? std::string(kStoredColumns) + " WHERE year = ?1" : std::string(kStoredColumns));
   if (year) stored.bind(1, *year);
+  engine::SeasonWar s;
   while (stored.step()) {
-    engine::SeasonWar& s = out.emplace_back();
     s.player_id = stored.i64(0);
     s.program_id = stored.i64(1);
     s.year = stored.i64(2);
@@ -146,6 +143,7 @@ std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std:
                                  &s.pitching.hbp};
     for (int i = 0; i < 13; ++i) *pitching[i] = stored.u32_or_zero(18 + i);
     s.pitching.def = engine::from_thousandths(stored.optional_i64(31).value_or(0));
+    s.value.reset();
     if (const std::optional<std::int64_t> war = stored.optional_i64(32)) {
       engine::PlayerValue v;
       v.war = engine::from_thousandths(*war);
@@ -154,7 +152,19 @@ std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std:
       v.framing_runs = engine::from_thousandths(stored.optional_i64(35).value_or(0));
       s.value = v;
     }
+    visit(s);
   }
+}
+
+std::size_t count_stored_seasons(SQLite::Database& db) {
+  SQLite::Statement count(db, "SELECT COUNT(*) FROM player_seasons");
+  return count.executeStep() ? static_cast<std::size_t>(column_i64(count, 0)) : 0;
+}
+
+std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std::optional<std::int64_t> year) {
+  std::vector<engine::SeasonWar> out;
+  if (!year) out.reserve(count_stored_seasons(db));
+  for_each_stored_season(db, year, [&](const engine::SeasonWar& s) { out.push_back(s); });
   return out;
 }
 
