@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
@@ -16,6 +18,7 @@ namespace hm::app {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+constexpr std::uintmax_t kWalHeaderBytes = 32;
 
 // SQLite takes a NUL-terminated name: a path holding NUL would open another file.
 std::string sqlite_path(const std::filesystem::path& path) {
@@ -56,6 +59,35 @@ void refuse_malformed_file(SQLite::Database& db) {
   if (!intact) refuse_untouched(db, malformed());
 }
 
+// A write-ahead log beyond its 32-byte header holds frames: the last connection to the
+// file did not close, since closing folds the log into the file and removes it.
+bool ended_uncleanly(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path.string() + "-wal", ec);
+  return !ec && size > kWalHeaderBytes;
+}
+
+// Reads the schema and descends to the first row of every table (its own b-tree, not an
+// index that covers the query), which finds a damaged header, schema or table root without
+// reading every page. Only plain names (the program's own kind) are read, quoted.
+void refuse_damaged_schema(SQLite::Database& db) {
+  std::vector<std::string> tables;
+  try {
+    SQLite::Statement names(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND rootpage > 0");
+    while (names.executeStep()) {
+      std::string name = names.getColumn(0).getString();
+      if (is_known_identifier(name)) tables.push_back(std::move(name));
+    }
+    for (const std::string& table : tables) {
+      SQLite::Statement first(db, "SELECT 1 FROM \"" + table + "\" NOT INDEXED LIMIT 1");
+      first.executeStep();
+    }
+  } catch (const SQLite::Exception& e) {
+    if (!is_corruption(e)) throw;
+    refuse_untouched(db, malformed());
+  }
+}
+
 }  // namespace
 
 void enable_foreign_keys(SQLite::Database& db) { db.exec("PRAGMA foreign_keys = 1"); }
@@ -69,6 +101,9 @@ void set_pragma(SQLite::Database& db, std::string_view name, std::string_view va
 }
 
 std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path, IntegrityCheck check) {
+  // Looked at before the connection opens: reading the file may recover its log.
+  const bool check_pages = check == IntegrityCheck::quick ||
+                           (check == IntegrityCheck::after_unclean_end && ended_uncleanly(path));
   auto db = std::make_unique<SQLite::Database>(
       sqlite_path(path),
       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX,
@@ -81,13 +116,14 @@ std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path
   try {
     version = read_user_version(*db);
   } catch (const SQLite::Exception& e) {
-    if (check == IntegrityCheck::quick && is_corruption(e)) refuse_untouched(*db, malformed());
+    if (check != IntegrityCheck::none && is_corruption(e)) refuse_untouched(*db, malformed());
     throw;
   }
   if (version < 0 || version > kSchemaVersion) {
     refuse_untouched(*db, AppError::damaged("made by a newer version of the game"));
   }
-  if (check == IntegrityCheck::quick) refuse_malformed_file(*db);
+  if (check != IntegrityCheck::none) refuse_damaged_schema(*db);
+  if (check_pages) refuse_malformed_file(*db);
 
   set_pragma(*db, "journal_mode", "WAL");
   set_pragma(*db, "synchronous", "NORMAL");

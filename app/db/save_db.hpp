@@ -7,7 +7,10 @@
 
 namespace hm::app {
 
-enum class IntegrityCheck { none, quick };
+// quick: every page is checked. after_unclean_end: every page only when the file was not
+// closed cleanly, which a write-ahead log holding frames shows (a run that did not end);
+// the header, the schema and the first page of every table are read either way.
+enum class IntegrityCheck { none, quick, after_unclean_end };
 
 // Opens the save database at path read-write, creating the file when it is missing, and
 // returns the connection set up for the game (write-ahead log, synchronous NORMAL, foreign
@@ -19,7 +22,8 @@ enum class IntegrityCheck { none, quick };
 // the connection is closed either way, and migrations that committed stay. With
 // IntegrityCheck::quick a file whose pages SQLite finds malformed is refused the same way,
 // with the damaged-save error "database disk image is malformed", before anything is
-// written; saves that have been played are opened so, new ones need not be.
+// written; saves that have been played are opened so (after_unclean_end), new ones need
+// not be.
 std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path,
                                                IntegrityCheck check = IntegrityCheck::none);
 

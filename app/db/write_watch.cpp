@@ -17,6 +17,7 @@ namespace {
 struct Watch {
   std::uint64_t id = 0;
   std::atomic<std::uint64_t> writes{0};
+  std::atomic<std::uint64_t> history_writes{0};
 };
 
 // Watches by connection handle. A handle whose connection was closed may be given to a new
@@ -24,6 +25,8 @@ struct Watch {
 std::mutex registry_mutex;
 std::unordered_map<sqlite3*, std::unique_ptr<Watch>> registry;
 std::atomic<std::uint64_t> next_watch_id{1};
+
+std::atomic<bool> history_stamps{true};
 
 // The watch whose authorizer ran last on this thread.
 thread_local Watch* probed = nullptr;
@@ -34,7 +37,27 @@ bool watched_table(const char* name) {
                              std::strcmp(name, "games") == 0);
 }
 
-int authorize(void* user, int action, const char* first, const char*, const char*, const char*) {
+bool named(const char* name, const char* expected) { return name != nullptr && std::strcmp(name, expected) == 0; }
+
+bool history_table(const char* name) {
+  return named(name, "player_seasons") || named(name, "player_fielding") || named(name, "seasons") ||
+         named(name, "awards") || named(name, "league_years");
+}
+
+// Rows added or removed, or (for updates, which the authorizer names column by column) one
+// of the columns the kept history reads.
+bool history_write(int action, const char* table, const char* column) {
+  if (history_table(table)) return true;
+  if (named(table, "players")) {
+    return action != SQLITE_UPDATE || named(column, "status") || named(column, "hs_class") ||
+           named(column, "position");
+  }
+  if (named(table, "programs")) return action != SQLITE_UPDATE || named(column, "conference_id");
+  if (named(table, "game")) return action != SQLITE_UPDATE || named(column, "year");
+  return false;
+}
+
+int authorize(void* user, int action, const char* first, const char* second, const char*, const char*) {
   auto* watch = static_cast<Watch*>(user);
   switch (action) {
     case SQLITE_SELECT:
@@ -51,9 +74,11 @@ int authorize(void* user, int action, const char* first, const char*, const char
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
       if (watched_table(first)) watch->writes.fetch_add(1, std::memory_order_relaxed);
+      if (history_write(action, first, second)) watch->history_writes.fetch_add(1, std::memory_order_relaxed);
       break;
     default:  // tables, views, triggers and indexes made or dropped, ALTER, ATTACH ...
       watch->writes.fetch_add(1, std::memory_order_relaxed);
+      watch->history_writes.fetch_add(1, std::memory_order_relaxed);
       break;
   }
   return SQLITE_OK;
@@ -86,17 +111,26 @@ bool write_statement_pending(sqlite3* handle) {
   return false;
 }
 
-}  // namespace
-
-std::optional<WriteStamp> box_lines_stamp(SQLite::Database& db) {
+std::optional<WriteStamp> stamp_of(SQLite::Database& db, std::atomic<std::uint64_t> Watch::*counter) {
   sqlite3* handle = db.getHandle();
   if (sqlite3_get_autocommit(handle) == 0) return std::nullopt;
   const Watch& watch = watch_of(db);
   if (write_statement_pending(handle)) return std::nullopt;
   SQLite::Statement version(db, "PRAGMA data_version");
   if (!version.executeStep()) return std::nullopt;
-  return WriteStamp{watch.id, watch.writes.load(std::memory_order_relaxed),
+  return WriteStamp{watch.id, (watch.*counter).load(std::memory_order_relaxed),
                     version.getColumn(0).getInt64()};
 }
+
+}  // namespace
+
+std::optional<WriteStamp> box_lines_stamp(SQLite::Database& db) { return stamp_of(db, &Watch::writes); }
+
+std::optional<WriteStamp> history_stamp(SQLite::Database& db) {
+  if (!history_stamps.load()) return std::nullopt;
+  return stamp_of(db, &Watch::history_writes);
+}
+
+void set_history_stamps(bool on) { history_stamps.store(on); }
 
 }  // namespace hm::app

@@ -1,5 +1,5 @@
-// Stamps that tell whether the box-line tables of a save may have changed between two reads,
-// so a value summed from them can be kept between commands and trusted while its stamp holds.
+// Stamps that tell whether some tables of a save may have changed between two reads, so a
+// value worked out from them can be kept between commands and trusted while its stamp holds.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,8 @@ class Database;
 
 namespace hm::app {
 
-// Equal stamps of one connection mean batting_lines, pitching_lines and games hold exactly
-// what they held when the first was taken.
+// Equal stamps of one connection mean the watched tables hold exactly what they held when
+// the first was taken.
 struct WriteStamp {
   std::uint64_t watch = 0;        // the connection's watch; never reused in the process
   std::uint64_t writes = 0;       // statements prepared on it that may change those tables
@@ -27,5 +27,15 @@ struct WriteStamp {
 // vouch for what is read: inside a transaction (it may yet roll back) and while a statement
 // that writes is still prepared (it may run again without being prepared anew).
 std::optional<WriteStamp> box_lines_stamp(SQLite::Database& db);
+
+// As box_lines_stamp, for what closed seasons leave behind and the facts read beside it:
+// player_seasons, player_fielding, seasons, awards and league_years whole; players and programs rows added
+// or removed; the players' status, hs_class and position, the programs' conference_id and
+// the game's year. Equal stamps mean none of these changed.
+std::optional<WriteStamp> history_stamp(SQLite::Database& db);
+
+// For the tests and benchmarks that compare kept results with results read from scratch:
+// while off, history_stamp answers none, so nothing is kept or trusted. On by default.
+void set_history_stamps(bool on);
 
 }  // namespace hm::app

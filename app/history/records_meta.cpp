@@ -1,5 +1,9 @@
 #include "app/history/records_meta.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
@@ -18,15 +22,46 @@ json::array years_array(const std::vector<std::int64_t>& years) {
   return out;
 }
 
+// The distinct years of an indexed year column, ascending, each found by one index seek.
+std::vector<std::int64_t> distinct_years(SQLite::Database& db, const char* first_sql, const char* next_sql) {
+  std::vector<std::int64_t> out;
+  SQLite::Statement first(db, first_sql);
+  if (!first.executeStep() || first.getColumn(0).isNull()) return out;
+  out.push_back(column_i64(first, 0));
+  SQLite::Statement next(db, next_sql);
+  for (;;) {
+    next.reset();
+    next.bind(1, out.back());
+    if (!next.executeStep() || next.getColumn(0).isNull()) return out;
+    out.push_back(column_i64(next, 0));
+  }
+}
+
+// Every year with a player-season line or a played game, newest first. The closed years
+// are those with season lines; only the other years of the schedule need a played game.
+std::vector<std::int64_t> stat_years(SQLite::Database& db) {
+  const std::vector<std::int64_t> closed = distinct_years(db, "SELECT MIN(year) FROM player_seasons",
+                                                          "SELECT MIN(year) FROM player_seasons WHERE year > ?1");
+  const std::vector<std::int64_t> scheduled =
+      distinct_years(db, "SELECT MIN(year) FROM games", "SELECT MIN(year) FROM games WHERE year > ?1");
+  std::vector<std::int64_t> out = closed;
+  SQLite::Statement played(db, "SELECT EXISTS (SELECT 1 FROM games WHERE year = ?1 AND home_runs IS NOT NULL)");
+  for (const std::int64_t year : scheduled) {
+    if (std::binary_search(closed.begin(), closed.end(), year)) continue;
+    played.reset();
+    played.bind(1, year);
+    if (played.executeStep() && column_i64(played, 0) != 0) out.push_back(year);
+  }
+  std::sort(out.begin(), out.end(), std::greater<>());
+  return out;
+}
+
 }  // namespace
 
 json::object records_meta(SQLite::Database& db) {
-  const std::vector<std::int64_t> years = query_years(
-      db,
-      "SELECT year FROM games WHERE home_runs IS NOT NULL UNION SELECT year FROM player_seasons "
-      "ORDER BY year DESC");
+  const std::vector<std::int64_t> years = stat_years(db);
 
-  json::array programs;
+json::array programs;
   SQLite::Statement program_rows(db, "SELECT id, school FROM programs ORDER BY school");
   while (program_rows.executeStep()) {
     json::object p;

@@ -38,7 +38,7 @@ json::value open_save(CommandCall& call) {
   const fs::path path = save_file_path(folder, id);
   if (!path_exists(path)) throw save_not_found(path.string());
   refuse_special_file(path);
-  std::unique_ptr<SQLite::Database> conn = open_save_db(path, IntegrityCheck::quick);
+  std::unique_ptr<SQLite::Database> conn = open_save_db(path, IntegrityCheck::after_unclean_end);
   bring_save_up_to_date(*conn);
   json::value state = build_game_state(*conn, id);
   install_open_save(call.session, id, std::move(conn));

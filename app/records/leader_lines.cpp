@@ -26,13 +26,6 @@ constexpr double kSeasonOutsPerGame = 3.0;
 constexpr double kCareerPa = 300.0;
 constexpr double kCareerOuts = 300.0;
 
-struct PairHash {
-  std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const {
-    return std::hash<std::int64_t>()(k.first * 1000003 ^ k.second);
-  }
-};
-using TeamGames = std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::uint32_t, PairHash>;
-
 // Closed seasons count their w + l; the live season its games played so far, any stage.
 TeamGames team_games(SQLite::Database& db, const Span& span, std::int64_t current_year) {
   TeamGames games;
@@ -55,19 +48,6 @@ TeamGames team_games(SQLite::Database& db, const Span& span, std::int64_t curren
     games[{column_i64(live, 0), current_year}] = season_columns::u32(live, 1);
   }
   return games;
-}
-
-bool in_scope(const Scope& scope, std::int64_t program_id,
-              const std::unordered_map<std::int64_t, std::optional<std::int64_t>>& conference_of) {
-  switch (scope.kind) {
-    case Scope::Kind::national: return true;
-    case Scope::Kind::program: return program_id == scope.id;
-    case Scope::Kind::conference: {
-      const auto found = conference_of.find(program_id);
-      return found != conference_of.end() && found->second == scope.id;
-    }
-  }
-  return false;
 }
 
 void add_counts(engine::BattingLine& into, const engine::BattingLine& b) {
@@ -102,41 +82,101 @@ void add_value(engine::PlayerValue& into, const engine::PlayerValue& v) {
   into.framing_runs += v.framing_runs;
 }
 
-// One line per player over his season lines in the scope, in player id order.
-class Careers {
- public:
-  void add(const SeasonLine& s) {
-    auto [it, fresh] = by_player_.try_emplace(s.player_id);
-    engine::LeaderLine& c = it->second;
-    if (fresh) {
-      c.player_id = s.player_id;
-      c.program_id = s.program_id;
-      c.first_season = c.last_season = s.year;
-      c.min_pa = kCareerPa;
-      c.min_outs = kCareerOuts;
-    }
-    add_counts(c.batting, s.batting);
-    add_counts(c.pitching, s.pitching);
-    add_value(c.value, s.value);
-    c.first_season = std::min(c.first_season, s.year);
-    if (s.year >= c.last_season) {
-      c.last_season = s.year;
-      c.program_id = s.program_id;
-    }
-  }
-
-  std::vector<engine::LeaderLine> lines() const {
-    std::vector<engine::LeaderLine> out;
-    out.reserve(by_player_.size());
-    for (const auto& [player, line] : by_player_) out.push_back(line);
-    return out;
-  }
-
- private:
-  std::map<std::int64_t, engine::LeaderLine> by_player_;
-};
+// The value of a live season line, worked out against the year's league so far.
+engine::PlayerValue live_value(const engine::SeasonWar& row, std::int64_t current_year,
+                               const LeagueContexts& contexts, const FieldingLineMap& live_fielding,
+                               const std::unordered_map<std::int64_t, std::string>& positions) {
+  const auto text = positions.find(row.player_id);
+  const engine::Position listed = parse_position_column(
+      text == positions.end() ? std::nullopt : std::optional(text->second), engine::Position::DH);
+  static const std::vector<engine::FieldingLine> kNoFielding;
+  const auto fielding = live_fielding.find(row.player_id);
+  return engine::season_war_value(context_of(contexts, current_year), current_year, row.program_id, listed,
+                                  row.batting, row.pitching,
+                                  fielding == live_fielding.end() ? kNoFielding : fielding->second);
+}
 
 }  // namespace
+
+ProgramConferences load_program_conferences(SQLite::Database& db) {
+  ProgramConferences conference_of;
+  SQLite::Statement programs(db, "SELECT id, conference_id FROM programs");
+  while (programs.executeStep()) {
+    conference_of[column_i64(programs, 0)] = column_optional_i64(programs, 1);
+  }
+  return conference_of;
+}
+
+bool in_scope(const Scope& scope, std::int64_t program_id, const ProgramConferences& conference_of) {
+  switch (scope.kind) {
+    case Scope::Kind::national: return true;
+    case Scope::Kind::program: return program_id == scope.id;
+    case Scope::Kind::conference: {
+      const auto found = conference_of.find(program_id);
+      return found != conference_of.end() && found->second == scope.id;
+    }
+  }
+  return false;
+}
+
+void CareerSums::add(const SeasonLine& s) {
+  auto [it, fresh] = by_player_.try_emplace(s.player_id);
+  engine::LeaderLine& c = it->second;
+  if (fresh) {
+    c.player_id = s.player_id;
+    c.program_id = s.program_id;
+    c.first_season = c.last_season = s.year;
+    c.min_pa = kCareerPa;
+    c.min_outs = kCareerOuts;
+  }
+  add_counts(c.batting, s.batting);
+  add_counts(c.pitching, s.pitching);
+  add_value(c.value, s.value);
+  c.first_season = std::min(c.first_season, s.year);
+  if (s.year >= c.last_season) {
+    c.last_season = s.year;
+    c.program_id = s.program_id;
+  }
+}
+
+void CareerSums::seed(const engine::LeaderLine& career) { by_player_[career.player_id] = career; }
+
+std::vector<engine::LeaderLine> CareerSums::lines() const {
+  std::vector<engine::LeaderLine> out;
+  out.reserve(by_player_.size());
+  for (const auto& [player, line] : by_player_) out.push_back(line);
+  return out;
+}
+
+LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year) {
+  LiveSeason live;
+  if (season_archived(db, current_year)) return live;
+  const Span this_season{Span::Kind::season, current_year};
+  live.games = team_games(db, this_season, current_year);
+
+  const std::vector<engine::SeasonWar> rows = load_season_war(db, current_year, current_year);
+  if (rows.empty()) return live;  // before the first game: nothing to value
+  LeagueContexts contexts;
+  if (auto context = load_league_context(db, current_year, current_year)) contexts.emplace(current_year, *context);
+  const FieldingLineMap live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
+  SQLite::Statement players(db, "SELECT id, position FROM players");
+  const std::unordered_map<std::int64_t, std::string> positions = collect_id_names(players);
+
+  live.lines.reserve(rows.size());
+  for (const engine::SeasonWar& row : rows) {
+    SeasonLine& s = live.lines.emplace_back();
+    s.player_id = row.player_id;
+    s.program_id = row.program_id;
+    s.year = row.year;
+    s.batting = row.batting;
+    s.pitching = row.pitching;
+    s.value = live_value(row, current_year, contexts, live_fielding, positions);
+    if (const engine::LeagueContext* c = context_of(contexts, row.year)) {
+      s.pitching.fip_base = static_cast<double>(s.pitching.outs) * c->fip_constant / 3.0;
+    }
+  }
+  return live;
+}
 
 engine::LeaderLine to_leader_line(const SeasonLine& s, std::uint32_t team_games) {
   const double g = team_games == 0 ? 1.0 : static_cast<double>(team_games);
@@ -159,11 +199,7 @@ engine::Position parse_position_column(const std::optional<std::string>& text,
 
 std::vector<engine::LeaderLine> load_leader_lines(SQLite::Database& db, const Span& span,
                                                   const Scope& scope, std::int64_t current_year) {
-  std::unordered_map<std::int64_t, std::optional<std::int64_t>> conference_of;
-  SQLite::Statement programs(db, "SELECT id, conference_id FROM programs");
-  while (programs.executeStep()) {
-    conference_of[column_i64(programs, 0)] = column_optional_i64(programs, 1);
-  }
+  const ProgramConferences conference_of = load_program_conferences(db);
 
   const TeamGames games = span.kind == Span::Kind::career ? TeamGames{} : team_games(db, span, current_year);
   const LeagueContexts contexts = load_league_totals(db, current_year);
@@ -182,7 +218,7 @@ std::vector<engine::LeaderLine> load_leader_lines(SQLite::Database& db, const Sp
       span.kind == Span::Kind::season ? std::optional(span.year) : std::nullopt;
   const std::vector<engine::SeasonWar> rows = load_season_war(db, year_filter, current_year);
   const bool career = span.kind == Span::Kind::career;
-  Careers careers;
+  CareerSums careers;
   std::vector<engine::LeaderLine> lines;
   if (!career) lines.reserve(rows.size());
   SeasonLine s;
@@ -197,14 +233,7 @@ std::vector<engine::LeaderLine> load_leader_lines(SQLite::Database& db, const Sp
     if (row.value) {
       s.value = *row.value;
     } else if (row.year == current_year) {
-      const auto text = positions.find(row.player_id);
-      const engine::Position listed = parse_position_column(
-          text == positions.end() ? std::nullopt : std::optional(text->second), engine::Position::DH);
-      static const std::vector<engine::FieldingLine> kNoFielding;
-      const auto fielding = live_fielding.find(row.player_id);
-      s.value = engine::season_war_value(
-          context_of(contexts, current_year), current_year, row.program_id, listed, row.batting,
-          row.pitching, fielding == live_fielding.end() ? kNoFielding : fielding->second);
+      s.value = live_value(row, current_year, contexts, live_fielding, positions);
     }
     if (const engine::LeagueContext* c = context_of(contexts, row.year)) {
       s.pitching.fip_base = static_cast<double>(s.pitching.outs) * c->fip_constant / 3.0;

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/history/scope_span.hpp"
@@ -29,6 +32,45 @@ struct SeasonLine {
 
 // Minimums of 2 plate appearances and 3 outs per team game, counting at least one game.
 engine::LeaderLine to_leader_line(const SeasonLine& line, std::uint32_t team_games);
+
+// Each program's current conference, none for a program outside every conference.
+using ProgramConferences = std::unordered_map<std::int64_t, std::optional<std::int64_t>>;
+ProgramConferences load_program_conferences(SQLite::Database& db);
+
+// A conference scope holds the programs now in that conference.
+bool in_scope(const engine::Scope& scope, std::int64_t program_id, const ProgramConferences& conference_of);
+
+struct PairHash {
+  std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const {
+    return std::hash<std::int64_t>()(k.first * 1000003 ^ k.second);
+  }
+};
+// Games per (program, year).
+using TeamGames = std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::uint32_t, PairHash>;
+
+// One career line per player: counts, fip_base and values summed in the order the seasons
+// are added; the first season added sets the program and years, and the latest season
+// (the later added between equal years) the program.
+class CareerSums {
+ public:
+  void add(const SeasonLine& season);
+  // Starts a player's career from sums made earlier, to add later seasons to.
+  void seed(const engine::LeaderLine& career);
+  std::vector<engine::LeaderLine> lines() const;  // by player id
+
+ private:
+  std::map<std::int64_t, engine::LeaderLine> by_player_;
+};
+
+// The live season of `current_year` while it is not closed: its players' lines summed from
+// the box lines in (player, program) order, valued against the year's league so far, with
+// fip_base; and the games each program has played (w + l of its seasons row when the year
+// has season rows already). Nothing once the year is closed.
+struct LiveSeason {
+  std::vector<SeasonLine> lines;
+  TeamGames games;
+};
+LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year);
 
 // The fallback without text; a text that is no position code is a damaged save.
 engine::Position parse_position_column(const std::optional<std::string>& text,

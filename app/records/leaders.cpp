@@ -7,6 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/records/kept_boards.hpp"
 #include "app/records/leader_lines.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"
@@ -81,26 +82,51 @@ json::array serialize_stat_boards(const std::vector<StatBoard>& boards) {
   return out;
 }
 
+// Rows of one ranked board, named; a line whose player or program is gone shows no row.
+StatBoard named_board(const engine::StatDefinition& stat, const std::vector<BoardEntry>& entries, NameCache& names) {
+  StatBoard board{stat.key, stat.title, stat.format, {}};
+  board.rows.reserve(entries.size());
+  for (const BoardEntry& entry : entries) {
+    const engine::LeaderLine& line = *entry.line;
+    const std::optional<Named>& named = names.get(line.player_id, line.program_id);
+    if (!named) continue;
+    board.rows.push_back({entry.rank, line.batting.pa, line.pitching.outs, line.player_id, named->name,
+                          named->position, line.program_id, named->school,
+                          engine::leader_years(line.first_season, line.last_season), entry.value});
+  }
+  return board;
+}
+
 }  // namespace
+
+LeaderGroups compute_leaders_from_scratch(SQLite::Database& db, const engine::Span& span,
+                                          const engine::Scope& scope, std::int64_t current_year,
+                                          const std::optional<StatFilter>& filter) {
+  const std::vector<engine::LeaderLine> lines = load_leader_lines(db, span, scope, current_year);
+  NameCache names(db);
+  LeaderGroups groups;
+  std::vector<BoardEntry> entries;
+  for (const engine::StatDefinition& stat : engine::stat_definitions) {
+    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
+    entries.clear();
+    for (const engine::RankedLine& ranked : engine::rank_stat_board(lines, stat, !filter)) {
+      entries.push_back({&lines[ranked.line], ranked.value, ranked.rank});
+    }
+    (stat.pitching ? groups.pitching : groups.batting).push_back(named_board(stat, entries, names));
+  }
+  return groups;
+}
 
 LeaderGroups compute_leaders(SQLite::Database& db, const engine::Span& span,
                              const engine::Scope& scope, std::int64_t current_year,
                              const std::optional<StatFilter>& filter) {
-  const std::vector<engine::LeaderLine> lines = load_leader_lines(db, span, scope, current_year);
+  const std::optional<KeptBoards> kept = rank_kept_boards(db, span, scope, current_year, filter);
+  if (!kept) return compute_leaders_from_scratch(db, span, scope, current_year, filter);
   NameCache names(db);
   LeaderGroups groups;
-  for (const engine::StatDefinition& stat : engine::stat_definitions) {
-    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
-    StatBoard board{stat.key, stat.title, stat.format, {}};
-    for (const engine::RankedLine& ranked : engine::rank_stat_board(lines, stat, !filter)) {
-      const engine::LeaderLine& line = lines[ranked.line];
-      const std::optional<Named>& named = names.get(line.player_id, line.program_id);
-      if (!named) continue;
-      board.rows.push_back({ranked.rank, line.batting.pa, line.pitching.outs, line.player_id,
-                            named->name, named->position, line.program_id, named->school,
-                            engine::leader_years(line.first_season, line.last_season), ranked.value});
-    }
-    (stat.pitching ? groups.pitching : groups.batting).push_back(std::move(board));
+  for (const RankedBoard& ranked : kept->boards) {
+    const engine::StatDefinition& stat = engine::stat_definitions[ranked.stat];
+    (stat.pitching ? groups.pitching : groups.batting).push_back(named_board(stat, ranked.entries, names));
   }
   return groups;
 }

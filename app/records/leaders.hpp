@@ -52,9 +52,16 @@ struct LeaderGroups {
 
 // Without a filter every board, each cut to ten rows; with one, that board whole. A line
 // whose player or program row is missing keeps its place in the ranking but shows no row.
+// Closed seasons come from the kept lines (app/records/kept_leader_lines.hpp) when they
+// can be trusted, otherwise as compute_leaders_from_scratch reads them.
 LeaderGroups compute_leaders(SQLite::Database& db, const engine::Span& span,
                              const engine::Scope& scope, std::int64_t current_year,
                              const std::optional<StatFilter>& filter);
+
+// The same boards from every line read and ranked anew.
+LeaderGroups compute_leaders_from_scratch(SQLite::Database& db, const engine::Span& span,
+                                          const engine::Scope& scope, std::int64_t current_year,
+                                          const std::optional<StatFilter>& filter);
 
 boost::json::object serialize_leader_groups(const LeaderGroups& groups);
 

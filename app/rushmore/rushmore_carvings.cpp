@@ -1,6 +1,7 @@
 // rushmore_carvings: what the automatic carving of one season added to the three mountains
 // the user follows.
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <boost/json.hpp>
 
 #include "app/rushmore/face_views.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/rushmore/rushmore_faces.hpp"
 #include "app/rushmore/rushmore_views.hpp"
@@ -72,7 +74,8 @@ json::value rushmore_carvings(SQLite::Database& db, std::int64_t year) {
   }
   if (carved.empty()) return json::array{};
 
-  const engine::RushmoreCareers careers = load_rushmore_careers(db);
+  const std::shared_ptr<const KeptRushmore> kept = kept_rushmore(db);
+  const engine::RushmoreCareers& careers = kept->careers;
   FaceQueries queries(db);
   SQLite::Statement faces(db, "SELECT player_id FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2");
   json::array out;

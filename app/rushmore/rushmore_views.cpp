@@ -1,5 +1,6 @@
 #include "app/rushmore/rushmore_views.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include <boost/json.hpp>
 
 #include "app/rushmore/face_views.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/rushmore/rushmore_faces.hpp"
 #include "app/save/columns.hpp"
@@ -75,11 +77,10 @@ json::array mountain_events(SQLite::Database& db, const engine::Scope& scope) {
 }  // namespace
 
 json::value rushmore_mountain(SQLite::Database& db, const engine::Scope& scope) {
-  const engine::RushmoreCareers careers = load_rushmore_careers(db);
-  const std::vector<engine::RushmoreCandidate> candidates =
-      engine::rushmore_candidates_for_scope(careers, latest_season_year(db), scope);
+  const std::shared_ptr<const KeptRushmore> kept = kept_rushmore(db);
+  const std::vector<engine::RushmoreCandidate>& candidates = kept->candidates(scope);
   FaceQueries queries(db);
-  const ScopeSeasons seasons = group_scope_seasons(queries, careers.seasons, scope);
+  const ScopeSeasons seasons = group_scope_seasons(queries, kept->careers.seasons, scope);
   const std::vector<FaceRow> rows = mountain_rows(db, scope);
 
   json::array faces;
@@ -107,11 +108,10 @@ json::value rushmore_mountain(SQLite::Database& db, const engine::Scope& scope) 
 
 json::value rushmore_candidates_view(SQLite::Database& db) {
   const engine::Scope scope{engine::Scope::Kind::program, require_user_program(load_game_row(db))};
-  const engine::RushmoreCareers careers = load_rushmore_careers(db);
-  const std::vector<engine::RushmoreCandidate> candidates =
-      engine::rushmore_candidates_for_scope(careers, latest_season_year(db), scope);
+  const std::shared_ptr<const KeptRushmore> kept = kept_rushmore(db);
+  const std::vector<engine::RushmoreCandidate>& candidates = kept->candidates(scope);
   FaceQueries queries(db);
-  const ScopeSeasons seasons = group_scope_seasons(queries, careers.seasons, scope);
+  const ScopeSeasons seasons = group_scope_seasons(queries, kept->careers.seasons, scope);
   json::array out;
   out.reserve(candidates.size());
   for (const engine::RushmoreCandidate& c : candidates) {

@@ -10,8 +10,10 @@
 #include "app/offseason/offseason_steps.hpp"
 #include "app/profile/season_stats_steps.hpp"
 #include "app/promotion/promotion_steps.hpp"
+#include "app/records/kept_leader_lines.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/rivalry/rivalry_steps.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_step.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season/close_season.hpp"
@@ -112,6 +114,12 @@ void advance_phase(SQLite::Database& db) {
     leave(db, row.phase, changed);
     enter(db, changed);
     tx.commit();
+  }
+  // The closed season's boards and mountains are ranked once here, not by the first screen
+  // that shows them.
+  if (changed.phase == Phase::postseason_wrap) {
+    warm_kept_leader_lines(db, changed.year);
+    kept_rushmore(db);
   }
   // Outside the change: both only create what the new year lacks, and opening the save
   // makes them again should they fail here.

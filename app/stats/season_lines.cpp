@@ -1,6 +1,11 @@
 #include "app/stats/season_lines.hpp"
 
+#include <sqlite3.h>
+
+#include <functional>
+#include <limits>
 #include <map>
+#include <string>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -30,6 +35,63 @@ constexpr const char* kLivePitching =
     "SUM(l.decision IS 'L'), SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), "
     "SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def) FROM pitching_lines l "
     "JOIN games g ON g.id = l.game_id WHERE g.year = ?1 GROUP BY l.player_id, l.program_id";
+
+// Every stored season is read through SQLite's C interface: the wrapper's object per column
+// read costs more than SQLite's own work, 36 columns a row. Values are read as strictly, and
+// failures worded, as column_i64 and season_columns::u32 do.
+class StoredRows {
+ public:
+  StoredRows(SQLite::Database& db, const std::string& sql) : db_(db.getHandle()) {
+    check(sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr));
+  }
+  ~StoredRows() { sqlite3_finalize(stmt_); }
+  StoredRows(const StoredRows&) = delete;
+  StoredRows& operator=(const StoredRows&) = delete;
+
+  void bind(int index, std::int64_t value) { check(sqlite3_bind_int64(stmt_, index, value)); }
+  bool step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) check(rc);
+    return false;
+  }
+  std::optional<std::int64_t> optional_i64(int index) {
+    const int type = sqlite3_column_type(stmt_, index);
+    if (type == SQLITE_NULL) return std::nullopt;
+    if (type != SQLITE_INTEGER) wrong_type(type, index);
+    return sqlite3_column_int64(stmt_, index);
+  }
+  std::int64_t i64(int index) {
+    const int type = sqlite3_column_type(stmt_, index);
+    if (type != SQLITE_INTEGER) wrong_type(type, index);
+    return sqlite3_column_int64(stmt_, index);
+  }
+  std::uint32_t u32(int index) { return narrow(i64(index), index); }
+  std::uint32_t u32_or_zero(int index) {
+    const std::optional<std::int64_t> v = optional_i64(index);
+    return v ? narrow(*v, index) : 0;
+  }
+
+ private:
+  void check(int rc) {
+    if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
+  }
+  [[noreturn]] void wrong_type(int type, int index) {
+    const char* names[] = {"", "Integer", "Real", "Text", "Blob", "Null"};
+    throw SQLite::Exception(std::string("Invalid column type ") + names[type] + " at index: " +
+                            std::to_string(index) + ", name: " + sqlite3_column_name(stmt_, index));
+  }
+  static std::uint32_t narrow(std::int64_t v, int index) {
+    if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
+      throw SQLite::Exception("Integral value out of range at index " + std::to_string(index) + ": " +
+                              std::to_string(v));
+    }
+    return static_cast<std::uint32_t>(v);
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
 
 }  // namespace
 
@@ -61,21 +123,54 @@ std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int f
   return v;
 }
 
+void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> year,
+                            const std::function<void(const engine::SeasonWar&)>& visit) {
+  StoredRows stored(db, year ? std::string(kStoredColumns) + " WHERE year = ?1" : std::string(kStoredColumns));
+  if (year) stored.bind(1, *year);
+  engine::SeasonWar s;
+  while (stored.step()) {
+    s.player_id = stored.i64(0);
+    s.program_id = stored.i64(1);
+    s.year = stored.i64(2);
+    std::uint32_t* batting[] = {&s.batting.g,  &s.batting.pa, &s.batting.ab,  &s.batting.r,
+                                &s.batting.h,  &s.batting.doubles, &s.batting.triples, &s.batting.hr,
+                                &s.batting.rbi, &s.batting.bb, &s.batting.so, &s.batting.hbp,
+                                &s.batting.sb, &s.batting.cs, &s.batting.sf};
+    for (int i = 0; i < 15; ++i) *batting[i] = stored.u32(3 + i);
+    std::uint32_t* pitching[] = {&s.pitching.g,  &s.pitching.gs, &s.pitching.w,  &s.pitching.l,
+                                 &s.pitching.sv, &s.pitching.outs, &s.pitching.h, &s.pitching.r,
+                                 &s.pitching.er, &s.pitching.bb, &s.pitching.so, &s.pitching.hr,
+                                 &s.pitching.hbp};
+    for (int i = 0; i < 13; ++i) *pitching[i] = stored.u32_or_zero(18 + i);
+    s.pitching.def = engine::from_thousandths(stored.optional_i64(31).value_or(0));
+    s.value.reset();
+    if (const std::optional<std::int64_t> war = stored.optional_i64(32)) {
+      engine::PlayerValue v;
+      v.war = engine::from_thousandths(*war);
+      v.fielding_runs = engine::from_thousandths(stored.optional_i64(33).value_or(0));
+      v.arm_runs = engine::from_thousandths(stored.optional_i64(34).value_or(0));
+      v.framing_runs = engine::from_thousandths(stored.optional_i64(35).value_or(0));
+      s.value = v;
+    }
+    visit(s);
+  }
+}
+
+std::size_t count_stored_seasons(SQLite::Database& db) {
+  SQLite::Statement count(db, "SELECT COUNT(*) FROM player_seasons");
+  return count.executeStep() ? static_cast<std::size_t>(column_i64(count, 0)) : 0;
+}
+
+std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std::optional<std::int64_t> year) {
+  std::vector<engine::SeasonWar> out;
+  if (!year) out.reserve(count_stored_seasons(db));
+  for_each_stored_season(db, year, [&](const engine::SeasonWar& s) { out.push_back(s); });
+  return out;
+}
+
 std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::optional<std::int64_t> year,
                                                std::int64_t current_year) {
-  std::vector<engine::SeasonWar> out;
-  SQLite::Statement stored(db, year ? std::string(kStoredColumns) + " WHERE year = ?1"
-                                    : std::string(kStoredColumns));
-  if (year) stored.bind(1, *year);
-  while (stored.executeStep()) {
-    engine::SeasonWar& s = out.emplace_back();
-    s.player_id = column_i64(stored, 0);
-    s.program_id = column_i64(stored, 1);
-    s.year = column_i64(stored, 2);
-    s.batting = read_batting_line(stored, 3);
-    s.pitching = read_pitching_line(stored, 18);
-    s.value = read_stored_war(stored, 32);
-  }
+  std::vector<engine::SeasonWar> out = load_stored_season_war(db, year);
   if ((year && *year != current_year) || season_archived(db, current_year)) return out;
 
   std::map<std::pair<std::int64_t, std::int64_t>, std::pair<engine::BattingLine, engine::PitchingLine>>

@@ -2,7 +2,9 @@
 // every player-season of a year: stored rows of closed years, box-line sums of the live one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,14 @@ engine::BattingLine read_batting_line(SQLite::Statement& row, int first);
 engine::PitchingLine read_pitching_line(SQLite::Statement& row, int first);
 // war, war_fld, war_arm, war_frm in thousandths; none while war is NULL.
 std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int first);
+
+// The stored seasons of `year` (every year when none), in table order: by player, year and
+// program.
+std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std::optional<std::int64_t> year);
+// The same seasons one at a time, for a reader that keeps them in a form of its own.
+void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> year,
+                            const std::function<void(const engine::SeasonWar&)>& visit);
+std::size_t count_stored_seasons(SQLite::Database& db);
 
 // The stored seasons of `year` (every year when none), then, when that takes in the current
 // year and it is not closed yet, its box-line sums per player and program in (player,

@@ -5,22 +5,18 @@
 
 namespace hm::engine {
 
-namespace {
-
-bool qualifies(const LeaderLine& line, const StatDefinition& stat) {
+bool meets_minimum(const LeaderLine& line, const StatDefinition& stat) {
   if (!stat.rate) return true;
   return stat.pitching ? static_cast<double>(line.pitching.outs) >= line.min_outs
                        : static_cast<double>(line.batting.pa) >= line.min_pa;
 }
-
-}  // namespace
 
 std::vector<RankedLine> rank_stat_board(const std::vector<LeaderLine>& lines,
                                         const StatDefinition& stat, bool top_ten) {
   std::vector<RankedLine> board;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const LeaderLine& line = lines[i];
-    if (!qualifies(line, stat)) continue;
+    if (!meets_minimum(line, stat)) continue;
     if (const std::optional<double> v = stat.value_fn(line.batting, line.pitching, line.value)) {
       board.push_back({i, *v, 0});
     }

@@ -33,6 +33,10 @@ struct RankedLine {
 
 inline constexpr std::size_t kLeadersPerBoard = 10;
 
+// A rate statistic takes a line once it reaches its playing-time minimum (equal is
+// enough): outs for pitching, plate appearances for batting. Others take every line.
+bool meets_minimum(const LeaderLine& line, const StatDefinition& stat);
+
 // The qualified lines of `stat` in board order, ranked: best value first (lowest for a
 // lower-is-better stat, in the total order of doubles), then lower player id, then earlier
 // first season. With `top_ten` only the ten best are kept, chosen without sorting the rest.

@@ -47,6 +47,54 @@ TEST_F(WriteWatch, WritesToTheBoxLineTablesMoveTheStampAndOthersDoNot) {
   }
 }
 
+// What closed seasons leave behind moves the history stamp, and so do the few columns read
+// beside it; the writes of a day's games and the other columns of players do not.
+TEST_F(WriteWatch, TheHistoryStampMovesWithClosedSeasonsAndTheColumnsReadBesideThem) {
+  auto history = [&] {
+    const std::optional<WriteStamp> s = history_stamp(*db);
+    EXPECT_TRUE(s.has_value());
+    return s.value_or(WriteStamp{});
+  };
+  const WriteStamp first = history();
+  const char* unwatched[] = {
+      "DELETE FROM batting_lines WHERE 0",
+      "UPDATE games SET home_runs = 1 WHERE 0",
+      "UPDATE players SET first_name = 'Al', national_rank = 1 WHERE 0",
+      "UPDATE programs SET prestige = 1 WHERE 0",
+      "UPDATE game SET phase = 'preseason' WHERE 0",
+  };
+  for (const char* sql : unwatched) db->exec(sql);
+  EXPECT_EQ(history(), first);
+
+  const char* watched[] = {
+      "DELETE FROM player_seasons WHERE 0",
+      "UPDATE player_fielding SET g = 0 WHERE 0",
+      "INSERT INTO seasons SELECT * FROM seasons WHERE 0",
+      "DELETE FROM awards WHERE 0",
+      "DELETE FROM league_years WHERE 0",
+      "UPDATE players SET first_name = 'Al', status = 'departed' WHERE 0",
+      "UPDATE players SET hs_class = 1 WHERE 0",
+      "UPDATE players SET position = 'C' WHERE 0",
+      "INSERT INTO players SELECT * FROM players WHERE 0",
+      "UPDATE programs SET conference_id = NULL WHERE 0",
+      "UPDATE game SET year = year WHERE 0",
+      "CREATE TEMP TABLE scratch (x)",
+  };
+  WriteStamp last = first;
+  for (const char* sql : watched) {
+    SCOPED_TRACE(sql);
+    db->exec(sql);
+    const WriteStamp now = history();
+    EXPECT_NE(now, last);
+    last = now;
+  }
+
+  set_history_stamps(false);
+  EXPECT_FALSE(history_stamp(*db));
+  set_history_stamps(true);
+  EXPECT_EQ(history_stamp(*db), last);
+}
+
 TEST_F(WriteWatch, NoStampInsideATransactionOrWhileAWriteIsPrepared) {
   {
     Transaction tx(*db);

@@ -97,6 +97,39 @@ TEST_F(OpenSaveTest, AMalformedSaveIsRefusedUntouched) {
   EXPECT_EQ(test::read_text(save_file("smashed")), bytes);
 }
 
+// A run that did not end leaves its write-ahead log holding frames: then every page is
+// checked, and a smashed leaf page, which reading the schema and each table's first page
+// does not reach, refuses the file untouched.
+TEST_F(OpenSaveTest, AFileLeftByARunThatDidNotEndHasEveryPageChecked) {
+  create("Crashed");
+  ASSERT_TRUE(run("close_save").ok);
+  std::int64_t leaf = 0;
+  std::int64_t page_size = 0;
+  {
+    auto db = open_save_read_only(save_file("crashed"));
+    leaf = scalar(*db, "SELECT MAX(pageno) FROM dbstat WHERE name = 'players' AND pagetype = 'leaf'");
+    page_size = scalar(*db, "PRAGMA page_size");
+  }
+  ASSERT_GT(leaf, 1);
+  {
+    // A run still writing when it stopped: its log is copied beside the file while open.
+    SQLite::Database writer(save_file("crashed").string(), SQLite::OPEN_READWRITE);
+    writer.exec("PRAGMA user_version = 42");
+    ASSERT_GT(fs::file_size(save_file("crashed").string() + "-wal"), 32u);
+    fs::copy_file(save_file("crashed").string() + "-wal", save_file("left").string() + "-wal");
+    fs::copy_file(save_file("crashed"), save_file("left"));
+  }
+  std::string bytes = test::read_text(save_file("left"));
+  bytes.replace(static_cast<std::size_t>((leaf - 1) * page_size), static_cast<std::size_t>(page_size),
+                static_cast<std::size_t>(page_size), '\x5A');
+  test::write_text(save_file("left"), bytes);
+
+  test::Answer a = run("open_save", open_args("left"));
+  EXPECT_EQ(a.text, "save file is damaged: database disk image is malformed");
+  EXPECT_FALSE(session.open.has_value());
+  EXPECT_EQ(test::read_text(save_file("left")), bytes);
+}
+
 TEST_F(OpenSaveTest, AFifoInPlaceOfASaveIsRefusedUnopened) {
   fs::create_directories(saves());
   test::FifoGuard pipe(save_file("pipe"));

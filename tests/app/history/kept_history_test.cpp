@@ -1,0 +1,87 @@
+// The leader boards, Mount Rushmore and the record book's years kept between commands
+// answer exactly what reading every season anew answers: over a small league played for
+// several seasons (every board, scope and span), and along random walks of reads and
+// writes over two seasons.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <boost/json.hpp>
+
+#include "app/services/data_folder.hpp"
+#include "engine/history/stat_definitions.hpp"
+#include "tests/app/saves/small_universe.hpp"
+#include "tests/support/kept_history_reads.hpp"
+#include "tests/support/kept_reads_walk.hpp"
+#include "tests/support/season_walk.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace hm::test {
+namespace {
+
+namespace json = boost::json;
+
+class KeptHistory : public ::testing::Test {
+ protected:
+  KeptHistory() {
+    app::reset_data_folder_for_tests();
+    app::record_data_folder(dir.path());
+  }
+
+  std::unique_ptr<KeptReadsWalk> walk_of_small_league() {
+    auto walk = std::make_unique<KeptReadsWalk>(dir.path(), small_create_args("Main"), small_create_args("Other"));
+    walk->mismatch = [](const std::string& what) { ADD_FAILURE() << what; };
+    add_kept_history_reads(*walk);
+    return walk;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(KeptHistory, EveryBoardOfSeveralSeasonsMatchesTheFullReading) {
+  const std::unique_ptr<KeptReadsWalk> owned = walk_of_small_league();
+  KeptReadsWalk& walk = *owned;
+  const CommandRunner run = [&](std::string_view name, const std::string& args) { return walk.ok(name, args); };
+  json::value state = walk.state();
+  // Three seasons closed, then a week into the fourth, so the live season is on every board.
+  for (int guard = 0; guard < 60; ++guard) {
+    if (state.at("year").as_int64() == 2030 && state.at("phase").as_string() == "regular_season") break;
+    state = play_phase(run, std::move(state));
+  }
+  ASSERT_EQ(state.at("phase").as_string(), "regular_season");
+  walk.ok("sim", R"({"scope":"week"})");
+
+  std::vector<std::string> spans{span_json("best_seasons"), span_json("career")};
+  for (std::int64_t y = 2027; y <= 2030; ++y) spans.push_back(span_json("season", y));
+  for (const std::string& span : spans) {
+    for (const std::string& scope : small_league_scopes()) {
+      walk.compare("leaders", leaders_args(span, scope));
+      for (const engine::StatDefinition& stat : engine::stat_definitions) {
+        walk.compare("leaderboard", leaderboard_args(span, scope, stat.key, stat.pitching));
+      }
+    }
+  }
+  for (const std::string& scope : small_league_scopes()) walk.compare("rushmore", R"({"scope":)" + scope + "}");
+  walk.compare("rushmore_candidates", "{}");
+  walk.compare("rushmore_carvings", R"({"year":2029})");
+  EXPECT_EQ(walk.stat_years(), (std::vector<std::int64_t>{2030, 2029, 2028, 2027}));
+  EXPECT_EQ(walk.stat_years(), years_from_every_game(*walk.session.open->conn));
+
+  // The boards are not empty: the comparison above compared something.
+  const json::value careers = walk.ok("leaders", leaders_args(span_json("career"), scope_json("national")));
+  EXPECT_EQ(careers.at("batting").as_array()[0].at("rows").as_array().size(), 10u);
+}
+
+TEST_F(KeptHistory, RandomReadsAndWritesOverTwoSeasonsNeverSeeAStaleBoard) {
+  const std::unique_ptr<KeptReadsWalk> owned = walk_of_small_league();
+  KeptReadsWalk& walk = *owned;
+  const std::size_t compared = walk.run(400, 20270101, 2);
+  EXPECT_GT(compared, 100u);
+}
+
+}  // namespace
+}  // namespace hm::test
