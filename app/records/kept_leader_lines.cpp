@@ -7,7 +7,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include "app/game_state/column_values.hpp"
+#include "app/save/column_values.hpp"
 #include "app/records/leader_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/season_lines.hpp"
