@@ -16,7 +16,8 @@ namespace {
 
 struct Watch {
   std::uint64_t id = 0;
-  std::atomic<std::uint64_t> writes{0};
+  std::atomic<std::uint64_t> writes{0};        // to the box-line tables
+  std::atomic<std::uint64_t> world_writes{0};  // to any table but the board's own marks
 };
 
 // Watches by connection handle. A handle whose connection was closed may be given to a new
@@ -32,6 +33,12 @@ bool watched_table(const char* name) {
   return name != nullptr && (std::strcmp(name, "batting_lines") == 0 ||
                              std::strcmp(name, "pitching_lines") == 0 ||
                              std::strcmp(name, "games") == 0);
+}
+
+// The recruit board's stars and scouting reports: read by the board itself, never kept.
+bool board_mark_table(const char* name) {
+  return name != nullptr &&
+         (std::strcmp(name, "recruit_favorites") == 0 || std::strcmp(name, "scouting_reports") == 0);
 }
 
 int authorize(void* user, int action, const char* first, const char*, const char*, const char*) {
@@ -51,9 +58,11 @@ int authorize(void* user, int action, const char* first, const char*, const char
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
       if (watched_table(first)) watch->writes.fetch_add(1, std::memory_order_relaxed);
+      if (!board_mark_table(first)) watch->world_writes.fetch_add(1, std::memory_order_relaxed);
       break;
     default:  // tables, views, triggers and indexes made or dropped, ALTER, ATTACH ...
       watch->writes.fetch_add(1, std::memory_order_relaxed);
+      watch->world_writes.fetch_add(1, std::memory_order_relaxed);
       break;
   }
   return SQLITE_OK;
@@ -88,15 +97,27 @@ bool write_statement_pending(sqlite3* handle) {
 
 }  // namespace
 
-std::optional<WriteStamp> box_lines_stamp(SQLite::Database& db) {
+namespace {
+
+template <class Count>
+std::optional<WriteStamp> stamp_of(SQLite::Database& db, Count count) {
   sqlite3* handle = db.getHandle();
   if (sqlite3_get_autocommit(handle) == 0) return std::nullopt;
   const Watch& watch = watch_of(db);
   if (write_statement_pending(handle)) return std::nullopt;
   SQLite::Statement version(db, "PRAGMA data_version");
   if (!version.executeStep()) return std::nullopt;
-  return WriteStamp{watch.id, watch.writes.load(std::memory_order_relaxed),
-                    version.getColumn(0).getInt64()};
+  return WriteStamp{watch.id, count(watch), version.getColumn(0).getInt64()};
+}
+
+}  // namespace
+
+std::optional<WriteStamp> box_lines_stamp(SQLite::Database& db) {
+  return stamp_of(db, [](const Watch& w) { return w.writes.load(std::memory_order_relaxed); });
+}
+
+std::optional<WriteStamp> save_tables_stamp(SQLite::Database& db) {
+  return stamp_of(db, [](const Watch& w) { return w.world_writes.load(std::memory_order_relaxed); });
 }
 
 }  // namespace hm::app

@@ -28,4 +28,8 @@ struct WriteStamp {
 // that writes is still prepared (it may run again without being prepared anew).
 std::optional<WriteStamp> box_lines_stamp(SQLite::Database& db);
 
+// The same over every table but recruit_favorites and scouting_reports (the recruit board's
+// own marks, which nothing kept is built from).
+std::optional<WriteStamp> save_tables_stamp(SQLite::Database& db);
+
 }  // namespace hm::app
