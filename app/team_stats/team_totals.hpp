@@ -19,4 +19,7 @@ using TeamTotalsMap = std::unordered_map<std::int64_t, engine::TeamTotals>;
 // Every stage counts. A program that only pitched has games 0.
 TeamTotalsMap team_totals(SQLite::Database& db, std::int64_t year);
 
+// The year's sums from its box lines themselves, as the kept sums must always equal.
+TeamTotalsMap box_line_totals(SQLite::Database& db, std::int64_t year);
+
 }  // namespace hm::app
