@@ -145,8 +145,10 @@ json::object build_signing_report(SQLite::Database& db, std::int64_t wave_before
       load_signing_rows(db, row.year, wave_before, "AND c.program_id = ?3 ORDER BY p.national_rank", program);
   std::vector<SigningRow> lost = load_signing_rows(
       db, row.year, wave_before,
-      "AND c.program_id IS NOT ?3 AND EXISTS (SELECT 1 FROM recruit_pitches rp WHERE rp.recruit_id = c.recruit_id "
-      "AND rp.program_id = ?3 AND rp.year = ?1) ORDER BY p.national_rank",
+      // The pitched recruits listed once: as a correlated EXISTS the planner would scan the
+      // year's pitches again for every commitment.
+      "AND c.program_id IS NOT ?3 AND c.recruit_id IN (SELECT rp.recruit_id FROM recruit_pitches rp WHERE "
+      "rp.program_id = ?3 AND rp.year = ?1) ORDER BY p.national_rank",
       program);
   const std::vector<SigningRow> national =
       load_signing_rows(db, row.year, wave_before, "ORDER BY p.national_rank LIMIT ?3", kNationalShown);
