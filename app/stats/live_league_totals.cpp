@@ -33,7 +33,7 @@ constexpr const char* kPitchingTotals =
     "SUM(l.er), SUM(l.hr), SUM(l.bb), SUM(l.hbp), SUM(l.so), SUM(l.def) "
     "FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1";
 
-// The same sums as the box-line triggers keep them (migration 0043), by position text.
+// The same sums as the box-line triggers keep them, by position text.
 constexpr const char* kKeptBatting =
     "SELECT position, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, fo, oaa, fld, rng, arm, frm "
     "FROM league_batting_totals WHERE year = ?1 ORDER BY position";

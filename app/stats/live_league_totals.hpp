@@ -1,5 +1,5 @@
 // The league totals of a season still being played: the sums that the box-line triggers keep
-// (migration 0043), or summed from the box lines themselves.
+//, or summed from the box lines themselves.
 #pragma once
 
 #include <cstdint>

@@ -11,7 +11,7 @@ namespace {
 
 using engine::TeamTotals;
 
-// The live year's sums as the box-line triggers keep them (migration 0043).
+// The live year's sums as the box-line triggers keep them.
 constexpr const char* kKeptSums =
     "SELECT program_id, games, ab, h, doubles, triples, hr, bb, hbp, sf, sb, r, po, a, e, outs, "
     "p_h, p_r, p_er, p_bb, p_so, p_hr FROM team_line_totals WHERE year = ?1";

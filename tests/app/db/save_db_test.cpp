@@ -34,7 +34,8 @@ const std::set<std::string> kAllTables = {
     "conference_invites", "promotions",
     "seasons", "player_seasons", "player_fielding", "awards", "award_finalists", "league_years",
     "season_bests", "rushmore_faces", "rushmore_events", "rivalries", "rivalry_heat",
-    "team_line_totals", "league_batting_totals", "league_pitching_totals",
+    "team_line_totals", "league_batting_totals", "league_pitching_totals", "player_line_totals",
+    "player_position_totals",
 };
 
 std::set<std::string> table_names(SQLite::Database& db) {

@@ -17,7 +17,10 @@
 #include "app/save/game_row.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "app/services/data_folder.hpp"
+#include "app/stats/fielding_lines.hpp"
+#include "app/stats/league_totals.hpp"
 #include "app/stats/live_league_totals.hpp"
+#include "app/stats/season_lines.hpp"
 #include "app/team_stats/team_totals.hpp"
 #include "tests/app/season/league_fixture.hpp"
 #include "tests/support/call.hpp"
@@ -59,6 +62,47 @@ std::string league_text(const engine::LeagueTotals& t) {
     out += " " + std::string(engine::position_code(f.position)) + " " + std::to_string(f.pa) + " " +
            std::to_string(f.outs) + " " + std::to_string(f.oaa) + " " + std::to_string(f.fld) + " " +
            std::to_string(f.rng) + " " + std::to_string(f.arm) + " " + std::to_string(f.frm);
+  }
+  return out;
+}
+
+// The live year's season lines as they were summed from the box lines on every read.
+std::vector<engine::SeasonWar> summed_season_war(SQLite::Database& db, std::int64_t year) {
+  std::map<std::pair<std::int64_t, std::int64_t>, std::pair<engine::BattingLine, engine::PitchingLine>> live;
+  SQLite::Statement batting(db,
+                            "SELECT b.player_id, b.program_id, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), "
+                            "SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), "
+                            "SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.sf) FROM batting_lines b JOIN games g ON "
+                            "g.id = b.game_id WHERE g.year = ?1 GROUP BY b.player_id, b.program_id");
+  batting.bind(1, year);
+  while (batting.executeStep())
+    live[{batting.getColumn(0).getInt64(), batting.getColumn(1).getInt64()}].first = read_batting_line(batting, 2);
+  SQLite::Statement pitching(db,
+                             "SELECT l.player_id, l.program_id, COUNT(*), SUM(l.seq = 0), SUM(l.decision IS 'W'), "
+                             "SUM(l.decision IS 'L'), SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), "
+                             "SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def) FROM "
+                             "pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 GROUP BY "
+                             "l.player_id, l.program_id");
+  pitching.bind(1, year);
+  while (pitching.executeStep())
+    live[{pitching.getColumn(0).getInt64(), pitching.getColumn(1).getInt64()}].second =
+        read_pitching_line(pitching, 2);
+  std::vector<engine::SeasonWar> out;
+  for (const auto& [key, lines] : live) out.push_back({key.first, key.second, year, lines.first, lines.second, {}});
+  return out;
+}
+
+// The live year's fielding of every player, each read from his own box lines.
+FieldingLineMap summed_fielding(SQLite::Database& db, std::int64_t year, const LeagueContexts& contexts) {
+  FieldingLineMap out;
+  SQLite::Statement players(db,
+                            "SELECT DISTINCT b.player_id FROM batting_lines b JOIN games g ON g.id = b.game_id "
+                            "WHERE g.year = ?1 AND b.position != ''");
+  players.bind(1, year);
+  FieldingLinesReader reader(db, ByPlayerYear{}, year);
+  while (players.executeStep()) {
+    for (auto& [player, lines] : reader.load(ByPlayerYear{players.getColumn(0).getInt64(), year}, contexts))
+      out[player] = std::move(lines);
   }
   return out;
 }
@@ -122,6 +166,9 @@ class KeptTotals : public ::testing::Test {
       EXPECT_EQ(rows, scratch.size());
       if (!season_archived_year(year)) {
         EXPECT_EQ(team_texts(team_totals(db(), year)), team_texts(scratch));
+        EXPECT_TRUE(load_season_war(db(), year, year) == summed_season_war(db(), year));
+        const LeagueContexts contexts = load_league_totals(db(), year);
+        EXPECT_TRUE(load_fielding_lines(db(), ByYear{year}, year, contexts) == summed_fielding(db(), year, contexts));
       }
       const engine::LeagueTotals kept_league = live_league_totals(db(), year);
       const engine::LeagueTotals scratch_league = sum_live_league_totals(db(), year);
