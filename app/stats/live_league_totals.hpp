@@ -1,5 +1,5 @@
-// The league totals of a season still being played: the sums that the box-line triggers keep
-//, or summed from the box lines themselves.
+// The league totals of a season still being played: the sums that the box-line triggers keep,
+// or summed from the box lines themselves.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// Every program's season sums of one year: from the box lines while the year is live, from
-// the rolled-up season tables once it has closed, since the next preseason prunes the box
-// lines of every game the user's program did not play.
+// Every program's season sums of one year: from the sums kept of its box lines while the year
+// is live, from the rolled-up season tables once it has closed, since the next preseason prunes
+// the box lines of every game the user's program did not play.
 #pragma once
 
 #include <cstdint>
