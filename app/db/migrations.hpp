@@ -10,7 +10,7 @@ class Database;
 namespace hm::app {
 
 // The schema version of a current save: the number of migrations there are.
-inline constexpr std::int64_t kSchemaVersion = 42;
+inline constexpr std::int64_t kSchemaVersion = 43;
 
 // The migration scripts in order; script n (index n - 1) turns version n - 1 into n.
 // Panics when the embedded files are not exactly 0001_… to 0042_….

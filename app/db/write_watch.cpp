@@ -16,8 +16,9 @@ namespace {
 
 struct Watch {
   std::uint64_t id = 0;
-  std::atomic<std::uint64_t> writes{0};
-  std::atomic<std::uint64_t> history_writes{0};
+  std::atomic<std::uint64_t> writes{0};          // to the box-line tables
+  std::atomic<std::uint64_t> history_writes{0};  // to what closed seasons leave behind
+  std::atomic<std::uint64_t> world_writes{0};    // to any table but the board's own marks
 };
 
 // Watches by connection handle. A handle whose connection was closed may be given to a new
@@ -57,6 +58,17 @@ bool history_write(int action, const char* table, const char* column) {
   return false;
 }
 
+// The recruit board's stars and scouting reports: read by the board itself, never kept.
+bool board_mark_table(const char* name) {
+  return named(name, "recruit_favorites") || named(name, "scouting_reports");
+}
+
+// Triggers set aside and put back around a run change no rows.
+bool trigger_ddl(int action) {
+  return action == SQLITE_CREATE_TRIGGER || action == SQLITE_DROP_TRIGGER ||
+         action == SQLITE_CREATE_TEMP_TRIGGER || action == SQLITE_DROP_TEMP_TRIGGER;
+}
+
 int authorize(void* user, int action, const char* first, const char* second, const char*, const char*) {
   auto* watch = static_cast<Watch*>(user);
   switch (action) {
@@ -75,10 +87,12 @@ int authorize(void* user, int action, const char* first, const char* second, con
     case SQLITE_DELETE:
       if (watched_table(first)) watch->writes.fetch_add(1, std::memory_order_relaxed);
       if (history_write(action, first, second)) watch->history_writes.fetch_add(1, std::memory_order_relaxed);
+      if (!board_mark_table(first)) watch->world_writes.fetch_add(1, std::memory_order_relaxed);
       break;
     default:  // tables, views, triggers and indexes made or dropped, ALTER, ATTACH ...
       watch->writes.fetch_add(1, std::memory_order_relaxed);
-      watch->history_writes.fetch_add(1, std::memory_order_relaxed);
+      if (!trigger_ddl(action)) watch->history_writes.fetch_add(1, std::memory_order_relaxed);
+      watch->world_writes.fetch_add(1, std::memory_order_relaxed);
       break;
   }
   return SQLITE_OK;
@@ -132,5 +146,7 @@ std::optional<WriteStamp> history_stamp(SQLite::Database& db) {
 }
 
 void set_history_stamps(bool on) { history_stamps.store(on); }
+
+std::optional<WriteStamp> save_tables_stamp(SQLite::Database& db) { return stamp_of(db, &Watch::world_writes); }
 
 }  // namespace hm::app

@@ -38,4 +38,8 @@ std::optional<WriteStamp> history_stamp(SQLite::Database& db);
 // while off, history_stamp answers none, so nothing is kept or trusted. On by default.
 void set_history_stamps(bool on);
 
+// The same over every table but recruit_favorites and scouting_reports (the recruit board's
+// own marks, which nothing kept is built from).
+std::optional<WriteStamp> save_tables_stamp(SQLite::Database& db);
+
 }  // namespace hm::app

@@ -81,7 +81,8 @@ void number_class_ranks(std::vector<ClassRankingRow>& rows) {
 json::value class_rankings(CommandCall& call) {
   return with_open_save(call.session, [](OpenSave& save) -> json::value {
     SQLite::Database& db = *save.conn;
-    const engine::RecruitingWorld world = load_recruiting_world(db);
+    const auto kept = kept_recruiting_world(db);
+    const engine::RecruitingWorld& world = *kept;
     const engine::ClassRanks ranks = engine::rank_class(world.seed, world.recruits);
     SQLite::Statement program_conferences(db, "SELECT id, conference_id FROM programs");
     std::vector<IdPair> pairs;

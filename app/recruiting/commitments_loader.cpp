@@ -18,8 +18,13 @@ ReplayedCommitments load_commitments(const engine::RecruitingWorld& world, SQLit
                                      std::optional<std::int64_t> collect_for,
                                      std::optional<std::int64_t> wave) {
   ReplayedCommitments out{engine::initial_commitment_picture(world), {}};
-  const std::int64_t last = wave ? *wave : load_signing_wave(db);
+  replay_commitments(world, db, collect_for, 1, wave ? *wave : load_signing_wave(db), out);
+  return out;
+}
 
+void replay_commitments(const engine::RecruitingWorld& world, SQLite::Database& db,
+                        std::optional<std::int64_t> collect_for, std::int64_t first, std::int64_t last,
+                        ReplayedCommitments& out) {
   SQLite::Statement rows(db, "SELECT wave, program_id, recruit_id FROM commitments WHERE year = ?1 ORDER BY recruit_id");
   rows.bind(1, world.year);
   std::map<std::int64_t, engine::WavePicks> waves;
@@ -27,7 +32,7 @@ ReplayedCommitments load_commitments(const engine::RecruitingWorld& world, SQLit
     waves[column_i64(rows, 0)][column_i64(rows, 1)].push_back(column_i64(rows, 2));
 
   const engine::WavePicks none;
-  for (std::int64_t w = 1; w <= last; ++w) {
+  for (std::int64_t w = first; w <= last; ++w) {
     const auto stored = waves.find(w);
     // Past the stored waves only empty waves remain; once nobody is left they change nothing.
     if (stored == waves.end() && out.picture.preferences.empty() && waves.upper_bound(w) == waves.end()) {
@@ -42,7 +47,6 @@ ReplayedCommitments load_commitments(const engine::RecruitingWorld& world, SQLit
     for (const auto& [recruit, leader] : std::get<engine::WaveOutcome>(outcome).passed)
       if (leader == *collect_for) out.passed_by_program.insert(recruit);
   }
-  return out;
 }
 
 engine::CommitmentPicture load_commitment_picture(const engine::RecruitingWorld& world, SQLite::Database& db) {

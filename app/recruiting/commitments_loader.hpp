@@ -25,6 +25,12 @@ ReplayedCommitments load_commitments(const engine::RecruitingWorld& world, SQLit
                                      std::optional<std::int64_t> collect_for,
                                      std::optional<std::int64_t> wave);
 
+// Goes on replaying `out` through waves `first` to `last`; `out` holds the picture after
+// wave `first` - 1 (with its passes collected for the same program).
+void replay_commitments(const engine::RecruitingWorld& world, SQLite::Database& db,
+                        std::optional<std::int64_t> collect_for, std::int64_t first, std::int64_t last,
+                        ReplayedCommitments& out);
+
 // Replayed up to the save's signing_wave, nothing collected.
 engine::CommitmentPicture load_commitment_picture(const engine::RecruitingWorld& world, SQLite::Database& db);
 

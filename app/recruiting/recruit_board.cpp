@@ -100,7 +100,7 @@ std::unordered_set<std::int64_t> load_scouted_recruits(SQLite::Database& db, std
 }
 
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db) {
-  return build_recruit_board(db, load_recruiting_world(db));
+  return build_recruit_board(db, *kept_recruiting_world(db));
 }
 
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world) {

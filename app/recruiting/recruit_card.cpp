@@ -64,7 +64,8 @@ json::object interest_line(const engine::RecruitingWorld& world, std::size_t rec
 }
 
 json::object build_recruit_card(SQLite::Database& db, std::int64_t recruit_id) {
-  const engine::RecruitingWorld world = load_recruiting_world(db);
+  const auto kept = kept_recruiting_world(db);
+  const engine::RecruitingWorld& world = *kept;
   const std::vector<BoardRow> board = build_recruit_board(db, world);
   const auto row = std::find_if(board.begin(), board.end(), [&](const BoardRow& b) { return b.id == recruit_id; });
   if (row == board.end()) throw AppError::fixed("not a recruit in this class");

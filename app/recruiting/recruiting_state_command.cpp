@@ -98,7 +98,8 @@ json::value recruiting_state(CommandCall& call) {
     json::array recommended;
     std::uint64_t on_board = 0;
     if (week == engine::kSigningWeek) {
-      const engine::RecruitingWorld world = load_recruiting_world(db);
+      const auto kept = kept_recruiting_world(db);
+      const engine::RecruitingWorld& world = *kept;
       const engine::CommitmentPicture picture = load_commitment_picture(world, db);
       engine::PositionTally signees{};
       for (const engine::ClassRecruit& r : world.recruits)

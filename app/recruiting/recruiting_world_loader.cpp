@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/budget/facility_rows.hpp"
+#include "app/db/write_watch.hpp"
 #include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/save/columns.hpp"
@@ -39,6 +42,15 @@ std::int32_t clubhouse_score(const std::vector<engine::FacilityRow>& levels) {
     if (f.kind == engine::FacilityKind::clubhouse) return engine::effective_facility_level(f.level, f.age);
   return 0;
 }
+
+struct KeptWorld {
+  WriteStamp stamp;
+  std::shared_ptr<const engine::RecruitingWorld> world;
+};
+
+// The world of the last call; one save is open at a time, so one entry serves.
+std::mutex kept_mutex;
+std::optional<KeptWorld> kept;
 
 }  // namespace
 
@@ -143,6 +155,20 @@ engine::RecruitingWorld load_recruiting_world(SQLite::Database& db) {
     world.pitch_gains[{column_i64(gains, 0), column_i64(gains, 1)}] = season_columns::i32(gains, 2);
 
   world.interest = engine::baseline_interest(world.recruits, world.programs, world.seed, world.pitch_gains);
+  return world;
+}
+
+std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world(SQLite::Database& db) {
+  const std::optional<WriteStamp> before = save_tables_stamp(db);
+  if (before) {
+    std::lock_guard<std::mutex> lock(kept_mutex);
+    if (kept && kept->stamp == *before) return kept->world;
+  }
+  auto world = std::make_shared<const engine::RecruitingWorld>(load_recruiting_world(db));
+  if (before && save_tables_stamp(db) == before) {
+    std::lock_guard<std::mutex> lock(kept_mutex);
+    kept = KeptWorld{*before, world};
+  }
   return world;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace hm::app {
 // Reads only, in one pass of a handful of queries; any database failure ends it, and a
 // position text that is no position is a damaged save.
 engine::RecruitingWorld load_recruiting_world(SQLite::Database& db);
+
+// load_recruiting_world, or the world kept from an earlier call on this connection while
+// nothing it is built from has been written since (app/db/write_watch.hpp).
+std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world(SQLite::Database& db);
 
 // One row of "SELECT id, school, prestige, lat, lon, state, roster_limit, primary_color,
 // secondary_color FROM programs"; its lists start empty.

@@ -33,11 +33,12 @@ json::value sign_recruits(CommandCall& call) {
   return with_open_save(call.session, [&](OpenSave& save) -> json::value {
     SQLite::Database& db = *save.conn;
     const std::int64_t wave_before = load_signing_wave(db);
-    resolve_signing_wave(db, picks, false);
+    SigningStart start;
+    resolve_signing_wave(db, picks, false, &start);
     check_achievements(save);
     json::object out;
     out["game"] = build_game_state(db, save.id);
-    out["report"] = build_signing_report(db, wave_before);
+    out["report"] = build_signing_report(db, wave_before, &start);
     return out;
   });
 }

@@ -12,6 +12,7 @@
 #include "app/recruiting/commitments_loader.hpp"
 #include "app/recruiting/recruit_board.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
+#include "app/recruiting/signing_waves.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/json_forms.hpp"
@@ -85,11 +86,20 @@ json::array serialize_rows(const std::vector<SigningRow>& rows) {
 
 // Recruits the user pitched this year whose line now has him higher than before the call.
 json::array line_moves(SQLite::Database& db, std::int64_t program, std::int64_t wave_before,
-                       std::vector<SigningRow>& lost) {
-  const engine::RecruitingWorld world = load_recruiting_world(db);
-  const ReplayedCommitments after = load_commitments(world, db, program, std::nullopt);
+                       std::vector<SigningRow>& lost, const SigningStart* start) {
+  std::optional<SigningStart> loaded;
+  if (!start) {
+    engine::RecruitingWorld world = load_recruiting_world(db);
+    ReplayedCommitments before = load_commitments(world, db, program, wave_before);
+    loaded = SigningStart{std::move(world), std::move(before)};
+    start = &*loaded;
+  }
+  const engine::RecruitingWorld& world = start->world;
+  const engine::CommitmentPicture& before = start->before.picture;
+  // The call's waves replayed on from where it started.
+  ReplayedCommitments after = start->before;
+  replay_commitments(world, db, program, wave_before + 1, load_signing_wave(db), after);
   for (SigningRow& r : lost) r.passed = after.passed_by_program.count(r.recruit_id) != 0;
-  const engine::CommitmentPicture before = load_commitments(world, db, std::nullopt, wave_before).picture;
 
   struct Move {
     const engine::ClassRecruit* recruit;
@@ -126,7 +136,7 @@ json::array line_moves(SQLite::Database& db, std::int64_t program, std::int64_t 
 
 }  // namespace
 
-json::object build_signing_report(SQLite::Database& db, std::int64_t wave_before) {
+json::object build_signing_report(SQLite::Database& db, std::int64_t wave_before, const SigningStart* start) {
   const GameRow row = load_game_row(db);
   const std::optional<std::int64_t> program = row.user_program_id;
   const std::int64_t wave_after = load_signing_wave(db);
@@ -135,8 +145,10 @@ json::object build_signing_report(SQLite::Database& db, std::int64_t wave_before
       load_signing_rows(db, row.year, wave_before, "AND c.program_id = ?3 ORDER BY p.national_rank", program);
   std::vector<SigningRow> lost = load_signing_rows(
       db, row.year, wave_before,
-      "AND c.program_id IS NOT ?3 AND EXISTS (SELECT 1 FROM recruit_pitches rp WHERE rp.recruit_id = c.recruit_id "
-      "AND rp.program_id = ?3 AND rp.year = ?1) ORDER BY p.national_rank",
+      // The pitched recruits listed once: as a correlated EXISTS the planner would scan the
+      // year's pitches again for every commitment.
+      "AND c.program_id IS NOT ?3 AND c.recruit_id IN (SELECT rp.recruit_id FROM recruit_pitches rp WHERE "
+      "rp.program_id = ?3 AND rp.year = ?1) ORDER BY p.national_rank",
       program);
   const std::vector<SigningRow> national =
       load_signing_rows(db, row.year, wave_before, "ORDER BY p.national_rank LIMIT ?3", kNationalShown);
@@ -145,7 +157,7 @@ json::object build_signing_report(SQLite::Database& db, std::int64_t wave_before
   count.bind(2, wave_before);
   count.executeStep();
   const std::int64_t national_count = column_i64(count, 0);
-  json::array moves = program ? line_moves(db, *program, wave_before, lost) : json::array();
+  json::array moves = program ? line_moves(db, *program, wave_before, lost, start) : json::array();
 
   json::object report;
   report["first_wave"] = wave_before + 1;

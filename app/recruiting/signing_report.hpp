@@ -12,7 +12,11 @@ class Database;
 
 namespace hm::app {
 
-// Covers the waves after `wave_before` up to the save's signing_wave now.
-boost::json::object build_signing_report(SQLite::Database& db, std::int64_t wave_before);
+struct SigningStart;
+
+// Covers the waves after `wave_before` up to the save's signing_wave now. `start`, when
+// given, is what those waves started from (resolve_signing_wave); else it is loaded.
+boost::json::object build_signing_report(SQLite::Database& db, std::int64_t wave_before,
+                                         const SigningStart* start = nullptr);
 
 }  // namespace hm::app

@@ -42,14 +42,18 @@ std::vector<std::int64_t> checked_user_picks(const std::vector<std::int64_t>& pi
 }  // namespace
 
 void resolve_signing_wave(SQLite::Database& db, const std::optional<std::vector<std::int64_t>>& picks,
-                          bool automatic) {
+                          bool automatic, SigningStart* start) {
   const GameRow row = load_game_row(db);
   if (row.phase != engine::Phase::recruiting || load_recruiting_week(db) != engine::kSigningWeek)
     throw AppError::fixed("signing isn't open");
   if (picks && has_duplicate(*picks)) throw AppError::fixed("that recruit is listed twice");
 
-  const engine::RecruitingWorld world = load_recruiting_world(db);
-  engine::CommitmentPicture picture = load_commitments(world, db, std::nullopt, std::nullopt).picture;
+  engine::RecruitingWorld world = *kept_recruiting_world(db);
+  ReplayedCommitments replayed =
+      load_commitments(world, db, start ? row.user_program_id : std::nullopt, std::nullopt);
+  engine::CommitmentPicture& picture = replayed.picture;
+  std::optional<ReplayedCommitments> before;
+  if (start) before = replayed;
   const engine::ClassIndex index = engine::build_class_index(world);
   std::map<std::int64_t, engine::PositionTally> signees;
   auto count_signee = [&](const engine::Commitment& c) {
@@ -109,6 +113,7 @@ void resolve_signing_wave(SQLite::Database& db, const std::optional<std::vector<
   }
   if (picture.preferences.empty()) close_signing(db, row);
   tx.commit();
+  if (start) *start = SigningStart{std::move(world), std::move(*before)};
 }
 
 }  // namespace hm::app

@@ -15,7 +15,7 @@ WeekPlan open_week_plan(SQLite::Database& db) {
   plan.week = load_recruiting_week(db);
   require_pitching_week(plan.row, plan.week);
   require_user_program(plan.row);
-  plan.world = load_recruiting_world(db);
+  plan.world = *kept_recruiting_world(db);
   const auto user = plan.world.user_index();
   if (!user) throw AppError::fixed("choose a program first");
   plan.user = *user;

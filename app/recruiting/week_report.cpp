@@ -58,7 +58,8 @@ json::object recruiting_week_report(SQLite::Database& db) {
     throw AppError::fixed("no recruiting week to report");
   const std::int32_t week = now - 1;
   require_user_program(row);
-  const engine::RecruitingWorld world = load_recruiting_world(db);
+  const auto kept = kept_recruiting_world(db);
+  const engine::RecruitingWorld& world = *kept;
   const auto user_at = world.user_index();
   if (!user_at) throw AppError::fixed("choose a program first");
   const std::size_t u = *user_at;

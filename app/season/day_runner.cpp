@@ -16,6 +16,7 @@
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season/bulk_store.hpp"
+#include "app/season/run_line_totals.hpp"
 #include "app/season/postseason_run.hpp"
 #include "app/season/roster_topup.hpp"
 #include "app/games/store_game_result.hpp"
@@ -258,6 +259,7 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
   Transaction tx(db);
   RunPageCache cache(db);
   LineIndexes indexes(db, unplayed_games_through(db, row.year, last_day));
+  RunLineTotals totals(db, row.year);
   SQLite::Statement day_games(db, kDayGamesSql);
   SQLite::Statement next_day(db, kNextDaySql);
   const auto users = [&](const DayGame& g) {
@@ -301,6 +303,7 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
     plan = std::move(next);
   }
   const auto finishing = Clock::now();
+  totals.add_run();
   indexes.rebuild();
   tx.commit();
   if (options.times != nullptr) options.times->commit += Clock::now() - finishing;

@@ -20,6 +20,11 @@ constexpr const char* kLiveColumns =
 constexpr const char* kLiveOrder =
     " GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position";
 
+// The whole live year as the box-line triggers keep it, in the same order.
+constexpr const char* kKeptYear =
+    "SELECT position, player_id, ?1, program_id, g, pa, fo, po, a, e, oaa, fld, rng, arm, frm "
+    "FROM player_position_totals WHERE year = ?1 ORDER BY g DESC, position";
+
 struct Queries {
   std::string stored_where;
   std::string live_where;
@@ -108,7 +113,9 @@ FieldingLinesReader::FieldingLinesReader(SQLite::Database& db, const FieldingFil
   stored_ = std::make_unique<SQLite::Statement>(
       db, std::string(kStoredColumns) + q.stored_where + kStoredOrder);
   if (live_open_) {
-    live_ = std::make_unique<SQLite::Statement>(db, std::string(kLiveColumns) + q.live_where + kLiveOrder);
+    live_ = std::holds_alternative<ByYear>(kind)
+                ? std::make_unique<SQLite::Statement>(db, kKeptYear)
+                : std::make_unique<SQLite::Statement>(db, std::string(kLiveColumns) + q.live_where + kLiveOrder);
   }
 }
 

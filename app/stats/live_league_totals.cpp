@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/raw_rows.hpp"
-#include "app/db/write_watch.hpp"
 #include "app/save/stored_texts.hpp"
 #include "app/stats/league_totals.hpp"
 #include "engine/stats/thousandths.hpp"
@@ -35,6 +32,15 @@ constexpr const char* kPitchingTotals =
     "SELECT ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COUNT(*), SUM(l.seq = 0), SUM(l.outs), SUM(l.r), "
     "SUM(l.er), SUM(l.hr), SUM(l.bb), SUM(l.hbp), SUM(l.so), SUM(l.def) "
     "FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1";
+
+// The same sums as the box-line triggers keep them, by position text.
+constexpr const char* kKeptBatting =
+    "SELECT position, pa, ab, h, doubles, triples, hr, bb, hbp, sb, cs, fo, oaa, fld, rng, arm, frm "
+    "FROM league_batting_totals WHERE year = ?1 ORDER BY position";
+constexpr const char* kKeptPitching =
+    "SELECT ?1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, COALESCE(SUM(lines), 0), SUM(starts), SUM(outs), "
+    "SUM(r), SUM(er), SUM(hr), SUM(bb), SUM(hbp), SUM(so), SUM(def) FROM league_pitching_totals "
+    "WHERE year = ?1";
 
 struct PositionSums {
   std::string text;
@@ -68,16 +74,6 @@ engine::Fielding to_fielding(const PositionSums& p) {
   f.frm = engine::from_thousandths(p.sums[6]);
   return f;
 }
-
-struct Kept {
-  WriteStamp stamp;
-  std::int64_t year = 0;
-  engine::LeagueTotals totals;
-};
-
-// The sums of the last call; one save is open at a time, so one entry serves.
-std::mutex kept_mutex;
-std::optional<Kept> kept;
 
 }  // namespace
 
@@ -113,17 +109,27 @@ engine::LeagueTotals sum_live_league_totals(SQLite::Database& db, std::int64_t y
 }
 
 engine::LeagueTotals live_league_totals(SQLite::Database& db, std::int64_t year) {
-  const std::optional<WriteStamp> before = box_lines_stamp(db);
-  if (before) {
-    std::lock_guard<std::mutex> lock(kept_mutex);
-    if (kept && kept->stamp == *before && kept->year == year) return kept->totals;
+  std::array<std::int64_t, kBattingCounts> batting{};
+  std::vector<PositionSums> positions;
+  RawRows rows(db, kKeptBatting);
+  rows.bind(1, year);
+  while (rows.step()) {
+    for (int i = 0; i < kBattingCounts; ++i) batting[static_cast<std::size_t>(i)] += rows.i64(1 + i);
+    const std::string_view position = rows.text(0);
+    if (position.empty()) continue;
+    PositionSums& p = positions.emplace_back(PositionSums{std::string(position), {}});
+    p.sums[0] = rows.i64(1);
+    for (int i = 1; i < kFieldingSums; ++i) p.sums[static_cast<std::size_t>(i)] = rows.i64(kFirstFielding - 1 + i);
   }
-  engine::LeagueTotals totals = sum_live_league_totals(db, year);
-  if (before && box_lines_stamp(db) == before) {
-    std::lock_guard<std::mutex> lock(kept_mutex);
-    kept = Kept{*before, year, totals};
-  }
-  return totals;
+
+  engine::LeagueTotals out;
+  out.batting = to_batting(batting);
+  YearTotals pitching;
+  SQLite::Statement query(db, kKeptPitching);
+  add_totals_rows(query, year, pitching);
+  out.pitching = pitching[year].pitching;
+  for (const PositionSums& p : positions) out.fielding.push_back(to_fielding(p));
+  return out;
 }
 
 }  // namespace hm::app

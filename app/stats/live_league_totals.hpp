@@ -1,7 +1,5 @@
-// The league totals of a season still being played, summed from its box lines. The sums of
-// the last call are kept for the next one while the box lines cannot have changed, so the
-// views that value every player of a team (the game view on every step, the lineup view)
-// do not sum the whole season again each time.
+// The league totals of a season still being played: the sums that the box-line triggers keep,
+// or summed from the box lines themselves.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +17,7 @@ namespace hm::app {
 // code text. An unknown position text is the damaged-save error.
 engine::LeagueTotals sum_live_league_totals(SQLite::Database& db, std::int64_t year);
 
-// sum_live_league_totals, or the same sums kept from an earlier call on this connection
-// while its box-line stamp (app/db/write_watch.hpp) is unchanged.
+// The same totals as sum_live_league_totals, read from the kept sums.
 engine::LeagueTotals live_league_totals(SQLite::Database& db, std::int64_t year);
 
 }  // namespace hm::app

@@ -24,17 +24,12 @@ constexpr const char* kStoredColumns =
     "hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, "
     "p_hbp, p_def, war, war_fld, war_arm, war_frm FROM player_seasons";
 
-constexpr const char* kLiveBatting =
-    "SELECT b.player_id, b.program_id, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.r), SUM(b.h), "
-    "SUM(b.doubles), SUM(b.triples), SUM(b.hr), SUM(b.rbi), SUM(b.bb), SUM(b.so), SUM(b.hbp), "
-    "SUM(b.sb), SUM(b.cs), SUM(b.sf) FROM batting_lines b JOIN games g ON g.id = b.game_id "
-    "WHERE g.year = ?1 GROUP BY b.player_id, b.program_id";
-
-constexpr const char* kLivePitching =
-    "SELECT l.player_id, l.program_id, COUNT(*), SUM(l.seq = 0), SUM(l.decision IS 'W'), "
-    "SUM(l.decision IS 'L'), SUM(l.decision IS 'S'), SUM(l.outs), SUM(l.h), SUM(l.r), "
-    "SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def) FROM pitching_lines l "
-    "JOIN games g ON g.id = l.game_id WHERE g.year = ?1 GROUP BY l.player_id, l.program_id";
+// The live year's lines by player and program, as the box-line triggers keep them:
+// batting counts from column 2, pitching from column 17.
+constexpr const char* kLiveLines =
+    "SELECT player_id, program_id, b_g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, "
+    "sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def "
+    "FROM player_line_totals WHERE year = ?1 ORDER BY player_id, program_id";
 
 // Every stored season is read through SQLite's C interface: the wrapper's object per column
 // read costs more than SQLite's own work, 36 columns a row. Values are read as strictly, and
@@ -173,20 +168,11 @@ std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::option
   std::vector<engine::SeasonWar> out = load_stored_season_war(db, year);
   if ((year && *year != current_year) || season_archived(db, current_year)) return out;
 
-  std::map<std::pair<std::int64_t, std::int64_t>, std::pair<engine::BattingLine, engine::PitchingLine>>
-      live;
-  SQLite::Statement batting(db, kLiveBatting);
-  batting.bind(1, current_year);
-  while (batting.executeStep()) {
-    live[{column_i64(batting, 0), column_i64(batting, 1)}].first = read_batting_line(batting, 2);
-  }
-  SQLite::Statement pitching(db, kLivePitching);
-  pitching.bind(1, current_year);
-  while (pitching.executeStep()) {
-    live[{column_i64(pitching, 0), column_i64(pitching, 1)}].second = read_pitching_line(pitching, 2);
-  }
-  for (const auto& [key, lines] : live) {
-    out.push_back({key.first, key.second, current_year, lines.first, lines.second, std::nullopt});
+  SQLite::Statement live(db, kLiveLines);
+  live.bind(1, current_year);
+  while (live.executeStep()) {
+    out.push_back({column_i64(live, 0), column_i64(live, 1), current_year, read_batting_line(live, 2),
+                   read_pitching_line(live, 17), std::nullopt});
   }
   return out;
 }

@@ -11,6 +11,11 @@ namespace {
 
 using engine::TeamTotals;
 
+// The live year's sums as the box-line triggers keep them.
+constexpr const char* kKeptSums =
+    "SELECT program_id, games, ab, h, doubles, triples, hr, bb, hbp, sf, sb, r, po, a, e, outs, "
+    "p_h, p_r, p_er, p_bb, p_so, p_hr FROM team_line_totals WHERE year = ?1";
+
 constexpr const char* kBattingSums =
     "SELECT b.program_id, COUNT(DISTINCT b.game_id), SUM(b.ab), SUM(b.h), SUM(b.doubles), "
     "SUM(b.triples), SUM(b.hr), SUM(b.bb), SUM(b.hbp), SUM(b.sf), SUM(b.sb), SUM(b.r), "
@@ -79,6 +84,21 @@ TeamTotalsMap closed_year_totals(SQLite::Database& db, std::int64_t year) {
   return out;
 }
 
+TeamTotalsMap kept_line_totals(SQLite::Database& db, std::int64_t year) {
+  TeamTotalsMap out;
+  each_program(db, kKeptSums, year, out, [](TeamTotals& t, SQLite::Statement& q) {
+    t.games = column_f64(q, 1);
+    add_batting(t, q, 2);
+    t.po = column_f64(q, 12);
+    t.a = column_f64(q, 13);
+    t.e = column_f64(q, 14);
+    add_pitching(t, q, 15);
+  });
+  return out;
+}
+
+}  // namespace
+
 TeamTotalsMap box_line_totals(SQLite::Database& db, std::int64_t year) {
   TeamTotalsMap out;
   each_program(db, kBattingSums, year, out, [](TeamTotals& t, SQLite::Statement& q) {
@@ -93,10 +113,8 @@ TeamTotalsMap box_line_totals(SQLite::Database& db, std::int64_t year) {
   return out;
 }
 
-}  // namespace
-
 TeamTotalsMap team_totals(SQLite::Database& db, std::int64_t year) {
-  return season_archived(db, year) ? closed_year_totals(db, year) : box_line_totals(db, year);
+  return season_archived(db, year) ? closed_year_totals(db, year) : kept_line_totals(db, year);
 }
 
 }  // namespace hm::app

@@ -19,7 +19,7 @@ void bind_optional(SQLite::Statement& st, int index, std::optional<std::int64_t>
 }  // namespace
 
 AchievementSave::AchievementSave(std::int64_t programs)
-    : open_{"fixture", memory_save_at_version(42), {}}, programs_(programs) {
+    : open_{"fixture", memory_save_at_version(43), {}}, programs_(programs) {
   insert_minimal_world(db(), kYear);
   SQLite::Statement p(
       db(),

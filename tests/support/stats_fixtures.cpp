@@ -7,7 +7,7 @@
 namespace hm::test {
 
 std::unique_ptr<SQLite::Database> stats_save(std::int64_t year) {
-  auto db = memory_save_at_version(42);
+  auto db = memory_save_at_version(43);
   SQLite::Statement game(*db,
                          "INSERT INTO game (id, name, seed, created_at, year, phase) "
                          "VALUES (1, 'Stats', 7, '2027-01-01 00:00:00', ?1, 'regular_season')");

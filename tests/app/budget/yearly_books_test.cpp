@@ -123,7 +123,7 @@ TEST_F(YearlyBooks, AFirstGrantAndAnEmptyWorld) {
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM programs WHERE university_grant IS NULL OR university_grant % 1000 <> 0"), 0);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM programs WHERE reserves < 0"), 0);
 
-  auto empty = memory_save_at_version(42);
+  auto empty = memory_save_at_version(43);
   empty->exec("INSERT INTO game (id, name, seed, created_at, year, phase) VALUES (1, 'E', 1, '', 2027, 'program_investment')");
   app::open_program_books(*empty, app::load_game_row(*empty));
   EXPECT_EQ(empty->execAndGet("SELECT COUNT(*) FROM budgets").getInt64(), 0);

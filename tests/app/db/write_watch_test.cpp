@@ -20,7 +20,7 @@ class WriteWatch : public ::testing::Test {
     EXPECT_TRUE(s.has_value());
     return s.value_or(WriteStamp{});
   }
-  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(42);
+  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(43);
 };
 
 TEST_F(WriteWatch, WritesToTheBoxLineTablesMoveTheStampAndOthersDoNot) {
@@ -110,7 +110,7 @@ TEST_F(WriteWatch, NoStampInsideATransactionOrWhileAWriteIsPrepared) {
 TEST(WriteWatchConnections, EachConnectionHasItsOwnWatchAndSeesTheOthersCommits) {
   test::TempDir dir;
   const auto file = dir.path() / "watch.sqlite";
-  { test::insert_minimal_world(*test::save_at_version(file, 42), 2027); }
+  { test::insert_minimal_world(*test::save_at_version(file, 43), 2027); }
   auto a = open_save_db(file);
   auto b = open_save_db(file);
   const WriteStamp before = box_lines_stamp(*a).value();

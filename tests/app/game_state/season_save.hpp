@@ -20,7 +20,7 @@ class SeasonSave {
   static constexpr std::int64_t kYear = 2027;
   static constexpr std::int64_t kPrograms = 8;
 
-  SeasonSave() : db_(memory_save_at_version(42)) {
+  SeasonSave() : db_(memory_save_at_version(43)) {
     insert_minimal_world(*db_, kYear);
     SQLite::Statement p(*db_,
                         "INSERT INTO programs (id, conference_id, school, nickname, city, state, "

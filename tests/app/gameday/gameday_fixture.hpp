@@ -21,7 +21,7 @@ namespace hm::test {
 class GameDayLeague : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto owned = memory_save_at_version(42);
+    auto owned = memory_save_at_version(43);
     LeagueShape shape;
     shape.conference_sizes = {4, 4};
     build_league(*owned, shape);

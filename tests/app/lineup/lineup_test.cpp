@@ -66,7 +66,7 @@ class Lineup : public ::testing::Test {
     return c;
   }
 
-  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(42);
+  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(43);
 };
 
 TEST_F(Lineup, RosterSplitsHittersAndPitchersWithRatingsInPoints) {

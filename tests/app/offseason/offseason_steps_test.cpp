@@ -13,7 +13,7 @@ namespace {
 class OffseasonSteps : public ::testing::Test {
  protected:
   void SetUp() override {
-    db = test::memory_save_at_version(42);
+    db = test::memory_save_at_version(43);
     test::build_league(*db, {});
   }
 

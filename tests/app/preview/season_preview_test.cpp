@@ -51,7 +51,7 @@ TEST(PreviewLineTexts, BattingAndPitchingLines) {
 class SeasonPreviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto db = test::memory_save_at_version(42);
+    auto db = test::memory_save_at_version(43);
     test::build_league(*db, test::LeagueShape{});
     conn = db.get();
     freeze_preseason_rankings(*conn);

@@ -27,7 +27,7 @@ namespace json = boost::json;
 class OddsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto db = test::memory_save_at_version(42);
+    auto db = test::memory_save_at_version(43);
     test::build_league(*db, test::LeagueShape{});
     conn = db.get();
     session.open.emplace(OpenSave{"odds", std::move(db), {}});

@@ -38,7 +38,7 @@ struct YearStats {
 class ClosedYear : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto owned = test::memory_save_at_version(42);
+    auto owned = test::memory_save_at_version(43);
     test::build_league(*owned, {});
     owned->exec("UPDATE game SET user_program_id = 1");
     db = owned.get();

@@ -23,7 +23,7 @@ namespace {
 class PromotionClose : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto owned = memory_save_at_version(42);
+    auto owned = memory_save_at_version(43);
     db = owned.get();
     LeagueShape shape;
     shape.conference_sizes = {4, 4, 3};

@@ -8,7 +8,7 @@ namespace hm::app {
 namespace {
 
 TEST(TierLadder, TieredConferencesTopFirstAndTheirRungs) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::LeagueShape shape;
   shape.conference_sizes = {2, 2, 2, 2, 2};
   shape.roster_size = 0;

@@ -20,7 +20,7 @@ std::int64_t scalar(SQLite::Database& db, const std::string& sql) {
 
 // Six full rosters whose every fourth player is a library freshman, with staffs.
 std::unique_ptr<SQLite::Database> world() {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::LeagueShape shape;
   shape.conference_sizes = {3, 3};
   shape.seed = 21;

@@ -51,7 +51,7 @@ TEST_F(RecruitClass, TheSameSeedGivesTheSameClass) {
     while (st.executeStep()) rows.push_back(st.getColumn(0).getString());
     return rows;
   };
-  auto other = test::memory_save_at_version(42);
+  auto other = test::memory_save_at_version(43);
   test::build_league(*other, shape);
   generate_recruit_class(*other, shape.seed, kYear);
   EXPECT_EQ(class_of(*db), class_of(*other));

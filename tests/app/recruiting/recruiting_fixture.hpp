@@ -44,7 +44,7 @@ struct RecruitingFixture : ::testing::Test {
   void SetUp() override {
     app::reset_data_folder_for_tests();
     app::record_data_folder(data.path());
-    auto conn = memory_save_at_version(42);
+    auto conn = memory_save_at_version(43);
     const std::int64_t programs = build_league(*conn, shape);
     SQLite::Statement coach(*conn,
                             "INSERT INTO coaches (program_id, first_name, last_name, role, recruiting, scouting) "

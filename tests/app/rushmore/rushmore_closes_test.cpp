@@ -33,7 +33,7 @@ class RushmoreCloses : public ::testing::Test {
   void SetUp() override {
     reset_data_folder_for_tests();
     record_data_folder(dir.path());
-    auto owned = test::memory_save_at_version(42);
+    auto owned = test::memory_save_at_version(43);
     test::build_league(*owned, {});
     owned->exec("UPDATE game SET user_program_id = 1");
     // Four classes, so that careers end in each year.

@@ -12,7 +12,7 @@ namespace hm::app {
 namespace {
 
 std::unique_ptr<SQLite::Database> fixture_save() {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::insert_minimal_world(*db, 2031);
   return db;
 }
@@ -70,7 +70,7 @@ TEST(GameRow, UnknownPhaseIsADamagedSave) {
 }
 
 TEST(GameRow, MissingRowOrBadColumnIsADatabaseError) {
-  auto empty = test::memory_save_at_version(42);
+  auto empty = test::memory_save_at_version(43);
   EXPECT_EQ(error_of(*empty), "database error: Query returned no rows");
 
   auto bad = fixture_save();

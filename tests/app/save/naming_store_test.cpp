@@ -17,7 +17,7 @@ using engine::Naming;
 using engine::real_naming;
 
 std::unique_ptr<SQLite::Database> save_with(const char* naming, const char* universe) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::insert_minimal_world(*db, 2027);
   SQLite::Statement set(*db, "UPDATE game SET naming = ?1, universe = ?2");
   if (naming != nullptr) set.bind(1, naming);
@@ -85,7 +85,7 @@ TEST(LoadNaming, UnreadableNamingIsADamagedSave) {
 }
 
 TEST(LoadNaming, MissingRowIsADatabaseError) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   try {
     load_naming(*db);
     FAIL() << "loaded";

@@ -71,7 +71,7 @@ TEST_F(Rows, IdNamesLaterRowsReplaceEarlierOnes) {
 }
 
 TEST(ReadRatings, RoundsTenthsAndReadsOnlyThePositionsSet) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::insert_minimal_world(*db, 2027);
   db->exec(
       "INSERT INTO players (id, program_id, status, first_name, last_name, position, bats, "

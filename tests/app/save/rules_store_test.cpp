@@ -26,7 +26,7 @@ constexpr const char* kDefaultsText =
     R"("coach_firing":true,"conference_invites":true,"promotion":0})";
 
 std::unique_ptr<SQLite::Database> save_with_rules(const char* rules_sql) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::insert_minimal_world(*db, 2027);
   db->exec(std::string("UPDATE game SET rules = ") + rules_sql + " WHERE id = 1");
   return db;
@@ -75,7 +75,7 @@ TEST(LoadRules, DamagedTextIsADamagedSaveWithNoFallback) {
 }
 
 TEST(LoadRules, MissingRowAndUnreadableColumnAreDatabaseErrors) {
-  auto empty = test::memory_save_at_version(42);
+  auto empty = test::memory_save_at_version(43);
   EXPECT_EQ(load_error(*empty), "database error: Query returned no rows");
   EXPECT_EQ(load_error(*save_with_rules("CAST(X'7BFF7D' AS TEXT)")),
             "database error: Invalid UTF-8 text at index: 0, name: rules");

@@ -15,7 +15,7 @@ using test::scalar;
 // A current save in 2027 (seed 7) with programs 1 to 3 and a head coach each (coach id =
 // program id).
 std::unique_ptr<SQLite::Database> save_with_head_coaches() {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::insert_minimal_world(*db, 2027);
   db->exec("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
            "roster_limit, primary_color, secondary_color) VALUES "
@@ -74,7 +74,7 @@ TEST(BackfillOnOpen, ASecondRunChangesNothing) {
 }
 
 TEST(BackfillOnOpen, ASaveWithoutProgramsGetsTheDefaultWorldOfItsOwnSeedAndYear) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   db->exec("INSERT INTO game (id, name, seed, created_at, year, phase) "
            "VALUES (1, 'Empty', 99, '2031-01-01 00:00:00', 2031, 'preseason')");
   backfill_on_open(*db);
@@ -88,7 +88,7 @@ TEST(BackfillOnOpen, ASaveWithoutProgramsGetsTheDefaultWorldOfItsOwnSeedAndYear)
 }
 
 TEST(BackfillOnOpen, AMissingGameRowIsADatabaseError) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   db->exec("INSERT INTO conferences (id, name, abbrev) VALUES (1, 'C', 'C')");
   db->exec("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, "
            "roster_limit) VALUES (1, 1, 'S', 'N', 'X', 'IA', 0, 0, 50, 34)");

@@ -23,7 +23,7 @@ using test::count;
 class Advance : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto owned = test::memory_save_at_version(42);
+    auto owned = test::memory_save_at_version(43);
     test::LeagueShape shape;
     shape.conference_sizes = {4, 4};
     shape.roster_size = 0;

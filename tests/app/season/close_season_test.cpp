@@ -56,7 +56,7 @@ SeasonRow season_row(SQLite::Database& db, std::int64_t program) {
 }
 
 TEST(CloseSeason, OneRowPerProgramWithRanksFinishesAndNewPrestige) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::LeagueShape shape;
   shape.conference_sizes = {4, 4};
   shape.roster_size = 0;
@@ -102,7 +102,7 @@ TEST(CloseSeason, OneRowPerProgramWithRanksFinishesAndNewPrestige) {
 }
 
 TEST(CloseSeason, ASingleProgramWithAGameHasTheTopStanding) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::LeagueShape shape;
   shape.conference_sizes = {1};
   shape.roster_size = 0;

@@ -13,7 +13,7 @@ namespace {
 using test::count;
 
 std::unique_ptr<SQLite::Database> league(std::int64_t seed = 7) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::LeagueShape shape;
   shape.conference_sizes = {4, 4};
   shape.roster_size = 0;
@@ -68,7 +68,7 @@ TEST(EnsureRegularSeason, TheSameSeedGivesTheSameSchedule) {
 }
 
 TEST(EnsureRegularSeason, AWorldWithoutProgramsGetsNoGames) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   db->exec("INSERT INTO game (id, name, seed, created_at, year, phase) VALUES (1, 'x', 1, 'now', 2027, 'preseason')");
   ensure_regular_season(*db);
   ensure_regular_season(*db);

@@ -78,7 +78,7 @@ class Postseason {
     return st.getColumn(0).getInt();
   }
 
-  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(42);
+  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(43);
   std::int64_t programs = 0;
 };
 

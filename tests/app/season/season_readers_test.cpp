@@ -40,7 +40,7 @@ class SeasonReaders : public ::testing::Test {
     return db->getLastInsertRowid();
   }
 
-  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(42);
+  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(43);
 };
 
 TEST_F(SeasonReaders, ProgramScheduleIsSeenFromTheProgramsSide) {

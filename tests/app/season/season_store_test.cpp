@@ -23,7 +23,7 @@ constexpr std::int32_t kWholeSeason = std::numeric_limits<std::int32_t>::max();
 
 // Forty programs: a season of more than a thousand games, long enough for the index rebuild.
 std::unique_ptr<SQLite::Database> season_save() {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::LeagueShape shape;
   shape.conference_sizes = {8, 8, 8, 8, 8};
   shape.rules.field = 16;
@@ -80,7 +80,7 @@ TEST(SeasonStore, ASeasonPlayedAheadEqualsOnePlayedDayAfterDay) {
 }
 
 TEST(SeasonStore, OnlyALongRunDropsTheLineIndexesAndARollbackKeepsThem) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   const std::vector<std::string> schema = line_indexes(*db);
   {
     Transaction tx(*db);

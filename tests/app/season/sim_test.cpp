@@ -25,7 +25,7 @@ class Sim : public ::testing::Test {
   void SetUp() override { open(); }
 
   void open() {
-    auto owned = test::memory_save_at_version(42);
+    auto owned = test::memory_save_at_version(43);
     test::LeagueShape shape;
     shape.conference_sizes = {4, 4};
     test::build_league(*owned, shape);

@@ -72,7 +72,7 @@ class StoreGameResult : public ::testing::Test {
     return r;
   }
 
-  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(42);
+  std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(43);
 };
 
 TEST_F(StoreGameResult, WritesResultLineScoreAndBoxLinesOfBothSides) {

@@ -19,7 +19,7 @@ namespace json = boost::json;
 class Swaps : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto db = test::memory_save_at_version(42);
+    auto db = test::memory_save_at_version(43);
     test::LeagueShape shape;
     shape.conference_sizes = {4, 4};
     shape.roster_size = 0;

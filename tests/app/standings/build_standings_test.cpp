@@ -22,7 +22,7 @@ class Standings : public ::testing::Test {
   void SetUp() override { build({5, 3}); }
 
   void build(std::vector<int> sizes) {
-    db_ = test::memory_save_at_version(42);
+    db_ = test::memory_save_at_version(43);
     shape_.conference_sizes = std::move(sizes);
     shape_.roster_size = 0;
     test::build_league(*db_, shape_);

@@ -36,7 +36,7 @@ TEST(ToTenths, RoundsHalvesAwayFromZeroAndClampsTheEnds) {
 class PreseasonPoll : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_ = test::memory_save_at_version(42);
+    db_ = test::memory_save_at_version(43);
     test::build_league(*db_, shape_);
   }
   std::vector<std::int64_t> poll_order(std::int64_t year = 2027) {

@@ -47,7 +47,7 @@ TEST(ProgramRankMap, RanksOneToNByRpiWithLowerIdOnEqualValues) {
 class ConferenceOrder : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_ = test::memory_save_at_version(42);
+    db_ = test::memory_save_at_version(43);
     shape_.conference_sizes = {4, 4, 1};
     shape_.roster_size = 0;
     test::build_league(*db_, shape_);

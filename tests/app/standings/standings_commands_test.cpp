@@ -25,7 +25,7 @@ std::vector<std::string> keys(const json::value& v) {
 class StandingsCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto db = test::memory_save_at_version(42);
+    auto db = test::memory_save_at_version(43);
     test::LeagueShape shape;
     shape.conference_sizes = {5, 3};
     shape.roster_size = 0;

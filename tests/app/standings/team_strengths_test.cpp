@@ -17,7 +17,7 @@ using engine::TeamStrength;
 class TeamStrengths : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_ = test::memory_save_at_version(42);
+    db_ = test::memory_save_at_version(43);
     test::LeagueShape shape;
     shape.conference_sizes = {4};
     test::build_league(*db_, shape);

@@ -119,7 +119,7 @@ TEST(SeasonWeekReport, GamesBackInHalvesAndTheLastWeek) {
 }
 
 TEST(SeasonWeekReport, OddsOfAFullLeagueAreProjectedForBothDays) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   test::build_league(*db, test::LeagueShape{});
   db->exec("UPDATE game SET phase = 'regular_season', user_program_id = 1");
   std::int32_t day = 0;

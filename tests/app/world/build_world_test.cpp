@@ -29,7 +29,7 @@ std::string dump(SQLite::Database& db, const std::string& table) {
 }
 
 std::unique_ptr<SQLite::Database> built(std::int64_t seed) {
-  auto db = test::memory_save_at_version(42);
+  auto db = test::memory_save_at_version(43);
   SQLite::Statement game(*db,
                          "INSERT INTO game (id, name, seed, created_at, year, phase) "
                          "VALUES (1, 'W', ?1, '2027-01-01 00:00:00', 2027, 'preseason')");

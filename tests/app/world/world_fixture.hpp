@@ -27,7 +27,7 @@ struct WorldFixture : ::testing::Test {
   void SetUp() override {
     app::reset_data_folder_for_tests();
     app::record_data_folder(data.path());
-    auto conn = memory_save_at_version(42);
+    auto conn = memory_save_at_version(43);
     insert_minimal_world(*conn, kYear);
     conn->exec("UPDATE programs SET primary_color = '#101010', secondary_color = '#202020'");
     db = conn.get();

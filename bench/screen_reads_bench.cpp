@@ -1,0 +1,267 @@
+// The screens' reads on the 20-season save of twenty_season_save.hpp seven weeks into its
+// next season, each the first call after a stored box line changed (medians of 5), Home's
+// eight reads fired together through the dispatcher, and the recruiting reads and the
+// signing-day clicks on a default league. Prints each table, slowest first.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/db/save_db.hpp"
+#include "app/lib/command_table.hpp"
+#include "app/lib/dispatcher.hpp"
+#include "app/lib/session.hpp"
+#include "app/season/day_runner.hpp"
+#include "app/season/ensure_regular_season.hpp"
+#include "bench/command_bench.hpp"
+#include "bench/twenty_season_save.hpp"
+#include "engine/schedule/calendar.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace json = boost::json;
+using namespace hm::app;
+using Clock = std::chrono::steady_clock;
+using hm::bench::BenchPlatform;
+using hm::bench::call;
+using hm::bench::run;
+
+constexpr int kRounds = 5;
+constexpr std::int32_t kWeekSevenSunday = 7 * hm::engine::kDaysPerWeek - 1;
+
+const fs::path& preseason_file() {
+  static const fs::path path = [] {
+    const fs::path p = fs::temp_directory_path() / "hm_screen_reads_bench_pre.sqlite";
+    hm::bench::build_twenty_season_save(p);
+    return p;
+  }();
+  return path;
+}
+
+const fs::path& mid_season_file() {
+  static const fs::path path = [] {
+    const fs::path p = fs::temp_directory_path() / "hm_screen_reads_bench.sqlite";
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
+    fs::copy_file(preseason_file(), p);
+    auto db = open_save_db(p);
+    ensure_regular_season(*db);
+    db->exec("UPDATE game SET phase = 'regular_season'");
+    run_season_days(*db, kWeekSevenSunday, std::nullopt);
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    return p;
+  }();
+  return path;
+}
+
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Read {
+  std::string name;
+  std::string args;
+};
+
+struct Timed {
+  std::string label;
+  double ms;
+};
+
+void print_table(const char* title, std::vector<Timed> rows, const char* how = "median of 5") {
+  std::sort(rows.begin(), rows.end(), [](const Timed& a, const Timed& b) { return a.ms > b.ms; });
+  std::printf("\n%s (%s, ms, slowest first)\n", title, how);
+  for (const Timed& r : rows) std::printf("  %-28s %9.1f\n", r.label.c_str(), r.ms);
+}
+
+// A stored box line touched: whatever was kept from the box lines must be read again.
+void touch_box_lines(SQLite::Database& db) {
+  db.exec(
+      "UPDATE batting_lines SET sb = sb WHERE game_id = (SELECT MAX(id) FROM games WHERE "
+      "home_runs IS NOT NULL)");
+}
+
+std::vector<Read> home_reads(SQLite::Database& db) {
+  const std::string year = std::to_string(db.execAndGet("SELECT year FROM game").getInt64());
+  const std::string last = std::to_string(
+      db.execAndGet("SELECT MAX(id) FROM games WHERE home_runs IS NOT NULL AND (home_id = 1 OR away_id = 1)")
+          .getInt64());
+  return {{"schedule", R"({"programId":1})"},
+          {"standings", "{}"},
+          {"home_week", R"({"programId":1})"},
+          {"leaders", R"({"span":{"kind":"season","year":)" + year + R"(},"scope":{"kind":"program","id":1}})"},
+          {"rpi_moves", R"({"week":7})"},
+          {"mandate", "{}"},
+          {"week_notes", R"({"week":7})"},
+          {"box_score", R"({"gameId":)" + last + "}"}};
+}
+
+// Fires every read at once on a pool of eight; the time until the last one answers.
+double fire_together(Session& session, const std::vector<Read>& reads) {
+  static BenchPlatform platform;
+  Dispatcher dispatcher(command_table(), session, platform, 8);
+  std::mutex m;
+  std::condition_variable done;
+  std::size_t left = reads.size();
+  const Clock::time_point start = Clock::now();
+  for (const Read& r : reads) {
+    CommandRequest request{r.name, json::parse(r.args), [&](bool ok, std::string text) {
+                             if (!ok) std::fprintf(stderr, "%s: %s\n", "home read", text.c_str());
+                             std::lock_guard<std::mutex> lock(m);
+                             if (--left == 0) done.notify_one();
+                           }};
+    dispatcher.dispatch(request);
+  }
+  std::unique_lock<std::mutex> lock(m);
+  done.wait(lock, [&] { return left == 0; });
+  const double ms = ms_since(start);
+  lock.unlock();
+  dispatcher.join();
+  return ms;
+}
+
+void BM_ScreenReads(benchmark::State& state) {
+  Session session;
+  session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}, {}});
+  SQLite::Database& db = *session.open->conn;
+  std::vector<Read> reads = home_reads(db);
+  for (Read r : std::vector<Read>{{"game_state", "{}"},
+                                  {"roster", R"({"programId":1})"},
+                                  {"lineup", "{}"},
+                                  {"team_ranks", R"({"programId":1})"},
+                                  {"league_team_stats", "{}"},
+                                  {"season_preview", "{}"},
+                                  {"team_stats", R"({"programId":1})"}})
+    reads.push_back(r);
+  for (auto _ : state) {
+    std::vector<Timed> rows;
+    for (const Read& r : reads) {
+      std::vector<double> times;
+      for (int i = 0; i < kRounds; ++i) {
+        touch_box_lines(db);
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(call(session, r.name, r.args).data());
+        times.push_back(ms_since(start));
+      }
+      rows.push_back({r.name, median(times)});
+    }
+    const std::vector<Read> home = home_reads(db);
+    std::vector<double> together;
+    for (int i = 0; i < kRounds; ++i) {
+      touch_box_lines(db);
+      together.push_back(fire_together(session, home));
+    }
+    rows.push_back({"home: eight together", median(together)});
+    print_table("twenty-season save, week 7", rows);
+  }
+}
+BENCHMARK(BM_ScreenReads)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Seven weeks of the next season played one day at a time and as one run, with the
+// triggers that keep the line totals and without them (on a copy), for what the upkeep costs.
+void BM_SevenWeeks(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<Timed> rows;
+    for (const bool keep : {true, false}) {
+      for (const bool by_day : {true, false}) {
+        const fs::path p = fs::temp_directory_path() / "hm_screen_reads_bench_weeks.sqlite";
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
+        fs::copy_file(preseason_file(), p);
+        auto db = open_save_db(p);
+        if (!keep) {
+          SQLite::Statement triggers(*db, "SELECT name FROM sqlite_schema WHERE type = 'trigger'");
+          std::vector<std::string> names;
+          while (triggers.executeStep()) names.push_back(triggers.getColumn(0).getString());
+          for (const std::string& name : names) db->exec("DROP TRIGGER " + name);
+        }
+        ensure_regular_season(*db);
+        db->exec("UPDATE game SET phase = 'regular_season'");
+        const Clock::time_point start = Clock::now();
+        if (by_day) {
+          for (std::int32_t day = 0; day <= kWeekSevenSunday; ++day) run_season_days(*db, day, std::nullopt);
+        } else {
+          run_season_days(*db, kWeekSevenSunday, std::nullopt);
+        }
+        rows.push_back({std::string(keep ? "kept" : "no triggers") + (by_day ? ", day by day" : ", one run"),
+                        ms_since(start)});
+      }
+    }
+    print_table("seven weeks of games", rows, "one run each");
+  }
+}
+BENCHMARK(BM_SevenWeeks)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A default league in recruiting week 1 with program 1 the user's.
+struct RecruitingSave {
+  hm::bench::BenchFolder folder{"hm-screen-reads-bench"};
+  BenchPlatform platform{folder.path};
+  Session session;
+
+  RecruitingSave() {
+    run(session, platform, "create_save", R"({"name":"Signing","universe":null,"rules":null})");
+    run(session, platform, "choose_program",
+        R"({"programId":1,"firstName":"Pat","lastName":"Doe","recruiting":34,"scouting":33,"development":33})");
+    session.open->conn->exec("UPDATE game SET phase = 'roster_attrition'");
+    run(session, platform, "advance");
+  }
+  std::string cmd(const std::string& name, const std::string& args = "{}") {
+    return run(session, platform, name, args);
+  }
+  std::int64_t week() { return session.open->conn->execAndGet("SELECT recruiting_week FROM game").getInt64(); }
+};
+
+double timed(RecruitingSave& save, const std::string& name, const std::string& args = "{}") {
+  const Clock::time_point start = Clock::now();
+  benchmark::DoNotOptimize(save.cmd(name, args).data());
+  return ms_since(start);
+}
+
+void BM_RecruitingReads(benchmark::State& state) {
+  RecruitingSave save;
+  for (auto _ : state) {
+    std::vector<Timed> rows;
+    for (const char* name : {"recruits", "class_rankings", "recruiting_state"}) {
+      std::vector<double> times;
+      for (int i = 0; i < kRounds; ++i) times.push_back(timed(save, name));
+      rows.push_back({name, median(times)});
+    }
+    std::vector<double> suggest;
+    for (int i = 0; i < kRounds; ++i) {
+      save.session.open->conn->exec("DELETE FROM recruit_favorites");
+      suggest.push_back(timed(save, "suggest_targets"));
+    }
+    rows.push_back({"suggest_targets", median(suggest)});
+
+    // The staff pitches each week, so the user's program leads recruits on signing day.
+    for (int week = 1; week <= 4; ++week) {
+      save.cmd("auto_recruit_week");
+      save.cmd("end_recruiting_week");
+    }
+    std::vector<double> clicks;
+    while (save.week() == 5) {
+      const json::value st = json::parse(save.cmd("recruiting_state"));
+      const std::string picks = json::serialize(st.at("recommended_signings"));
+      clicks.push_back(timed(save, "sign_recruits", R"({"recruitIds":)" + picks + "}"));
+    }
+    state.counters["clicks"] = static_cast<double>(clicks.size());
+    if (!clicks.empty()) rows.push_back({"sign_recruits click", median(clicks)});
+    print_table("default league, recruiting", rows);
+  }
+}
+BENCHMARK(BM_RecruitingReads)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
