@@ -14,6 +14,7 @@
 #include "app/saves/new_save.hpp"
 #include "app/opening/open_save_slot.hpp"
 #include "app/opening/save_commands.hpp"
+#include "app/saves/refused_saves.hpp"
 #include "app/saves/save_files.hpp"
 #include "app/saves/save_in_progress.hpp"
 #include "app/universes/folder_files.hpp"
@@ -65,6 +66,9 @@ json::value create_save(CommandCall& call) {
   const std::string name(engine::trim_unicode(name_arg));
   const std::optional<std::string> id = engine::slugify(name);
   if (!id) throw AppError::save_name_empty();
+  // Each letter of the id comes from one of the name, so a name within the limit always fits.
+  const std::size_t longest = longest_save_id(folder);
+  if (id->size() > longest) throw AppError::message(save_name_too_long_text(longest));
   const fs::path path = save_file_path(folder, *id);
   if (name_taken(path)) throw AppError::save_name_taken(name);
 
@@ -77,6 +81,7 @@ json::value create_save(CommandCall& call) {
   SaveInProgress building(path);
   fill_new_save(building.db(), name, universe, rules);
   if (!building.finish()) throw AppError::save_name_taken(name);
+  clear_refused_save(path);
 
   std::unique_ptr<SQLite::Database> conn = open_save_db(path);
   json::value state = build_game_state(*conn, *id);

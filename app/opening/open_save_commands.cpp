@@ -1,18 +1,26 @@
+#include <sqlite3.h>
+
+#include <exception>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include <boost/json/value.hpp>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 
 #include "app/db/save_db.hpp"
 #include "app/game_state/game_state.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/lib/command_table.hpp"
+#include "app/lib/errors.hpp"
 #include "app/lib/session.hpp"
 #include "app/opening/open_save_slot.hpp"
 #include "app/opening/save_commands.hpp"
+#include "app/saves/game_row_check.hpp"
+#include "app/saves/refused_saves.hpp"
 #include "app/saves/save_files.hpp"
 #include "app/universes/folder_files.hpp"
 #include "engine/universe/slug.hpp"
@@ -26,21 +34,52 @@ namespace {
 
 AppError save_not_found(const std::string& path_text) { return AppError::damaged(path_text + " not found"); }
 
+// An id that cannot name a file directly inside the folder names no save, and its answer
+// names no path the id made up.
+AppError no_such_save(const fs::path& folder) { return AppError::damaged("no such save in " + folder.string()); }
+
+// What the save list is to show for a file that failed to open: damaged-save refusals and
+// SQLite's own verdict on the file; nothing for failures that say nothing about the file.
+std::optional<std::string> damage_seen(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const AppError& e) {
+    if (e.kind() == AppErrorKind::DamagedSave) return e.text();
+  } catch (const SQLite::Exception& e) {
+    const int code = e.getErrorCode() & 0xFF;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return as_app_error(failure)->text();
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
 // An id that cannot name a file inside the saves folder is answered as a missing save
-// before anything is opened, so no path outside the folder is ever looked at. The save
+// before anything is opened, so no path outside the folder is ever looked at. A file is
+// judged before it is migrated, so one that is no save is refused unwritten. The save
 // commands take the lock themselves and never log their errors.
 json::value open_save(CommandCall& call) {
   const std::string id = call.args.text("id");
   const fs::path folder = saves_dir(call.platform);
-  if (!is_plain_save_id(id)) {
-    throw save_not_found((folder / (id + "." + std::string(kSaveExtension))).string());
-  }
+  if (!is_plain_save_id(id)) throw no_such_save(folder);
   const fs::path path = save_file_path(folder, id);
   if (!path_exists(path)) throw save_not_found(path.string());
-  refuse_special_file(path);
-  std::unique_ptr<SQLite::Database> conn = open_save_db(path, IntegrityCheck::after_unclean_end);
-  bring_save_up_to_date(*conn);
-  json::value state = build_game_state(*conn, id);
+  std::unique_ptr<SQLite::Database> conn;
+  json::value state;
+  try {
+    refuse_special_file(path);
+    refuse_file_without_game(path);
+    conn = open_save_db(path, IntegrityCheck::after_unclean_end);
+    bring_save_up_to_date(*conn);
+    state = build_game_state(*conn, id);
+  } catch (...) {
+    conn.reset();
+    if (std::optional<std::string> damage = damage_seen(std::current_exception())) {
+      mark_refused_save(path, std::move(*damage));
+    }
+    fold_empty_log(path);
+    throw;
+  }
+  clear_refused_save(path);
   install_open_save(call.session, id, std::move(conn));
   return state;
 }
@@ -61,11 +100,12 @@ json::value close_save(CommandCall& call) {
   return nullptr;
 }
 
+// A save that is not there is answered as open_save answers it.
 void remove_main_file(const fs::path& path) {
   std::error_code ec;
   const bool removed = fs::remove(path, ec);
-  if (!removed && !ec) ec = std::make_error_code(std::errc::no_such_file_or_directory);
-  if (ec) throw AppError::file(ec.message());
+  if (ec && ec != std::errc::no_such_file_or_directory) throw AppError::file(ec.message());
+  if (!removed) throw save_not_found(path.string());
 }
 
 json::value delete_save(CommandCall& call) {
@@ -82,6 +122,7 @@ json::value delete_save(CommandCall& call) {
   remove_main_file(path);
   remove_side_file(path, "-wal");
   remove_side_file(path, "-shm");
+  clear_refused_save(path);
   return nullptr;
 }
 

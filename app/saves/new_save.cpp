@@ -29,6 +29,10 @@ std::optional<std::string> check_new_save_rules(const Rules& rules, std::size_t 
   return std::nullopt;
 }
 
+std::string save_name_too_long_text(std::size_t longest) {
+  return "save name is too long (" + std::to_string(longest) + " characters at most)";
+}
+
 std::uint64_t new_save_seed(std::uint64_t nanos_lo, std::uint64_t nanos_hi) {
   return engine::seed_hash(nanos_lo, nanos_hi);
 }

@@ -23,6 +23,9 @@ inline constexpr std::int32_t kFirstSeason = 2027;
 // the promotion count. Nothing when every rule holds.
 std::optional<std::string> check_new_save_rules(const Rules& rules, std::size_t program_count);
 
+// "save name is too long (<n> characters at most)".
+std::string save_name_too_long_text(std::size_t longest);
+
 // The seed of a new save from the clock's nanoseconds since 1970 (the low and high 64 bits
 // of a 128-bit count): seed_hash with the low half as the seed and the high half as its
 // one part.

@@ -39,4 +39,9 @@ class SaveInProgress {
   bool finished_ = false;
 };
 
+// Removes what no save and no creation owns: the working files of creations that were
+// cut off (no creation of this run is making them), and "-wal" or "-shm" files whose save
+// file is gone. Failures are ignored; the next sweep tries again.
+void sweep_abandoned_save_files(const std::filesystem::path& folder) noexcept;
+
 }  // namespace hm::app

@@ -13,7 +13,9 @@
 #include "app/lib/errors.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/json_forms.hpp"
+#include "app/saves/refused_saves.hpp"
 #include "app/saves/save_files.hpp"
+#include "app/saves/save_in_progress.hpp"
 #include "app/services/files.hpp"
 
 namespace hm::app {
@@ -25,7 +27,8 @@ namespace {
 
 std::optional<std::string> save_stem(const std::string& file_name) {
   const std::size_t dot = file_name.rfind('.');
-  if (dot == std::string::npos || dot == 0) return std::nullopt;
+  // A stem with a leading dot is a hidden file, never a save id.
+  if (dot == std::string::npos || file_name.front() == '.') return std::nullopt;
   if (std::string_view(file_name).substr(dot + 1) != kSaveExtension) return std::nullopt;
   std::string stem = file_name.substr(0, dot);
   if (!is_valid_utf8(stem)) return std::nullopt;
@@ -49,6 +52,18 @@ std::string failure_text(std::exception_ptr failure) {
   } catch (...) {
   }
   return "unreadable";
+}
+
+SaveRow damaged_row(const SaveFileEntry& entry, std::string reason) {
+  SaveRow damaged;
+  damaged.id = entry.id;
+  damaged.name = entry.path.filename().string();
+  damaged.damaged = std::move(reason);
+  try {
+    damaged.last_played = modified_seconds(entry.path);
+  } catch (const AppError&) {
+  }
+  return damaged;
 }
 
 }  // namespace
@@ -101,22 +116,22 @@ SaveRow read_save_row(const SaveFileEntry& entry) {
 }
 
 std::vector<SaveRow> list_saves_in(const fs::path& folder) {
+  sweep_abandoned_save_files(folder);
   std::vector<SaveRow> rows;
   for (const SaveFileEntry& entry : list_save_files(folder)) {
+    // A file that failed to open as damaged is shown so without reading it again.
+    if (std::optional<std::string> refused = refused_save_reason(entry.path)) {
+      rows.push_back(damaged_row(entry, std::move(*refused)));
+      continue;
+    }
     try {
       rows.push_back(read_save_row(entry));
     } catch (...) {
       // One unreadable file must not hide the others, and must stay deletable.
-      SaveRow damaged;
-      damaged.id = entry.id;
-      damaged.name = entry.path.filename().string();
-      damaged.damaged = failure_text(std::current_exception());
-      try {
-        damaged.last_played = modified_seconds(entry.path);
-      } catch (const AppError&) {
-      }
-      rows.push_back(std::move(damaged));
+      rows.push_back(damaged_row(entry, failure_text(std::current_exception())));
     }
+    // The read-only look leaves the side files of a save in WAL mode behind it.
+    fold_empty_log(entry.path);
   }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const SaveRow& a, const SaveRow& b) { return a.last_played > b.last_played; });

@@ -25,7 +25,8 @@ struct SaveFileEntry {
 };
 
 // Every "<stem>.sqlite" entry of the folder in listing order (the extension compared byte
-// for byte, the stem valid UTF-8; side files and names whose only dot leads are skipped).
+// for byte, the stem valid UTF-8; side files and hidden files, whose name starts with a
+// dot, are skipped).
 // A folder without metadata gives an empty list; one that cannot be listed, or an entry
 // that cannot be read, is a File error.
 std::vector<SaveFileEntry> list_save_files(const std::filesystem::path& folder);
@@ -49,6 +50,8 @@ struct SaveRow {
 SaveRow read_save_row(const SaveFileEntry& entry);
 
 // Every save file of the folder, the most recently modified first (ties in listing order).
+// Sweeps the folder's abandoned files first; a file open_save refused as damaged is listed
+// as damaged with that reason.
 std::vector<SaveRow> list_saves_in(const std::filesystem::path& folder);
 
 // Keys id, name, year, phase, school, nickname, conference, universe, last_played; a

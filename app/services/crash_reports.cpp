@@ -19,6 +19,55 @@ std::string file_stem(const std::string& name) {
   return name.substr(0, dot);
 }
 
+constexpr std::size_t kMaxMessageBytes = 4u << 10;
+constexpr std::size_t kDetailHeadBytes = 16u << 10;
+constexpr std::size_t kDetailTailBytes = 44u << 10;
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The end of a head of at most `limit` bytes: after its last line break when that leaves
+// most of it, else on a character boundary.
+std::size_t head_end(const std::string& text, std::size_t limit) {
+  const std::size_t line = text.rfind('\n', limit - 1);
+  if (line != std::string::npos && line + 1 >= limit / 2) return line + 1;
+  std::size_t end = limit;
+  while (end > 0 && is_continuation(text[end])) --end;
+  return end;
+}
+
+// The start of a tail of at most `limit` bytes: at the start of a line when that keeps
+// most of it, else on a character boundary.
+std::size_t tail_start(const std::string& text, std::size_t limit) {
+  const std::size_t from = text.size() - limit;
+  const std::size_t line = text.find('\n', from);
+  if (line != std::string::npos && line + 1 - from <= limit / 2) return line + 1;
+  std::size_t start = from;
+  while (start < text.size() && is_continuation(text[start])) ++start;
+  return start;
+}
+
+std::string cut_note(std::size_t bytes) { return "[" + std::to_string(bytes) + " bytes cut from this report]"; }
+
+std::string capped_message(const std::string& message) {
+  if (message.size() <= kMaxMessageBytes) return message;
+  std::size_t end = kMaxMessageBytes;
+  while (end > 0 && is_continuation(message[end])) --end;
+  return message.substr(0, end) + " " + cut_note(message.size() - end);
+}
+
+// The head (where the failure is named) and the tail (where a panic's stack trace is)
+// around a note of what was left out.
+std::string capped_detail(const std::string& detail) {
+  if (detail.size() <= kDetailHeadBytes + kDetailTailBytes) return detail;
+  const std::size_t head = head_end(detail, kDetailHeadBytes);
+  const std::size_t tail = tail_start(detail, kDetailTailBytes);
+  std::string out = detail.substr(0, head);
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  out += cut_note(tail - head) + "\n";
+  out.append(detail, tail, std::string::npos);
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> parse_u64(std::string_view t) {
@@ -37,8 +86,8 @@ std::optional<std::uint64_t> parse_u64(std::string_view t) {
 std::string build_crash_report(const std::string& kind, const std::string& message,
                                const std::string& detail) {
   std::string when = utc_timestamp();
-  return "Hallowmark: College Baseball " HM_VERSION "\n" + kind + ": " + message + "\nWhen: " +
-         when + "\nSystem: linux x86_64\n\n" + detail + "\n";
+  return "Hallowmark: College Baseball " HM_VERSION "\n" + kind + ": " + capped_message(message) + "\nWhen: " +
+         when + "\nSystem: linux x86_64\n\n" + capped_detail(detail) + "\n";
 }
 
 std::optional<std::uint64_t> parse_crash_file_name(const fs::path& path) {

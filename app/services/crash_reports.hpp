@@ -13,7 +13,9 @@ struct CrashReportEntry {
 };
 
 // The report text: title and version, "<kind>: <message>", "When: ", "System: ", a blank
-// line and the detail, each line ended by LF.
+// line and the detail, each line ended by LF. A message past 4 KiB keeps its start, and a
+// detail past 60 KiB its first 16 KiB and its last 44 KiB (a panic's stack trace), cut
+// between whole lines where it can; a note in the text tells how many bytes were left out.
 std::string build_crash_report(const std::string& kind, const std::string& message,
                                const std::string& detail);
 

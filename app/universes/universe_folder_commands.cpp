@@ -46,8 +46,10 @@ json::value delete_universe(CommandCall& call) {
   const fs::path folder = find_universe_folder(universes_dir(call.platform), id);
 
   std::error_code ec;
+  const fs::file_status status = fs::symlink_status(folder, ec);
+  if (status.type() == fs::file_type::not_found) throw AppError::message(std::string(kNotInLibrary));
   // A folder linked into the library goes as a link: what it points to is not ours to remove.
-  if (fs::is_symlink(fs::symlink_status(folder, ec))) {
+  if (fs::is_symlink(status)) {
     fs::remove(folder, ec);
     if (ec) throw AppError::file(ec.message());
     return nullptr;

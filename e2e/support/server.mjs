@@ -24,7 +24,7 @@ export async function startServer({ dataHome } = {}) {
   const token = url.searchParams.get('token');
   const base = `${url.protocol}//${url.host}`;
   return {
-    address, base, token, dataHome: home, appDir: join(home, 'com.hallowmark.baseball'),
+    address, base, token, pid: child.pid, dataHome: home, appDir: join(home, 'com.hallowmark.baseball'),
     // Calls a command the way the page does; resolves {status, body}.
     async invoke(name, args = {}, headers = { 'X-Hallowmark-Token': token }) {
       const res = await fetch(`${base}/invoke/${name}`, {

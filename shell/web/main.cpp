@@ -18,7 +18,9 @@
 #include "app/services/panic_hook.hpp"
 #include "shell/common/invoke_reply.hpp"
 #include "shell/common/run_config.hpp"
+#include "shell/web/bridge_server.hpp"
 #include "shell/web/connection_threads.hpp"
+#include "shell/web/loopback_host.hpp"
 #include "shell/web/web_platform.hpp"
 
 namespace {
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
   sigaddset(&stop_signals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
-  httplib::Server server;
+  shell::BridgeServer server;
   std::atomic<int> exit_code{0};
   shell::WebPlatform platform([&](int code) {
     exit_code = code;
@@ -76,12 +78,18 @@ int main(int argc, char** argv) {
 
   server.new_task_queue = [] { return new shell::ConnectionThreads(kMaxConnections); };
   server.set_payload_max_length(kMaxCallBytes);
-  // Runs once the headers are in, before any of the body is read: a call without the token
-  // or with a body past the cap is answered at once and its connection closed.
+  int bound = 0;
+  // Runs once the headers are in, before any of the body is read: a request for another
+  // host (a name rebound to the loopback), a call without the token or with a body past
+  // the cap is answered at once and its connection closed, its body left unread.
   server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
     using Outcome = httplib::Server::HandlerResponse;
-    if (req.path.rfind("/invoke/", 0) != 0) return Outcome::Unhandled;
-    if (req.get_header_value("X-Hallowmark-Token") != token) {
+    if (!shell::is_loopback_host(req.get_header_value("Host"), bound)) {
+      res.status = 403;
+      res.set_content("\"forbidden\"", "application/json");
+    } else if (req.path.rfind("/invoke/", 0) != 0) {
+      return Outcome::Unhandled;
+    } else if (req.get_header_value("X-Hallowmark-Token") != token) {
       res.status = 403;
       res.set_content("\"forbidden\"", "application/json");
     } else if (req.get_header_value<std::uint64_t>("Content-Length") > kMaxCallBytes) {
@@ -91,12 +99,33 @@ int main(int argc, char** argv) {
       return Outcome::Unhandled;
     }
     res.set_header("Connection", "close");
+    shell::BridgeServer::close_after_reply();
     return Outcome::Handled;
   });
 
-  server.Post(R"(/invoke/([^/]*))", [&](const httplib::Request& req, httplib::Response& res) {
+  // The body is taken as it arrives and counted, so a chunked body, which names no length
+  // ahead, is cut off at the cap as well.
+  server.Post(R"(/invoke/([^/]*))", [&](const httplib::Request& req, httplib::Response& res,
+                                        const httplib::ContentReader& read_body) {
+    std::string body;
+    bool too_large = false;
+    const bool complete = read_body([&](const char* data, std::size_t size) {
+      if (size > kMaxCallBytes - body.size()) {
+        too_large = true;
+        return false;
+      }
+      body.append(data, size);
+      return true;
+    });
+    if (!complete) {
+      res.status = too_large ? 413 : 400;
+      res.set_content(too_large ? "\"request too large\"" : "\"unreadable request\"", "application/json");
+      res.set_header("Connection", "close");
+      shell::BridgeServer::close_after_reply();
+      return;
+    }
     std::promise<std::pair<bool, std::string>> answer;
-    app::CommandRequest call{req.matches[1], shell::parse_call_args(req.body),
+    app::CommandRequest call{req.matches[1], shell::parse_call_args(body),
                              [&answer](bool ok, std::string text) {
                                answer.set_value({ok, std::move(text)});
                              }};
@@ -126,7 +155,7 @@ int main(int argc, char** argv) {
     res.set_content(std::move(*body), std::string(app::content_type_for(path)));
   });
 
-  int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : port;
+  bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : port;
   if (port != 0 && !server.bind_to_port("127.0.0.1", port)) {
     std::cerr << "hallowmark-web: cannot listen on 127.0.0.1:" << port << "\n";
     return 1;

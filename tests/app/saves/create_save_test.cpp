@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 
 #include "app/db/save_db.hpp"
 #include "app/saves/new_save.hpp"
+#include "app/saves/save_files.hpp"
 #include "app/saves/save_in_progress.hpp"
 #include "tests/app/saves/saves_fixture.hpp"
 
@@ -62,11 +64,15 @@ TEST_F(CreateSave, BuildsTheWorldAndOpensTheSaveWithoutAProgram) {
 }
 
 TEST_F(CreateSave, ChecksTheUniverseThenTheRulesThenTheName) {
+  // ".sqlite-new-journal" is the longest name a save's files take.
+  const std::size_t longest = longest_save_id(saves());
+  ASSERT_EQ(longest, static_cast<std::size_t>(::pathconf(dir.path().c_str(), _PC_NAME_MAX)) - 19);
+  const std::string too_long = "save name is too long (" + std::to_string(longest) + " characters at most)";
   struct Case {
     std::string name;
     json::object rules;
     int programs;
-    const char* error;
+    std::string error;
   };
   const Case cases[] = {
       {"A", {{"field", 12}}, 8, "a field of 12 isn't supported"},
@@ -78,8 +84,12 @@ TEST_F(CreateSave, ChecksTheUniverseThenTheRulesThenTheName) {
       {"!!", {{"promotion", 4}}, 8, "promotion moves at most 3 teams a tier"},
       {"!!", {}, 7, "7 programs; a universe needs 8 to 512"},
       {"!! ?", {}, 8, "save name needs at least one letter or number"},
-      // A name the file system cannot hold is no name taken.
-      {std::string(300, 'a'), {}, 8, "file error: File name too long"},
+      // A name whose files the folder cannot hold is refused by its length, whatever the
+      // file system would have said of it.
+      {std::string(longest + 1, 'a'), {}, 8, too_long},
+      {std::string(248, 'a'), {}, 8, too_long},
+      {std::string(300, 'a'), {}, 8, too_long},
+      {std::string(longest, 'a') + " b", {}, 8, too_long},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -90,9 +100,12 @@ TEST_F(CreateSave, ChecksTheUniverseThenTheRulesThenTheName) {
     EXPECT_FALSE(a.ok);
     EXPECT_EQ(a.text, c.error);
   }
-  // The long name gets as far as making the saves folder, and no further.
-  EXPECT_TRUE(fs::is_empty(saves()));
+  // Nothing is made for a refused name, not even the saves folder.
+  EXPECT_FALSE(fs::exists(saves()));
   EXPECT_FALSE(session.open.has_value());
+
+  // The longest id fits, working name and log included.
+  EXPECT_EQ(create(std::string(longest, 'z')).at("save_id").as_string(), std::string(longest, 'z'));
 }
 
 TEST_F(CreateSave, BoundaryWeekendsAndThreeTierPromotionPass) {

@@ -95,6 +95,48 @@ TEST_F(OpenSaveTest, AMalformedSaveIsRefusedUntouched) {
   EXPECT_EQ(a.text, "save file is damaged: database disk image is malformed");
   EXPECT_FALSE(session.open.has_value());
   EXPECT_EQ(test::read_text(save_file("smashed")), bytes);
+  EXPECT_FALSE(fs::exists(save_file("smashed").string() + "-wal"));
+  EXPECT_FALSE(fs::exists(save_file("smashed").string() + "-shm"));
+}
+
+// The list reads a few values of each save, which a smashed page elsewhere does not
+// disturb; once the open has refused the file, the list says so until the file changes.
+TEST_F(OpenSaveTest, TheListShowsASaveTheOpenRefusedAsDamaged) {
+  create("Smashed");
+  create("Fine");
+  ASSERT_TRUE(run("close_save").ok);
+  const std::string good = test::read_text(save_file("smashed"));
+  std::int64_t root = 0;
+  std::int64_t page_size = 0;
+  {
+    auto db = open_save_read_only(save_file("smashed"));
+    root = scalar(*db, "SELECT rootpage FROM sqlite_schema WHERE name = 'players'");
+    page_size = scalar(*db, "PRAGMA page_size");
+  }
+  std::string bytes = good;
+  bytes.replace(static_cast<std::size_t>((root - 1) * page_size), static_cast<std::size_t>(page_size),
+                static_cast<std::size_t>(page_size), '\x5A');
+  test::write_text(save_file("smashed"), bytes);
+  auto damaged_of = [&](const std::string& id) -> std::string {
+    test::Answer list = run("list_saves");
+    EXPECT_TRUE(list.ok) << list.text;
+    const json::value rows = json::parse(list.text);
+    for (const json::value& row : rows.as_array()) {
+      if (row.at("id").as_string() != id) continue;
+      const json::object& o = row.as_object();
+      return o.contains("damaged") ? std::string(o.at("damaged").as_string()) : std::string("<healthy>");
+    }
+    return "<not listed>";
+  };
+  EXPECT_EQ(damaged_of("smashed"), "<healthy>");
+  EXPECT_FALSE(run("open_save", open_args("smashed")).ok);
+  EXPECT_EQ(damaged_of("smashed"), "save file is damaged: database disk image is malformed");
+  EXPECT_EQ(damaged_of("fine"), "<healthy>");
+
+  // The good file put back is listed and opened again.
+  test::write_text(save_file("smashed"), good);
+  EXPECT_EQ(damaged_of("smashed"), "<healthy>");
+  EXPECT_TRUE(run("open_save", open_args("smashed")).ok);
 }
 
 // A run that did not end leaves its write-ahead log holding frames: then every page is
@@ -140,15 +182,40 @@ TEST_F(OpenSaveTest, AFifoInPlaceOfASaveIsRefusedUnopened) {
 
 TEST_F(OpenSaveTest, IdsThatLeaveTheFolderAreMissingSaves) {
   create("Kept");
-  // A real save one folder up must not be reachable.
+  // A real save one folder up, or hidden in the folder, must not be reachable.
   fs::copy_file(save_file("kept"), dir.path() / "outside.sqlite");
-  for (const std::string id : {"../outside", "..", ".", "", "a/b", "a\\b", "c:d"}) {
+  fs::copy_file(save_file("kept"), saves() / ".hidden.sqlite");
+  const std::string answer = "save file is damaged: no such save in " + saves().string();
+  for (const std::string id : {"/etc/passwd", "../outside", "..", ".", ".hidden", "", "a/b", "a\\b", "c:d"}) {
     SCOPED_TRACE(id);
     test::Answer a = run("open_save", open_args(id));
     EXPECT_FALSE(a.ok);
-    EXPECT_EQ(a.text, "save file is damaged: " + (saves() / (id + ".sqlite")).string() + " not found");
+    EXPECT_EQ(a.text, answer);
   }
   EXPECT_EQ(open_id(), "kept");
+}
+
+// A file in the folder without the game row is no save: it is refused before any
+// migration, and neither it nor the folder gains anything.
+TEST_F(OpenSaveTest, AFileWithoutTheGameRowIsADamagedSaveLeftAsItWas) {
+  fs::create_directories(saves());
+  test::write_text(save_file("empty"), "");
+  test::save_at_version(save_file("schema-only"), 42);
+  {
+    SQLite::Database other(save_file("other").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    other.exec("PRAGMA journal_mode = WAL");
+    other.exec("CREATE TABLE notes (text TEXT)");
+  }
+  for (const char* id : {"empty", "schema-only", "other"}) {
+    SCOPED_TRACE(id);
+    const std::string before = test::read_text(save_file(id));
+    test::Answer a = run("open_save", open_args(id));
+    EXPECT_EQ(a.text, "save file is damaged: missing game row");
+    EXPECT_EQ(test::read_text(save_file(id)), before);
+    EXPECT_FALSE(fs::exists(save_file(id).string() + "-wal"));
+    EXPECT_FALSE(fs::exists(save_file(id).string() + "-shm"));
+  }
+  EXPECT_FALSE(session.open.has_value());
 }
 
 TEST_F(OpenSaveTest, OpeningAnOlderSaveBringsItUpToDateOnce) {
@@ -217,7 +284,8 @@ TEST_F(OpenSaveTest, DeleteSaveRefusesTheOpenSaveAndIdsThatAreNotSlugs) {
   EXPECT_EQ(run("delete_save", open_args("../x")).text, "save name needs at least one letter or number");
   EXPECT_TRUE(fs::exists(save_file("Hand Made")));
 
-  EXPECT_EQ(run("delete_save", open_args("never-was")).text, "file error: No such file or directory");
+  EXPECT_EQ(run("delete_save", open_args("never-was")).text,
+            "save file is damaged: " + save_file("never-was").string() + " not found");
   test::write_text(save_file("bare"), "x");
   EXPECT_TRUE(run("delete_save", open_args("bare")).ok);
   EXPECT_FALSE(fs::exists(save_file("bare")));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -8,6 +9,7 @@
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/saves/save_in_progress.hpp"
 #include "tests/app/saves/saves_fixture.hpp"
 #include "tests/support/fifo_guard.hpp"
 #include "tests/support/save_fixtures.hpp"
@@ -53,8 +55,8 @@ TEST_F(SaveListTest, NoSavesFolderListsNothing) {
 
 TEST_F(SaveListTest, ListsOnlyFilesWithTheSqliteExtension) {
   fs::create_directories(saves());
-  for (const char* name : {"plain.sqlite", ".sqlite", "x.sqlite-wal", "x.sqlite-shm", "two.dots.sqlite",
-                           "upper.SQLITE", "notes.txt", "noext", "x.sqlite-new"}) {
+  for (const char* name : {"plain.sqlite", ".sqlite", ".hidden.sqlite", "x.sqlite-wal", "x.sqlite-shm",
+                           "two.dots.sqlite", "upper.SQLITE", "notes.txt", "noext", "x.sqlite-new"}) {
     test::write_text(saves() / name, "");
   }
   std::set<std::string> ids;
@@ -124,6 +126,35 @@ TEST_F(SaveListTest, AnUnreadableEntryIsListedAsDamagedBesideTheOthers) {
     ASSERT_TRUE(row.contains("damaged"));
     EXPECT_EQ(std::string(row.at("damaged").as_string()).rfind(c.damaged_prefix, 0), 0u) << row.at("damaged");
   }
+}
+
+// What a creation cut off by a kill leaves, side files whose save is gone and the empty log
+// of a closed save go when the list is read (its own read-only looks leave no side files);
+// the files of saves, of the open save and of a creation under way stay.
+TEST_F(SaveListTest, ListingSweepsFilesThatNoSaveOwns) {
+  create("Open One");
+  make_save("closed");
+  const std::string partial(1 << 20, 'p');
+  const char* abandoned[] = {"cut.sqlite-new", "cut.sqlite-new-wal", "cut.sqlite-new-shm", "gone.sqlite-wal",
+                             "gone.sqlite-shm", "bare.sqlite-new-wal", "closed.sqlite-wal"};
+  for (const char* name : abandoned) test::write_text(saves() / name, partial);
+  test::write_text(saves() / "closed.sqlite-wal", "");
+  fs::create_directories(saves() / "folder.sqlite-new");
+
+  SaveInProgress building(save_file("under-way"));
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(saves())) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(std::begin(abandoned), std::end(abandoned), name) == std::end(abandoned)) kept.push_back(name);
+  }
+  // The open save and the one under way with their side files, the closed one, the folder.
+  ASSERT_EQ(kept.size(), 8u);
+
+  ASSERT_EQ(listed().size(), 2u);
+  for (const char* name : abandoned) EXPECT_FALSE(fs::exists(saves() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(saves() / name)) << name;
+  EXPECT_FALSE(fs::exists(saves() / "closed.sqlite-shm"));
+  ASSERT_TRUE(run("game_state").ok);
 }
 
 TEST_F(SaveListTest, ListingLeavesTheOpenSaveAlone) {

@@ -6,6 +6,7 @@
 #include "app/services/app_log.hpp"
 #include "app/services/crash_reports.hpp"
 #include "app/services/data_folder.hpp"
+#include "app/services/files.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -97,6 +98,53 @@ TEST_F(CrashFixture, ReportCrashLastCrashAndDismiss) {
 
   EXPECT_EQ(test::call(session, platform, "dismiss_crash").text, "null");
   EXPECT_EQ(test::call(session, platform, "last_crash").text, "null");
+}
+
+// A report past the cap keeps where the failure is named and the end of its detail, where
+// a panic's stack trace is, cut between lines and never inside a character; it says so.
+TEST_F(CrashFixture, AnOversizedReportIsCutToItsHeadAndItsStackTrace) {
+  std::string frames;
+  for (int i = 0; i < 200; ++i) frames += " " + std::to_string(i) + "# hm::frame_" + std::to_string(i) + "\n";
+  const std::string filler_line = std::string(100, 'x') + "\u00e9\n";
+  std::string filler;
+  while (filler.size() < (10u << 20)) filler += filler_line;
+  std::string one_line;
+  for (std::size_t i = 0; i < (5u << 20); ++i) one_line += "\u00e9";
+  struct Case {
+    const char* name;
+    std::string message;
+    std::string detail;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"a huge detail", "boom", "Thread: worker\nAt: a.cpp:1\n\n" + filler + frames,
+       {"Panic: boom\n", "Thread: worker\nAt: a.cpp:1\n", frames}},
+      {"a detail of one endless line", "boom", "Thread: worker\n" + one_line + frames,
+       {"Thread: worker\n", frames}},
+      {"a huge message", std::string(10u << 20, 'm'), "Thread: worker\n\n" + frames,
+       {"Panic: mmmm", "\nThread: worker\n\n" + frames}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = build_crash_report("Panic", c.message, c.detail);
+    EXPECT_LT(text.size(), 70u << 10);
+    for (const std::string& part : c.kept) EXPECT_NE(text.find(part), std::string::npos) << part.substr(0, 40);
+    EXPECT_NE(text.find(" bytes cut from this report]"), std::string::npos);
+    EXPECT_TRUE(is_valid_utf8(text)) << "cut inside a character";
+  }
+
+  // A short report is whole, and what the command writes is what it answers.
+  const std::string whole = build_crash_report("Panic", "boom", "Thread: worker\n\n" + frames);
+  EXPECT_EQ(whole.find("bytes cut"), std::string::npos);
+  json::object args{{"message", "render failed"}, {"detail", filler + frames}};
+  const test::Answer a = test::call(session, platform, "report_crash", json::serialize(args));
+  ASSERT_TRUE(a.ok);
+  const std::string answered(json::parse(a.text).as_string());
+  EXPECT_LT(answered.size(), 70u << 10);
+  EXPECT_TRUE(is_valid_utf8(answered));
+  const std::vector<CrashReportEntry> reports = list_crash_reports(logs);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(test::read_text(reports[0].path), answered);
 }
 
 TEST(CrashReports, NeedTheDataFolder) {
