@@ -36,8 +36,12 @@ export function LineScoreGrid({ rows, current = null, over, className }: LineSco
     if (runs !== undefined) return String(runs);
     return over && side === 1 && k < away.innings.length ? "x" : "";
   };
-  return (
-    <table className={className ? `linescore ${className}` : "linescore"}>
+  // Extra innings tighten the columns, and past that the grid scrolls in its own box
+  // rather than pushing its panel wider.
+  const long = n > 9;
+  const classes = ["linescore", long ? "long" : "", className ?? ""].filter(Boolean).join(" ");
+  const table = (
+    <table className={classes}>
       <thead>
         <tr>
           <th />
@@ -71,6 +75,7 @@ export function LineScoreGrid({ rows, current = null, over, className }: LineSco
       </tbody>
     </table>
   );
+  return long ? <div className="linescore-scroll">{table}</div> : table;
 }
 
 export function LineScoreTable({ box, className }: { box: BoxScore; className?: string }) {
