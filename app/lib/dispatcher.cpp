@@ -1,6 +1,9 @@
 #include "app/lib/dispatcher.hpp"
 
+#include <malloc.h>
 #include <pthread.h>
+
+#include <chrono>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -29,6 +32,9 @@ struct Dispatcher::Impl {
 };
 
 namespace {
+
+// A command that runs this long has allocated and freed a lot on its worker.
+constexpr std::chrono::milliseconds kTrimAfter{50};
 
 unsigned pool_size(unsigned requested) {
   if (requested > 0) return requested;
@@ -97,7 +103,12 @@ bool Dispatcher::dispatch(CommandRequest& request) {
   }
   boost::asio::post(impl_->pool, [spec, req = std::move(request), impl = impl_.get()]() mutable {
     pthread_setname_np(pthread_self(), "worker");
+    const auto start = std::chrono::steady_clock::now();
     run_command(*spec, req, impl->session, impl->platform);
+    // Each worker thread gets a malloc arena of its own, and an arena keeps the pages a big
+    // step freed: over many seasons the process would hold the peak of every worker at
+    // once. After the reply has gone, a long command's free pages go back to the system.
+    if (std::chrono::steady_clock::now() - start >= kTrimAfter) malloc_trim(0);
   });
   return true;
 }
