@@ -38,8 +38,15 @@ std::int32_t playing_time(const RecruitingProgram& program, const ClassRecruit& 
   const std::int64_t depth = 1 + ahead;
   const std::int64_t starters = starters_at(recruit.position);
   const std::int64_t k = depth > starters ? depth - starters : 0;
-  if (k > 60) return 0;
-  return round_to_i32(std::ldexp(kPlayingTimeTop, -static_cast<int>(k)));
+  constexpr std::int64_t kLastShare = 60;
+  if (k > kLastShare) return 0;
+  // The share at each depth past the starters, worked out once.
+  static const std::array<std::int32_t, kLastShare + 1> shares = [] {
+    std::array<std::int32_t, kLastShare + 1> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = round_to_i32(std::ldexp(kPlayingTimeTop, -static_cast<int>(i)));
+    return out;
+  }();
+  return shares[static_cast<std::size_t>(k)];
 }
 
 // The place of an id in a list sorted by ascending id.
