@@ -2,6 +2,9 @@
 // three-season test plays them: the time of every phase of every season, the save's size
 // as each year closes, and the reads the screens make timed in the twentieth season
 // (halfway through its regular season; the recruit board in its first recruiting week).
+// Commands go through the dispatcher's worker pool, as the shells send them, so the memory
+// by season is that of a running game. Each phase is also given as a share of the same
+// run's regular season, which holds on a loaded machine where the seconds do not.
 // A phase's time is its own work and the advance out of it: the regular season's holds the
 // postseason's seeding, the postseason's the season's close, recruiting's the signing day,
 // the class rankings' the players' development. The reads are timed apart.
@@ -12,12 +15,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bench/command_bench.hpp"
+#include "app/lib/dispatcher.hpp"
 #include "engine/phase.hpp"
 #include "tests/support/season_walk.hpp"
 
@@ -43,6 +49,18 @@ std::uintmax_t file_bytes(const fs::path& folder, std::string_view suffix) {
   return total;
 }
 
+// This process's resident memory (VmRSS) in bytes.
+std::uintmax_t resident_bytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+double mb(std::uintmax_t bytes) { return static_cast<double>(bytes) / 1e6; }
+
 struct ReadTimes {
   std::string name;
   std::vector<double> ms;
@@ -51,8 +69,13 @@ struct ReadTimes {
 class Career {
  public:
   explicit Career(const hm::bench::BenchFolder& folder)
-      : folder_(folder), platform_(folder.path), run_([this](std::string_view name, const std::string& args) {
-          return json::parse(hm::bench::run(session_, platform_, std::string(name), args));
+      : folder_(folder),
+        platform_(folder.path),
+        dispatcher_(hm::app::command_table(), session_, platform_),
+        run_([this](std::string_view name, const std::string& args) {
+          json::value reply = json::parse(dispatch(std::string(name), args));
+          wal_peak_ = std::max(wal_peak_, file_bytes(folder_.path, ".sqlite-wal"));
+          return reply;
         }) {}
 
   void play(benchmark::State& state) {
@@ -71,12 +94,28 @@ class Career {
       for (double t : times) total_s_ += t;
       phase_times_.push_back(times);
       sizes_.push_back(file_bytes(folder_.path, ".sqlite"));
-      wal_sizes_.push_back(file_bytes(folder_.path, ".sqlite-wal"));
+      wal_sizes_.push_back(wal_peak_);
+      wal_peak_ = 0;
+      memory_.push_back(resident_bytes());
     }
+    run_("close_save", "{}");
+    wal_after_close_ = file_bytes(folder_.path, ".sqlite-wal");
     report(state);
   }
 
  private:
+  // One command through the worker pool, answered with its reply's text.
+  std::string dispatch(const std::string& name, const std::string& args) {
+    std::promise<std::pair<bool, std::string>> answer;
+    hm::app::CommandRequest request{name, json::parse(args), [&](bool ok, std::string text) {
+                                      answer.set_value({ok, std::move(text)});
+                                    }};
+    if (!dispatcher_.dispatch(request)) throw std::runtime_error("no command " + name);
+    auto [ok, text] = answer.get_future().get();
+    if (!ok) throw std::runtime_error(name + ": " + text);
+    return text;
+  }
+
   // Halfway through the regular season every screen's read but the recruit board's, which
   // is timed in the first recruiting week.
   json::value sample_reads(const std::string& phase, json::value game) {
@@ -109,7 +148,7 @@ class Career {
     ReadTimes t{name, {}};
     for (int i = 0; i < kReadRuns; ++i) {
       const Clock::time_point start = Clock::now();
-      benchmark::DoNotOptimize(hm::bench::run(session_, platform_, name, args));
+      benchmark::DoNotOptimize(dispatch(name, args));
       t.ms.push_back(seconds_since(start) * 1000.0);
     }
     std::sort(t.ms.begin(), t.ms.end());
@@ -119,7 +158,7 @@ class Career {
   void report(benchmark::State& state) const {
     std::printf("\nseason");
     for (std::string_view p : hm::engine::kPhaseTexts) std::printf(" %10.10s", std::string(p).c_str());
-    std::printf("   total_s  save_MB   wal_MB\n");
+    std::printf("   total_s  save_MB   wal_MB   rss_MB\n");
     std::array<double, hm::engine::kPhaseCount> sums{};
     double worst_season = 0.0;
     for (std::size_t s = 0; s < phase_times_.size(); ++s) {
@@ -131,12 +170,30 @@ class Career {
         sums[p] += phase_times_[s][p];
       }
       worst_season = std::max(worst_season, season);
-      std::printf(" %9.3f %8.2f %8.2f\n", season, static_cast<double>(sizes_[s]) / 1e6,
-                  static_cast<double>(wal_sizes_[s]) / 1e6);
+      std::printf(" %9.3f %8.2f %8.2f %8.1f\n", season, mb(sizes_[s]), mb(wal_sizes_[s]), mb(memory_[s]));
     }
     std::printf("  mean");
     for (double sum : sums) std::printf(" %10.3f", sum / kSeasons);
-    std::printf("\n\nread (season %d)      median_ms   worst_ms\n", kSeasons);
+
+    // Shares of the regular season, from the sums over every season of this run.
+    const double regular = sums[static_cast<std::size_t>(hm::engine::Phase::regular_season)];
+    std::printf("\n share");
+    for (double sum : sums) std::printf(" %10.3f", sum / regular);
+    std::printf(" %9.3f  (of the regular season)\n", total_s_ / regular);
+    const auto share = [&](hm::engine::Phase p) { return sums[static_cast<std::size_t>(p)] / regular; };
+    const std::uintmax_t wal_peak = *std::max_element(wal_sizes_.begin(), wal_sizes_.end());
+    const double memory_growth = static_cast<double>(memory_.back()) / static_cast<double>(memory_[std::min<std::size_t>(4, memory_.size() - 1)]);
+    std::printf("\ngoal                             now     goal\n");
+    std::printf("season / regular season     %8.3f   <= 2\n", total_s_ / regular);
+    std::printf("postseason / regular season %8.3f   <= 0.15\n", share(hm::engine::Phase::postseason));
+    std::printf("recruiting / regular season %8.3f   <= 0.5\n", share(hm::engine::Phase::recruiting));
+    std::printf("development / regular season%8.3f   <= 0.25\n", share(hm::engine::Phase::development));
+    std::printf("WAL while playing, MB       %8.2f   < 8\n", mb(wal_peak));
+    std::printf("WAL after closing, MB       %8.2f   0\n", mb(wal_after_close_));
+    std::printf("memory after season %d, MB  %8.1f   < 150\n", kSeasons, mb(memory_.back()));
+    std::printf("memory season %d / season 5 %8.3f   <= 1.2\n", kSeasons, memory_growth);
+
+    std::printf("\nread (season %d)      median_ms   worst_ms\n", kSeasons);
     for (const ReadTimes& t : reads_) {
       std::printf("%-20s %10.2f %10.2f\n", t.name.c_str(), t.ms[t.ms.size() / 2], t.ms.back());
     }
@@ -145,7 +202,10 @@ class Career {
     state.counters["total_s"] = total_s_;
     state.counters["season_mean_s"] = total_s_ / kSeasons;
     state.counters["season_worst_s"] = worst_season;
-    state.counters["save_MB"] = static_cast<double>(sizes_.back()) / 1e6;
+    state.counters["season_share"] = total_s_ / regular;
+    state.counters["save_MB"] = mb(sizes_.back());
+    state.counters["wal_peak_MB"] = mb(wal_peak);
+    state.counters["rss_MB"] = mb(memory_.back());
     state.counters["MB_per_season"] =
         static_cast<double>(sizes_.back() - sizes_.front()) / 1e6 / static_cast<double>(kSeasons - 1);
     for (const ReadTimes& t : reads_) state.counters[t.name + "_worst_ms"] = t.ms.back();
@@ -154,10 +214,14 @@ class Career {
   const hm::bench::BenchFolder& folder_;
   hm::bench::BenchPlatform platform_;
   hm::app::Session session_;
+  hm::app::Dispatcher dispatcher_;
   hm::test::CommandRunner run_;
   std::vector<std::array<double, hm::engine::kPhaseCount>> phase_times_;
   std::vector<std::uintmax_t> sizes_;
-  std::vector<std::uintmax_t> wal_sizes_;
+  std::vector<std::uintmax_t> wal_sizes_;  // the largest after any command of the season
+  std::vector<std::uintmax_t> memory_;     // resident after the season
+  std::uintmax_t wal_peak_ = 0;
+  std::uintmax_t wal_after_close_ = 0;
   std::vector<ReadTimes> reads_;
   double total_s_ = 0.0;
 };

@@ -18,6 +18,7 @@
 #include "engine/finance/facility_economics.hpp"
 #include "engine/finance/persona.hpp"
 #include "engine/rng.hpp"
+#include "engine/world/world_data.hpp"
 
 namespace hm::app {
 
@@ -60,7 +61,7 @@ void init_finances(SQLite::Database& db) {
     game = {column_i64(q, 0), column_i64(q, 1), column_optional_i64(q, 2)};
   }
   engine::Rng rng = engine::Rng::with_stream(static_cast<std::uint64_t>(game.seed), engine::streams::finance);
-  const engine::WorldData world = engine::load_world_data();
+  const engine::WorldData& world = engine::shared_world_data();
 
   std::vector<ProgramSeed> programs;
   {

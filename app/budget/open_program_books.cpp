@@ -25,6 +25,7 @@
 #include "engine/rng.hpp"
 #include "engine/world/coaching_staff.hpp"
 #include "engine/world/program_distances.hpp"
+#include "engine/world/world_data.hpp"
 
 namespace hm::app {
 
@@ -60,7 +61,7 @@ void top_up_free_coaches(SQLite::Database& db, const GameRow& row) {
   count.executeStep();
   std::int64_t free = column_i64(count, 0);
   if (free >= kFreePool) return;
-  const engine::WorldData world = engine::load_world_data();
+  const engine::WorldData& world = engine::shared_world_data();
   engine::Rng rng(engine::seed_hash(static_cast<std::uint64_t>(row.seed), engine::tags::program_books, row.year));
   CoachInserter coaches(db);
   for (; free < kFreePool; ++free) coaches.insert(std::nullopt, engine::generate_free_coach(world, rng), row.year + 1, false);

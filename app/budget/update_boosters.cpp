@@ -16,6 +16,7 @@
 #include "engine/finance/booster_wish.hpp"
 #include "engine/rng.hpp"
 #include "engine/season_finish.hpp"
+#include "engine/world/world_data.hpp"
 
 namespace hm::app {
 
@@ -117,7 +118,7 @@ std::vector<std::pair<std::int64_t, double>> alumni_booster_candidates(const Rus
 
 void update_boosters(SQLite::Database& db, const GameRow& row, const RushmoreCandidates& candidates) {
   const std::int64_t year = row.year;
-  const engine::WorldData world = engine::load_world_data();
+  const engine::WorldData& world = engine::shared_world_data();
   std::unordered_set<std::int64_t> taken = load_taken_players(db);
   const std::vector<ClosedSeason> seasons = load_closed_seasons(db, year);
   const auto facility_rows = load_facility_levels(db, year);

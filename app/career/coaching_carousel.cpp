@@ -25,7 +25,7 @@ void resolve_coaching_carousel(SQLite::Database& db, const GameRow& row) {
 
   const std::vector<Vacancy> vacancies = programs_without_head_coach(db);
   if (vacancies.empty()) return;
-  const engine::WorldData world = engine::load_world_data();
+  const engine::WorldData& world = engine::shared_world_data();
   CoachInserter coaches(db);
   const std::int64_t first_season = row.year + 1;
   for (const Vacancy& v : vacancies) {

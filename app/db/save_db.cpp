@@ -10,6 +10,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "app/db/migrations.hpp"
+#include "app/db/wal_size.hpp"
 #include "app/lib/app_error.hpp"
 #include "engine/panic.hpp"
 
@@ -127,6 +128,7 @@ std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path
 
   set_pragma(*db, "journal_mode", "WAL");
   set_pragma(*db, "synchronous", "NORMAL");
+  keep_wal_small(*db, kBusyTimeoutMs);
   enable_foreign_keys(*db);
   run_migrations(*db, version, kSchemaVersion);
   return db;

@@ -1,6 +1,9 @@
 #include "app/lib/dispatcher.hpp"
 
+#include <malloc.h>
 #include <pthread.h>
+
+#include <chrono>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -29,6 +32,9 @@ struct Dispatcher::Impl {
 };
 
 namespace {
+
+// A command that runs this long has allocated and freed a lot on its worker.
+constexpr std::chrono::milliseconds kTrimAfter{50};
 
 unsigned pool_size(unsigned requested) {
   if (requested > 0) return requested;
@@ -80,9 +86,16 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
   request.reply(ok, std::move(body));
 }
 
+// Each worker thread would otherwise get a malloc arena of its own, and memory freed in
+// one is not reused by the others: the process grew season after season.
+static int limit_malloc_arenas() {
+  mallopt(M_ARENA_MAX, 2);
+  return 0;
+}
+
 Dispatcher::Dispatcher(const CommandTable& table, Session& session, Platform& platform,
                        unsigned threads)
-    : impl_(std::make_unique<Impl>(table, session, platform, pool_size(threads))) {}
+    : impl_((limit_malloc_arenas(), std::make_unique<Impl>(table, session, platform, pool_size(threads)))) {}
 
 Dispatcher::~Dispatcher() { join(); }
 
@@ -97,7 +110,12 @@ bool Dispatcher::dispatch(CommandRequest& request) {
   }
   boost::asio::post(impl_->pool, [spec, req = std::move(request), impl = impl_.get()]() mutable {
     pthread_setname_np(pthread_self(), "worker");
+    const auto start = std::chrono::steady_clock::now();
     run_command(*spec, req, impl->session, impl->platform);
+    // Each worker thread gets a malloc arena of its own, and an arena keeps the pages a big
+    // step freed: over many seasons the process would hold the peak of every worker at
+    // once. After the reply has gone, a long command's free pages go back to the system.
+    if (std::chrono::steady_clock::now() - start >= kTrimAfter) malloc_trim(0);
   });
   return true;
 }

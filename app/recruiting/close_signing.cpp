@@ -46,7 +46,7 @@ void close_signing(SQLite::Database& db, const GameRow& row) {
   unsigned_recruits.bind(1, row.year);
   unsigned_recruits.exec();
 
-  static const engine::WorldData world = engine::load_world_data();
+  const engine::WorldData& world = engine::shared_world_data();
   SQLite::Statement programs(db, "SELECT id, prestige, lat, lon, roster_limit FROM programs ORDER BY id");
   std::vector<ProgramFillRow> fill;
   std::optional<AppError> error;

@@ -11,14 +11,16 @@
 namespace hm::app {
 
 void generate_recruit_class(SQLite::Database& db, std::int64_t seed, std::int64_t year) {
+  // One pass over the rostered players, grouped, rather than a count per program.
   SQLite::Statement open(db,
-                         "SELECT SUM(MAX(0, p.roster_limit - (SELECT COUNT(*) FROM players x WHERE "
-                         "x.program_id = p.id AND x.status = 'rostered'))) FROM programs p");
+                         "SELECT SUM(MAX(0, p.roster_limit - COALESCE(r.n, 0))) FROM programs p "
+                         "LEFT JOIN (SELECT program_id, COUNT(*) AS n FROM players WHERE status = "
+                         "'rostered' GROUP BY program_id) r ON r.program_id = p.id");
   if (!open.executeStep()) throw SQLite::Exception(kNoRowsText);
   // With no programs the sum is NULL, which is no count: a database error.
   const std::int64_t open_spots = column_i64(open, 0);
 
-  static const engine::WorldData world = engine::load_world_data();
+  const engine::WorldData& world = engine::shared_world_data();
   const std::vector<engine::GeneratedRecruit> recruits =
       engine::generate_class_recruits(world, seed, year, engine::recruit_class_size(open_spots));
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,6 +52,52 @@ struct KeptWorld {
 // The world of the last call; one save is open at a time, so one entry serves.
 std::mutex kept_mutex;
 std::optional<KeptWorld> kept;
+
+// What the fixed interest parts are made of: the seed, and each recruit's and each
+// program's id, place and state, in table order.
+struct FixedPartsKey {
+  struct Place {
+    std::int64_t id;
+    double lat;
+    double lon;
+    std::string state;
+    bool operator==(const Place&) const = default;
+  };
+  std::int64_t seed = 0;
+  std::vector<Place> recruits;
+  std::vector<Place> programs;
+  bool operator==(const FixedPartsKey&) const = default;
+
+  explicit FixedPartsKey(const engine::RecruitingWorld& world) : seed(world.seed) {
+    recruits.reserve(world.recruits.size());
+    for (const engine::ClassRecruit& r : world.recruits) recruits.push_back({r.id, r.home_lat, r.home_lon, r.home_state});
+    programs.reserve(world.programs.size());
+    for (const engine::RecruitingProgram& p : world.programs) programs.push_back({p.id, p.lat, p.lon, p.state});
+  }
+};
+
+struct FixedParts {
+  FixedPartsKey key;
+  std::vector<std::int32_t> table;
+};
+
+// The fixed parts of the last class loaded, kept for the next load: through a recruiting
+// year every load asks for the same class and programs, and the distances behind them are
+// the costliest part of a load. Any other class, seed or campus makes the table anew.
+std::shared_ptr<const FixedParts> fixed_parts_for(const engine::RecruitingWorld& world) {
+  static std::mutex mutex;
+  static std::shared_ptr<const FixedParts> last;
+  FixedPartsKey key(world);
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (last && last->key == key) return last;
+  }
+  auto made = std::make_shared<const FixedParts>(
+      FixedParts{std::move(key), engine::fixed_interest_parts(world.recruits, world.programs, world.seed)});
+  std::lock_guard<std::mutex> lock(mutex);
+  last = made;
+  return made;
+}
 
 }  // namespace
 
@@ -154,7 +201,8 @@ engine::RecruitingWorld load_recruiting_world(SQLite::Database& db) {
   while (gains.executeStep())
     world.pitch_gains[{column_i64(gains, 0), column_i64(gains, 1)}] = season_columns::i32(gains, 2);
 
-  world.interest = engine::baseline_interest(world.recruits, world.programs, world.seed, world.pitch_gains);
+  const std::shared_ptr<const FixedParts> fixed = fixed_parts_for(world);
+  world.interest = engine::baseline_interest(fixed->table, world.recruits, world.programs, world.pitch_gains);
   return world;
 }
 

@@ -61,17 +61,28 @@ std::int64_t unplayed_games_through(SQLite::Database& db, std::int64_t year, std
   return column_i64(st, 0);
 }
 
-LineIndexes::LineIndexes(SQLite::Database& db, std::int64_t games) : db_(db) {
-  if (games < kBulkGames) return;
-  if (games * kLinesPerGame <= count_rows(db, "SELECT COUNT(*) FROM batting_lines")) return;
-  SQLite::Statement schema(db, "SELECT sql FROM sqlite_schema WHERE type = 'index' AND name = ?1");
+LineIndexes::LineIndexes(SQLite::Database& db, Drop decided) : db_(db) {
+  if (decided.drop) drop();
+}
+
+LineIndexes::LineIndexes(SQLite::Database& db, std::int64_t games)
+    : LineIndexes(db, Drop{games >= kBulkGames &&
+                               games * kLinesPerGame > count_rows(db, "SELECT COUNT(*) FROM batting_lines")}) {}
+
+LineIndexes LineIndexes::before_removal(SQLite::Database& db, std::int64_t games) {
+  return LineIndexes(db, Drop{games >= kBulkGames &&
+                                  2 * games * kLinesPerGame > count_rows(db, "SELECT COUNT(*) FROM batting_lines")});
+}
+
+void LineIndexes::drop() {
+  SQLite::Statement schema(db_, "SELECT sql FROM sqlite_schema WHERE type = 'index' AND name = ?1");
   for (const LineIndex& index : kLineIndexes) {
     schema.reset();
     schema.bind(1, std::string(index.name));
     // Only an index the schema made is dropped, so the rebuild gives back what was there.
     if (!schema.executeStep() || schema.getColumn(0).getString() != index.create) continue;
     schema.reset();
-    db.exec("DROP INDEX " + std::string(index.name));
+    db_.exec("DROP INDEX " + std::string(index.name));
     dropped_.emplace_back(index.create);
   }
 }

@@ -35,10 +35,19 @@ class RunPageCache {
 class LineIndexes {
  public:
   LineIndexes(SQLite::Database& db, std::int64_t games);
+  // The same before the lines of `games` stored games are deleted: dropped when those lines
+  // are most of what the tables hold (a season's prune), kept otherwise.
+  static LineIndexes before_removal(SQLite::Database& db, std::int64_t games);
   void rebuild();
   bool dropped() const { return !dropped_.empty(); }
 
  private:
+  struct Drop {
+    bool drop;
+  };
+  LineIndexes(SQLite::Database& db, Drop decided);
+  void drop();
+
   SQLite::Database& db_;
   std::vector<std::string> dropped_;  // the CREATE statements of the dropped indexes
 };

@@ -16,10 +16,12 @@
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_step.hpp"
 #include "app/save/game_row.hpp"
+#include "app/season/bulk_store.hpp"
 #include "app/season/close_season.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "app/season/postseason_run.hpp"
 #include "app/standings/preseason_rankings.hpp"
+#include "app/stats/league_totals.hpp"
 
 namespace hm::app {
 
@@ -43,6 +45,13 @@ std::string_view refusal_message(Phase p) {
 
 namespace {
 
+std::int64_t games_of_year(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement st(db, "SELECT COUNT(*) FROM games WHERE year = ?1");
+  st.bind(1, year);
+  st.executeStep();
+  return st.getColumn(0).getInt64();
+}
+
 // `row` is the game row as read before the change, with the new phase; its year is the
 // season that is running or has just ended.
 void leave(SQLite::Database& db, Phase old_phase, const GameRow& row) {
@@ -61,7 +70,14 @@ void enter(SQLite::Database& db, const GameRow& row) {
     case Phase::preseason: {
       finish_facility_projects(db, row.year + 1);
       const auto kept = previous_user_program(db, row.user_program_id, row.year);
-      prune_old_box_lines(db, row.year, kept);
+      if (season_archived(db, row.year)) {
+        // The prune takes most of the line tables' rows: their player indexes are built
+        // again afterwards rather than kept up row by row.
+        RunPageCache cache(db);
+        LineIndexes indexes = LineIndexes::before_removal(db, games_of_year(db, row.year));
+        prune_old_box_lines(db, row.year, kept);
+        indexes.rebuild();
+      }
       break;
     }
     case Phase::regular_season: run_ai_training_picks(db, row); break;

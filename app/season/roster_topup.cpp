@@ -59,7 +59,7 @@ void top_up_roster(SQLite::Database& db, std::int64_t seed, std::int64_t year, s
   const double lat = home.getColumn(1).getDouble();
   const double lon = home.getColumn(2).getDouble();
 
-  static const engine::WorldData world = engine::load_world_data();
+  const engine::WorldData& world = engine::shared_world_data();
   engine::Rng rng(engine::seed_hash(static_cast<std::uint64_t>(seed), engine::tags::walk_ons,
                                     year, program, day));
   const auto hs_class = static_cast<std::int32_t>(year - 1);

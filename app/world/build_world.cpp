@@ -44,7 +44,7 @@ void store_universe_name(SQLite::Database& db, const engine::Universe& universe)
 
 void build_world(SQLite::Database& db, const engine::Universe& universe, std::int64_t seed,
                  std::int32_t year) {
-  const engine::WorldData world = engine::load_world_data();
+  const engine::WorldData& world = engine::shared_world_data();
   // Every draw happens here, before the first write.
   const engine::WorldPlan plan =
       engine::plan_world(world, universe, static_cast<std::uint64_t>(seed), year);

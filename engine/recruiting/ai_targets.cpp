@@ -1,6 +1,7 @@
 #include "engine/recruiting/ai_targets.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <queue>
 #include <unordered_set>
@@ -123,19 +124,28 @@ std::vector<std::int64_t> pick_ai_targets(std::span<const std::int64_t> kept,
 
   const auto limit = static_cast<std::uint64_t>(
       std::ceil(static_cast<double>(open_slots) * weights.targets_per_open_slot));
+  // The repeat factor of each position, worked out again only when its count changes.
+  std::array<double, kPositionCount> repeat_factor{};
+  const auto count_repeat = [&](Position p) {
+    const std::size_t at = index_of(p);
+    repeat_factor[at] = std::pow(weights.position_repeat_factor, repeats[at]);
+  };
+  for (std::size_t q = 0; q < kPositionCount; ++q) count_repeat(static_cast<Position>(q));
   const auto score_of = [&](std::size_t i) {
     const TargetCandidate& c = candidates[i];
-    return chance[i] * chance[i] * c.need * weights.stars(c.stars) *
-           std::pow(weights.position_repeat_factor, repeats[index_of(c.position)]);
+    return chance[i] * chance[i] * c.need * weights.stars(c.stars) * repeat_factor[index_of(c.position)];
   };
   const auto later = [](const PoolEntry& a, const PoolEntry& b) { return ahead_of(b, a); };
-  std::priority_queue<PoolEntry, std::vector<PoolEntry>, decltype(later)> pool(later);
+  // Entries rank in a strict total order, so the heap built at once pops as one built by pushes.
+  std::vector<PoolEntry> entries;
   if (result.size() < limit) {
+    entries.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       if (taken[i] || chance[i] < weights.min_win_chance) continue;
-      pool.push({score_of(i), candidates[i].recruit_id, i});
+      entries.push_back({score_of(i), candidates[i].recruit_id, i});
     }
   }
+  std::priority_queue<PoolEntry, std::vector<PoolEntry>, decltype(later)> pool(later, std::move(entries));
   // Scores only fall as targets pile up, so an entry that still ranks first after being
   // scored again is the true best.
   while (result.size() < limit && !pool.empty()) {
@@ -148,6 +158,7 @@ std::vector<std::int64_t> pick_ai_targets(std::span<const std::int64_t> kept,
     }
     result.push_back(top.recruit_id);
     ++repeats[index_of(candidates[top.candidate].position)];
+    count_repeat(candidates[top.candidate].position);
   }
   return result;
 }

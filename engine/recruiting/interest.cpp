@@ -1,10 +1,12 @@
 #include "engine/recruiting/interest.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "engine/fmath.hpp"
+#include "engine/panic.hpp"
 #include "engine/development/rounding.hpp"
 #include "engine/rng.hpp"
 #include "engine/world/hometown.hpp"
@@ -36,8 +38,15 @@ std::int32_t playing_time(const RecruitingProgram& program, const ClassRecruit& 
   const std::int64_t depth = 1 + ahead;
   const std::int64_t starters = starters_at(recruit.position);
   const std::int64_t k = depth > starters ? depth - starters : 0;
-  if (k > 60) return 0;
-  return round_to_i32(std::ldexp(kPlayingTimeTop, -static_cast<int>(k)));
+  constexpr std::int64_t kLastShare = 60;
+  if (k > kLastShare) return 0;
+  // The share at each depth past the starters, worked out once.
+  static const std::array<std::int32_t, kLastShare + 1> shares = [] {
+    std::array<std::int32_t, kLastShare + 1> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = round_to_i32(std::ldexp(kPlayingTimeTop, -static_cast<int>(i)));
+    return out;
+  }();
+  return shares[static_cast<std::size_t>(k)];
 }
 
 // The place of an id in a list sorted by ascending id.
@@ -71,16 +80,27 @@ double miles_from(const GeoPoint& a, const GeoPoint& b) {
          kEarthDiameterMiles;
 }
 
+std::int32_t prestige_part(std::uint8_t stars, const RecruitingProgram& program) {
+  return round_to_i32(static_cast<double>(program.prestige) * (0.1 * static_cast<double>(stars) + 0.25));
+}
+
+std::int32_t location_part(const ClassRecruit& recruit, const RecruitingProgram& program, double miles) {
+  const std::int32_t bonus = recruit.home_state == program.state ? kSameStateBonus : 0;
+  return round_to_i32(kLocationScale * fmath::exp(-miles / kLocationFalloffMiles) + bonus);
+}
+
+std::int32_t facilities_part(const RecruitingProgram& program) {
+  return kFacilityWeight * std::min(program.facility_score, kFacilityCap);
+}
+
 InterestParts parts_with_fit(const ClassRecruit& recruit, const RecruitingProgram& program,
                              std::int32_t fit, double miles) {
   InterestParts parts;
-  parts.prestige = round_to_i32(static_cast<double>(program.prestige) *
-                             (0.1 * static_cast<double>(recruit.stars) + 0.25));
-  const std::int32_t bonus = recruit.home_state == program.state ? kSameStateBonus : 0;
-  parts.location = round_to_i32(kLocationScale * fmath::exp(-miles / kLocationFalloffMiles) + bonus);
+  parts.prestige = prestige_part(recruit.stars, program);
+  parts.location = location_part(recruit, program, miles);
   parts.playing_time = playing_time(program, recruit);
   parts.fit = fit;
-  parts.facilities = kFacilityWeight * std::min(program.facility_score, kFacilityCap);
+  parts.facilities = facilities_part(program);
   return parts;
 }
 
@@ -97,9 +117,8 @@ InterestParts recruit_interest_parts(std::int64_t seed, const ClassRecruit& recr
   return parts_with_fit(recruit, program, fit_from_hash(h), miles);
 }
 
-std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recruits,
-                                            std::span<const RecruitingProgram> programs,
-                                            std::int64_t seed, const PitchGains& gains) {
+std::vector<std::int32_t> fixed_interest_parts(std::span<const ClassRecruit> recruits,
+                                               std::span<const RecruitingProgram> programs, std::int64_t seed) {
   std::vector<std::int32_t> table;
   table.reserve(recruits.size() * programs.size());
   std::vector<GeoPoint> campuses;
@@ -111,8 +130,31 @@ std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recrui
     const GeoPoint home(r.home_lat, r.home_lon);
     for (std::size_t i = 0; i < programs.size(); ++i) {
       const RecruitingProgram& p = programs[i];
-      table.push_back(
-          parts_with_fit(r, p, fit_from_hash(continue_hash(prefix, p.id)), miles_from(home, campuses[i])).sum());
+      table.push_back(location_part(r, p, miles_from(home, campuses[i])) + fit_from_hash(continue_hash(prefix, p.id)));
+    }
+  }
+  return table;
+}
+
+std::vector<std::int32_t> baseline_interest(std::span<const std::int32_t> fixed,
+                                            std::span<const ClassRecruit> recruits,
+                                            std::span<const RecruitingProgram> programs, const PitchGains& gains) {
+  HM_ASSERT(fixed.size() == recruits.size() * programs.size(), "fixed interest parts of another class");
+  // Prestige weighed by each star count and the clubhouse, once per program.
+  constexpr std::size_t kStarCounts = 6;
+  std::vector<std::array<std::int32_t, kStarCounts>> by_stars(programs.size());
+  std::vector<std::int32_t> facilities(programs.size());
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    for (std::size_t s = 0; s < kStarCounts; ++s) by_stars[i][s] = prestige_part(static_cast<std::uint8_t>(s), programs[i]);
+    facilities[i] = facilities_part(programs[i]);
+  }
+  std::vector<std::int32_t> table(fixed.begin(), fixed.end());
+  std::size_t at = 0;
+  for (const ClassRecruit& r : recruits) {
+    for (std::size_t i = 0; i < programs.size(); ++i, ++at) {
+      const RecruitingProgram& p = programs[i];
+      const std::int32_t prestige = r.stars < kStarCounts ? by_stars[i][r.stars] : prestige_part(r.stars, p);
+      table[at] += prestige + playing_time(p, r) + facilities[i];
     }
   }
   // Pitch gains go in afterwards, one look-up per stored pair rather than per table entry.
@@ -122,6 +164,12 @@ std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recrui
     if (r && p) table[*r * programs.size() + *p] += gain;
   }
   return table;
+}
+
+std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recruits,
+                                            std::span<const RecruitingProgram> programs,
+                                            std::int64_t seed, const PitchGains& gains) {
+  return baseline_interest(fixed_interest_parts(recruits, programs, seed), recruits, programs, gains);
 }
 
 std::uint64_t open_roster_slots(const RecruitingProgram& program) {

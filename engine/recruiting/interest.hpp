@@ -34,6 +34,17 @@ std::vector<std::int32_t> baseline_interest(std::span<const ClassRecruit> recrui
                                             std::span<const RecruitingProgram> programs,
                                             std::int64_t seed, const PitchGains& gains);
 
+// The two parts that only the pair's places, states, ids and the seed decide, location plus
+// fit, laid out as the interest table. Neither a home nor a campus moves during a year, so
+// a caller may keep this table for the year's loads.
+std::vector<std::int32_t> fixed_interest_parts(std::span<const ClassRecruit> recruits,
+                                               std::span<const RecruitingProgram> programs, std::int64_t seed);
+
+// The same table as above from `fixed`, the fixed parts of this class and these programs.
+std::vector<std::int32_t> baseline_interest(std::span<const std::int32_t> fixed,
+                                            std::span<const ClassRecruit> recruits,
+                                            std::span<const RecruitingProgram> programs, const PitchGains& gains);
+
 // The roster spots returning players leave open, never below 0.
 std::uint64_t open_roster_slots(const RecruitingProgram& program);
 

@@ -142,6 +142,11 @@ WorldData load_world_data() {
   return world;
 }
 
+const WorldData& shared_world_data() {
+  static const WorldData world = load_world_data();
+  return world;
+}
+
 std::string_view draw_cumulative(const NameTable& table, Rng& rng) {
   return table.names[draw_cumulative_index(table.weights, rng)];
 }

@@ -40,6 +40,10 @@ struct WorldData {
 // table stops the program.
 WorldData load_world_data();
 
+// The same tables parsed once for the whole process, on first use. Nothing changes them,
+// so every caller that only draws from them shares this one.
+const WorldData& shared_world_data();
+
 // The parsers behind it; the returned views point into `text`.
 // Cities: a header line, then "city,state,lat,lon,weight,geoid,population".
 std::vector<City> parse_city_table(std::string_view text);

@@ -105,5 +105,30 @@ TEST(SeasonStore, OnlyALongRunDropsTheLineIndexesAndARollbackKeepsThem) {
   EXPECT_EQ(line_indexes(*db), schema);
 }
 
+TEST(SeasonStore, APruneDropsTheLineIndexesOnlyWhenItTakesMostOfTheLines) {
+  auto db = test::memory_save_at_version(42);
+  const std::vector<std::string> schema = line_indexes(*db);
+  db->exec("PRAGMA foreign_keys = 0");
+  // 50,000 lines: a thousand games' lines are about half of them.
+  db->exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999) "
+           "INSERT INTO batting_lines (game_id, player_id, program_id, slot, position, pa, ab, r, h, doubles, "
+           "triples, hr, rbi, bb, so, hbp, sb, cs, sf) SELECT i / 25, i % 25, 1, 0, 'C', 0, 0, 0, 0, 0, 0, 0, "
+           "0, 0, 0, 0, 0, 0, 0 FROM n");
+  const struct {
+    std::int64_t games;
+    bool dropped;
+  } cases[] = {{60, false}, {1000, false}, {1100, true}, {8680, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.games);
+    Transaction tx(*db);
+    LineIndexes prune = LineIndexes::before_removal(*db, c.games);
+    EXPECT_EQ(prune.dropped(), c.dropped);
+    EXPECT_EQ(line_indexes(*db).empty(), c.dropped);
+    prune.rebuild();
+    tx.commit();
+    EXPECT_EQ(line_indexes(*db), schema);
+  }
+}
+
 }  // namespace
 }  // namespace hm::app

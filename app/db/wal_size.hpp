@@ -1,0 +1,28 @@
+// Keeping a save's write-ahead log small while the game plays: the large writes of a season
+// (a phase of games, a prune, a new year) would otherwise leave it at their size until the
+// save is closed.
+#pragma once
+
+#include <cstdint>
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+// The log kept after a checkpoint, at most (journal_size_limit).
+inline constexpr std::int64_t kWalKeptBytes = 4 * 1024 * 1024;
+// A commit that leaves more frames than this in the log checkpoints it (SQLite's own
+// automatic checkpoint starts at the same count).
+inline constexpr int kWalCheckpointFrames = 1000;
+
+// On a read-write connection of a save in WAL mode: caps the log kept after a checkpoint,
+// and in place of SQLite's automatic checkpoint runs, after each commit that leaves more
+// than kWalCheckpointFrames frames, one that copies the log into the file and, once all of
+// it is there, truncates it. A reader is never waited for: a log a reader still holds stays
+// until a later commit, or the next write cuts it to kWalKeptBytes. `busy_timeout_ms` is
+// the connection's own, set back after the truncation, which waits for nobody.
+void keep_wal_small(SQLite::Database& db, int busy_timeout_ms);
+
+}  // namespace hm::app
