@@ -17,6 +17,7 @@
 #include "app/db/save_db.hpp"
 #include "app/lib/session.hpp"
 #include "app/achievements/achievement_checker.hpp"
+#include "app/achievements/pending_unlocks.hpp"
 #include "app/services/data_folder.hpp"
 
 namespace {
@@ -313,10 +314,10 @@ void run_checks(benchmark::State& state, bool runner_up_classes, const char* fil
   std::ofstream(dir / "data" / "achievements.json") << filed;
   hm::app::OpenSave save{"bench", generated_save(dir / "bench.sqlite", runner_up_classes), {}};
   hm::app::check_achievements(save);  // files what the career has earned
-  state.counters["unlocked"] = static_cast<double>(save.pending_unlocks.size());
+  state.counters["unlocked"] = static_cast<double>(hm::app::pending_unlocks(save).size());
   for (auto _ : state) {
     hm::app::check_achievements(save);
-    benchmark::DoNotOptimize(save.pending_unlocks.size());
+    benchmark::DoNotOptimize(hm::app::pending_unlocks(save).size());
   }
 }
 

@@ -136,7 +136,7 @@ double fire_together(Session& session, const std::vector<Read>& reads) {
 
 void BM_ScreenReads(benchmark::State& state) {
   Session session;
-  session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}, {}});
+  session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}});
   SQLite::Database& db = *session.open->conn;
   std::vector<Read> reads = home_reads(db);
   for (Read r : std::vector<Read>{{"game_state", "{}"},
