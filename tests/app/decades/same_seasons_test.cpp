@@ -127,6 +127,12 @@ std::string source_form(const std::map<std::string, TableDigest>& digests) {
 // When a rule change is meant to change the seasons, replace them with the printed ones.
 const std::map<std::string, TableDigest>& expected_digests() {
   static const std::map<std::string, TableDigest> digests = {
+    // The kept live-year totals, summed from the box lines as they are stored.
+    {"league_batting_totals", {18, 0x6d6ba3d811f8a499ULL}},
+    {"league_pitching_totals", {2, 0x50ced69d70ed1dcULL}},
+    {"player_line_totals", {642, 0xd4d2b7adc268ee75ULL}},
+    {"player_position_totals", {380, 0xde402095e600ddabULL}},
+    {"team_line_totals", {32, 0x4c08fec432f89901ULL}},
     {"award_finalists", {66, 0xa3c3a27b0091828ULL}},
     {"awards", {260, 0x9e70516780b40418ULL}},
     {"batting_lines", {2092, 0x3b43980e52fd7966ULL}},
