@@ -31,7 +31,6 @@ after(async () => { await browser?.close(); await server?.stop(); });
 
 const detail = () => page.locator('aside.detail');
 const lastPlay = () => page.locator('.gd-last-play');
-const status = () => page.locator('.gd-status');
 
 // Nothing running: no request, no staging, no auto-play.
 async function idle() {
@@ -215,12 +214,21 @@ test('the keys: Enter steps, P plays and pauses, D takes the advice', async () =
   assert.ok((await plays()) > before, 'Enter sent no call');
 
   await page.getByRole('group', { name: 'Auto-play stops for' }).getByRole('button', { name: 'Advice' }).click();
+  // At Normal speed the first play is staged, so auto-play is still running when the
+  // second P comes; at Instant it can reach the staff's advice and stop by itself first.
+  await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Normal' }).click();
   await blur();
+  const playing = page.waitForFunction(
+    () => document.querySelector('.gd-status')?.textContent === 'Playing',
+    null,
+    { polling: 'raf' },
+  );
   await page.keyboard.press('p');
-  await status().filter({ hasText: 'Playing' }).waitFor();
+  await playing;
   await page.keyboard.press('p');
   await page.getByRole('button', { name: 'Play', exact: true }).waitFor();
   await idle();
+  await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Instant' }).click();
 
   // Play on until the staff has something to say, then take it with D.
   for (let n = 0; n < 12 && !(await page.locator('.gd-advice').count()); n++) {
