@@ -21,6 +21,8 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/dispatcher.hpp"
 #include "app/lib/session.hpp"
+#include "app/preview/season_preview.hpp"
+#include "app/preview/season_preview_json.hpp"
 #include "app/season/day_runner.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "bench/command_bench.hpp"
@@ -179,6 +181,15 @@ void BM_ScreenReads(benchmark::State& state) {
       }
       rows.push_back({r.name, median(times)});
     }
+    // The preview with no projection kept from an earlier read, as after a day's games.
+    std::vector<double> fresh;
+    for (int i = 0; i < kRounds; ++i) {
+      touch_box_lines(db);
+      const Clock::time_point start = Clock::now();
+      benchmark::DoNotOptimize(json::serialize(serialize_season_preview(build_season_preview(db, 1))).data());
+      fresh.push_back(ms_since(start));
+    }
+    rows.push_back({"season_preview, none kept", median(fresh)});
     if (std::getenv("HM_BENCH_READS") == nullptr) {
       const std::vector<Read> home = home_reads(db);
       std::vector<double> together;

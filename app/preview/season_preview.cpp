@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <compare>
+#include <future>
 #include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -69,7 +70,8 @@ SeriesRecord read_regular_record(SQLite::Database& db, std::int64_t year, std::i
 
 class Builder {
  public:
-  Builder(SQLite::Database& db, std::int64_t user) : db_(db), user_(user) {}
+  Builder(SQLite::Database& db, std::int64_t user, KeptProjections* kept)
+      : db_(db), user_(user), kept_(kept) {}
 
   SeasonPreview build() {
     const GameRow game = load_game_row(db_);
@@ -92,10 +94,15 @@ class Builder {
     for (const auto& [id, s] : strengths_) ids_.push_back(id);
     std::sort(ids_.begin(), ids_.end());
 
-    const SeasonProjections projections =
-        simulate_season_odds(db_, game, strengths_, std::nullopt);
-    p_.projection = projections.at(user_);
-    conference_table(projections);
+    // The seasons are played out on a worker while the rest of the preview is read.
+    ProjectionInputs inputs = read_projection_inputs(db_, game, strengths_, std::nullopt);
+    KeptProjections::Result projections = kept_ == nullptr ? nullptr : kept_->find(inputs);
+    std::future<KeptProjections::Result> projecting;
+    if (!projections) {
+      projecting = std::async(std::launch::async, [in = std::move(inputs), kept = kept_]() mutable {
+        return project_kept(std::move(in), kept);
+      });
+    }
     conference_pick();
     schedule_strength();
     schedule();
@@ -105,6 +112,10 @@ class Builder {
     std::vector<double> powers;
     for (const auto& [id, power] : power_) powers.push_back(power);
     p_.power_rank = tolerant_rank(p_.power, powers);
+
+    if (!projections) projections = projecting.get();
+    p_.projection = projections->at(user_);
+    conference_table(*projections);
     p_.outlook = build_outlook(p_);
     return std::move(p_);
   }
@@ -264,6 +275,7 @@ class Builder {
 
   SQLite::Database& db_;
   std::int64_t user_;
+  KeptProjections* kept_;
   SeasonPreview p_;
   Strengths strengths_;
   std::unordered_map<std::int64_t, std::string> conference_of_;
@@ -277,8 +289,9 @@ class Builder {
 
 }  // namespace
 
-SeasonPreview build_season_preview(SQLite::Database& db, std::int64_t user_program) {
-  return Builder(db, user_program).build();
+SeasonPreview build_season_preview(SQLite::Database& db, std::int64_t user_program,
+                                   KeptProjections* kept) {
+  return Builder(db, user_program, kept).build();
 }
 
 }  // namespace hm::app
