@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -81,8 +82,54 @@ class ScreenReplies {
     return c.isNull() ? 0 : c.getInt64();
   }
 
+  // The rows of one query as text, column by column.
+  std::vector<std::string> rows(const std::string& sql, std::int64_t year, std::optional<std::int64_t> id) {
+    SQLite::Statement st(*session_.open->conn, sql);
+    st.bind(1, year);
+    if (id) st.bind(2, *id);
+    std::vector<std::string> out;
+    while (st.executeStep()) {
+      std::string row;
+      for (int c = 0; c < st.getColumnCount(); ++c) row += st.getColumn(c).getString() + " ";
+      out.push_back(std::move(row));
+    }
+    return out;
+  }
+
+  // The live year's fielding rows as they were summed from the box lines, held against the
+  // rows read from the kept position totals, for each filter the fielding lines read by.
+  void compare_live_fielding() {
+    const std::int64_t year = scalar("SELECT year FROM game");
+    const std::string summed =
+        "SELECT b.position, b.player_id, ?1, b.program_id, COUNT(*), SUM(b.pa), SUM(b.fo), "
+        "SUM(b.po), SUM(b.a), SUM(b.e), SUM(b.oaa), SUM(b.fld), SUM(b.rng), SUM(b.arm), SUM(b.frm) "
+        "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != ''";
+    const std::string summed_order =
+        " GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position";
+    const std::string kept =
+        "SELECT position, player_id, ?1, program_id, g, pa, fo, po, a, e, oaa, fld, rng, arm, frm "
+        "FROM player_position_totals WHERE year = ?1";
+    const std::string kept_order = " ORDER BY g DESC, position";
+    EXPECT_EQ(rows(kept + kept_order, year, std::nullopt), rows(summed + summed_order, year, std::nullopt));
+    for (std::int64_t program = 1; program <= kPrograms; ++program) {
+      EXPECT_EQ(rows(kept + " AND program_id = ?2" + kept_order, year, program),
+                rows(summed +
+                         " AND b.program_id = ?2 AND b.game_id IN (SELECT id FROM games WHERE home_id = ?2 "
+                         "AND year = ?1 UNION ALL SELECT id FROM games WHERE away_id = ?2 AND year = ?1)" +
+                         summed_order,
+                     year, program))
+          << "program " << program;
+      const std::int64_t player =
+          scalar("SELECT MIN(id) FROM players WHERE status = 'rostered' AND program_id = " + std::to_string(program));
+      EXPECT_EQ(rows(kept + " AND player_id = ?2" + kept_order, year, player),
+                rows(summed + " AND b.player_id = ?2" + summed_order, year, player))
+          << "player " << player;
+    }
+  }
+
   // Every screen read of the user's program, its games, a player and the latest week.
   void take(const std::string& point, const json::value& state) {
+    compare_live_fielding();
     const std::string program = std::to_string(user_program(state));
     const std::string mine = "(home_id = " + program + " OR away_id = " + program + ")";
     const std::string last_game =
