@@ -17,7 +17,6 @@
 #include "app/games/program_schedule.hpp"
 #include "app/standings/preseason_rankings.hpp"
 #include "app/standings/team_strengths.hpp"
-#include "app/world/program_directory.hpp"
 #include "engine/preview/win_chance.hpp"
 
 namespace hm::app {
@@ -80,9 +79,13 @@ class Builder {
     const auto mine = strengths_.find(user_);
     if (mine == strengths_.end()) throw AppError::fixed("no roster");
 
-    for (const ProgramDirectoryEntry& e : load_program_directory(db_)) {
-      conference_of_.emplace(e.id, e.conference);
-      school_of_.emplace(e.id, e.school);
+    SQLite::Statement programs(db_,
+                               "SELECT p.id, p.school, c.abbrev FROM programs p "
+                               "JOIN conferences c ON c.id = p.conference_id");
+    while (programs.executeStep()) {
+      const std::int64_t id = column_i64(programs, 0);
+      school_of_.emplace(id, column_text(programs, 1));
+      conference_of_.emplace(id, column_text(programs, 2));
     }
     p_.conference = conference_of_.at(user_);
     p_.school = school_of_.at(user_);
