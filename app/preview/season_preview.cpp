@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <compare>
-#include <future>
 #include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -97,15 +96,10 @@ class Builder {
     for (const auto& [id, s] : strengths_) ids_.push_back(id);
     std::sort(ids_.begin(), ids_.end());
 
-    // The seasons are played out on a worker while the rest of the preview is read.
-    ProjectionInputs inputs = read_projection_inputs(db_, game, strengths_, std::nullopt);
-    KeptProjections::Result projections = kept_ == nullptr ? nullptr : kept_->find(inputs);
-    std::future<KeptProjections::Result> projecting;
-    if (!projections) {
-      projecting = std::async(std::launch::async, [in = std::move(inputs), kept = kept_]() mutable {
-        return project_kept(std::move(in), kept);
-      });
-    }
+    const KeptProjections::Result projections =
+        project_kept(read_projection_inputs(db_, game, strengths_, std::nullopt), kept_);
+    p_.projection = projections->at(user_);
+    conference_table(*projections);
     conference_pick();
     schedule_strength();
     schedule();
@@ -115,10 +109,6 @@ class Builder {
     std::vector<double> powers;
     for (const auto& [id, power] : power_) powers.push_back(power);
     p_.power_rank = tolerant_rank(p_.power, powers);
-
-    if (!projections) projections = projecting.get();
-    p_.projection = projections->at(user_);
-    conference_table(*projections);
     p_.outlook = build_outlook(p_);
     return std::move(p_);
   }
