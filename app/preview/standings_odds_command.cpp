@@ -1,6 +1,7 @@
-// standings_odds: every program's chances now and on opening day. The preseason projects
-// on every call and stores nothing; the regular season answers from the cache, projecting
-// only a state not seen before; later phases answer null.
+// standings_odds: every program's chances now and on opening day. The preseason stores
+// nothing and projects on every call, unless the open save kept the projection of the same
+// state; the regular season answers from the cache, projecting only a state not seen
+// before; later phases answer null.
 #include <algorithm>
 #include <vector>
 
