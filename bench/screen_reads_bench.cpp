@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -20,6 +21,8 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/dispatcher.hpp"
 #include "app/lib/session.hpp"
+#include "app/preview/season_preview.hpp"
+#include "app/preview/season_preview_json.hpp"
 #include "app/season/day_runner.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "bench/command_bench.hpp"
@@ -139,14 +142,33 @@ void BM_ScreenReads(benchmark::State& state) {
   session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}});
   SQLite::Database& db = *session.open->conn;
   std::vector<Read> reads = home_reads(db);
+  const std::string next = std::to_string(
+      db.execAndGet("SELECT MIN(id) FROM games WHERE home_runs IS NULL AND (home_id = 1 OR away_id = 1)").getInt64());
+  const std::string player = std::to_string(
+      db.execAndGet("SELECT MIN(id) FROM players WHERE status = 'rostered' AND program_id = 1").getInt64());
   for (Read r : std::vector<Read>{{"game_state", "{}"},
                                   {"roster", R"({"programId":1})"},
                                   {"lineup", "{}"},
                                   {"team_ranks", R"({"programId":1})"},
                                   {"league_team_stats", "{}"},
                                   {"season_preview", "{}"},
-                                  {"team_stats", R"({"programId":1})"}})
+                                  {"team_stats", R"({"programId":1})"},
+                                  {"standings_odds", "{}"},
+                                  {"game_preview", R"({"gameId":)" + next + "}"},
+                                  {"national_games", R"({"week":7})"},
+                                  {"season_week_report", R"({"fromWeek":7,"toWeek":7})"},
+                                  {"player_profile", R"({"playerId":)" + player + "}"},
+                                  {"player_history", R"({"playerId":)" + player + "}"},
+                                  {"program_preview", R"({"programId":2})"},
+                                  {"preseason_poll", "{}"},
+                                  {"coaching_career", "{}"},
+                                  {"brackets", "{}"}})
     reads.push_back(r);
+  // HM_BENCH_READS="a,b": only these reads, for a profile of them.
+  if (const char* only = std::getenv("HM_BENCH_READS")) {
+    const std::string list = std::string(",") + only + ",";
+    std::erase_if(reads, [&](const Read& r) { return list.find("," + r.name + ",") == std::string::npos; });
+  }
   for (auto _ : state) {
     std::vector<Timed> rows;
     for (const Read& r : reads) {
@@ -159,13 +181,24 @@ void BM_ScreenReads(benchmark::State& state) {
       }
       rows.push_back({r.name, median(times)});
     }
-    const std::vector<Read> home = home_reads(db);
-    std::vector<double> together;
+    // The preview with no projection kept from an earlier read, as after a day's games.
+    std::vector<double> fresh;
     for (int i = 0; i < kRounds; ++i) {
       touch_box_lines(db);
-      together.push_back(fire_together(session, home));
+      const Clock::time_point start = Clock::now();
+      benchmark::DoNotOptimize(json::serialize(serialize_season_preview(build_season_preview(db, 1))).data());
+      fresh.push_back(ms_since(start));
     }
-    rows.push_back({"home: eight together", median(together)});
+    rows.push_back({"season_preview, none kept", median(fresh)});
+    if (std::getenv("HM_BENCH_READS") == nullptr) {
+      const std::vector<Read> home = home_reads(db);
+      std::vector<double> together;
+      for (int i = 0; i < kRounds; ++i) {
+        touch_box_lines(db);
+        together.push_back(fire_together(session, home));
+      }
+      rows.push_back({"home: eight together", median(together)});
+    }
     print_table("twenty-season save, week 7", rows);
   }
 }

@@ -15,7 +15,7 @@
 #include "app/save/read_ratings.hpp"
 #include "app/save/stored_texts.hpp"
 #include "app/stats/team_season_lines.hpp"
-#include "app/world/roster_with_ratings.hpp"
+#include "app/world/roster_player.hpp"
 #include "engine/ratings.hpp"
 #include "engine/world/class_year.hpp"
 
@@ -87,7 +87,11 @@ class Sections {
 
  private:
   void read_roster() {
-    for (RosterPlayer& p : load_roster_with_ratings(db_, program_, year_).players) {
+    SQLite::Statement players(db_, "SELECT " + roster_player_columns("") +
+                                       " FROM players WHERE program_id = ?1 AND status = 'rostered'");
+    players.bind(1, program_);
+    while (players.executeStep()) {
+      RosterPlayer p = read_roster_player(players, year_);
       roster_.emplace(p.id, RosterEntry{p.class_year, p.position,
                                         p.first_name + " " + p.last_name});
     }

@@ -1,6 +1,7 @@
 #include "app/preview/season_odds.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ std::unordered_map<std::int64_t, std::int64_t> read_conferences(SQLite::Database
 
 }  // namespace
 
-SeasonProjections simulate_season_odds(
+ProjectionInputs read_projection_inputs(
     SQLite::Database& db, const GameRow& game,
     const std::unordered_map<std::int64_t, engine::TeamStrength>& strengths,
     std::optional<std::int32_t> before_day) {
@@ -74,9 +75,9 @@ SeasonProjections simulate_season_odds(
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
+  ProjectionInputs in;
   const double short_rating = engine::team_rating(engine::kShortRosterStrength);
-  std::vector<engine::ProjectionTeam> teams;
-  teams.reserve(ids.size());
+  in.teams.reserve(ids.size());
   std::unordered_map<std::int64_t, std::size_t> index;
   for (std::int64_t id : ids) {
     const auto conference = conferences.find(id);
@@ -85,29 +86,78 @@ SeasonProjections simulate_season_odds(
     const auto strength = strengths.find(id);
     const double rating =
         strength == strengths.end() ? short_rating : engine::team_rating(strength->second);
-    index.emplace(id, teams.size());
-    teams.push_back({id, conference->second, rating});
+    index.emplace(id, in.teams.size());
+    in.teams.push_back({id, conference->second, rating});
   }
 
-  std::vector<engine::ProjectionGame> games;
-  games.reserve(schedule.size());
+  in.games.reserve(schedule.size());
   for (const ScheduledGame& g : schedule) {
     const engine::ProjectedResult result = !g.home_won   ? engine::ProjectedResult::simulate
                                            : *g.home_won ? engine::ProjectedResult::home_won
                                                          : engine::ProjectedResult::away_won;
-    games.push_back({index.at(g.home), index.at(g.away), result, g.conference});
+    in.games.push_back({index.at(g.home), index.at(g.away), result, g.conference});
   }
 
-  engine::Rng rng(engine::seed_hash(static_cast<std::uint64_t>(game.seed),
-                                    engine::tags::season_odds, game.year));
   const Rules rules = load_rules(db);
-  const std::vector<engine::SeasonProjection> projected = engine::project_season(
-      teams, games, {rules.conference_tournaments, rules.automatic_bids, rules.field}, rng);
+  in.rules = {rules.conference_tournaments, rules.automatic_bids, rules.field};
+  in.seed = engine::seed_hash(static_cast<std::uint64_t>(game.seed), engine::tags::season_odds, game.year);
+  return in;
+}
 
+bool ProjectionInputs::same_as(const ProjectionInputs& other) const {
+  const auto same_team = [](const engine::ProjectionTeam& a, const engine::ProjectionTeam& b) {
+    return a.program_id == b.program_id && a.conference_id == b.conference_id &&
+           std::bit_cast<std::uint64_t>(a.rating) == std::bit_cast<std::uint64_t>(b.rating);
+  };
+  const auto same_game = [](const engine::ProjectionGame& a, const engine::ProjectionGame& b) {
+    return a.home == b.home && a.away == b.away && a.result == b.result && a.conference == b.conference;
+  };
+  return seed == other.seed && rules.conference_tournaments == other.rules.conference_tournaments &&
+         rules.automatic_bids == other.rules.automatic_bids && rules.field == other.rules.field &&
+         std::equal(teams.begin(), teams.end(), other.teams.begin(), other.teams.end(), same_team) &&
+         std::equal(games.begin(), games.end(), other.games.begin(), other.games.end(), same_game);
+}
+
+SeasonProjections project_inputs(const ProjectionInputs& inputs) {
+  engine::Rng rng(inputs.seed);
+  const std::vector<engine::SeasonProjection> projected =
+      engine::project_season(inputs.teams, inputs.games, inputs.rules, rng);
   SeasonProjections out;
-  out.reserve(teams.size());
-  for (std::size_t t = 0; t < teams.size(); ++t) out.emplace(teams[t].program_id, projected[t]);
+  out.reserve(inputs.teams.size());
+  for (std::size_t t = 0; t < inputs.teams.size(); ++t) out.emplace(inputs.teams[t].program_id, projected[t]);
   return out;
+}
+
+KeptProjections::Result KeptProjections::find(const ProjectionInputs& inputs) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& [in, result] : kept_) {
+    if (in.same_as(inputs)) return result;
+  }
+  return nullptr;
+}
+
+void KeptProjections::keep(ProjectionInputs inputs, Result projections) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& [in, result] : kept_) {
+    if (in.same_as(inputs)) return;
+  }
+  kept_.emplace_front(std::move(inputs), std::move(projections));
+  if (kept_.size() > kKept) kept_.pop_back();
+}
+
+KeptProjections::Result project_kept(ProjectionInputs inputs, KeptProjections* kept) {
+  if (kept == nullptr) return std::make_shared<const SeasonProjections>(project_inputs(inputs));
+  if (KeptProjections::Result found = kept->find(inputs)) return found;
+  auto result = std::make_shared<const SeasonProjections>(project_inputs(inputs));
+  kept->keep(std::move(inputs), result);
+  return result;
+}
+
+SeasonProjections simulate_season_odds(
+    SQLite::Database& db, const GameRow& game,
+    const std::unordered_map<std::int64_t, engine::TeamStrength>& strengths,
+    std::optional<std::int32_t> before_day, KeptProjections* kept) {
+  return *project_kept(read_projection_inputs(db, game, strengths, before_day), kept);
 }
 
 }  // namespace hm::app

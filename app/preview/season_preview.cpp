@@ -16,7 +16,6 @@
 #include "app/games/program_schedule.hpp"
 #include "app/standings/preseason_rankings.hpp"
 #include "app/standings/team_strengths.hpp"
-#include "app/world/program_directory.hpp"
 #include "engine/preview/win_chance.hpp"
 
 namespace hm::app {
@@ -69,7 +68,8 @@ SeriesRecord read_regular_record(SQLite::Database& db, std::int64_t year, std::i
 
 class Builder {
  public:
-  Builder(SQLite::Database& db, std::int64_t user) : db_(db), user_(user) {}
+  Builder(SQLite::Database& db, std::int64_t user, KeptProjections* kept)
+      : db_(db), user_(user), kept_(kept) {}
 
   SeasonPreview build() {
     const GameRow game = load_game_row(db_);
@@ -78,9 +78,13 @@ class Builder {
     const auto mine = strengths_.find(user_);
     if (mine == strengths_.end()) throw AppError::fixed("no roster");
 
-    for (const ProgramDirectoryEntry& e : load_program_directory(db_)) {
-      conference_of_.emplace(e.id, e.conference);
-      school_of_.emplace(e.id, e.school);
+    SQLite::Statement programs(db_,
+                               "SELECT p.id, p.school, c.abbrev FROM programs p "
+                               "JOIN conferences c ON c.id = p.conference_id");
+    while (programs.executeStep()) {
+      const std::int64_t id = column_i64(programs, 0);
+      school_of_.emplace(id, column_text(programs, 1));
+      conference_of_.emplace(id, column_text(programs, 2));
     }
     p_.conference = conference_of_.at(user_);
     p_.school = school_of_.at(user_);
@@ -92,10 +96,10 @@ class Builder {
     for (const auto& [id, s] : strengths_) ids_.push_back(id);
     std::sort(ids_.begin(), ids_.end());
 
-    const SeasonProjections projections =
-        simulate_season_odds(db_, game, strengths_, std::nullopt);
-    p_.projection = projections.at(user_);
-    conference_table(projections);
+    const KeptProjections::Result projections =
+        project_kept(read_projection_inputs(db_, game, strengths_, std::nullopt), kept_);
+    p_.projection = projections->at(user_);
+    conference_table(*projections);
     conference_pick();
     schedule_strength();
     schedule();
@@ -264,6 +268,7 @@ class Builder {
 
   SQLite::Database& db_;
   std::int64_t user_;
+  KeptProjections* kept_;
   SeasonPreview p_;
   Strengths strengths_;
   std::unordered_map<std::int64_t, std::string> conference_of_;
@@ -277,8 +282,9 @@ class Builder {
 
 }  // namespace
 
-SeasonPreview build_season_preview(SQLite::Database& db, std::int64_t user_program) {
-  return Builder(db, user_program).build();
+SeasonPreview build_season_preview(SQLite::Database& db, std::int64_t user_program,
+                                   KeptProjections* kept) {
+  return Builder(db, user_program, kept).build();
 }
 
 }  // namespace hm::app

@@ -88,8 +88,12 @@ struct SeasonPreview {
   std::vector<std::string> outlook;
 };
 
+class KeptProjections;
+
 // The current year's preview of the program, in any phase; "no roster" when the program
-// has no team strength. Reads only; projects the season afresh.
-SeasonPreview build_season_preview(SQLite::Database& db, std::int64_t user_program);
+// has no team strength. Reads only; projects the season unless `kept` holds the projection
+// of the same state.
+SeasonPreview build_season_preview(SQLite::Database& db, std::int64_t user_program,
+                                   KeptProjections* kept = nullptr);
 
 }  // namespace hm::app

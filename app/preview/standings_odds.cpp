@@ -72,14 +72,14 @@ std::int64_t count_played_games(SQLite::Database& db, std::int64_t year,
 }
 
 std::optional<TeamOdds> refresh_standings_odds(SQLite::Database& db, std::int64_t program_id,
-                                               std::int32_t before_day) {
+                                               std::int32_t before_day, KeptProjections* kept) {
   const GameRow game = load_game_row(db);
   if (game.phase != engine::Phase::regular_season) return std::nullopt;
   const std::int64_t played = count_played_games(db, game.year, before_day);
   OddsSet odds = read_cached_odds(db, game.year, played);
   if (odds.empty()) {
     odds = odds_of(simulate_season_odds(db, game, team_strengths(db, game.user_program_id),
-                                        before_day));
+                                        before_day, kept));
     store_standings_odds(db, game.year, played, odds);
   }
   const auto it = odds.find(program_id);

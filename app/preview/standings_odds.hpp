@@ -43,8 +43,10 @@ std::int64_t count_played_games(SQLite::Database& db, std::int64_t year,
                                 std::optional<std::int32_t> before_day);
 
 // The program's odds from the games played before the day, from the cache or projected
-// and stored; none outside the regular season or when the program has none.
+// (through `kept` when given) and stored; none outside the regular season or when the
+// program has none.
 std::optional<TeamOdds> refresh_standings_odds(SQLite::Database& db, std::int64_t program_id,
-                                               std::int32_t before_day);
+                                               std::int32_t before_day,
+                                               KeptProjections* kept = nullptr);
 
 }  // namespace hm::app

@@ -1,6 +1,7 @@
-// standings_odds: every program's chances now and on opening day. The preseason projects
-// on every call and stores nothing; the regular season answers from the cache, projecting
-// only a state not seen before; later phases answer null.
+// standings_odds: every program's chances now and on opening day. The preseason stores
+// nothing and projects on every call, unless the open save kept the projection of the same
+// state; the regular season answers from the cache, projecting only a state not seen
+// before; later phases answer null.
 #include <algorithm>
 #include <vector>
 
@@ -39,11 +40,11 @@ json::array odds_rows(const OddsSet& now, const OddsSet& opening) {
   return out;
 }
 
-json::value standings_odds(SQLite::Database& db) {
+json::value standings_odds(SQLite::Database& db, KeptProjections& kept) {
   const GameRow game = load_game_row(db);
   if (game.phase == engine::Phase::preseason) {
     const auto strengths = team_strengths(db, game.user_program_id);
-    return odds_rows(odds_of(simulate_season_odds(db, game, strengths, std::nullopt)), {});
+    return odds_rows(odds_of(simulate_season_odds(db, game, strengths, std::nullopt, &kept)), {});
   }
   if (game.phase != engine::Phase::regular_season) return nullptr;
 
@@ -53,11 +54,11 @@ json::value standings_odds(SQLite::Database& db) {
   if (opening.empty() || now.empty()) {
     const auto strengths = team_strengths(db, game.user_program_id);
     if (opening.empty()) {
-      opening = odds_of(simulate_season_odds(db, game, strengths, kOpeningDay));
+      opening = odds_of(simulate_season_odds(db, game, strengths, kOpeningDay, &kept));
       store_standings_odds(db, game.year, kOpeningLine, opening);
     }
     if (now.empty()) {
-      now = odds_of(simulate_season_odds(db, game, strengths, std::nullopt));
+      now = odds_of(simulate_season_odds(db, game, strengths, std::nullopt, &kept));
       store_standings_odds(db, game.year, played, now);
     }
   }
@@ -69,7 +70,7 @@ json::value standings_odds(SQLite::Database& db) {
 void add_standings_odds_command(CommandTable& table) {
   table.add({"standings_odds", true, CommandThread::Pool, [](CommandCall& call) -> json::value {
                return with_open_save(call.session, [](OpenSave& save) -> json::value {
-                 return standings_odds(*save.conn);
+                 return standings_odds(*save.conn, save.slots.get<KeptProjections>());
                });
              }});
 }

@@ -137,24 +137,16 @@ engine::RankMap prior_ranks(const YearGames& games) {
   return program_rank_map(before);
 }
 
-// Summed here rather than by GROUP BY: the sort that grouping needs costs more than the
-// lines themselves, and a game's lines come in runs of the same program.
+// The year's hits, home runs and steals of every program, from the line totals the box-line
+// triggers keep.
 void add_batting_totals(SQLite::Database& db, std::int64_t year, Tallies& tallies) {
-  RawRows rows(db,
-               "SELECT b.program_id, b.h, b.hr, b.sb FROM games g "
-               "JOIN batting_lines b ON b.game_id = g.id WHERE g.year = ?1");
+  RawRows rows(db, "SELECT program_id, h, hr, sb FROM team_line_totals WHERE year = ?1");
   rows.bind(1, year);
-  std::int64_t program = 0;
-  ProgramTally* t = nullptr;
   while (rows.step()) {
-    const std::int64_t id = rows.i64(0);
-    if (t == nullptr || id != program) {
-      program = id;
-      t = &tallies[id];
-    }
-    t->hits += rows.u32(1);
-    t->home_runs += rows.u32(2);
-    t->stolen_bases += rows.u32(3);
+    ProgramTally& t = tallies[rows.i64(0)];
+    t.hits += rows.u32(1);
+    t.home_runs += rows.u32(2);
+    t.stolen_bases += rows.u32(3);
   }
 }
 

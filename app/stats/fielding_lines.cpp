@@ -11,36 +11,26 @@ constexpr const char* kStoredColumns =
     "frm FROM player_fielding";
 constexpr const char* kStoredOrder = " ORDER BY year, g DESC, position";
 
-// ?1 is the current year.
-constexpr const char* kLiveColumns =
-    "SELECT b.position, b.player_id, ?1, b.program_id, COUNT(*), SUM(b.pa), SUM(b.fo), "
-    "SUM(b.po), SUM(b.a), SUM(b.e), SUM(b.oaa), SUM(b.fld), SUM(b.rng), SUM(b.arm), SUM(b.frm) "
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id "
-    "WHERE g.year = ?1 AND b.position != ''";
-constexpr const char* kLiveOrder =
-    " GROUP BY b.player_id, b.program_id, b.position ORDER BY COUNT(*) DESC, b.position";
-
-// The whole live year as the box-line triggers keep it, in the same order.
-constexpr const char* kKeptYear =
+// The live year as the box-line triggers keep it, ?1 the current year: the rows in the
+// order the box lines grouped by player, program and position gave, sorted by games.
+constexpr const char* kKeptColumns =
     "SELECT position, player_id, ?1, program_id, g, pa, fo, po, a, e, oaa, fld, rng, arm, frm "
-    "FROM player_position_totals WHERE year = ?1 ORDER BY g DESC, position";
+    "FROM player_position_totals WHERE year = ?1";
+constexpr const char* kKeptOrder = " ORDER BY g DESC, position";
 
 struct Queries {
   std::string stored_where;
-  std::string live_where;
+  std::string kept_where;
 };
 
 Queries queries_for(const FieldingFilter& kind) {
-  if (std::holds_alternative<ByPlayer>(kind)) return {" WHERE player_id = ?1", " AND b.player_id = ?2"};
+  if (std::holds_alternative<ByPlayer>(kind)) return {" WHERE player_id = ?1", " AND player_id = ?2"};
   if (std::holds_alternative<ByProgramYear>(kind)) {
-    // The program's own games, found by its indexes: its lines are only in those.
-    return {" WHERE program_id = ?1 AND year = ?2",
-            " AND b.program_id = ?2 AND b.game_id IN (SELECT id FROM games WHERE home_id = ?2 "
-            "AND year = ?1 UNION ALL SELECT id FROM games WHERE away_id = ?2 AND year = ?1)"};
+    return {" WHERE program_id = ?1 AND year = ?2", " AND program_id = ?2"};
   }
   if (std::holds_alternative<ByYear>(kind)) return {" WHERE year = ?1", ""};
   if (std::holds_alternative<ByPlayerYear>(kind)) {
-    return {" WHERE player_id = ?1 AND year = ?2", " AND b.player_id = ?2"};
+    return {" WHERE player_id = ?1 AND year = ?2", " AND player_id = ?2"};
   }
   return {"", ""};
 }
@@ -113,9 +103,7 @@ FieldingLinesReader::FieldingLinesReader(SQLite::Database& db, const FieldingFil
   stored_ = std::make_unique<SQLite::Statement>(
       db, std::string(kStoredColumns) + q.stored_where + kStoredOrder);
   if (live_open_) {
-    live_ = std::holds_alternative<ByYear>(kind)
-                ? std::make_unique<SQLite::Statement>(db, kKeptYear)
-                : std::make_unique<SQLite::Statement>(db, std::string(kLiveColumns) + q.live_where + kLiveOrder);
+    live_ = std::make_unique<SQLite::Statement>(db, std::string(kKeptColumns) + q.kept_where + kKeptOrder);
   }
 }
 

@@ -1,5 +1,5 @@
 // Players' fielding lines, valued against the league at each position and year: closed
-// years from player_fielding, the live current year summed from its box lines.
+// years from player_fielding, the live current year from the sums the box-line triggers keep.
 #pragma once
 
 #include <cstdint>

@@ -113,7 +113,8 @@ std::optional<std::uint32_t> rank_in(const engine::RankMap& ranks, std::int64_t 
 
 }  // namespace
 
-json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg, std::int32_t to_week_arg) {
+json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg, std::int32_t to_week_arg,
+                                KeptProjections* kept) {
   const GameRow row = load_game_row(db);
   const std::int64_t user = require_user_program(row);
   if (row.phase != engine::Phase::regular_season)
@@ -180,8 +181,8 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
       engine::tournament_size(rules.conference_tournaments, race.size())));
   const auto rpi_before = rank_in(before.ranks, user);
   const auto rpi_after = rank_in(after.ranks, user);
-  const auto odds_before = refresh_standings_odds(db, user, start);
-  const auto odds_after = refresh_standings_odds(db, user, end);
+  const auto odds_before = refresh_standings_odds(db, user, start, kept);
+  const auto odds_after = refresh_standings_odds(db, user, end, kept);
 
   std::optional<std::uint64_t> goal_rpi;
   std::optional<engine::Pace> pace_before, pace_after;

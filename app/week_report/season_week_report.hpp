@@ -12,6 +12,10 @@ class Database;
 
 namespace hm::app {
 
-boost::json::object season_week_report(SQLite::Database& db, std::int32_t from_week, std::int32_t to_week);
+class KeptProjections;
+
+// The odds are projected through `kept` when given.
+boost::json::object season_week_report(SQLite::Database& db, std::int32_t from_week, std::int32_t to_week,
+                                       KeptProjections* kept = nullptr);
 
 }  // namespace hm::app

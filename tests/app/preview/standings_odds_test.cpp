@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
@@ -9,6 +12,9 @@
 #include "app/lib/session.hpp"
 #include "app/preview/odds_json.hpp"
 #include "app/preview/season_odds.hpp"
+#include "app/preview/season_preview.hpp"
+#include "app/preview/season_preview_json.hpp"
+#include "app/save/rules_store.hpp"
 #include "app/preview/standings_odds.hpp"
 #include "app/save/game_row.hpp"
 #include "app/standings/team_strengths.hpp"
@@ -115,6 +121,86 @@ TEST_F(OddsTest, TheSameSaveGivesTheSameNumbersWhateverTheMapOrder) {
   EXPECT_EQ(simulate_season_odds(*conn, game, shuffled, std::nullopt), a);
   conn->exec("UPDATE game SET seed = seed + 1");
   EXPECT_NE(simulate_season_odds(*conn, load_game_row(*conn), strengths, std::nullopt), a);
+}
+
+// Each change of a projection's inputs is projected afresh, never answered from what was
+// kept for the state before it; the same inputs again are answered from what was kept.
+TEST_F(OddsTest, KeptProjectionsAnswerOnlyTheSameInputs) {
+  schedule();
+  KeptProjections kept;
+  const auto strengths = team_strengths(*conn, std::nullopt);
+  const auto project = [&](std::optional<std::int32_t> before_day, const auto& by_strength) {
+    const GameRow game = load_game_row(*conn);
+    const SeasonProjections fresh = simulate_season_odds(*conn, game, by_strength, before_day);
+    EXPECT_EQ(simulate_season_odds(*conn, game, by_strength, before_day, &kept), fresh);
+    return fresh;
+  };
+  SeasonProjections last = project(std::nullopt, strengths);
+  const KeptProjections::Result first = project_kept(
+      read_projection_inputs(*conn, load_game_row(*conn), strengths, std::nullopt), &kept);
+  EXPECT_EQ(*first, last);
+  EXPECT_EQ(project_kept(read_projection_inputs(*conn, load_game_row(*conn), strengths, std::nullopt), &kept),
+            first);
+
+  auto nudged = strengths;
+  nudged.at(3).lineup = std::nextafter(nudged.at(3).lineup, 100.0);
+  const std::vector<std::pair<const char*, std::function<SeasonProjections()>>> changes = {
+      {"a result stored", [&] {
+         conn->exec("UPDATE games SET home_runs = 6, away_runs = 2 WHERE id = (SELECT MIN(id) FROM games)");
+         return project(std::nullopt, strengths);
+       }},
+      {"an earlier before day", [&] { return project(0, strengths); }},
+      {"a rating a bit higher", [&] { return project(std::nullopt, nudged); }},
+      {"another conference", [&] {
+         conn->exec("UPDATE programs SET conference_id = 2 WHERE id = 1");
+         return project(std::nullopt, strengths);
+       }},
+      {"another field", [&] {
+         Rules rules = load_rules(*conn);
+         rules.field = 4;
+         store_rules(*conn, rules);
+         return project(std::nullopt, strengths);
+       }},
+      {"another seed", [&] {
+         conn->exec("UPDATE game SET seed = seed + 1");
+         return project(std::nullopt, strengths);
+       }},
+      {"the same state again", [&] { return project(std::nullopt, strengths); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const SeasonProjections now = change();
+    if (std::string_view(what) == "the same state again") {
+      EXPECT_EQ(now, last) << what;
+    } else {
+      EXPECT_NE(now, last) << what;
+    }
+    last = now;
+  }
+}
+
+// The preview read through the command keeps its projection; a stored result, a changed
+// rating or a program left without players is read afresh.
+TEST_F(OddsTest, ThePreviewAfterAChangeAnswersAsAFreshRead) {
+  schedule();
+  conn->exec("UPDATE game SET user_program_id = 1");
+  const auto fresh = [&] { return write_reply(serialize_season_preview(build_season_preview(*conn, 1))); };
+  const auto read = [&] {
+    const test::Answer a = test::call(session, platform, "season_preview");
+    EXPECT_TRUE(a.ok) << a.text;
+    return a.text;
+  };
+  EXPECT_EQ(read(), fresh());
+  for (const char* change : {
+           "UPDATE games SET home_runs = 1, away_runs = 7 WHERE id = (SELECT MIN(id) FROM games)",
+           "UPDATE players SET contact = contact + 15, power = power + 15 WHERE program_id = 2",
+           "UPDATE players SET status = 'departed' WHERE program_id = 3",
+       }) {
+    const std::string before = read();
+    conn->exec(change);
+    const std::string after = read();
+    EXPECT_EQ(after, fresh()) << change;
+    EXPECT_NE(json::parse(after).at("conference_table"), json::parse(before).at("conference_table")) << change;
+  }
 }
 
 TEST_F(OddsTest, AScheduledProgramWithoutPlayersIsRatedAsAShortRoster) {
