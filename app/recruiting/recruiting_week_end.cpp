@@ -1,7 +1,9 @@
 #include "app/recruiting/recruiting_week_end.hpp"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -39,34 +41,41 @@ std::vector<engine::CoachSlot> staff_pitch_slots(std::span<const engine::StaffRe
   return slots;
 }
 
-bool end_pitching_week(SQLite::Database& db) {
-  const GameRow row = load_game_row(db);
-  const std::int32_t week = load_recruiting_week(db);
-  require_pitching_week(row, week);
+namespace {
 
-  // Every program decides on this one snapshot: the pitches stored below count from the
-  // next load on, so the order programs are handled in changes nothing.
-  const engine::RecruitingWorld world = load_recruiting_world(db);
-  const auto curve = engine::pitch_gain_curve(row.seed);
+struct AiPitch {
+  std::int64_t recruit_id = 0;
+  std::int64_t program_id = 0;
+  std::int64_t coach_id = 0;
+  std::int32_t gain = 0;
+};
+
+using KeptTargets = std::unordered_map<std::int64_t, std::vector<std::int64_t>>;
+
+// Program id -> the recruits it pitched in the week, by recruit id.
+KeptTargets load_week_targets(SQLite::Database& db, std::int64_t year, std::int32_t week) {
+  SQLite::Statement rows(db,
+                         "SELECT program_id, recruit_id FROM recruit_pitches WHERE year = ?1 AND week = ?2 "
+                         "ORDER BY program_id, recruit_id");
+  rows.bind(1, year);
+  rows.bind(2, week);
+  KeptTargets kept;
+  while (rows.executeStep()) kept[column_i64(rows, 0)].push_back(column_i64(rows, 1));
+  return kept;
+}
+
+// Every program but the user's decides on this one snapshot: the pitches count from the
+// next snapshot on, so the order programs are handled in changes nothing.
+std::vector<AiPitch> ai_week_pitches(const engine::RecruitingWorld& world, const GameRow& row, std::int32_t week,
+                                     const KeptTargets& kept,
+                                     const std::unordered_map<std::int64_t, std::int32_t>& bonus,
+                                     const std::array<double, 101>& curve) {
   const double gain = curve[engine::kPlanningRating];
   const engine::AiWeights weights;
-
-  SQLite::Statement last_week(db,
-                              "SELECT program_id, recruit_id FROM recruit_pitches WHERE year = ?1 AND week = ?2 "
-                              "ORDER BY program_id, recruit_id");
-  last_week.bind(1, row.year);
-  last_week.bind(2, week - 1);
-  std::unordered_map<std::int64_t, std::vector<std::int64_t>> kept;
-  while (last_week.executeStep()) kept[column_i64(last_week, 0)].push_back(column_i64(last_week, 1));
   const auto weeks_left = static_cast<std::uint32_t>(engine::kSigningWeek - week);
-  const auto bonus = load_head_pitch_bonus(db, row.year);
   const engine::InterestLeaders leaders(world);
-
-  Transaction tx(db);
-  SQLite::Statement insert(db,
-                           "INSERT INTO recruit_pitches (year, week, recruit_id, program_id, coach_id, gain, busted) "
-                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0)");
   const std::vector<std::int64_t> none;
+  std::vector<AiPitch> out;
   for (std::size_t p = 0; p < world.programs.size(); ++p) {
     const engine::RecruitingProgram& program = world.programs[p];
     if (row.user_program_id == program.id) continue;
@@ -86,19 +95,68 @@ bool end_pitching_week(SQLite::Database& db) {
                                       [&](const engine::StaffRecruiter& c) { return c.id == a.coach_id; });
       const engine::ClassRecruit& recruit = world.recruits[*world.recruit_index(a.recruit_id)];
       const double expected = engine::reach_percent(recruit.stars, program.prestige) / 100.0 * curve[coach->recruiting];
-      insert.bind(1, row.year);
-      insert.bind(2, week);
-      insert.bind(3, a.recruit_id);
-      insert.bind(4, program.id);
-      insert.bind(5, a.coach_id);
-      insert.bind(6, engine::stochastic_gain(expected, rng));
-      insert.exec();
-      insert.reset();
+      out.push_back({a.recruit_id, program.id, a.coach_id, engine::stochastic_gain(expected, rng)});
     }
+  }
+  return out;
+}
+
+// The week's pitches and the calendar's step, in one transaction.
+void store_ai_pitches(SQLite::Database& db, std::int64_t year, std::int32_t week, const std::vector<AiPitch>& pitches) {
+  Transaction tx(db);
+  SQLite::Statement insert(db,
+                           "INSERT INTO recruit_pitches (year, week, recruit_id, program_id, coach_id, gain, busted) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0)");
+  for (const AiPitch& a : pitches) {
+    insert.bind(1, year);
+    insert.bind(2, week);
+    insert.bind(3, a.recruit_id);
+    insert.bind(4, a.program_id);
+    insert.bind(5, a.coach_id);
+    insert.bind(6, a.gain);
+    insert.exec();
+    insert.reset();
   }
   db.exec("UPDATE game SET recruiting_week = recruiting_week + 1 WHERE id = 1");
   tx.commit();
+}
+
+}  // namespace
+
+bool end_pitching_week(SQLite::Database& db) {
+  const GameRow row = load_game_row(db);
+  const std::int32_t week = load_recruiting_week(db);
+  require_pitching_week(row, week);
+
+  const engine::RecruitingWorld world = load_recruiting_world(db);
+  const auto pitches = ai_week_pitches(world, row, week, load_week_targets(db, row.year, week - 1),
+                                       load_head_pitch_bonus(db, row.year), kept_pitch_gain_curve(row.seed));
+  store_ai_pitches(db, row.year, week, pitches);
   return week == engine::kLastPitchingWeek;
+}
+
+void end_staff_recruiting_weeks(SQLite::Database& db) {
+  const GameRow row = load_game_row(db);
+  engine::RecruitingWorld world = load_recruiting_world(db);
+  const auto bonus = load_head_pitch_bonus(db, row.year);
+  const auto curve = kept_pitch_gain_curve(row.seed);
+  std::int32_t week = load_recruiting_week(db);
+  KeptTargets kept = load_week_targets(db, row.year, week - 1);
+  for (;; ++week) {
+    require_pitching_week(row, week);
+    const auto pitches = ai_week_pitches(world, row, week, kept, bonus, curve);
+    store_ai_pitches(db, row.year, week, pitches);
+    // What a load after the week would read: its gains added to the pairs they went to.
+    kept.clear();
+    for (const AiPitch& a : pitches) {
+      world.pitch_gains[{a.recruit_id, a.program_id}] += a.gain;
+      world.interest_at(*world.recruit_index(a.recruit_id), *world.program_index(a.program_id)) += a.gain;
+      kept[a.program_id].push_back(a.recruit_id);
+    }
+    for (auto& [program, recruits] : kept) std::sort(recruits.begin(), recruits.end());
+    if (week == engine::kLastPitchingWeek) break;
+  }
+  resolve_signing_wave_from(db, std::move(world), std::nullopt, false);
 }
 
 void end_recruiting_week_body(SQLite::Database& db) {

@@ -33,4 +33,9 @@ bool end_pitching_week(SQLite::Database& db);
 // committed.
 void end_recruiting_week_body(SQLite::Database& db);
 
+// For a league without a user program: the pitching weeks from the current one to week 4
+// and then signing day's waves, as end_recruiting_week_body week after week would store
+// them, from one load of the world that each week's pitches are added to.
+void end_staff_recruiting_weeks(SQLite::Database& db);
+
 }  // namespace hm::app

@@ -43,12 +43,18 @@ std::vector<std::int64_t> checked_user_picks(const std::vector<std::int64_t>& pi
 
 void resolve_signing_wave(SQLite::Database& db, const std::optional<std::vector<std::int64_t>>& picks,
                           bool automatic, SigningStart* start) {
+  resolve_signing_wave_from(db, std::nullopt, picks, automatic, start);
+}
+
+void resolve_signing_wave_from(SQLite::Database& db, std::optional<engine::RecruitingWorld> loaded,
+                               const std::optional<std::vector<std::int64_t>>& picks, bool automatic,
+                               SigningStart* start) {
   const GameRow row = load_game_row(db);
   if (row.phase != engine::Phase::recruiting || load_recruiting_week(db) != engine::kSigningWeek)
     throw AppError::fixed("signing isn't open");
   if (picks && has_duplicate(*picks)) throw AppError::fixed("that recruit is listed twice");
 
-  engine::RecruitingWorld world = *kept_recruiting_world(db);
+  engine::RecruitingWorld world = loaded ? std::move(*loaded) : *kept_recruiting_world(db);
   ReplayedCommitments replayed =
       load_commitments(world, db, start ? row.user_program_id : std::nullopt, std::nullopt);
   engine::CommitmentPicture& picture = replayed.picture;

@@ -14,7 +14,7 @@ std::vector<Player> build_initial_roster(const WorldData& world, std::size_t lib
   const RosterLibrary& library = roster_library();
   HM_ASSERT(library_index < library.size(), "roster library index out of range");
   const LibraryRoster& roster = library[library_index];
-  const CumulativeWeights local = hometown_weights(world.cities, program_lat, program_lon);
+  const CumulativeWeights local = hometown_weights(world, program_lat, program_lon);
 
   std::vector<Player> players;
   players.reserve(roster.players.size());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/recruiting/recruiting_week_end.hpp"
 #include "tests/app/recruiting/recruiting_fixture.hpp"
+#include "tests/support/table_digests.hpp"
 
 namespace hm::app {
 namespace {
@@ -101,6 +104,21 @@ TEST_F(WeekLoop, WithoutAUserProgramTheFourthWeekClosesSigningWithFullRosters) {
   EXPECT_GT(scalar("SELECT COUNT(*) FROM players WHERE hs_class = 2027 AND stars IS NULL AND status = 'rostered'"), 0);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM commitments"),
             scalar("SELECT COUNT(*) FROM players WHERE stars IS NOT NULL AND status = 'rostered'"));
+}
+
+// The weeks from one load of the world store what four loads, one a week, store.
+TEST_F(WeekLoop, TheStaffWeeksFromOneLoadStoreWhatWeekByWeekStores) {
+  db->exec("UPDATE game SET user_program_id = NULL");
+  SQLite::Database copy(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  {
+    SQLite::Backup backup(copy, "main", *db, "main");
+    backup.executeStep();
+  }
+  for (int week = 1; week <= 4; ++week) end_recruiting_week_body(*db);
+  end_staff_recruiting_weeks(copy);
+  EXPECT_EQ(scalar("SELECT recruiting_week FROM game"), 6);
+  EXPECT_GT(scalar("SELECT COUNT(*) FROM recruit_pitches WHERE week = 4"), 0);
+  test::expect_table_digests(test::table_digests(copy), test::table_digests(*db));
 }
 
 TEST_F(WeekLoop, AFailingFirstWaveIsLoggedAndTheNewWeekIsAnswered) {
