@@ -103,6 +103,27 @@ bool ahead_of(const PoolEntry& a, const PoolEntry& b) {
   return ranks_before(a.score, a.recruit_id, b.score, b.recruit_id);
 }
 
+// Tells, before any exp, the candidates whose win chance is surely below `least`: those
+// whose exponent is past the one that gives `least`, with room to spare for rounding.
+class OutOfReach {
+ public:
+  explicit OutOfReach(double least) : usable_(least > 0.0 && least < 1.0) {
+    if (usable_) bound_ = std::log(1.0 / least - 1.0) + 1e-6;
+  }
+  bool operator()(const TargetCandidate& c, std::uint32_t weeks_left, double expected_gain) const {
+    if (!usable_) return false;
+    const double d = static_cast<double>(c.own_interest) - static_cast<double>(c.rival_interest);
+    const double w = d >= 0 ? 1.0 : c.reach;
+    const double s = std::max(1.0, static_cast<double>(weeks_left) * expected_gain * w);
+    const double x = -1.7 * d / s;
+    return x > bound_;
+  }
+
+ private:
+  bool usable_;
+  double bound_ = 0.0;
+};
+
 // True when scaling every score by the repeat factor once per target to come is exact: the
 // factor is a power of two no above 1 and no score comes near the subnormal range, so each
 // position's scores keep their order and their ties.
@@ -129,9 +150,11 @@ std::vector<std::int64_t> pick_ai_targets(std::span<const std::int64_t> kept,
   const std::unordered_set<std::int64_t> keep(kept.begin(), kept.end());
   std::vector<double> chance(candidates.size());
   std::vector<bool> taken(candidates.size(), false);
+  const OutOfReach out_of_reach(weights.min_win_chance);
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const TargetCandidate& c = candidates[i];
-    chance[i] = win_chance(c, weeks_left, expected_gain);
+    // Far out of reach stays below the least chance without working the chance out.
+    chance[i] = out_of_reach(c, weeks_left, expected_gain) ? -1.0 : win_chance(c, weeks_left, expected_gain);
     if (keep.count(c.recruit_id) == 0 || chance[i] < weights.min_win_chance) continue;
     result.push_back(c.recruit_id);
     taken[i] = true;
