@@ -155,7 +155,7 @@ std::vector<std::int64_t> pick_ai_targets(std::span<const std::int64_t> kept,
     const TargetCandidate& c = candidates[i];
     // Far out of reach stays below the least chance without working the chance out.
     chance[i] = out_of_reach(c, weeks_left, expected_gain) ? -1.0 : win_chance(c, weeks_left, expected_gain);
-    if (keep.count(c.recruit_id) == 0 || chance[i] < weights.min_win_chance) continue;
+    if (chance[i] < weights.min_win_chance || keep.count(c.recruit_id) == 0) continue;
     result.push_back(c.recruit_id);
     taken[i] = true;
     ++repeats[index_of(c.position)];
