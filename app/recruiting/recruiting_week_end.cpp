@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -121,18 +122,31 @@ void store_ai_pitches(SQLite::Database& db, std::int64_t year, std::int32_t week
   tx.commit();
 }
 
+// What a load after the week would read: its gains added to the pairs they went to.
+void add_ai_pitches(engine::RecruitingWorld& world, const std::vector<AiPitch>& pitches) {
+  for (const AiPitch& a : pitches) {
+    world.pitch_gains[{a.recruit_id, a.program_id}] += a.gain;
+    world.interest_at(*world.recruit_index(a.recruit_id), *world.program_index(a.program_id)) += a.gain;
+  }
+}
+
 }  // namespace
 
-bool end_pitching_week(SQLite::Database& db) {
+bool end_pitching_week(SQLite::Database& db, std::optional<engine::RecruitingWorld>* after) {
   const GameRow row = load_game_row(db);
   const std::int32_t week = load_recruiting_week(db);
   require_pitching_week(row, week);
 
-  const engine::RecruitingWorld world = load_recruiting_world(db);
+  engine::RecruitingWorld world = load_recruiting_world(db);
   const auto pitches = ai_week_pitches(world, row, week, load_week_targets(db, row.year, week - 1),
                                        load_head_pitch_bonus(db, row.year), kept_pitch_gain_curve(row.seed));
   store_ai_pitches(db, row.year, week, pitches);
-  return week == engine::kLastPitchingWeek;
+  const bool last = week == engine::kLastPitchingWeek;
+  if (after && last) {
+    add_ai_pitches(world, pitches);
+    *after = std::move(world);
+  }
+  return last;
 }
 
 void end_staff_recruiting_weeks(SQLite::Database& db) {
@@ -146,13 +160,9 @@ void end_staff_recruiting_weeks(SQLite::Database& db) {
     require_pitching_week(row, week);
     const auto pitches = ai_week_pitches(world, row, week, kept, bonus, curve);
     store_ai_pitches(db, row.year, week, pitches);
-    // What a load after the week would read: its gains added to the pairs they went to.
+    add_ai_pitches(world, pitches);
     kept.clear();
-    for (const AiPitch& a : pitches) {
-      world.pitch_gains[{a.recruit_id, a.program_id}] += a.gain;
-      world.interest_at(*world.recruit_index(a.recruit_id), *world.program_index(a.program_id)) += a.gain;
-      kept[a.program_id].push_back(a.recruit_id);
-    }
+    for (const AiPitch& a : pitches) kept[a.program_id].push_back(a.recruit_id);
     for (auto& [program, recruits] : kept) std::sort(recruits.begin(), recruits.end());
     if (week == engine::kLastPitchingWeek) break;
   }
@@ -160,7 +170,8 @@ void end_staff_recruiting_weeks(SQLite::Database& db) {
 }
 
 void end_recruiting_week_body(SQLite::Database& db) {
-  if (end_pitching_week(db)) resolve_signing_wave(db, std::nullopt, false);
+  std::optional<engine::RecruitingWorld> after;
+  if (end_pitching_week(db, &after)) resolve_signing_wave_from(db, std::move(after), std::nullopt, false);
 }
 
 }  // namespace hm::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +26,8 @@ std::vector<engine::CoachSlot> staff_pitch_slots(std::span<const engine::StaffRe
                                                  std::int32_t head_bonus);
 
 // The week itself, in one transaction; true when it was week 4 and signing day is open.
-bool end_pitching_week(SQLite::Database& db);
+// Then `after`, when given, holds the world as a load would read it once the week is stored.
+bool end_pitching_week(SQLite::Database& db, std::optional<engine::RecruitingWorld>* after = nullptr);
 
 // Ends the current pitching week in one transaction ("recruiting weeks are over" outside
 // weeks 1 to 4, nothing written). When week 4 ends, the waves that need no choice of the
