@@ -5,10 +5,12 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/transaction.hpp"
+#include "app/recruiting/parallel_parts.hpp"
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/recruiting/signing_waves.hpp"
@@ -76,29 +78,37 @@ std::vector<AiPitch> ai_week_pitches(const engine::RecruitingWorld& world, const
   const auto weeks_left = static_cast<std::uint32_t>(engine::kSigningWeek - week);
   const engine::InterestLeaders leaders(world);
   const std::vector<std::int64_t> none;
-  std::vector<AiPitch> out;
-  for (std::size_t p = 0; p < world.programs.size(); ++p) {
-    const engine::RecruitingProgram& program = world.programs[p];
-    if (row.user_program_id == program.id) continue;
-    const auto candidates = engine::target_candidates(world, p, false, leaders);
-    const auto previous = kept.find(program.id);
-    const auto targets = engine::pick_ai_targets(previous == kept.end() ? none : previous->second, candidates,
-                                                 engine::open_roster_slots(program), weeks_left, gain, weights);
-    const auto head_bonus = bonus.find(program.id);
-    const auto slots = staff_pitch_slots(program.coaches, head_bonus == bonus.end() ? 0 : head_bonus->second);
-    const auto pitches = engine::assign_pitch_coaches(targets, candidates, slots, weeks_left, gain, weights);
-    if (pitches.empty()) continue;
+  // Each program's pitches depend on the snapshot and its own draws alone, so runs of
+  // programs are worked out side by side and joined in program order.
+  std::vector<std::vector<AiPitch>> by_program(world.programs.size());
+  run_in_parts(world.programs.size(), 16, [&](std::size_t first, std::size_t last) {
+    for (std::size_t p = first; p < last; ++p) {
+      const engine::RecruitingProgram& program = world.programs[p];
+      if (row.user_program_id == program.id) continue;
+      const auto candidates = engine::target_candidates(world, p, false, leaders);
+      const auto previous = kept.find(program.id);
+      const auto targets = engine::pick_ai_targets(previous == kept.end() ? none : previous->second, candidates,
+                                                   engine::open_roster_slots(program), weeks_left, gain, weights);
+      const auto head_bonus = bonus.find(program.id);
+      const auto slots = staff_pitch_slots(program.coaches, head_bonus == bonus.end() ? 0 : head_bonus->second);
+      const auto pitches = engine::assign_pitch_coaches(targets, candidates, slots, weeks_left, gain, weights);
+      if (pitches.empty()) continue;
 
-    engine::Rng rng(engine::seed_hash(static_cast<std::uint64_t>(row.seed), engine::tags::ai_pitches, row.year,
-                                      week, program.id));
-    for (const engine::PitchAssignment& a : pitches) {
-      const auto coach = std::find_if(program.coaches.begin(), program.coaches.end(),
-                                      [&](const engine::StaffRecruiter& c) { return c.id == a.coach_id; });
-      const engine::ClassRecruit& recruit = world.recruits[*world.recruit_index(a.recruit_id)];
-      const double expected = engine::reach_percent(recruit.stars, program.prestige) / 100.0 * curve[coach->recruiting];
-      out.push_back({a.recruit_id, program.id, a.coach_id, engine::stochastic_gain(expected, rng)});
+      engine::Rng rng(engine::seed_hash(static_cast<std::uint64_t>(row.seed), engine::tags::ai_pitches, row.year,
+                                        week, program.id));
+      std::vector<AiPitch>& out = by_program[p];
+      for (const engine::PitchAssignment& a : pitches) {
+        const auto coach = std::find_if(program.coaches.begin(), program.coaches.end(),
+                                        [&](const engine::StaffRecruiter& c) { return c.id == a.coach_id; });
+        const engine::ClassRecruit& recruit = world.recruits[*world.recruit_index(a.recruit_id)];
+        const double expected =
+            engine::reach_percent(recruit.stars, program.prestige) / 100.0 * curve[coach->recruiting];
+        out.push_back({a.recruit_id, program.id, a.coach_id, engine::stochastic_gain(expected, rng)});
+      }
     }
-  }
+  });
+  std::vector<AiPitch> out;
+  for (const std::vector<AiPitch>& pitches : by_program) out.insert(out.end(), pitches.begin(), pitches.end());
   return out;
 }
 
