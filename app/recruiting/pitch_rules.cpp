@@ -1,6 +1,9 @@
 #include "app/recruiting/pitch_rules.hpp"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -13,6 +16,7 @@
 #include "app/save/row_collectors.hpp"
 #include "app/season_state/recruiting_progress.hpp"
 #include "engine/career/coach_effects.hpp"
+#include "engine/recruiting/ai_targets.hpp"
 #include "engine/recruiting/calendar.hpp"
 #include "engine/recruiting/pitch_session.hpp"
 
@@ -24,6 +28,19 @@ constexpr std::int64_t kPitchBonusDollars = 100'000;
 constexpr std::int64_t kMaxPitchBonus = 10;
 
 }  // namespace
+
+std::array<double, 101> kept_pitch_gain_curve(std::int64_t seed) {
+  static std::mutex mutex;
+  static std::optional<std::pair<std::int64_t, std::array<double, 101>>> last;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (last && last->first == seed) return last->second;
+  }
+  const std::array<double, 101> curve = engine::pitch_gain_curve(seed);
+  std::lock_guard<std::mutex> lock(mutex);
+  last.emplace(seed, curve);
+  return curve;
+}
 
 void require_pitching_week(const GameRow& row, std::int32_t week) {
   if (row.phase != engine::Phase::recruiting || !engine::is_pitching_week(week))

@@ -2,6 +2,7 @@
 // storing of a finished one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,10 @@ struct GameRow;
 
 // "recruiting weeks are over" unless the save is in recruiting weeks 1 to 4.
 void require_pitching_week(const GameRow& row, std::int32_t week);
+
+// engine::pitch_gain_curve of the seed, kept for the next call: a save's seed never
+// changes, and the curve is drawn from it alone.
+std::array<double, 101> kept_pitch_gain_curve(std::int64_t seed);
 
 // The coach's pitches in recruit_pitches for that year and week.
 std::uint32_t count_coach_pitches(SQLite::Database& db, std::int64_t year, std::int32_t week,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -25,12 +26,18 @@ std::vector<engine::CoachSlot> staff_pitch_slots(std::span<const engine::StaffRe
                                                  std::int32_t head_bonus);
 
 // The week itself, in one transaction; true when it was week 4 and signing day is open.
-bool end_pitching_week(SQLite::Database& db);
+// Then `after`, when given, holds the world as a load would read it once the week is stored.
+bool end_pitching_week(SQLite::Database& db, std::optional<engine::RecruitingWorld>* after = nullptr);
 
 // Ends the current pitching week in one transaction ("recruiting weeks are over" outside
 // weeks 1 to 4, nothing written). When week 4 ends, the waves that need no choice of the
 // user's follow in a transaction of their own; their failure is thrown after the week has
 // committed.
 void end_recruiting_week_body(SQLite::Database& db);
+
+// For a league without a user program: the pitching weeks from the current one to week 4
+// and then signing day's waves, as end_recruiting_week_body week after week would store
+// them, from one load of the world that each week's pitches are added to.
+void end_staff_recruiting_weeks(SQLite::Database& db);
 
 }  // namespace hm::app

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -14,6 +15,7 @@
 #include "app/db/write_watch.hpp"
 #include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
+#include "app/recruiting/parallel_parts.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/read_ratings.hpp"
@@ -81,6 +83,19 @@ struct FixedParts {
   std::vector<std::int32_t> table;
 };
 
+// engine::fixed_interest_parts, its rows made a run of recruits per thread.
+std::vector<std::int32_t> fixed_parts_in_parts(const engine::RecruitingWorld& world) {
+  const std::span<const engine::ClassRecruit> recruits = world.recruits;
+  const std::size_t width = world.programs.size();
+  std::vector<std::int32_t> table(recruits.size() * width);
+  run_in_parts(recruits.size(), 256, [&](std::size_t first, std::size_t last) {
+    const std::vector<std::int32_t> rows =
+        engine::fixed_interest_parts(recruits.subspan(first, last - first), world.programs, world.seed);
+    std::copy(rows.begin(), rows.end(), table.begin() + static_cast<std::ptrdiff_t>(first * width));
+  });
+  return table;
+}
+
 // The fixed parts of the last class loaded, kept for the next load: through a recruiting
 // year every load asks for the same class and programs, and the distances behind them are
 // the costliest part of a load. Any other class, seed or campus makes the table anew.
@@ -92,8 +107,7 @@ std::shared_ptr<const FixedParts> fixed_parts_for(const engine::RecruitingWorld&
     std::lock_guard<std::mutex> lock(mutex);
     if (last && last->key == key) return last;
   }
-  auto made = std::make_shared<const FixedParts>(
-      FixedParts{std::move(key), engine::fixed_interest_parts(world.recruits, world.programs, world.seed)});
+  auto made = std::make_shared<const FixedParts>(FixedParts{std::move(key), fixed_parts_in_parts(world)});
   std::lock_guard<std::mutex> lock(mutex);
   last = made;
   return made;

@@ -24,7 +24,6 @@ namespace hm::app {
 namespace {
 
 constexpr int kBackupPages = 256;
-constexpr int kRecruitingWeeks = 4;
 
 using CellValue = std::variant<std::nullptr_t, std::int64_t, double, std::string, std::vector<std::uint8_t>>;
 
@@ -81,7 +80,7 @@ void seed_initial_rosters(SQLite::Database& db, std::int64_t seed, std::int32_t 
     generate_recruit_class(copy, seed, past);
     tx.commit();
   }
-  for (int week = 0; week < kRecruitingWeeks; ++week) end_recruiting_week_body(copy);
+  end_staff_recruiting_weeks(copy);
   if (load_recruiting_week(copy) == engine::kSigningWeek) resolve_signing_wave(copy, std::nullopt, true);
 
   SQLite::Statement signed_players(copy, "SELECT * FROM players WHERE status='rostered' AND hs_class=?1 ORDER BY id");

@@ -55,11 +55,12 @@ json::value end_recruiting_week(CommandCall& call) {
   return with_open_save(call.session, [](OpenSave& save) -> json::value {
     if (open_pitch(save) && open_pitch(save)->open()) throw AppError::fixed("finish the current pitch first");
     open_pitch(save).reset();
-    if (end_pitching_week(*save.conn)) {
+    std::optional<engine::RecruitingWorld> after;
+    if (end_pitching_week(*save.conn, &after)) {
       // The week has moved on for good: a failing first wave is logged, and signing day
       // goes on through the signing commands.
       try {
-        resolve_signing_wave(*save.conn, std::nullopt, false);
+        resolve_signing_wave_from(*save.conn, std::move(after), std::nullopt, false);
       } catch (...) {
         const auto err = as_app_error(std::current_exception());
         if (!err) throw;

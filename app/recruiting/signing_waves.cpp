@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <unordered_set>
 #include <variant>
 
@@ -43,12 +44,24 @@ std::vector<std::int64_t> checked_user_picks(const std::vector<std::int64_t>& pi
 
 void resolve_signing_wave(SQLite::Database& db, const std::optional<std::vector<std::int64_t>>& picks,
                           bool automatic, SigningStart* start) {
+  resolve_signing_wave_from(db, std::nullopt, picks, automatic, start);
+}
+
+void resolve_signing_wave_from(SQLite::Database& db, std::optional<engine::RecruitingWorld> loaded,
+                               const std::optional<std::vector<std::int64_t>>& picks, bool automatic,
+                               SigningStart* start) {
   const GameRow row = load_game_row(db);
   if (row.phase != engine::Phase::recruiting || load_recruiting_week(db) != engine::kSigningWeek)
     throw AppError::fixed("signing isn't open");
   if (picks && has_duplicate(*picks)) throw AppError::fixed("that recruit is listed twice");
 
-  engine::RecruitingWorld world = *kept_recruiting_world(db);
+  // The kept world is shared and read only; it is copied only when the call hands it on.
+  std::shared_ptr<const engine::RecruitingWorld> kept;
+  if (!loaded) {
+    kept = kept_recruiting_world(db);
+    if (start) loaded = *kept;
+  }
+  const engine::RecruitingWorld& world = loaded ? *loaded : *kept;
   ReplayedCommitments replayed =
       load_commitments(world, db, start ? row.user_program_id : std::nullopt, std::nullopt);
   engine::CommitmentPicture& picture = replayed.picture;
@@ -113,7 +126,7 @@ void resolve_signing_wave(SQLite::Database& db, const std::optional<std::vector<
   }
   if (picture.preferences.empty()) close_signing(db, row);
   tx.commit();
-  if (start) *start = SigningStart{std::move(world), std::move(*before)};
+  if (start) *start = SigningStart{std::move(*loaded), std::move(*before)};
 }
 
 }  // namespace hm::app

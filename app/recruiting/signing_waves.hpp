@@ -33,5 +33,9 @@ struct SigningStart {
 // With `start`, fills it once the waves are stored.
 void resolve_signing_wave(SQLite::Database& db, const std::optional<std::vector<std::int64_t>>& picks,
                           bool automatic, SigningStart* start = nullptr);
+// The same from `loaded` when given, which must be the world a load would give now.
+void resolve_signing_wave_from(SQLite::Database& db, std::optional<engine::RecruitingWorld> loaded,
+                               const std::optional<std::vector<std::int64_t>>& picks, bool automatic,
+                               SigningStart* start = nullptr);
 
 }  // namespace hm::app

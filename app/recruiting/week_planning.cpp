@@ -20,7 +20,7 @@ WeekPlan open_week_plan(SQLite::Database& db) {
   if (!user) throw AppError::fixed("choose a program first");
   plan.user = *user;
   plan.weeks_left = static_cast<std::uint32_t>(engine::kSigningWeek - plan.week);
-  plan.expected_gain = engine::pitch_gain_curve(plan.row.seed)[engine::kPlanningRating];
+  plan.expected_gain = kept_pitch_gain_curve(plan.row.seed)[engine::kPlanningRating];
   return plan;
 }
 

@@ -1,7 +1,10 @@
 #include "app/world/build_world.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <boost/json/serialize.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -9,10 +12,12 @@
 #include "app/budget/insert_coach.hpp"
 #include "app/db/transaction.hpp"
 #include "app/recruiting/insert_generated_players.hpp"
+#include "app/recruiting/parallel_parts.hpp"
 #include "app/recruiting/seed_initial_rosters.hpp"
 #include "app/universes/naming_json.hpp"
 #include "engine/panic.hpp"
 #include "engine/world/build_world.hpp"
+#include "engine/world/hometown.hpp"
 #include "engine/world/world_data.hpp"
 
 namespace hm::app {
@@ -40,14 +45,47 @@ void store_universe_name(SQLite::Database& db, const engine::Universe& universe)
   update.exec();
 }
 
+constexpr std::size_t kHometownBatch = 32;
+
+// The programs' hometown tables made a batch at a time across a few threads, so only one
+// batch is held at once.
+class BatchedHometowns {
+ public:
+  BatchedHometowns(const engine::WorldData& world, const engine::Universe& universe)
+      : world_(world), universe_(universe) {}
+
+  const engine::CumulativeWeights& operator()(std::size_t program) {
+    if (program < first_ || program >= first_ + tables_.size()) fill_from(program);
+    return tables_[program - first_];
+  }
+
+ private:
+  void fill_from(std::size_t first) {
+    first_ = first;
+    tables_.assign(std::min(kHometownBatch, universe_.programs.size() - first), {});
+    run_in_parts(tables_.size(), 4, [&](std::size_t from, std::size_t to) {
+      for (std::size_t i = from; i < to; ++i) {
+        const engine::Program& p = universe_.programs[first_ + i];
+        tables_[i] = engine::hometown_weights(world_, p.lat, p.lon);
+      }
+    });
+  }
+
+  const engine::WorldData& world_;
+  const engine::Universe& universe_;
+  std::size_t first_ = 0;
+  std::vector<engine::CumulativeWeights> tables_;
+};
+
 }  // namespace
 
 void build_world(SQLite::Database& db, const engine::Universe& universe, std::int64_t seed,
                  std::int32_t year) {
   const engine::WorldData& world = engine::shared_world_data();
   // Every draw happens here, before the first write.
-  const engine::WorldPlan plan =
-      engine::plan_world(world, universe, static_cast<std::uint64_t>(seed), year);
+  BatchedHometowns hometowns(world, universe);
+  const engine::WorldPlan plan = engine::plan_world(world, universe, static_cast<std::uint64_t>(seed), year,
+                                                    std::ref(hometowns));
 
   Transaction tx(db);
   const auto conference_ids = insert_conferences(db, universe);

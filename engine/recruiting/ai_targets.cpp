@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <queue>
 #include <unordered_set>
 
@@ -102,6 +103,42 @@ bool ahead_of(const PoolEntry& a, const PoolEntry& b) {
   return ranks_before(a.score, a.recruit_id, b.score, b.recruit_id);
 }
 
+// Tells, before any exp, the candidates whose win chance is surely below `least`: those
+// whose exponent is past the one that gives `least`, with room to spare for rounding.
+class OutOfReach {
+ public:
+  explicit OutOfReach(double least) : usable_(least > 0.0 && least < 1.0) {
+    if (usable_) bound_ = std::log(1.0 / least - 1.0) + 1e-6;
+  }
+  bool operator()(const TargetCandidate& c, std::uint32_t weeks_left, double expected_gain) const {
+    if (!usable_) return false;
+    const double d = static_cast<double>(c.own_interest) - static_cast<double>(c.rival_interest);
+    const double w = d >= 0 ? 1.0 : c.reach;
+    const double s = std::max(1.0, static_cast<double>(weeks_left) * expected_gain * w);
+    const double x = -1.7 * d / s;
+    return x > bound_;
+  }
+
+ private:
+  bool usable_;
+  double bound_ = 0.0;
+};
+
+// True when scaling every score by the repeat factor once per target to come is exact: the
+// factor is a power of two no above 1 and no score comes near the subnormal range, so each
+// position's scores keep their order and their ties.
+bool exact_repeat_scaling(double factor, const std::vector<PoolEntry>& entries, std::uint64_t limit) {
+  int exponent = 0;
+  if (!(factor > 0.0 && factor <= 1.0) || std::frexp(factor, &exponent) != 0.5) return false;
+  const double shrink = std::pow(factor, static_cast<double>(limit + 1));
+  for (const PoolEntry& e : entries) {
+    if (!std::isfinite(e.score)) return false;
+    const double size = std::fabs(e.score);
+    if (size != 0.0 && size * shrink < 2.0 * std::numeric_limits<double>::min()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::int64_t> pick_ai_targets(std::span<const std::int64_t> kept,
@@ -113,10 +150,12 @@ std::vector<std::int64_t> pick_ai_targets(std::span<const std::int64_t> kept,
   const std::unordered_set<std::int64_t> keep(kept.begin(), kept.end());
   std::vector<double> chance(candidates.size());
   std::vector<bool> taken(candidates.size(), false);
+  const OutOfReach out_of_reach(weights.min_win_chance);
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const TargetCandidate& c = candidates[i];
-    chance[i] = win_chance(c, weeks_left, expected_gain);
-    if (keep.count(c.recruit_id) == 0 || chance[i] < weights.min_win_chance) continue;
+    // Far out of reach stays below the least chance without working the chance out.
+    chance[i] = out_of_reach(c, weeks_left, expected_gain) ? -1.0 : win_chance(c, weeks_left, expected_gain);
+    if (chance[i] < weights.min_win_chance || keep.count(c.recruit_id) == 0) continue;
     result.push_back(c.recruit_id);
     taken[i] = true;
     ++repeats[index_of(c.position)];
@@ -136,15 +175,42 @@ std::vector<std::int64_t> pick_ai_targets(std::span<const std::int64_t> kept,
     return chance[i] * chance[i] * c.need * weights.stars(c.stars) * repeat_factor[index_of(c.position)];
   };
   const auto later = [](const PoolEntry& a, const PoolEntry& b) { return ahead_of(b, a); };
-  // Entries rank in a strict total order, so the heap built at once pops as one built by pushes.
+  if (result.size() >= limit) return result;
   std::vector<PoolEntry> entries;
-  if (result.size() < limit) {
-    entries.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-      if (taken[i] || chance[i] < weights.min_win_chance) continue;
-      entries.push_back({score_of(i), candidates[i].recruit_id, i});
-    }
+  entries.reserve(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (taken[i] || chance[i] < weights.min_win_chance) continue;
+    entries.push_back({score_of(i), candidates[i].recruit_id, i});
   }
+  if (exact_repeat_scaling(weights.position_repeat_factor, entries, limit)) {
+    // A position's scores all scale by the same power of two as its targets pile up, which
+    // keeps their order: the best left of each position is its heap's top, and the best of
+    // those, scored now, is the one the pool below would take.
+    std::array<std::vector<PoolEntry>, kPositionCount> by_position;
+    for (const PoolEntry& e : entries) by_position[index_of(candidates[e.candidate].position)].push_back(e);
+    for (auto& heap : by_position) std::make_heap(heap.begin(), heap.end(), later);
+    while (result.size() < limit) {
+      std::size_t best = kPositionCount;
+      PoolEntry best_entry{};
+      for (std::size_t q = 0; q < kPositionCount; ++q) {
+        if (by_position[q].empty()) continue;
+        PoolEntry now = by_position[q].front();
+        now.score = score_of(now.candidate);
+        if (best == kPositionCount || ahead_of(now, best_entry)) {
+          best = q;
+          best_entry = now;
+        }
+      }
+      if (best == kPositionCount) break;
+      std::pop_heap(by_position[best].begin(), by_position[best].end(), later);
+      by_position[best].pop_back();
+      result.push_back(best_entry.recruit_id);
+      ++repeats[best];
+      count_repeat(static_cast<Position>(best));
+    }
+    return result;
+  }
+  // Entries rank in a strict total order, so the heap built at once pops as one built by pushes.
   std::priority_queue<PoolEntry, std::vector<PoolEntry>, decltype(later)> pool(later, std::move(entries));
   // Scores only fall as targets pile up, so an entry that still ranks first after being
   // scored again is the true best.

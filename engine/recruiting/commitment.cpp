@@ -1,6 +1,8 @@
 #include "engine/recruiting/commitment.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <unordered_set>
 
 #include "engine/panic.hpp"
@@ -30,8 +32,33 @@ std::int64_t preference_key(const RecruitingWorld& world, std::size_t recruit, s
                            world.programs[program].id, world.interest_at(recruit, program));
 }
 
-std::vector<std::int64_t> preference_order(const RecruitingWorld& world, std::size_t recruit) {
+namespace {
+
+constexpr int kIdBits = 22;
+constexpr std::int64_t kIdLimit = std::int64_t{1} << kIdBits;
+constexpr std::int64_t kKeyLimit = std::int64_t{1} << (63 - kIdBits);
+
+// The programs by key, higher first, then by lower id. Keys and ids small enough to share
+// one unsigned word sort as that word, in the same order; `scratch` is reused between
+// recruits.
+std::vector<std::int64_t> preference_order(const RecruitingWorld& world, std::size_t recruit,
+                                           std::vector<std::uint64_t>& scratch) {
   const std::uint64_t h = preference_recruit_hash(world.seed, world.recruits[recruit].id);
+  std::vector<std::int64_t> order;
+  order.reserve(world.programs.size());
+  scratch.clear();
+  bool packed = true;
+  for (std::size_t p = 0; p < world.programs.size() && packed; ++p) {
+    const std::int64_t id = world.programs[p].id;
+    const std::int64_t key = preference_key_of(h, id, world.interest_at(recruit, p));
+    packed = key >= 0 && key < kKeyLimit && id >= 0 && id < kIdLimit;
+    scratch.push_back(static_cast<std::uint64_t>(key) << kIdBits | static_cast<std::uint64_t>(kIdLimit - 1 - id));
+  }
+  if (packed) {
+    std::sort(scratch.begin(), scratch.end(), std::greater<>());
+    for (std::uint64_t v : scratch) order.push_back(kIdLimit - 1 - static_cast<std::int64_t>(v & (kIdLimit - 1)));
+    return order;
+  }
   std::vector<std::pair<std::int64_t, std::int64_t>> keyed;
   keyed.reserve(world.programs.size());
   for (std::size_t p = 0; p < world.programs.size(); ++p) {
@@ -41,10 +68,15 @@ std::vector<std::int64_t> preference_order(const RecruitingWorld& world, std::si
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
     return a.first != b.first ? a.first > b.first : a.second < b.second;
   });
-  std::vector<std::int64_t> order;
-  order.reserve(keyed.size());
   for (const auto& k : keyed) order.push_back(k.second);
   return order;
+}
+
+}  // namespace
+
+std::vector<std::int64_t> preference_order(const RecruitingWorld& world, std::size_t recruit) {
+  std::vector<std::uint64_t> scratch;
+  return preference_order(world, recruit, scratch);
 }
 
 std::uint64_t interest_rank(const RecruitingWorld& world, std::size_t recruit, std::size_t program) {
@@ -65,9 +97,10 @@ std::int32_t CommitmentPicture::open_at(std::int64_t program) const {
 
 CommitmentPicture initial_commitment_picture(const RecruitingWorld& world) {
   CommitmentPicture picture;
+  std::vector<std::uint64_t> scratch;
   for (std::size_t r = 0; r < world.recruits.size(); ++r)
     picture.preferences.emplace_hint(picture.preferences.end(), world.recruits[r].id,
-                                     PreferenceLine{preference_order(world, r), 0});
+                                     PreferenceLine{preference_order(world, r, scratch), 0});
   for (const RecruitingProgram& p : world.programs)
     picture.open_spots.emplace_hint(picture.open_spots.end(), p.id,
                                     static_cast<std::int32_t>(open_roster_slots(p)));

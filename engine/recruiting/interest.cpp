@@ -140,21 +140,43 @@ std::vector<std::int32_t> baseline_interest(std::span<const std::int32_t> fixed,
                                             std::span<const ClassRecruit> recruits,
                                             std::span<const RecruitingProgram> programs, const PitchGains& gains) {
   HM_ASSERT(fixed.size() == recruits.size() * programs.size(), "fixed interest parts of another class");
-  // Prestige weighed by each star count and the clubhouse, once per program.
+  const std::size_t n = programs.size();
+  // Prestige weighed by each star count plus the clubhouse, by star count, then program.
   constexpr std::size_t kStarCounts = 6;
-  std::vector<std::array<std::int32_t, kStarCounts>> by_stars(programs.size());
-  std::vector<std::int32_t> facilities(programs.size());
-  for (std::size_t i = 0; i < programs.size(); ++i) {
-    for (std::size_t s = 0; s < kStarCounts; ++s) by_stars[i][s] = prestige_part(static_cast<std::uint8_t>(s), programs[i]);
+  std::vector<std::int32_t> by_stars(kStarCounts * n);
+  std::vector<std::int32_t> facilities(n);
+  for (std::size_t i = 0; i < n; ++i) {
     facilities[i] = facilities_part(programs[i]);
+    for (std::size_t s = 0; s < kStarCounts; ++s)
+      by_stars[s * n + i] = prestige_part(static_cast<std::uint8_t>(s), programs[i]) + facilities[i];
+  }
+  // The playing-time part by position, then overall rating (over the class's range), then
+  // program: each depth list is read once per rating instead of once per recruit.
+  std::int32_t lo = 0, hi = -1;
+  for (const ClassRecruit& r : recruits) {
+    if (hi < lo) lo = hi = r.ovr;
+    lo = std::min(lo, r.ovr);
+    hi = std::max(hi, r.ovr);
+  }
+  const auto span = static_cast<std::size_t>(hi - lo + 1);
+  std::vector<std::int32_t> time_by_ovr(kPositionCount * span * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t q = 0; q < kPositionCount; ++q) {
+      ClassRecruit probe;
+      probe.position = static_cast<Position>(q);
+      for (std::size_t x = 0; x < span; ++x) {
+        probe.ovr = lo + static_cast<std::int32_t>(x);
+        time_by_ovr[(q * span + x) * n + i] = playing_time(programs[i], probe);
+      }
+    }
   }
   std::vector<std::int32_t> table(fixed.begin(), fixed.end());
   std::size_t at = 0;
   for (const ClassRecruit& r : recruits) {
-    for (std::size_t i = 0; i < programs.size(); ++i, ++at) {
-      const RecruitingProgram& p = programs[i];
-      const std::int32_t prestige = r.stars < kStarCounts ? by_stars[i][r.stars] : prestige_part(r.stars, p);
-      table[at] += prestige + playing_time(p, r) + facilities[i];
+    const std::int32_t* time = &time_by_ovr[(index_of(r.position) * span + static_cast<std::size_t>(r.ovr - lo)) * n];
+    const std::int32_t* prestige = r.stars < kStarCounts ? &by_stars[r.stars * n] : nullptr;
+    for (std::size_t i = 0; i < n; ++i, ++at) {
+      table[at] += (prestige ? prestige[i] : prestige_part(r.stars, programs[i]) + facilities[i]) + time[i];
     }
   }
   // Pitch gains go in afterwards, one look-up per stored pair rather than per table entry.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/panic.hpp"
 #include "engine/rng.hpp"
+#include "engine/world/hometown.hpp"
 #include "engine/world/initial_roster.hpp"
 #include "engine/world/library_ranking.hpp"
 #include "engine/world/roster_library.hpp"
@@ -28,6 +30,15 @@ std::vector<std::size_t> assign_library_rosters(std::span<const std::uint8_t> pr
 
 WorldPlan plan_world(const WorldData& world, const Universe& universe, std::uint64_t seed,
                      std::int32_t year) {
+  CumulativeWeights table;
+  return plan_world(world, universe, seed, year, [&](std::size_t i) -> const CumulativeWeights& {
+    table = hometown_weights(world, universe.programs[i].lat, universe.programs[i].lon);
+    return table;
+  });
+}
+
+WorldPlan plan_world(const WorldData& world, const Universe& universe, std::uint64_t seed,
+                     std::int32_t year, const HometownTables& tables) {
   std::vector<std::uint8_t> prestiges;
   prestiges.reserve(universe.programs.size());
   for (const Program& program : universe.programs) prestiges.push_back(program.prestige);
@@ -42,7 +53,8 @@ WorldPlan plan_world(const WorldData& world, const Universe& universe, std::uint
     ProgramPlan& out = plan.programs.emplace_back();
     out.library_index = library[i];
     out.staff = generate_coaching_staff(world, program.prestige, rng);
-    out.roster = build_initial_roster(world, library[i], program.lat, program.lon, year, rng);
+    HM_ASSERT(library[i] < roster_library().size(), "roster library index out of range");
+    out.roster = build_initial_roster(world, library[i], tables(i), year, rng);
   }
   plan.free_agents.reserve(kFreeAgentCoaches);
   for (std::size_t i = 0; i < kFreeAgentCoaches; ++i) plan.free_agents.push_back(generate_free_coach(world, rng));

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -41,5 +42,13 @@ std::vector<std::size_t> assign_library_rosters(std::span<const std::uint8_t> pr
 // last name, then recruiting, scouting and development, one normal each: 38 steps a coach).
 WorldPlan plan_world(const WorldData& world, const Universe& universe, std::uint64_t seed,
                      std::int32_t year);
+
+// Each program's hometown table (hometown_weights of its place) by its index in the
+// universe, asked for in universe order; a table stays valid until the next is asked for.
+using HometownTables = std::function<const CumulativeWeights&(std::size_t program)>;
+
+// The same plan with the hometown tables made by `tables`.
+WorldPlan plan_world(const WorldData& world, const Universe& universe, std::uint64_t seed,
+                     std::int32_t year, const HometownTables& tables);
 
 }  // namespace hm::engine

@@ -11,10 +11,15 @@ namespace hm::engine {
 std::vector<Player> build_initial_roster(const WorldData& world, std::size_t library_index,
                                          double program_lat, double program_lon,
                                          std::int32_t year, Rng& rng) {
+  HM_ASSERT(library_index < roster_library().size(), "roster library index out of range");
+  return build_initial_roster(world, library_index, hometown_weights(world, program_lat, program_lon), year, rng);
+}
+
+std::vector<Player> build_initial_roster(const WorldData& world, std::size_t library_index,
+                                         const CumulativeWeights& local, std::int32_t year, Rng& rng) {
   const RosterLibrary& library = roster_library();
   HM_ASSERT(library_index < library.size(), "roster library index out of range");
   const LibraryRoster& roster = library[library_index];
-  const CumulativeWeights local = hometown_weights(world.cities, program_lat, program_lon);
 
   std::vector<Player> players;
   players.reserve(roster.players.size());

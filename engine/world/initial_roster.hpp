@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/world/cumulative_weights.hpp"
 #include "engine/world/player.hpp"
 #include "engine/world/world_data.hpp"
 
@@ -19,5 +20,8 @@ class Rng;
 std::vector<Player> build_initial_roster(const WorldData& world, std::size_t library_index,
                                          double program_lat, double program_lon,
                                          std::int32_t year, Rng& rng);
+// The same with the program's hometown table already made (hometown_weights of its place).
+std::vector<Player> build_initial_roster(const WorldData& world, std::size_t library_index,
+                                         const CumulativeWeights& local, std::int32_t year, Rng& rng);
 
 }  // namespace hm::engine

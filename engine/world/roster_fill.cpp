@@ -32,7 +32,7 @@ std::vector<Position> choose_fill_positions(PositionCounts& counts, std::size_t 
 std::vector<Player> fill_roster(const WorldData& world, PositionCounts& counts, std::size_t n,
                                 std::int8_t prestige, double program_lat, double program_lon,
                                 std::int32_t hs_class, Rng& rng) {
-  const CumulativeWeights local = hometown_weights(world.cities, program_lat, program_lon);
+  const CumulativeWeights local = hometown_weights(world, program_lat, program_lon);
   const std::vector<Position> positions = choose_fill_positions(counts, n);
   const double base = prestige * 0.08 + 34.0;
   std::vector<Player> players;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "engine/data/embedded.hpp"
@@ -129,9 +130,21 @@ NameTable parse_name_table(std::string_view text) {
   return table;
 }
 
+std::vector<CityPlace> city_places_of(const std::vector<City>& cities) {
+  constexpr double kRadiansPerDegree = 0.017453292519943295;
+  std::vector<CityPlace> out;
+  out.reserve(cities.size());
+  for (const City& c : cities) {
+    const double phi = c.lat * kRadiansPerDegree;
+    out.push_back({phi, std::cos(phi)});
+  }
+  return out;
+}
+
 WorldData load_world_data() {
   WorldData world;
   world.cities = parse_city_table(embedded_data("cities.csv"));
+  world.city_places = city_places_of(world.cities);
   std::vector<double> weights;
   weights.reserve(world.cities.size());
   for (const City& city : world.cities) weights.push_back(city.weight);

@@ -23,6 +23,12 @@ struct City {
   std::uint32_t population = 0;
 };
 
+// A city's latitude in radians and its cosine, worked out once for the distances to it.
+struct CityPlace {
+  double phi = 0.0;
+  double cos_phi = 0.0;
+};
+
 struct NameTable {
   std::vector<std::string_view> names;
   CumulativeWeights weights;
@@ -30,6 +36,7 @@ struct NameTable {
 
 struct WorldData {
   std::vector<City> cities;
+  std::vector<CityPlace> city_places;  // one per city when filled; empty when not
   CumulativeWeights city_weights;
   NameTable first_names;
   NameTable coach_first_names;
@@ -43,6 +50,9 @@ WorldData load_world_data();
 // The same tables parsed once for the whole process, on first use. Nothing changes them,
 // so every caller that only draws from them shares this one.
 const WorldData& shared_world_data();
+
+// Each city's latitude in radians and its cosine, in city order.
+std::vector<CityPlace> city_places_of(const std::vector<City>& cities);
 
 // The parsers behind it; the returned views point into `text`.
 // Cities: a header line, then "city,state,lat,lon,weight,geoid,population".

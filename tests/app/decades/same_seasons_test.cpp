@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +25,7 @@
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/season_walk.hpp"
+#include "tests/support/table_digests.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace hm::test {
@@ -38,95 +36,10 @@ namespace json = boost::json;
 constexpr std::int64_t kSeed = 0x5eed'2027'0b5e;
 constexpr int kPrograms = 16;
 
-// Columns whose value is the wall clock, not the game.
-bool clock_column(const std::string& table, const std::string& column) {
-  return table == "game" && column == "created_at";
-}
-
-// FNV-1a over each value's type and bytes, doubles by their bits.
-class Digest {
- public:
-  void bytes(const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-      h_ ^= p[i];
-      h_ *= 0x100000001b3ULL;
-    }
-  }
-  void value(const SQLite::Column& c) {
-    const unsigned char type = static_cast<unsigned char>(c.getType());
-    bytes(&type, 1);
-    if (c.isInteger()) {
-      const std::int64_t v = c.getInt64();
-      bytes(&v, sizeof v);
-    } else if (c.isFloat()) {
-      const double v = c.getDouble();
-      std::uint64_t bits = 0;
-      std::memcpy(&bits, &v, sizeof bits);
-      bytes(&bits, sizeof bits);
-    } else if (!c.isNull()) {
-      const std::uint64_t n = static_cast<std::uint64_t>(c.getBytes());
-      bytes(&n, sizeof n);
-      bytes(c.getBlob(), static_cast<std::size_t>(n));
-    }
-  }
-  std::uint64_t get() const { return h_; }
-
- private:
-  std::uint64_t h_ = 0xcbf29ce484222325ULL;
-};
-
-struct TableDigest {
-  std::int64_t rows = 0;
-  std::uint64_t digest = 0;
-  bool operator==(const TableDigest&) const = default;
-};
-
-// Every table's rows in the order of all their columns, so the digest depends on the
-// contents alone.
-std::map<std::string, TableDigest> table_digests(SQLite::Database& db) {
-  std::map<std::string, TableDigest> out;
-  SQLite::Statement tables(db,
-                           "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
-                           "'sqlite_%' ORDER BY name");
-  while (tables.executeStep()) {
-    const std::string table = tables.getColumn(0).getString();
-    SQLite::Statement columns(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
-    columns.bind(1, table);
-    std::string select;
-    std::string order;
-    int n = 0;
-    while (columns.executeStep()) {
-      const std::string column = columns.getColumn(0).getString();
-      if (clock_column(table, column)) continue;
-      select += (n == 0 ? "\"" : ", \"") + column + "\"";
-      order += (n == 0 ? "" : ", ") + std::to_string(n + 1);
-      ++n;
-    }
-    SQLite::Statement rows(db, "SELECT " + select + " FROM \"" + table + "\" ORDER BY " + order);
-    Digest d;
-    TableDigest& t = out[table];
-    while (rows.executeStep()) {
-      for (int i = 0; i < n; ++i) d.value(rows.getColumn(i));
-      ++t.rows;
-    }
-    t.digest = d.get();
-  }
-  return out;
-}
-
-std::string source_form(const std::map<std::string, TableDigest>& digests) {
-  std::ostringstream s;
-  for (const auto& [table, t] : digests) {
-    s << "    {\"" << table << "\", {" << t.rows << ", 0x" << std::hex << t.digest << std::dec << "ULL}},\n";
-  }
-  return s.str();
-}
-
 // The digests the two seasons below have given since the league's rules last changed.
 // When a rule change is meant to change the seasons, replace them with the printed ones.
-const std::map<std::string, TableDigest>& expected_digests() {
-  static const std::map<std::string, TableDigest> digests = {
+const TableDigests& expected_digests() {
+  static const TableDigests digests = {
     // The kept live-year totals, summed from the box lines as they are stored.
     {"league_batting_totals", {18, 0x6d6ba3d811f8a499ULL}},
     {"league_pitching_totals", {2, 0x50ced69d70ed1dcULL}},
@@ -211,18 +124,7 @@ TEST(SameSeasons, TwoSeasonsFromOneSeedGiveTheSameRowsInEveryTable) {
   ASSERT_EQ(state.at("phase").as_string(), "preseason");
   ASSERT_EQ(state.at("year").as_int64(), app::kFirstSeason + 2);
 
-  const std::map<std::string, TableDigest> digests = table_digests(*session.open->conn);
-  for (const auto& [table, want] : expected_digests()) {
-    const auto got = digests.find(table);
-    if (got == digests.end()) {
-      ADD_FAILURE() << "no table " << table;
-    } else {
-      EXPECT_EQ(got->second.rows, want.rows) << table;
-      EXPECT_EQ(got->second.digest, want.digest) << table;
-    }
-  }
-  EXPECT_EQ(digests.size(), expected_digests().size());
-  if (digests != expected_digests()) ADD_FAILURE() << "the digests of this build:\n" << source_form(digests);
+  expect_table_digests(table_digests(*session.open->conn), expected_digests());
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <memory>
 
 #include "app/recruiting/recruiting_week_end.hpp"
+#include "app/recruiting/signing_waves.hpp"
 #include "tests/app/recruiting/recruiting_fixture.hpp"
+#include "tests/support/table_digests.hpp"
 
 namespace hm::app {
 namespace {
@@ -101,6 +107,41 @@ TEST_F(WeekLoop, WithoutAUserProgramTheFourthWeekClosesSigningWithFullRosters) {
   EXPECT_GT(scalar("SELECT COUNT(*) FROM players WHERE hs_class = 2027 AND stars IS NULL AND status = 'rostered'"), 0);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM commitments"),
             scalar("SELECT COUNT(*) FROM players WHERE stars IS NOT NULL AND status = 'rostered'"));
+}
+
+// The weeks carried on in memory store what a fresh load a week, and one more for signing
+// day, store: week 4's waves with a user program, and every week from one load without.
+struct CarriedWeeks : WeekLoop {
+  // The save as it stands, stepped through the four weeks with a fresh load each time.
+  std::unique_ptr<SQLite::Database> with_fresh_loads() {
+    auto copy = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    {
+      SQLite::Backup backup(*copy, "main", *db, "main");
+      backup.executeStep();
+    }
+    for (int week = 1; week <= 4; ++week)
+      if (end_pitching_week(*copy)) resolve_signing_wave(*copy, std::nullopt, false);
+    return copy;
+  }
+};
+
+TEST_F(CarriedWeeks, WithTheUsersProgram) {
+  // A full roster leads nobody, so the staff's waves run at once.
+  db->exec("UPDATE programs SET roster_limit = 30 WHERE id = 1");
+  const auto fresh = with_fresh_loads();
+  for (int week = 1; week <= 4; ++week) end_recruiting_week_body(*db);
+  EXPECT_EQ(scalar("SELECT recruiting_week FROM game"), 6);
+  EXPECT_GT(scalar("SELECT COUNT(*) FROM commitments"), 0);
+  test::expect_table_digests(test::table_digests(*db), test::table_digests(*fresh));
+}
+
+TEST_F(CarriedWeeks, WithoutAUserProgram) {
+  db->exec("UPDATE game SET user_program_id = NULL");
+  const auto fresh = with_fresh_loads();
+  end_staff_recruiting_weeks(*db);
+  EXPECT_EQ(scalar("SELECT recruiting_week FROM game"), 6);
+  EXPECT_GT(scalar("SELECT COUNT(*) FROM recruit_pitches WHERE week = 4"), 0);
+  test::expect_table_digests(test::table_digests(*db), test::table_digests(*fresh));
 }
 
 TEST_F(WeekLoop, AFailingFirstWaveIsLoggedAndTheNewWeekIsAnswered) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
+#include "engine/ranking.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -46,6 +50,81 @@ TEST(AiTargets, KeptTargetsStandAndNewPicksFillTwiceTheOpenSlots) {
   const std::vector<TargetCandidate> equal = {candidate(9, 50, 40), candidate(8, 50, 40, Position::C)};
   EXPECT_EQ(pick_ai_targets({}, equal, 1, 4, 1.0, weights), (std::vector<std::int64_t>{8, 9}));
   EXPECT_TRUE(pick_ai_targets({}, {}, 3, 4, 1.0, weights).empty());
+}
+
+// The target rule read plainly: the kept targets still in reach, then one at a time the
+// best score now (scores shrink by the repeat factor per target at a position), ties to
+// the smaller id.
+std::vector<std::int64_t> plain_ai_targets(const std::vector<std::int64_t>& kept,
+                                           const std::vector<TargetCandidate>& candidates, std::uint64_t open,
+                                           std::uint32_t weeks, double gain, const AiWeights& w) {
+  std::vector<std::int64_t> out;
+  std::array<int, kPositionCount> repeats{};
+  std::vector<bool> left(candidates.size(), false);
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const TargetCandidate& c = candidates[i];
+    const bool in_reach = win_chance(c, weeks, gain) >= w.min_win_chance;
+    if (in_reach && std::find(kept.begin(), kept.end(), c.recruit_id) != kept.end()) {
+      out.push_back(c.recruit_id);
+      ++repeats[index_of(c.position)];
+    } else {
+      left[i] = in_reach;
+    }
+  }
+  const auto limit = static_cast<std::size_t>(std::ceil(static_cast<double>(open) * w.targets_per_open_slot));
+  while (out.size() < limit) {
+    std::size_t best = candidates.size();
+    double best_score = 0.0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      if (!left[i]) continue;
+      const TargetCandidate& c = candidates[i];
+      const double p = win_chance(c, weeks, gain);
+      const double score =
+          p * p * c.need * w.stars(c.stars) * std::pow(w.position_repeat_factor, repeats[index_of(c.position)]);
+      if (best == candidates.size() || ranks_before(score, c.recruit_id, best_score, candidates[best].recruit_id)) {
+        best = i;
+        best_score = score;
+      }
+    }
+    if (best == candidates.size()) break;
+    left[best] = false;
+    out.push_back(candidates[best].recruit_id);
+    ++repeats[index_of(candidates[best].position)];
+  }
+  return out;
+}
+
+TEST(AiTargets, PicksMatchThePlainRuleOnRandomClasses) {
+  struct Case {
+    double repeat_factor;
+    std::uint64_t open;
+    std::size_t size;
+  };
+  // Halving (each position's order kept exactly) and a factor that rounds; few distinct
+  // interests, stars and needs, so equal scores are common.
+  const Case cases[] = {{0.5, 12, 400}, {0.5, 40, 200}, {0.5, 3, 50}, {0.25, 15, 300}, {1.0, 8, 100},
+                        {0.6, 12, 400}, {0.7, 30, 150}};
+  Rng rng(77);
+  for (const Case& k : cases) {
+    for (int round = 0; round < 20; ++round) {
+      SCOPED_TRACE(testing::Message() << k.repeat_factor << " " << k.open << " round " << round);
+      AiWeights w;
+      w.position_repeat_factor = k.repeat_factor;
+      std::vector<TargetCandidate> candidates;
+      std::vector<std::int64_t> kept;
+      for (std::size_t i = 0; i < k.size; ++i) {
+        const auto p = static_cast<Position>(rng.next_u32() % kPositionCount);
+        const auto own = static_cast<std::int32_t>(30 + rng.next_u32() % 12);
+        const auto stars = static_cast<std::uint8_t>(1 + rng.next_u32() % 5);
+        const double need = 0.5 * static_cast<double>(1 + rng.next_u32() % 3);
+        candidates.push_back(candidate(static_cast<std::int64_t>(1000 - 3 * i), own, 36, p, stars, need));
+        if (rng.next_u32() % 25 == 0) kept.push_back(candidates.back().recruit_id);
+      }
+      const std::uint32_t weeks = 1 + rng.next_u32() % 4;
+      EXPECT_EQ(pick_ai_targets(kept, candidates, k.open, weeks, 2.5, w),
+                plain_ai_targets(kept, candidates, k.open, weeks, 2.5, w));
+    }
+  }
 }
 
 TEST(AiTargets, TheBestCoachesTakeTheClosestRacesWithinTheirLimits) {

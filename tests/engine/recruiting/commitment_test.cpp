@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
+#include <vector>
 
 namespace hm::engine {
 namespace {
@@ -45,6 +47,38 @@ TEST(Commitment, PreferenceOrderIsByInterestThenHashThenId) {
   EXPECT_EQ(interest_rank(w, 0, 1), 1u);
   EXPECT_EQ(interest_rank(w, 0, one_first ? 2 : 0), 3u);
   EXPECT_EQ(preference_key(w, 0, 1) / 1000, 9);
+}
+
+// Every program by its key, higher first, then by the lower id: the order as written.
+std::vector<std::int64_t> plain_preference_order(const RecruitingWorld& w, std::size_t r) {
+  std::vector<std::size_t> at(w.programs.size());
+  for (std::size_t p = 0; p < at.size(); ++p) at[p] = p;
+  std::sort(at.begin(), at.end(), [&](std::size_t a, std::size_t b) {
+    const std::int64_t ka = preference_key(w, r, a), kb = preference_key(w, r, b);
+    return ka != kb ? ka > kb : w.programs[a].id < w.programs[b].id;
+  });
+  std::vector<std::int64_t> out;
+  for (std::size_t p : at) out.push_back(w.programs[p].id);
+  return out;
+}
+
+TEST(Commitment, PreferenceOrderHoldsForEveryKeyAndIdRange) {
+  // Equal interests (ties to the hash, then the id), negative interests and ids past
+  // 2^22, which the order must sort another way, and huge interests.
+  const struct {
+    std::int64_t first_id;
+    std::int32_t low;
+    std::int32_t span;
+  } cases[] = {{1, 0, 3}, {1, 20, 200}, {1, -50, 60}, {(1 << 22) - 10, 0, 5}, {1, 2'000'000'000, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first_id);
+    std::vector<std::vector<std::int32_t>> rows(6);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (int p = 0; p < 40; ++p) rows[r].push_back(c.low + static_cast<std::int32_t>((r * 7 + p * 13) % c.span));
+    RecruitingWorld w = world_of(std::vector<std::int64_t>(40, 1), rows);
+    for (std::size_t p = 0; p < w.programs.size(); ++p) w.programs[p].id = c.first_id + static_cast<std::int64_t>(p);
+    for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(preference_order(w, r), plain_preference_order(w, r));
+  }
 }
 
 TEST(Commitment, AWaveSignsPicksAndPassesTheRestDownTheirLines) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/rng.hpp"
@@ -41,6 +42,26 @@ TEST(Hometown, WeightsFallOffWithDistance) {
   EXPECT_EQ(weights.cumulative[0], 2.0);
   EXPECT_NEAR(weights.cumulative[1] - 2.0, 2.0 * std::exp(-1.0), 1e-12);
   EXPECT_EQ(weights.last_positive, 1U);
+}
+
+TEST(Hometown, WorldPlacesGiveTheSameBitsAsTheCityTable) {
+  const WorldData& world = shared_world_data();
+  ASSERT_EQ(world.city_places.size(), world.cities.size());
+  // Campuses across the map, on a city, at the poles' edges and across the date line.
+  const std::pair<double, double> places[] = {
+      {38.0, -98.0}, {world.cities[7].lat, world.cities[7].lon}, {64.8, -147.7}, {21.3, -157.8}, {-10.0, 179.5}, {0.0, 0.0},
+  };
+  for (const auto& [lat, lon] : places) {
+    SCOPED_TRACE(lat);
+    const CumulativeWeights slow = hometown_weights(world.cities, lat, lon);
+    const CumulativeWeights fast = hometown_weights(world, lat, lon);
+    EXPECT_EQ(fast.cumulative, slow.cumulative);
+    EXPECT_EQ(fast.last_positive, slow.last_positive);
+  }
+  // A world without places falls back to the table.
+  WorldData bare;
+  bare.cities = {{"Here", "KS", "2000001", 38.0, -98.0, 2.0, 1}};
+  EXPECT_EQ(hometown_weights(bare, 39.0, -97.0).cumulative, hometown_weights(bare.cities, 39.0, -97.0).cumulative);
 }
 
 TEST(Hometown, DrawTakesTwoStepsAndMostlyStaysLocal) {

@@ -1,0 +1,161 @@
+// A new save's rows, table by table, held against the digests this build has always made
+// for the same universe and seed: the world, its staffs, the first rosters and the
+// recruiting cycle run behind them must stay the same row for row.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/db/save_db.hpp"
+#include "app/opening/open_save_slot.hpp"
+#include "app/save/rules.hpp"
+#include "app/save/rules_store.hpp"
+#include "app/saves/new_save.hpp"
+#include "app/universes/shipped_loader.hpp"
+#include "app/universes/universe_json.hpp"
+#include "app/world/build_world.hpp"
+#include "tests/app/saves/small_universe.hpp"
+#include "tests/support/table_digests.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace hm::test {
+namespace {
+
+struct NewSaveCase {
+  const char* name;
+  std::function<engine::Universe()> universe;
+  std::int64_t seed;
+  TableDigests want;
+};
+
+TableDigests new_save_digests(const engine::Universe& universe, std::int64_t seed) {
+  TempDir dir;
+  auto db = app::open_save_db(dir.path() / "new.sqlite");
+  app::insert_new_game_row(*db, "New", seed);
+  app::store_rules(*db, app::Rules{});
+  app::build_world(*db, universe, seed, app::kFirstSeason);
+  app::bring_save_up_to_date(*db);
+  return table_digests(*db);
+}
+
+const std::vector<NewSaveCase>& cases() {
+  static const std::vector<NewSaveCase> list = {
+      {"small", [] { return app::deserialize_universe(small_universe_json(16)); }, 0x5eed'2027'0b5e,
+       {
+          {"award_finalists", {0, 0xcbf29ce484222325ULL}},
+          {"awards", {0, 0xcbf29ce484222325ULL}},
+          {"batting_lines", {0, 0xcbf29ce484222325ULL}},
+          {"boosters", {184, 0x53c39a167af90c3aULL}},
+          {"bracket_teams", {0, 0xcbf29ce484222325ULL}},
+          {"brackets", {0, 0xcbf29ce484222325ULL}},
+          {"budgets", {0, 0xcbf29ce484222325ULL}},
+          {"coach_awards", {0, 0xcbf29ce484222325ULL}},
+          {"coaches", {214, 0xcf3dd3b10b67cb38ULL}},
+          {"commitments", {0, 0xcbf29ce484222325ULL}},
+          {"conference_invites", {0, 0xcbf29ce484222325ULL}},
+          {"conferences", {2, 0xc6f8bb34de558af2ULL}},
+          {"depth_charts", {0, 0xcbf29ce484222325ULL}},
+          {"development", {0, 0xcbf29ce484222325ULL}},
+          {"evaluations", {0, 0xcbf29ce484222325ULL}},
+          {"facilities", {80, 0xa8eef3028bf351bdULL}},
+          {"game", {1, 0x6d3802ba8a01f5cdULL}},
+          {"games", {448, 0x51eb4dc05bf4f072ULL}},
+          {"growth_factors", {0, 0xcbf29ce484222325ULL}},
+          {"job_offers", {0, 0xcbf29ce484222325ULL}},
+          {"league_batting_totals", {0, 0xcbf29ce484222325ULL}},
+          {"league_pitching_totals", {0, 0xcbf29ce484222325ULL}},
+          {"league_years", {0, 0xcbf29ce484222325ULL}},
+          {"lineup_cards", {0, 0xcbf29ce484222325ULL}},
+          {"live_games", {0, 0xcbf29ce484222325ULL}},
+          {"pitching_lines", {0, 0xcbf29ce484222325ULL}},
+          {"player_fielding", {0, 0xcbf29ce484222325ULL}},
+          {"player_line_totals", {0, 0xcbf29ce484222325ULL}},
+          {"player_position_totals", {0, 0xcbf29ce484222325ULL}},
+          {"player_seasons", {0, 0xcbf29ce484222325ULL}},
+          {"players", {544, 0x365ed657e8083e82ULL}},
+          {"position_changes", {0, 0xcbf29ce484222325ULL}},
+          {"preseason_rankings", {16, 0x35ae5a532fb91e69ULL}},
+          {"programs", {16, 0x1d0b267eefc8055dULL}},
+          {"projects", {0, 0xcbf29ce484222325ULL}},
+          {"promotions", {0, 0xcbf29ce484222325ULL}},
+          {"recruit_favorites", {0, 0xcbf29ce484222325ULL}},
+          {"recruit_pitches", {0, 0xcbf29ce484222325ULL}},
+          {"rivalries", {0, 0xcbf29ce484222325ULL}},
+          {"rivalry_heat", {0, 0xcbf29ce484222325ULL}},
+          {"rushmore_events", {0, 0xcbf29ce484222325ULL}},
+          {"rushmore_faces", {0, 0xcbf29ce484222325ULL}},
+          {"scouting_reports", {0, 0xcbf29ce484222325ULL}},
+          {"season_bests", {0, 0xcbf29ce484222325ULL}},
+          {"seasons", {0, 0xcbf29ce484222325ULL}},
+          {"standings_odds", {0, 0xcbf29ce484222325ULL}},
+          {"team_line_totals", {0, 0xcbf29ce484222325ULL}},
+          {"training", {0, 0xcbf29ce484222325ULL}},
+       }},
+      {"default", [] { return app::load_default_universe(); }, 0x0dec'ade5'2027,
+       {
+          {"award_finalists", {0, 0xcbf29ce484222325ULL}},
+          {"awards", {0, 0xcbf29ce484222325ULL}},
+          {"batting_lines", {0, 0xcbf29ce484222325ULL}},
+          {"boosters", {2120, 0x8f240d93bed8ba5aULL}},
+          {"bracket_teams", {0, 0xcbf29ce484222325ULL}},
+          {"brackets", {0, 0xcbf29ce484222325ULL}},
+          {"budgets", {0, 0xcbf29ce484222325ULL}},
+          {"coach_awards", {0, 0xcbf29ce484222325ULL}},
+          {"coaches", {1390, 0xe4045b6b7cf0b387ULL}},
+          {"commitments", {0, 0xcbf29ce484222325ULL}},
+          {"conference_invites", {0, 0xcbf29ce484222325ULL}},
+          {"conferences", {31, 0x98d4a49e04dfb241ULL}},
+          {"depth_charts", {0, 0xcbf29ce484222325ULL}},
+          {"development", {0, 0xcbf29ce484222325ULL}},
+          {"evaluations", {0, 0xcbf29ce484222325ULL}},
+          {"facilities", {1550, 0x3b61afca07d9b5ecULL}},
+          {"game", {1, 0x6a52f626d0c6e52cULL}},
+          {"games", {8680, 0x336011840fcd9fULL}},
+          {"growth_factors", {0, 0xcbf29ce484222325ULL}},
+          {"job_offers", {0, 0xcbf29ce484222325ULL}},
+          {"league_batting_totals", {0, 0xcbf29ce484222325ULL}},
+          {"league_pitching_totals", {0, 0xcbf29ce484222325ULL}},
+          {"league_years", {0, 0xcbf29ce484222325ULL}},
+          {"lineup_cards", {0, 0xcbf29ce484222325ULL}},
+          {"live_games", {0, 0xcbf29ce484222325ULL}},
+          {"pitching_lines", {0, 0xcbf29ce484222325ULL}},
+          {"player_fielding", {0, 0xcbf29ce484222325ULL}},
+          {"player_line_totals", {0, 0xcbf29ce484222325ULL}},
+          {"player_position_totals", {0, 0xcbf29ce484222325ULL}},
+          {"player_seasons", {0, 0xcbf29ce484222325ULL}},
+          {"players", {10540, 0x774999df715fda46ULL}},
+          {"position_changes", {0, 0xcbf29ce484222325ULL}},
+          {"preseason_rankings", {310, 0x47d7273cf6888b5fULL}},
+          {"programs", {310, 0xf12ea52193987b3ULL}},
+          {"projects", {0, 0xcbf29ce484222325ULL}},
+          {"promotions", {0, 0xcbf29ce484222325ULL}},
+          {"recruit_favorites", {0, 0xcbf29ce484222325ULL}},
+          {"recruit_pitches", {0, 0xcbf29ce484222325ULL}},
+          {"rivalries", {0, 0xcbf29ce484222325ULL}},
+          {"rivalry_heat", {0, 0xcbf29ce484222325ULL}},
+          {"rushmore_events", {0, 0xcbf29ce484222325ULL}},
+          {"rushmore_faces", {0, 0xcbf29ce484222325ULL}},
+          {"scouting_reports", {0, 0xcbf29ce484222325ULL}},
+          {"season_bests", {0, 0xcbf29ce484222325ULL}},
+          {"seasons", {0, 0xcbf29ce484222325ULL}},
+          {"standings_odds", {0, 0xcbf29ce484222325ULL}},
+          {"team_line_totals", {0, 0xcbf29ce484222325ULL}},
+          {"training", {0, 0xcbf29ce484222325ULL}},
+       }},
+  };
+  return list;
+}
+
+TEST(NewSaveRows, EveryTableOfANewSaveIsTheSameForTheSameSeed) {
+  for (const NewSaveCase& c : cases()) {
+    SCOPED_TRACE(c.name);
+    expect_table_digests(new_save_digests(c.universe(), c.seed), c.want);
+  }
+}
+
+}  // namespace
+}  // namespace hm::test
