@@ -125,4 +125,20 @@ BENCHMARK(BM_RegularSeasonDayAfterDay)->Unit(benchmark::kMillisecond)->Iteration
 void BM_Postseason(benchmark::State& state) { play_phase(state, postseason_save(), true); }
 BENCHMARK(BM_Postseason)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The advance out of a played postseason: the season's close, its roll-up, awards, Rushmore,
+// rivalries, boosters and evaluations.
+void BM_SeasonClose(benchmark::State& state) {
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench.sqlite";
+  for (auto _ : state) {
+    state.PauseTiming();
+    remove_save(work);
+    fs::copy_file(postseason_save(), work);
+    auto db = hm::app::open_save_db(work);
+    hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+    state.ResumeTiming();
+    hm::app::advance_phase(*db);
+  }
+}
+BENCHMARK(BM_SeasonClose)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
