@@ -38,7 +38,8 @@ RunLineTotals::RunLineTotals(SQLite::Database& db) : db_(db) {
 }
 
 RunLineTotals::~RunLineTotals() {
-  if (paused_) set_triggers(true);
+  // Never throws here: switching a connection flag back fails only on a bad handle.
+  if (paused_) sqlite3_db_config(db_.getHandle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
 }
 
 void RunLineTotals::set_triggers(bool on) {
