@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -33,7 +34,11 @@ namespace fs = std::filesystem;
 namespace json = boost::json;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSeasons = 20;
+// HM_DECADES_SEASONS plays fewer seasons, for a quick look; the goals are for twenty.
+const int kSeasons = [] {
+  const char* n = std::getenv("HM_DECADES_SEASONS");
+  return n != nullptr && std::atoi(n) > 0 ? std::atoi(n) : 20;
+}();
 constexpr int kReadRuns = 25;
 constexpr int kWeeksBeforeReads = 7;
 
@@ -73,7 +78,13 @@ class Career {
         platform_(folder.path),
         dispatcher_(hm::app::command_table(), session_, platform_),
         run_([this](std::string_view name, const std::string& args) {
+          const Clock::time_point start = Clock::now();
           json::value reply = json::parse(dispatch(std::string(name), args));
+          // HM_DECADES_COMMANDS: every command's time, for finding a phase's slow step.
+          if (std::getenv("HM_DECADES_COMMANDS") != nullptr) {
+            std::fprintf(stderr, "command %s %s %.1f ms\n", std::string(name).c_str(), args.c_str(),
+                         seconds_since(start) * 1000.0);
+          }
           wal_peak_ = std::max(wal_peak_, file_bytes(folder_.path, ".sqlite-wal"));
           return reply;
         }) {}

@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/save_db.hpp"
+#include "app/game_state/schedule_queries.hpp"
+#include "app/save/game_row.hpp"
 #include "app/saves/new_save.hpp"
 #include "app/season/day_runner.hpp"
 #include "app/season/ensure_regular_season.hpp"
@@ -80,6 +83,39 @@ void play_phase(benchmark::State& state, const fs::path& from, bool pipeline) {
   report(state, times);
 }
 
+// The phase played in runs that end on the day `last` gives for the next unplayed day, as
+// `sim` "week" or "day" plays it, until `days` days are played (all with 0).
+template <class Last>
+void play_in_runs(benchmark::State& state, const fs::path& from, std::int32_t days, Last last) {
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench.sqlite";
+  hm::app::DayRunTimes times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    remove_save(work);
+    fs::copy_file(from, work);
+    auto db = hm::app::open_save_db(work);
+    const std::int64_t year = hm::app::load_game_row(*db).year;
+    std::optional<std::int32_t> first = hm::app::next_unplayed_day(*db, year);
+    state.ResumeTiming();
+    while (const std::optional<std::int32_t> day = hm::app::next_unplayed_day(*db, year)) {
+      if (days > 0 && *day >= *first + days) break;
+      hm::app::run_season_days(*db, last(*day), std::nullopt, {0, &times, true});
+    }
+  }
+  report(state, times);
+}
+
+void BM_RegularSeasonByWeeks(benchmark::State& state) {
+  play_in_runs(state, regular_season_save(), 0, [](std::int32_t day) { return 7 * (day / 7) + 6; });
+}
+BENCHMARK(BM_RegularSeasonByWeeks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Three weeks of the regular season a day at a time.
+void BM_RegularSeasonDayByDay(benchmark::State& state) {
+  play_in_runs(state, regular_season_save(), 21, [](std::int32_t day) { return day; });
+}
+BENCHMARK(BM_RegularSeasonDayByDay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_RegularSeason(benchmark::State& state) { play_phase(state, regular_season_save(), true); }
 BENCHMARK(BM_RegularSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -88,5 +124,21 @@ BENCHMARK(BM_RegularSeasonDayAfterDay)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_Postseason(benchmark::State& state) { play_phase(state, postseason_save(), true); }
 BENCHMARK(BM_Postseason)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The advance out of a played postseason: the season's close, its roll-up, awards, Rushmore,
+// rivalries, boosters and evaluations.
+void BM_SeasonClose(benchmark::State& state) {
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench.sqlite";
+  for (auto _ : state) {
+    state.PauseTiming();
+    remove_save(work);
+    fs::copy_file(postseason_save(), work);
+    auto db = hm::app::open_save_db(work);
+    hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+    state.ResumeTiming();
+    hm::app::advance_phase(*db);
+  }
+}
+BENCHMARK(BM_SeasonClose)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/season/run_line_totals.hpp"
 #include "app/season/postseason_run.hpp"
 #include "app/season/roster_topup.hpp"
+#include "app/games/line_totals_tally.hpp"
 #include "app/games/store_game_result.hpp"
 #include "app/season/worker_pool.hpp"
 #include "engine/panic.hpp"
@@ -122,6 +123,9 @@ class Run {
   // Whether a later day may be played while this one is written.
   bool pipelined() const { return pipeline_ && pool_.threads() > 1; }
 
+  // The sums of the lines stored so far.
+  const LineTotalsTally& tally() const { return tally_; }
+
  private:
   static bool programs_distinct(const std::vector<DayGame>& games) {
     std::vector<std::int64_t> ids;
@@ -181,6 +185,7 @@ class Run {
     const bool users = row_.user_program_id && (game.home_id == *row_.user_program_id ||
                                                 game.away_id == *row_.user_program_id);
     writer_.store(game, played.result, users);
+    tally_.add(game, played.result);
     if (times_ != nullptr) {
       times_->sides += played.sides;
       times_->simulate += played.simulate;
@@ -210,6 +215,7 @@ class Run {
   engine::PitchLogs logs_;
   engine::AppearanceLists appearances_;
   GameResultWriter writer_;
+  LineTotalsTally tally_;
   DayRunTimes* times_;
   const bool pipeline_;
   // The day on the pool: its games, their results by index, and whether it is a day ahead.
@@ -259,7 +265,7 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
   Transaction tx(db);
   RunPageCache cache(db);
   LineIndexes indexes(db, unplayed_games_through(db, row.year, last_day));
-  RunLineTotals totals(db, row.year);
+  RunLineTotals totals(db);
   SQLite::Statement day_games(db, kDayGamesSql);
   SQLite::Statement next_day(db, kNextDaySql);
   const auto users = [&](const DayGame& g) {
@@ -303,7 +309,7 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
     plan = std::move(next);
   }
   const auto finishing = Clock::now();
-  totals.add_run();
+  totals.add_run(run.tally(), row.year);
   indexes.rebuild();
   tx.commit();
   if (options.times != nullptr) options.times->commit += Clock::now() - finishing;

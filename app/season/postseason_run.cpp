@@ -186,6 +186,22 @@ std::vector<engine::BracketState> states_of(const std::vector<StoredBracket>& br
   return out;
 }
 
+// Whether a conference still plays for its champion: one of its brackets is open and it
+// has programs, so the national field cannot be built yet (every conference must have
+// crowned its champion first). Known from the brackets alone, before the season's results
+// and standings are loaded for a field that would not be built.
+bool conference_champion_pending(SQLite::Database& db, const std::vector<engine::BracketState>& states) {
+  SQLite::Statement members(db, "SELECT EXISTS (SELECT 1 FROM programs WHERE conference_id = ?1)");
+  for (const engine::BracketState& b : states) {
+    if (b.stage != BracketStage::conference || b.champion_id) continue;
+    members.reset();
+    members.bind(1, engine::bracket_conference(b.number));
+    members.executeStep();
+    if (column_i64(members, 0) != 0) return true;
+  }
+  return false;
+}
+
 // One pass; whether it changed or created anything.
 bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year, const Rules& rules) {
   bool changed = false;
@@ -208,6 +224,7 @@ bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year, co
   switch (step.kind) {
     case engine::NationalStep::Kind::nothing: break;
     case engine::NationalStep::Kind::build_field: {
+      if (conference_champion_pending(db, states)) break;
       const SeasonResults results = load_season_results(db, year);
       const engine::RpiMap rpi = engine::rpi_map(results.games);
       const std::vector<engine::ConferenceStanding> conferences =

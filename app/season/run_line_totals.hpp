@@ -1,11 +1,10 @@
-// The kept line totals over one run of the day runner: the triggers that keep them line by
-// line are set aside for the run, and the lines of the games it played are added in one
-// grouped pass per table before the commit, which costs far less than a trigger per line.
+// The kept line totals over one run of the day runner: the connection's triggers are
+// switched off for the run, and the lines of the games it played, tallied in memory as
+// they were stored, are added in one upsert per row before the commit, which costs far
+// less than a trigger per line. Nothing in the schema changes.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace SQLite {
 class Database;
@@ -13,19 +12,27 @@ class Database;
 
 namespace hm::app {
 
-// Inside the run's transaction, so a run that throws rolls the triggers' drop back with
-// everything else. Nothing is set aside when the save has none of the triggers.
+class LineTotalsTally;
+
+// Inside the run's transaction; a run that throws rolls its lines back, and the triggers
+// are switched on again when this goes away. Nothing changes for a save that lacks any of
+// the triggers: its lines are kept line by line.
 class RunLineTotals {
  public:
-  RunLineTotals(SQLite::Database& db, std::int64_t year);
-  // Adds the lines of every game of the run (the year's games unplayed at its start and the
-  // games it added) and puts the triggers back as the schema made them.
-  void add_run();
+  explicit RunLineTotals(SQLite::Database& db);
+  ~RunLineTotals();
+  RunLineTotals(const RunLineTotals&) = delete;
+  RunLineTotals& operator=(const RunLineTotals&) = delete;
+  // Switches the triggers back on and adds the lines of the games the run stored, as
+  // tallied while it stored them, into the year's rows. A save that kept its triggers on
+  // has them counted already, and the tally is left out.
+  void add_run(const LineTotalsTally& tally, std::int64_t year);
 
  private:
+  void set_triggers(bool on);
+
   SQLite::Database& db_;
-  std::int64_t first_new_game_ = 0;  // games from this id on were added during the run
-  std::vector<std::string> triggers_;  // the CREATE statements of the dropped triggers
+  bool paused_ = false;
 };
 
 }  // namespace hm::app

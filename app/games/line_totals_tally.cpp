@@ -1,0 +1,170 @@
+#include "app/games/line_totals_tally.hpp"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <initializer_list>
+#include <string_view>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/games/store_game_result.hpp"
+#include "app/sim_json/result_json.hpp"
+#include "engine/position.hpp"
+
+namespace hm::app {
+
+namespace {
+
+// The summed columns of each table, in the order of the tally's arrays.
+constexpr std::array<std::string_view, 22> kTeamColumns = {
+    "lines", "games", "ab",   "h",   "doubles", "triples", "hr",   "bb",   "hbp",  "sf",   "sb",
+    "r",     "po",    "a",    "e",   "outs",    "p_h",     "p_r",  "p_er", "p_bb", "p_so", "p_hr"};
+constexpr std::array<std::string_view, 17> kLeagueBattingColumns = {
+    "lines", "pa", "ab", "h", "doubles", "triples", "hr", "bb", "hbp", "sb", "cs", "fo", "oaa", "fld",
+    "rng",   "arm", "frm"};
+constexpr std::array<std::string_view, 10> kLeaguePitchingColumns = {
+    "lines", "starts", "outs", "r", "er", "hr", "bb", "hbp", "so", "def"};
+constexpr std::array<std::string_view, 30> kPlayerColumns = {
+    "lines", "b_g",  "pa",   "ab",  "r",     "h",    "doubles", "triples", "hr",   "rbi",
+    "bb",    "so",   "hbp",  "sb",  "cs",    "sf",   "p_g",     "p_gs",    "p_w",  "p_l",
+    "p_sv",  "p_outs", "p_h", "p_r", "p_er", "p_bb", "p_so",    "p_hr",    "p_hbp", "p_def"};
+constexpr std::array<std::string_view, 12> kPositionColumns = {
+    "lines", "g", "pa", "fo", "po", "a", "e", "oaa", "fld", "rng", "arm", "frm"};
+
+// INSERT of the keys and sums, a row already there taking the sums added to its own.
+std::string upsert_sql(std::string_view table, std::initializer_list<std::string_view> keys,
+                       std::span<const std::string_view> sums) {
+  std::string names, values, set;
+  int n = 0;
+  const auto column = [&](std::string_view c) {
+    names += (n == 0 ? "" : ", ") + std::string(c);
+    values += (n == 0 ? "?" : ", ?") + std::to_string(n + 1);
+    ++n;
+  };
+  for (std::string_view c : keys) column(c);
+  for (std::string_view c : sums) column(c);
+  for (std::string_view c : sums) {
+    set += (set.empty() ? "" : ", ") + std::string(c) + " = " + std::string(c) + " + excluded." + std::string(c);
+  }
+  std::string conflict;
+  for (std::string_view c : keys) conflict += (conflict.empty() ? "" : ", ") + std::string(c);
+  return "INSERT INTO " + std::string(table) + " (" + names + ") VALUES (" + values + ") ON CONFLICT (" +
+         conflict + ") DO UPDATE SET " + set;
+}
+
+template <std::size_t N>
+void add_to(std::array<std::int64_t, N>& to, std::initializer_list<std::int64_t> values, std::size_t from = 0) {
+  for (std::int64_t v : values) to[from++] += v;
+}
+
+template <std::size_t N>
+void bind_sums(SQLite::Statement& st, int first, const std::array<std::int64_t, N>& sums) {
+  for (std::size_t i = 0; i < N; ++i) st.bind(first + static_cast<int>(i), sums[i]);
+}
+
+std::int64_t i64(std::uint32_t v) { return static_cast<std::int64_t>(v); }
+
+bool decided(const engine::GamePitchingLine& l, std::string_view code) {
+  return l.decision && kDecisionCodes[static_cast<std::size_t>(*l.decision)] == code;
+}
+
+}  // namespace
+
+void LineTotalsTally::add(const DayGame& game, const engine::GameResult& result) {
+  for (const auto& [program, batting, pitching] :
+       {std::tuple{game.away_id, &result.away_batting, &result.away_pitching},
+        std::tuple{game.home_id, &result.home_batting, &result.home_pitching}}) {
+    Team& team = teams_[program];
+    if (!batting->empty()) team[1] += 1;
+    for (const engine::GameBattingLine& l : *batting) {
+      const std::int64_t oaa = to_thousandths(l.oaa), fld = to_thousandths(l.fld), rng = to_thousandths(l.rng),
+                         arm = to_thousandths(l.arm), frm = to_thousandths(l.frm);
+      std::string position(engine::position_code(l.position));
+      team[0] += 1;
+      add_to(team, {i64(l.ab), i64(l.h), i64(l.doubles), i64(l.triples), i64(l.hr), i64(l.bb), i64(l.hbp),
+                    i64(l.sf), i64(l.sb), i64(l.r), i64(l.po), i64(l.a), i64(l.e)}, 2);
+      add_to(league_batting_[position],
+             {1, i64(l.pa), i64(l.ab), i64(l.h), i64(l.doubles), i64(l.triples), i64(l.hr), i64(l.bb), i64(l.hbp),
+              i64(l.sb), i64(l.cs), i64(l.fo), oaa, fld, rng, arm, frm});
+      add_to(players_[{l.player, program}],
+             {1, 1, i64(l.pa), i64(l.ab), i64(l.r), i64(l.h), i64(l.doubles), i64(l.triples), i64(l.hr),
+              i64(l.rbi), i64(l.bb), i64(l.so), i64(l.hbp), i64(l.sb), i64(l.cs), i64(l.sf)});
+      if (position.empty()) continue;
+      add_to(positions_[{l.player, program, std::move(position)}],
+             {1, 1, i64(l.pa), i64(l.fo), i64(l.po), i64(l.a), i64(l.e), oaa, fld, rng, arm, frm});
+    }
+    for (std::size_t seq = 0; seq < pitching->size(); ++seq) {
+      const engine::GamePitchingLine& l = (*pitching)[seq];
+      const std::int64_t def = to_thousandths(l.def);
+      const std::int64_t start = seq == 0 ? 1 : 0;
+      team[0] += 1;
+      add_to(team, {i64(l.outs), i64(l.h), i64(l.r), i64(l.er), i64(l.bb), i64(l.so), i64(l.hr)}, 15);
+      add_to(league_pitching_,
+             {1, start, i64(l.outs), i64(l.r), i64(l.er), i64(l.hr), i64(l.bb), i64(l.hbp), i64(l.so), def});
+      Player& player = players_[{l.player, program}];
+      player[0] += 1;
+      add_to(player,
+             {1, start, decided(l, "W") ? 1 : 0, decided(l, "L") ? 1 : 0, decided(l, "S") ? 1 : 0, i64(l.outs),
+              i64(l.h), i64(l.r), i64(l.er), i64(l.bb), i64(l.so), i64(l.hr), i64(l.hbp), def},
+             16);
+    }
+  }
+}
+
+void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
+  if (empty()) return;
+  {
+    SQLite::Statement st(db, upsert_sql("team_line_totals", {"year", "program_id"}, kTeamColumns));
+    for (const auto& [program, sums] : teams_) {
+      if (sums[0] == 0) continue;  // a side without lines leaves no row
+      st.bind(1, year);
+      st.bind(2, program);
+      bind_sums(st, 3, sums);
+      st.exec();
+      st.reset();
+    }
+  }
+  {
+    SQLite::Statement st(db, upsert_sql("league_batting_totals", {"year", "position"}, kLeagueBattingColumns));
+    for (const auto& [position, sums] : league_batting_) {
+      st.bind(1, year);
+      st.bind(2, position);
+      bind_sums(st, 3, sums);
+      st.exec();
+      st.reset();
+    }
+  }
+  if (league_pitching_[0] > 0) {
+    SQLite::Statement st(db, upsert_sql("league_pitching_totals", {"year"}, kLeaguePitchingColumns));
+    st.bind(1, year);
+    bind_sums(st, 2, league_pitching_);
+    st.exec();
+  }
+  {
+    SQLite::Statement st(db, upsert_sql("player_line_totals", {"year", "player_id", "program_id"}, kPlayerColumns));
+    for (const auto& [key, sums] : players_) {
+      st.bind(1, year);
+      st.bind(2, key.first);
+      st.bind(3, key.second);
+      bind_sums(st, 4, sums);
+      st.exec();
+      st.reset();
+    }
+  }
+  {
+    SQLite::Statement st(
+        db, upsert_sql("player_position_totals", {"year", "player_id", "program_id", "position"}, kPositionColumns));
+    for (const auto& [key, sums] : positions_) {
+      st.bind(1, year);
+      st.bind(2, std::get<0>(key));
+      st.bind(3, std::get<1>(key));
+      st.bind(4, std::get<2>(key));
+      bind_sums(st, 5, sums);
+      st.exec();
+      st.reset();
+    }
+  }
+}
+
+}  // namespace hm::app
