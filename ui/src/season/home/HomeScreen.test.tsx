@@ -77,14 +77,18 @@ function mockCommon(schedule: Record<number, ScheduleRow[] | Error>) {
   vi.spyOn(api, "weekNotes").mockResolvedValue([] as never);
 }
 
-function show() {
-  return render(
+function home(version: number) {
+  return (
     <SchoolDirectory schools={schools}>
       <GamePreviewProvider version={0} navigationKey="home">
-        <HomeScreen programId={1} conference="TC" year={2027} roster={undefined} week={4} eyebrow="" actions={null} version={0} onScoreboard={() => {}} />
+        <HomeScreen programId={1} conference="TC" year={2027} roster={undefined} week={4} eyebrow="" actions={null} version={version} onScoreboard={() => {}} />
       </GamePreviewProvider>
-    </SchoolDirectory>,
+    </SchoolDirectory>
   );
+}
+
+function show() {
+  return render(home(0));
 }
 
 const ours = [played(1, true, [5, 2]), played(2, true, [1, 3]), played(3, false, [4, 0])];
@@ -198,6 +202,27 @@ describe("the home screen's loading", () => {
     for (const label of missing) expect(screen.queryByText(label)).toBeNull();
     expect(screen.getByRole("heading", { name: "Home" })).toBeInTheDocument();
     expect(container.querySelector(".skeleton")).not.toBeNull();
+  });
+
+  it("asks for the last game's box and the week ahead's reads once each, again on a reload only for the week ahead", async () => {
+    mockCommon({ 1: ours, 2: [] });
+    vi.spyOn(api, "mandate").mockResolvedValue(null as never);
+    const teamRanks = vi.spyOn(api, "teamRanks").mockResolvedValue([] as never);
+    const theirs = () => vi.mocked(api.schedule).mock.calls.filter(([id]) => id === 2).length;
+    const { rerender } = show();
+    await screen.findByText("Probable starters");
+    await waitFor(() => expect(api.boxScore).toHaveBeenCalledTimes(1));
+    expect(api.boxScore).toHaveBeenCalledWith(3);
+    await waitFor(() => expect(teamRanks).toHaveBeenCalledTimes(2));
+    expect(theirs()).toBe(1);
+
+    rerender(home(1));
+    await waitFor(() => expect(teamRanks).toHaveBeenCalledTimes(4));
+    await waitFor(() => expect(api.homeWeek).toHaveBeenCalledTimes(2));
+    await new Promise((ok) => setTimeout(ok, 50));
+    expect(teamRanks).toHaveBeenCalledTimes(4);
+    expect(theirs()).toBe(2);
+    expect(api.boxScore).toHaveBeenCalledTimes(1);
   });
 
   it("leaves no skeleton but the pending box score's once the other replies are in", async () => {
