@@ -41,6 +41,7 @@ function probe(name: string) {
         <h1>{name}</h1>
         <p data-testid="eyebrow">{props.eyebrow}</p>
         <p data-testid="version">{props.version}</p>
+        <p data-testid="standings">{props.standings?.map((g) => g.abbrev).join() ?? "none"}</p>
         {props.actions}
         <button type="button" onClick={() => props.openConference(99)}>
           Open conference 99
@@ -104,6 +105,7 @@ describe("season shell", () => {
     expect(within(nav).getAllByRole("button").map((b) => b.textContent)).toEqual(["Home", "Standings"]);
     expect(within(nav).getByRole("button", { name: "Home" })).toHaveAttribute("aria-current", "page");
     expect(await screen.findByTestId("eyebrow")).toHaveTextContent("2027 · Regular Season · 9-4 (3-1)");
+    expect(screen.getByTestId("standings")).toHaveTextContent("AAC");
     expect(sidebar.querySelector(".cycle .current")).toHaveTextContent("Regular Season");
   });
 

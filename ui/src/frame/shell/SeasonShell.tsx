@@ -306,6 +306,8 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
     displayWeek: displayWeek(game),
     prestigeRank,
     standing: data.standing,
+    standings: data.standings,
+    standingsError: data.standingsError,
     programTarget,
     conferenceTarget,
     conferenceTab,

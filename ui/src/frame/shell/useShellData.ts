@@ -14,6 +14,8 @@ export interface ShellData {
   roster: RosterReply | undefined;
   programs: ProgramRow[] | undefined;
   standing: StandingRow | null;
+  standings: StandingGroup[] | undefined;
+  standingsError: unknown;
   schedule: ScheduleRow[];
   /** The schedule as loaded for the current version, or null while that load is under way. */
   currentSchedule: ScheduleRow[] | null;
@@ -56,6 +58,8 @@ export function useShellData(programId: Id, phase: Phase, version: number, needs
     roster: roster.data,
     programs: programs.data,
     standing,
+    standings: standings.data,
+    standingsError: standings.error,
     schedule: schedule.data?.rows ?? [],
     currentSchedule: schedule.data?.key === key ? schedule.data.rows : null,
     picksLeft,

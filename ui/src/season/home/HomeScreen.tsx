@@ -5,7 +5,7 @@ import { useCallback, useMemo, useRef, useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../../frame/layout";
-import type { ScheduleRow, ShellScreenProps, StandingGroup, StandingRow } from "../../frame/shell/types";
+import type { ScheduleRow, ShellScreenProps, StandingRow } from "../../frame/shell/types";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { useLoad } from "../../frame/useLoad";
 import { readEarly, takeEarly } from "../../frame/earlyReads";
@@ -19,12 +19,16 @@ import { readWeekAheadEarly, WeekAhead } from "./WeekAhead";
 
 const boxKey = (gameId: Id) => `box-score:${gameId}`;
 
-type Props = Pick<ShellScreenProps, "programId" | "conference" | "year" | "roster" | "eyebrow" | "actions" | "version"> & {
+type Props = Pick<
+  ShellScreenProps,
+  "programId" | "conference" | "year" | "roster" | "eyebrow" | "actions" | "version" | "standings" | "standingsError"
+> & {
   week: number;
   onScoreboard: () => void;
 };
 
-export function HomeScreen({ programId, conference, year, roster, week, eyebrow, actions, version, onScoreboard }: Props) {
+export function HomeScreen(props: Props) {
+  const { programId, conference, year, roster, week, eyebrow, actions, version, onScoreboard } = props;
   // The shown replies stay up while a new week loads; the RPI moves are the week's own.
   const key = `${programId}:${year}:${week}:${version}`;
   // The reads that wait on a reply (the box of a new last game, the week ahead's when it
@@ -39,7 +43,8 @@ export function HomeScreen({ programId, conference, year, roster, week, eyebrow,
       }),
     key,
   );
-  const standings = useKeptLoad(() => api.standings<StandingGroup[]>(), key);
+  // The shell holds the standings of this state already.
+  const standings = { data: props.standings, error: props.standingsError };
   const homeWeek = useKeptLoad(
     () =>
       api.homeWeek<HomeWeek>(programId).then((week) => {
