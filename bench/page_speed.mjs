@@ -2,7 +2,8 @@
 // Click-to-content times in Chromium on the 20-season save: every navigation entry in
 // mid-season, Sim Week to its report and Play Next Game to the pregame, median of 5.
 // Not part of the test run. Usage (from the repository root, after a build with
-// -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh]
+// -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh] [--trace]
+// (--trace also lists the commands of each median run: sent, answered, reply bytes).
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -19,8 +20,12 @@ const saveFile = join(savesDir, 'twenty-seasons.sqlite');
 // The prepared mid-season copy, restored before every action; not a ".sqlite", so not listed.
 const baseFile = join(dataHome, 'twenty-seasons.mid-season');
 const weekOfMeasure = 6;
+// HM_BENCH_ONLY="Home,Sim Week" keeps the rows whose names start with one of these.
+const only = process.env.HM_BENCH_ONLY?.split(',').map((s) => s.trim()).filter(Boolean) ?? null;
+const wanted = (what) => !only || only.some((o) => what.startsWith(o));
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const medianRun = (runs) => [...runs].sort((a, b) => a.ms - b.ms)[Math.floor(runs.length / 2)];
 
 function restoreSave() {
   for (const suffix of ['', '-wal', '-shm']) rmSync(saveFile + suffix, { force: true });
@@ -47,8 +52,10 @@ async function prepare() {
   copyFileSync(saveFile, baseFile);
 }
 
-// Clicks the element and resolves the milliseconds until `ready` holds, timed inside the
-// page from the click to the first animation frame where the content is there.
+// Clicks the element and resolves { ms, reads }: the milliseconds until `ready` holds,
+// timed inside the page from the click to the first animation frame where the content is
+// there, the commands the page sent (from the resource timings: start and end in ms after
+// the click, reply bytes) and the time the page's main thread spent in long tasks.
 async function timeClick(page, target, ready) {
   const handle = await target.elementHandle();
   return page.evaluate(
@@ -57,16 +64,54 @@ async function timeClick(page, target, ready) {
       oldMain?.setAttribute('data-bench-old', '');
       const oldTitle = document.querySelector('main.page h1')?.textContent ?? null;
       const check = new Function('oldTitle', ready);
+      performance.setResourceTimingBufferSize(100000);
+      performance.clearResourceTimings();
+      const longTasks = [];
+      const observer = new PerformanceObserver((list) => longTasks.push(...list.getEntries()));
+      observer.observe({ type: 'longtask' });
       const start = performance.now();
       el.click();
+      let ms = NaN;
       for (const until = start + 20000; performance.now() < until;) {
         await new Promise((ok) => requestAnimationFrame(ok));
-        if (check(oldTitle)) return performance.now() - start;
+        if (check(oldTitle)) {
+          ms = performance.now() - start;
+          break;
+        }
       }
-      return NaN;
+      // Replies still under way at the content are listed once the page has been quiet a while.
+      const finished = () => performance.getEntriesByType('resource').length;
+      for (let seen = -1, until = performance.now() + 10000; seen !== finished() && performance.now() < until;) {
+        seen = finished();
+        await new Promise((ok) => setTimeout(ok, 600));
+      }
+      observer.disconnect();
+      const busy = longTasks
+        .filter((t) => t.startTime >= start && t.startTime < start + ms)
+        .reduce((sum, t) => sum + t.duration, 0);
+      const reads = performance
+        .getEntriesByType('resource')
+        .filter((e) => e.name.includes('/invoke/') && e.startTime >= start - 1)
+        .map((e) => ({
+          name: decodeURIComponent(e.name.slice(e.name.indexOf('/invoke/') + 8)),
+          start: e.startTime - start,
+          end: e.responseEnd - start,
+          bytes: e.encodedBodySize,
+        }));
+      return { ms, reads, busy };
     },
     { el: handle, ready },
   );
+}
+
+// The commands of one timed click, in the order sent, up to the content.
+function traceLines(what, run) {
+  const lines = [`${what}: ${Math.round(run.ms)} ms, of which ${Math.round(run.busy)} ms in long tasks of the page`];
+  for (const r of run.reads) {
+    const late = r.start > run.ms ? '  (after the content)' : '';
+    lines.push(`  ${r.name.padEnd(22)} ${String(Math.round(r.start)).padStart(6)} → ${String(Math.round(r.end)).padStart(6)} ms  ${String(r.bytes).padStart(9)} B${late}`);
+  }
+  return lines.join('\n');
 }
 
 // A screen is there when a new page stands (a new main, or a new title), nothing in the
@@ -120,6 +165,7 @@ async function main() {
       if (await nav.getByRole('button', { name: label, exact: true }).count()) entries.push(label);
     }
     for (const label of entries) {
+      if (!wanted(label)) continue;
       const times = [];
       for (let i = 0; i < runs; i++) {
         // Start from another screen each time, so the click mounts the screen anew.
@@ -128,7 +174,7 @@ async function main() {
         await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
         await closeDialogs(page);
         times.push(await timeClick(page, nav.getByRole('button', { name: label, exact: true }), screenReady));
-        console.error(`${label}: ${Math.round(times.at(-1))} ms`);
+        console.error(`${label}: ${Math.round(times.at(-1).ms)} ms`);
       }
       rows.push({ what: label, times });
     }
@@ -138,6 +184,7 @@ async function main() {
       { what: 'Play Next Game → pregame', button: /^Play Next Game$/, ready: pregameReady },
     ];
     for (const action of actions) {
+      if (!wanted(action.what)) continue;
       const times = [];
       for (let i = 0; i < runs; i++) {
         await server.call('close_save').catch(() => {});
@@ -146,7 +193,7 @@ async function main() {
         await closeDialogs(page);
         const button = page.locator('.phase-actions').getByRole('button', { name: action.button }).first();
         times.push(await timeClick(page, button, action.ready));
-        console.error(`${action.what}: ${Math.round(times.at(-1))} ms`);
+        console.error(`${action.what}: ${Math.round(times.at(-1).ms)} ms`);
       }
       rows.push({ what: action.what, times });
     }
@@ -154,10 +201,15 @@ async function main() {
     await browser.close();
     await server.stop();
   }
+  if (process.argv.includes('--trace')) {
+    for (const r of rows) console.log(traceLines(r.what, medianRun(r.times)));
+    console.log('');
+  }
   const width = Math.max(...rows.map((r) => r.what.length));
   console.log(`${'screen'.padEnd(width)}  median ms  runs (ms)`);
   for (const r of rows) {
-    console.log(`${r.what.padEnd(width)}  ${String(Math.round(median(r.times))).padStart(9)}  ${r.times.map((t) => Math.round(t)).join(' ')}`);
+    const ms = r.times.map((t) => t.ms);
+    console.log(`${r.what.padEnd(width)}  ${String(Math.round(median(ms))).padStart(9)}  ${ms.map((t) => Math.round(t)).join(' ')}`);
   }
 }
 

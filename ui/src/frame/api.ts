@@ -5,7 +5,8 @@
 //
 // Methods whose reply shape belongs to a screen are generic: the screen names
 // the type it reads (`api.roster<RosterReply>(id)`).
-import { invoke, type Args } from "./transport";
+import { send } from "./sending";
+import type { Args } from "./transport";
 
 export type Id = number;
 
@@ -174,7 +175,7 @@ export const fieldSizes = [64, 32, 16, 8] as const;
 // ---- the client ----------------------------------------------------------
 
 function call<T>(name: string, args: Args = {}): Promise<T> {
-  return invoke<T>(name, args);
+  return send<T>(name, args);
 }
 
 function points([recruiting, scouting, development]: CoachPoints): Args {

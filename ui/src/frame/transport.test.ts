@@ -67,6 +67,19 @@ describe("web bridge transport", () => {
     expect(bridgeToken()).toBe("keep-me");
   });
 
+  it("stores the token once for all the commands sent from one address, again for a new one", () => {
+    const store = vi.spyOn(Storage.prototype, "setItem");
+    window.history.replaceState(null, "", "/?token=first");
+    expect([bridgeToken(), bridgeToken(), bridgeToken()]).toEqual(["first", "first", "first"]);
+    window.history.replaceState(null, "", "/?token=second");
+    expect(bridgeToken()).toBe("second");
+    expect(store.mock.calls).toEqual([
+      ["hallowmark.token", "first"],
+      ["hallowmark.token", "second"],
+    ]);
+    store.mockRestore();
+  });
+
   it.each([
     [400, JSON.stringify("Command nope not found"), "Command nope not found"],
     [403, "", "nope failed (HTTP 403)"],

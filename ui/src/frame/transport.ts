@@ -58,10 +58,16 @@ async function invokeDesktop<T>(handler: MessageHandler, name: string, args: Arg
  * The bridge token: taken from the page address on first load and kept in
  * session storage so that reloads (which may drop the query) keep working.
  */
+// The address last read and its token, so that each command does not store it again.
+let stored: { search: string; token: string } | null = null;
+
 export function bridgeToken(): string {
+  let search = "";
   let fromUrl: string | null = null;
   try {
-    fromUrl = new URLSearchParams(window.location.search).get("token");
+    search = window.location.search;
+    if (stored?.search === search) return stored.token;
+    fromUrl = new URLSearchParams(search).get("token");
   } catch {
     fromUrl = null;
   }
@@ -71,6 +77,7 @@ export function bridgeToken(): string {
     } catch {
       // storage refused: the token still works for this page's life
     }
+    stored = { search, token: fromUrl };
     return fromUrl;
   }
   try {

@@ -1,4 +1,4 @@
-import { render, screen, within } from "@testing-library/react";
+import { render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
@@ -81,6 +81,29 @@ describe("History screen", () => {
     await userEvent.click(viewButton("Timeline"));
     await screen.findByText("2-1");
     expect(load).toHaveBeenCalledTimes(2);
+  });
+
+  it("sends the timeline's read with the metadata's, once, and every other view's only when it opens", async () => {
+    let answerMeta: (reply: RecordsMeta) => void = () => {};
+    vi.spyOn(api, "recordsMeta").mockReturnValue(new Promise((ok) => (answerMeta = ok)) as never);
+    const load = vi.spyOn(api, "historyTimeline").mockResolvedValue(timeline);
+    const views = [
+      ["League", vi.spyOn(api, "programLedger").mockResolvedValue([])],
+      ["Program History", vi.spyOn(api, "programHistory").mockResolvedValue([])],
+      ["Hometowns", vi.spyOn(api, "hometownMap").mockResolvedValue({ campus: { city: "New Orleans", state: "LA", lat: 29.95, lon: -90.07 }, players: [] })],
+      ["Rushmore", vi.spyOn(api, "rushmore").mockReturnValue(new Promise(() => {}) as never)],
+      ["Awards", vi.spyOn(api, "awards").mockReturnValue(new Promise(() => {}) as never)],
+    ] as const;
+    render(<HistoryScreen {...props} />);
+    expect(load).toHaveBeenCalledTimes(1);
+    answerMeta(meta);
+    await screen.findByText("2-1");
+    expect(load).toHaveBeenCalledTimes(1);
+    for (const [, read] of views) expect(read).not.toHaveBeenCalled();
+    for (const [name, read] of views) {
+      await userEvent.click(viewButton(name));
+      await waitFor(() => expect(read).toHaveBeenCalled());
+    }
   });
 
   it("switches the timeline to the user's conference honour roll", async () => {

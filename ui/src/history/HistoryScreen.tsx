@@ -1,6 +1,7 @@
 // The History screen: the league's memory in seven views over the records metadata.
-import { useState, type ReactNode } from "react";
+import { useEffect, useState, type ReactNode } from "react";
 import { api } from "../frame/api";
+import { readEarly } from "../frame/earlyReads";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
 import { Segmented } from "../controls/Segmented";
 import type { ShellScreenProps } from "../frame/shell/types";
@@ -13,7 +14,7 @@ import { LeagueView } from "./league/LeagueView";
 import { ProgramHistoryView } from "./program/ProgramHistoryView";
 import { RecordBookView } from "./records/RecordBookView";
 import { RushmoreView } from "./rushmore/RushmoreView";
-import { TimelineView } from "./timeline/TimelineView";
+import { timelineKey, TimelineView } from "./timeline/TimelineView";
 import "./history.css";
 
 export type HistoryView = "timeline" | "programs" | "program" | "hometowns" | "rushmore" | "records" | "awards";
@@ -44,6 +45,8 @@ export function HistoryScreen({ programId, school, conference, eyebrow, actions,
   const [view, setView] = useState<HistoryView>("timeline");
   // Kept across reloads, so the open view and its controls stay as they are.
   const loaded = useKeptLoad(() => api.recordsMeta<RecordsMeta>(), String(version));
+  // The screen opens on the timeline: on opening, its read goes out with the metadata's.
+  useEffect(() => readEarly(timelineKey(version), () => api.historyTimeline()), []);
   return (
     <FrameBody school={colors}>
       <Page className="history-page">

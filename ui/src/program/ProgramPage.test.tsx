@@ -48,6 +48,27 @@ describe("program page", () => {
     expect(screen.getAllByText("Tulane").length).toBe(2);
   });
 
+  it("sends a view's reads only when the view opens", async () => {
+    vi.spyOn(api, "roster").mockResolvedValue(roster as never);
+    vi.spyOn(api, "schedule").mockResolvedValue(games as never);
+    vi.spyOn(api, "boxScore").mockReturnValue(new Promise(() => {}) as never);
+    const views = [
+      ["Stats", vi.spyOn(api, "teamStats").mockReturnValue(new Promise(() => {}) as never)],
+      ["Rivalries", vi.spyOn(api, "rivals").mockReturnValue(new Promise(() => {}) as never)],
+      ["Program History", vi.spyOn(api, "programHistory").mockReturnValue(new Promise(() => {}) as never)],
+    ] as const;
+    const props = { programId: 1, programTarget: 7, version: 0, actions: null, onBack: () => {} } as unknown as ShellScreenProps;
+    render(<ProgramScreen {...props} />);
+    await screen.findByRole("heading", { name: "Rice" });
+    fireEvent.click(screen.getByRole("button", { name: "Roster" }));
+    fireEvent.click(screen.getByRole("button", { name: "Schedule" }));
+    for (const [, read] of views) expect(read).not.toHaveBeenCalled();
+    for (const [name, read] of views) {
+      fireEvent.click(screen.getByRole("button", { name }));
+      await waitFor(() => expect(read).toHaveBeenCalledWith(7));
+    }
+  });
+
   it("empties the selected rival when the program or the change counter moves", () => {
     const { result, rerender } = renderHook(({ id, version }) => useRivalSelection(id, version), {
       initialProps: { id: 1, version: 0 },

@@ -12,7 +12,7 @@ export interface StandingsData {
 }
 
 /**
- * Loads the standings and then their odds on every change of `version`.
+ * Loads the standings and their odds on every change of `version`.
  * `clear` drops the shown standings at the start of a reload.
  */
 export function useStandings(version: number, clear = false): StandingsData {
@@ -24,11 +24,14 @@ export function useStandings(version: number, clear = false): StandingsData {
     let current = true;
     setError(null);
     if (clear) setStandings(undefined);
+    // Both leave at once; the odds are taken only once the standings are in.
+    const oddsReply = api.standingsOdds<OddsRow[] | null>();
+    oddsReply.catch(() => {});
     api.standings<ConferenceStandings[]>().then(
       (reply) => {
         if (!current) return;
         setStandings(reply);
-        api.standingsOdds<OddsRow[] | null>().then(
+        oddsReply.then(
           (o) => {
             if (!current) return;
             setOdds(o);

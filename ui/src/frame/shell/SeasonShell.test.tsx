@@ -41,6 +41,7 @@ function probe(name: string) {
         <h1>{name}</h1>
         <p data-testid="eyebrow">{props.eyebrow}</p>
         <p data-testid="version">{props.version}</p>
+        <p data-testid="standings">{props.standings?.map((g) => g.abbrev).join() ?? "none"}</p>
         {props.actions}
         <button type="button" onClick={() => props.openConference(99)}>
           Open conference 99
@@ -104,6 +105,7 @@ describe("season shell", () => {
     expect(within(nav).getAllByRole("button").map((b) => b.textContent)).toEqual(["Home", "Standings"]);
     expect(within(nav).getByRole("button", { name: "Home" })).toHaveAttribute("aria-current", "page");
     expect(await screen.findByTestId("eyebrow")).toHaveTextContent("2027 · Regular Season · 9-4 (3-1)");
+    expect(screen.getByTestId("standings")).toHaveTextContent("AAC");
     expect(sidebar.querySelector(".cycle .current")).toHaveTextContent("Regular Season");
   });
 
@@ -413,6 +415,27 @@ describe("the screen an action opens", () => {
     expect(next.filter((n) => n === "season_week_report")).toHaveLength(1);
     expect(calls.calls.find((c) => c.name === "season_week_report")?.args).toEqual({ fromWeek: 3, toWeek: 3 });
     expect(next).toContain("roster");
+  });
+
+  it("sends the sim at once, taking the schedule before it from the shell, and holds the reloads until the report is in", async () => {
+    let answer = () => {};
+    const calls = native({
+      sim: gameState({ week: 4, next_day: 21 }),
+      season_week_report: () => new Promise((_, fail) => (answer = () => fail("not in this test"))),
+    });
+    show(gameState({ week: 3 }), table({ phaseActions: simWeek, weekReport: SeasonWeekReport }));
+    await screen.findByText("Green Wave");
+    await waitFor(() => expect(calls.count("schedule")).toBe(1));
+    const before = calls.calls.length;
+    fireEvent.click(screen.getByRole("button", { name: "Sim Week 3" }));
+    expect(calls.calls.slice(before).map((c) => c.name)).toEqual(["sim"]);
+    await waitFor(() => expect(after(calls.calls, "sim")).toEqual(["season_week_report"]));
+    await act(() => new Promise((ok) => setTimeout(ok, 50)));
+    expect(after(calls.calls, "sim")).toEqual(["season_week_report"]);
+    act(() => answer());
+    expect(await screen.findByText("not in this test")).toBeInTheDocument();
+    await waitFor(() => expect(after(calls.calls, "sim")).toContain("roster"));
+    expect(after(calls.calls, "sim")).toEqual(expect.arrayContaining(["take_unlocks", "standings", "schedule"]));
   });
 
   it("asks for the pregame as soon as Play Next Game answers, once, and a later game day asks anew", async () => {

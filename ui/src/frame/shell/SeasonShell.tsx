@@ -127,7 +127,8 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
     setBusyLabel(action.label);
     setActionError(null);
     try {
-      const before = action.sim ? await api.schedule<ScheduleRow[]>(programId) : null;
+      // The shell's schedule of this state stands for the one before the games, when it has it.
+      const before = action.sim ? (data.currentSchedule ?? (await api.schedule<ScheduleRow[]>(programId))) : null;
       const previous = gameRef.current;
       const next = await action.run();
       primeNextScreen(previous, next);
@@ -305,6 +306,8 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
     displayWeek: displayWeek(game),
     prestigeRank,
     standing: data.standing,
+    standings: data.standings,
+    standingsError: data.standingsError,
     programTarget,
     conferenceTarget,
     conferenceTab,

@@ -192,6 +192,10 @@ export interface ShellScreenProps {
   displayWeek: number;
   prestigeRank: { rank: number; of: number } | null;
   standing: StandingRow | null;
+  /** The league's standings as the shell holds them for this state: kept during a reload, undefined before the first. */
+  standings: StandingGroup[] | undefined;
+  /** The failure of the shell's last standings load, or null. */
+  standingsError: unknown;
   programTarget: Id | null;
   conferenceTarget: string | null;
   conferenceTab: string;

@@ -14,7 +14,11 @@ export interface ShellData {
   roster: RosterReply | undefined;
   programs: ProgramRow[] | undefined;
   standing: StandingRow | null;
+  standings: StandingGroup[] | undefined;
+  standingsError: unknown;
   schedule: ScheduleRow[];
+  /** The schedule as loaded for the current version, or null while that load is under way. */
+  currentSchedule: ScheduleRow[] | null;
   picksLeft: number | null;
   lineupSet: boolean;
   coachPoints: number;
@@ -28,7 +32,7 @@ export function useShellData(programId: Id, phase: Phase, version: number, needs
   const programs = useKeptLoad(() => api.listPrograms<ProgramRow[]>(), "once", true);
   const standings = useKeptLoad(() => api.standings<StandingGroup[]>(), key, true);
   const schedule = useKeptLoad(
-    () => api.schedule<ScheduleRow[]>(programId),
+    () => api.schedule<ScheduleRow[]>(programId).then((rows) => ({ key, rows })),
     key,
     needs.schedule && phase === "regular_season",
   );
@@ -54,7 +58,10 @@ export function useShellData(programId: Id, phase: Phase, version: number, needs
     roster: roster.data,
     programs: programs.data,
     standing,
-    schedule: schedule.data ?? [],
+    standings: standings.data,
+    standingsError: standings.error,
+    schedule: schedule.data?.rows ?? [],
+    currentSchedule: schedule.data?.key === key ? schedule.data.rows : null,
     picksLeft,
     lineupSet: lineup.data?.custom === true,
     coachPoints: career.data?.coach.points ?? 0,

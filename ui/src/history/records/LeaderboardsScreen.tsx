@@ -1,6 +1,7 @@
 // The Leaderboards screen: the players' leaders and ratings, or the league's team table.
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { api } from "../../frame/api";
+import { readEarly } from "../../frame/earlyReads";
 import { Skeleton } from "../../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../../frame/layout";
 import { Segmented } from "../../controls/Segmented";
@@ -8,13 +9,22 @@ import type { ShellScreenProps } from "../../frame/shell/types";
 import { useLoad } from "../../frame/useLoad";
 import type { RecordsMeta } from "../historyTypes";
 import { RetryLine } from "./RetryLine";
+import { leadersCall, leadersKey } from "./leaders";
 import { RecordsPanel } from "./RecordsPanel";
 import { TeamStatsBoard } from "./TeamStatsBoard";
 
 type Board = "players" | "teams";
 
-export function LeaderboardsScreen({ eyebrow, actions, version, programId, conference }: ShellScreenProps) {
+export function LeaderboardsScreen({ eyebrow, actions, version, programId, conference, year, standing }: ShellScreenProps) {
   const { data: meta, error, retry } = useLoad(() => api.recordsMeta<RecordsMeta>(), version);
+  // The players' board opens on the national leaders of the newest season with a game,
+  // this one once the user's program has played: then, on opening, that read goes out
+  // with the metadata's.
+  useEffect(() => {
+    if (!standing || standing.w + standing.l === 0) return;
+    const call = leadersCall({ kind: "season", year }, { kind: "national" }, "batting", null);
+    if (call?.command === "leaders") readEarly(leadersKey(call, version), () => api.leaders(call.span, call.scope));
+  }, []);
   const [board, setBoard] = useState<Board>("players");
   const conferenceId = meta?.conferences.find((c) => c.abbrev === conference)?.id ?? null;
 

@@ -7,6 +7,8 @@ import type { LeaderRow, LeadersReply, StatBoard } from "./leaders";
 import type { RatedPlayer } from "./ratings";
 import { RatingsTable } from "./RatingsTable";
 import { RecordsPanel } from "./RecordsPanel";
+import { LeaderboardsScreen } from "./LeaderboardsScreen";
+import type { ShellScreenProps } from "../../frame/shell/types";
 
 const meta: RecordsMeta = {
   years: [2028, 2027],
@@ -93,6 +95,26 @@ describe("records panel", () => {
 });
 
 const pageText = () => screen.getByRole("group", { name: "Pages" }).textContent;
+
+describe("leaderboards screen", () => {
+  it.each([
+    { when: "once the season has games, with the metadata's", w: 3, years: [2028, 2027], early: 1, year: 2028 },
+    { when: "before the season's first game, after the metadata", w: 0, years: [2027], early: 0, year: 2027 },
+  ])("asks for the national leaders $when, once", async ({ w, years, early, year }) => {
+    let answerMeta: (reply: RecordsMeta) => void = () => {};
+    vi.spyOn(api, "recordsMeta").mockReturnValue(new Promise((ok) => (answerMeta = ok)) as never);
+    const leaders = vi.spyOn(api, "leaders").mockResolvedValue(reply);
+    const props = {
+      eyebrow: "", actions: null, version: 0, programId: 2, conference: "LIB", year: 2028, standing: { w, l: w },
+    } as unknown as ShellScreenProps;
+    render(<LeaderboardsScreen {...props} />);
+    expect(leaders).toHaveBeenCalledTimes(early);
+    answerMeta({ ...meta, years });
+    await screen.findByRole("article", { name: "Batting average" });
+    expect(leaders).toHaveBeenCalledTimes(1);
+    expect(leaders).toHaveBeenCalledWith({ kind: "season", year }, { kind: "national" });
+  });
+});
 
 describe("full ranking", () => {
   it("pages 51 rows as three pages of 25 and filters back to the first page", () => {

@@ -9,6 +9,7 @@ import { Icon } from "../../controls/Icon";
 import { Segmented } from "../../controls/Segmented";
 import { Select } from "../../controls/Select";
 import { Stepper } from "../../controls/Stepper";
+import { takeEarly } from "../../frame/earlyReads";
 import { useLoad } from "../../frame/useLoad";
 import type { RecordsMeta } from "../historyTypes";
 import { FullRanking } from "./FullRanking";
@@ -18,6 +19,7 @@ import {
   categoryAfterGroup,
   keptYear,
   leadersCall,
+  leadersKey,
   scopeOfKey,
   spanOf,
   type LeadersReply,
@@ -73,7 +75,7 @@ export function RecordsPanel({ meta, programId, conferenceId, version, mode, fix
   const { data, error, retry } = useLoad<LeadersReply | undefined>(() => {
     if (call === null) return Promise.resolve(undefined);
     if (call.command === "leaderboard") return api.leaderboard<LeadersReply>(call.span, call.scope, call.stat, call.pitching);
-    return api.leaders<LeadersReply>(call.span, call.scope);
+    return takeEarly(leadersKey(call, version), () => api.leaders<LeadersReply>(call.span, call.scope));
   }, { call, version });
 
   const showYears = spanKind !== "season";

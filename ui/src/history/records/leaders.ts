@@ -93,6 +93,9 @@ export function keptYear(years: readonly number[], chosen: number | null): numbe
   return years[0] ?? null;
 }
 
+/** The key under which a screen may start the panel's first read early. */
+export const leadersKey = (call: LeadersCall, version: number) => `leaders:${JSON.stringify(call)}:${version}`;
+
 /** What the panel asks for: nothing for Ratings or before a season year exists. */
 export type LeadersCall =
   | { command: "leaders"; span: Span; scope: Scope }

@@ -7,6 +7,7 @@ import { Empty } from "../../frame/feedback";
 import { PlayerLink } from "../../frame/ProfileProvider";
 import { Segmented } from "../../controls/Segmented";
 import { StatTile, Tiles } from "../../controls/Tiles";
+import { takeEarly } from "../../frame/earlyReads";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { LoadBlock } from "../LoadBlock";
 import { awardNames } from "../../awards/awardLabels";
@@ -90,8 +91,13 @@ function NationalTimeline({ years, programId }: { years: readonly TimelineYear[]
   );
 }
 
+export const timelineKey = (version: number) => `history-timeline:${version}`;
+
 export function TimelineView(props: HistoryViewProps) {
-  const load = useKeptLoad(() => api.historyTimeline<TimelineYear[]>(), String(props.version));
+  const load = useKeptLoad(
+    () => takeEarly(timelineKey(props.version), () => api.historyTimeline<TimelineYear[]>()),
+    String(props.version),
+  );
   return <LoadBlock load={load}>{(years) => <Timeline years={years} {...props} />}</LoadBlock>;
 }
 

@@ -2,7 +2,7 @@ import { render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../../frame/api";
 import { SchoolDirectory } from "../../frame/school";
-import type { ScheduleRow } from "../../frame/shell/types";
+import type { ScheduleRow, StandingGroup } from "../../frame/shell/types";
 import { GamePreviewProvider } from "../preview/GamePreview";
 import { HomeScreen } from "./HomeScreen";
 import type { TeamRank } from "./homeExtras";
@@ -54,22 +54,24 @@ const ranks = (value: number, national: number): TeamRank[] => [
 ];
 const mandate = { goal: { kind: "rpi", rpi: 25 }, rpi: 12, pace: "ahead", status: "hot_seat", security: 41, firing: true, grace: 0, seasons: 3 };
 
+// The shell's standings, handed to Home.
+const groups: StandingGroup[] = [
+  {
+    conference_id: 1,
+    name: "Test Conference",
+    abbrev: "TC",
+    rows: [
+      { program_id: 1, school: "Ours U", w: 2, l: 1, conf_w: 0, conf_l: 0, rpi_rank: 12 },
+      { program_id: 2, school: "Theirs St", w: 1, l: 2, conf_w: 0, conf_l: 0, rpi_rank: 30 },
+    ],
+  },
+];
+
 function mockCommon(schedule: Record<number, ScheduleRow[] | Error>) {
   vi.spyOn(api, "schedule").mockImplementation(((id: number) => {
     const reply = schedule[id];
     return reply instanceof Error ? Promise.reject(reply.message) : Promise.resolve(reply);
   }) as never);
-  vi.spyOn(api, "standings").mockResolvedValue([
-    {
-      conference_id: 1,
-      name: "Test Conference",
-      abbrev: "TC",
-      rows: [
-        { program_id: 1, school: "Ours U", w: 2, l: 1, conf_w: 0, conf_l: 0, rpi_rank: 12 },
-        { program_id: 2, school: "Theirs St", w: 1, l: 2, conf_w: 0, conf_l: 0, rpi_rank: 30 },
-      ],
-    },
-  ] as never);
   vi.spyOn(api, "homeWeek").mockResolvedValue(week as never);
   vi.spyOn(api, "leaders").mockResolvedValue({ batting: [], pitching: [] } as never);
   vi.spyOn(api, "rpiMoves").mockResolvedValue([] as never);
@@ -77,14 +79,19 @@ function mockCommon(schedule: Record<number, ScheduleRow[] | Error>) {
   vi.spyOn(api, "weekNotes").mockResolvedValue([] as never);
 }
 
-function show() {
-  return render(
+// Null stands for standings the shell has not loaded yet.
+function home(version: number, standings: StandingGroup[] | null = groups) {
+  return (
     <SchoolDirectory schools={schools}>
       <GamePreviewProvider version={0} navigationKey="home">
-        <HomeScreen programId={1} conference="TC" year={2027} roster={undefined} week={4} eyebrow="" actions={null} version={0} onScoreboard={() => {}} />
+        <HomeScreen programId={1} conference="TC" year={2027} roster={undefined} week={4} eyebrow="" actions={null} version={version} standings={standings ?? undefined} standingsError={null} onScoreboard={() => {}} />
       </GamePreviewProvider>
-    </SchoolDirectory>,
+    </SchoolDirectory>
   );
+}
+
+function show(standings: StandingGroup[] | null = groups) {
+  return render(home(0, standings));
 }
 
 const ours = [played(1, true, [5, 2]), played(2, true, [1, 3]), played(3, false, [4, 0])];
@@ -192,12 +199,36 @@ describe("the home screen's loading", () => {
     vi.spyOn(api, "mandate").mockResolvedValue(null as never);
     vi.spyOn(api, "teamRanks").mockResolvedValue([] as never);
     vi.spyOn(api, "weekNotes").mockResolvedValue([{ program_id: 2, school: "Theirs St", label: "Streak", title: "Theirs St has won 3 straight" }] as never);
-    vi.spyOn(api, held).mockImplementation(never as never);
-    const { container } = show();
+    // The standings come from the shell: pending there means none handed over yet.
+    if (held !== "standings") vi.spyOn(api, held).mockImplementation(never as never);
+    const { container } = show(held === "standings" ? null : groups);
     for (const label of shown) expect((await screen.findAllByText(label)).length).toBeGreaterThan(0);
     for (const label of missing) expect(screen.queryByText(label)).toBeNull();
     expect(screen.getByRole("heading", { name: "Home" })).toBeInTheDocument();
     expect(container.querySelector(".skeleton")).not.toBeNull();
+  });
+
+  it("asks for the last game's box and the week ahead's reads once each, again on a reload only for the week ahead, and takes the standings from the shell", async () => {
+    mockCommon({ 1: ours, 2: [] });
+    vi.spyOn(api, "mandate").mockResolvedValue(null as never);
+    const teamRanks = vi.spyOn(api, "teamRanks").mockResolvedValue([] as never);
+    const theirs = () => vi.mocked(api.schedule).mock.calls.filter(([id]) => id === 2).length;
+    const standings = vi.spyOn(api, "standings");
+    const { rerender } = show();
+    await screen.findByText("Probable starters");
+    await waitFor(() => expect(api.boxScore).toHaveBeenCalledTimes(1));
+    expect(api.boxScore).toHaveBeenCalledWith(3);
+    await waitFor(() => expect(teamRanks).toHaveBeenCalledTimes(2));
+    expect(theirs()).toBe(1);
+
+    rerender(home(1));
+    await waitFor(() => expect(teamRanks).toHaveBeenCalledTimes(4));
+    await waitFor(() => expect(api.homeWeek).toHaveBeenCalledTimes(2));
+    await new Promise((ok) => setTimeout(ok, 50));
+    expect(teamRanks).toHaveBeenCalledTimes(4);
+    expect(theirs()).toBe(2);
+    expect(api.boxScore).toHaveBeenCalledTimes(1);
+    expect(standings).not.toHaveBeenCalled();
   });
 
   it("leaves no skeleton but the pending box score's once the other replies are in", async () => {

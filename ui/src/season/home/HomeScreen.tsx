@@ -1,32 +1,58 @@
 // The season's front page: the week ahead, the record and RPI tiles, the last
 // game, recent results, team leaders, the conference slice and the RPI list,
 // the week's league notes, with the coach's mandate and both sides' national ranks.
-import { useCallback, useMemo, useState } from "react";
+import { useCallback, useMemo, useRef, useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { FrameBody, Page, PageHeader } from "../../frame/layout";
-import type { ScheduleRow, ShellScreenProps, StandingGroup, StandingRow } from "../../frame/shell/types";
+import type { ScheduleRow, ShellScreenProps, StandingRow } from "../../frame/shell/types";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { useLoad } from "../../frame/useLoad";
+import { readEarly, takeEarly } from "../../frame/earlyReads";
 import { BoxScorePanel } from "../box/BoxScorePanel";
 import type { BoxScore } from "../box/boxScore";
 import { ConferencePanel, LastGame, LeagueNotes, Recent, RpiPanel, TeamLeaders, type WeekNote } from "./HomeColumns";
 import { playedGames, type HomeWeek, type LeaderCategory, type RpiMove } from "./homeData";
 import type { Mandate } from "./homeExtras";
 import { HomeTiles } from "./HomeTiles";
-import { WeekAhead } from "./WeekAhead";
+import { readWeekAheadEarly, WeekAhead } from "./WeekAhead";
 
-type Props = Pick<ShellScreenProps, "programId" | "conference" | "year" | "roster" | "eyebrow" | "actions" | "version"> & {
+const boxKey = (gameId: Id) => `box-score:${gameId}`;
+
+type Props = Pick<
+  ShellScreenProps,
+  "programId" | "conference" | "year" | "roster" | "eyebrow" | "actions" | "version" | "standings" | "standingsError"
+> & {
   week: number;
   onScoreboard: () => void;
 };
 
-export function HomeScreen({ programId, conference, year, roster, week, eyebrow, actions, version, onScoreboard }: Props) {
+export function HomeScreen(props: Props) {
+  const { programId, conference, year, roster, week, eyebrow, actions, version, onScoreboard } = props;
   // The shown replies stay up while a new week loads; the RPI moves are the week's own.
   const key = `${programId}:${year}:${week}:${version}`;
-  const schedule = useKeptLoad(() => api.schedule<ScheduleRow[]>(programId), key);
-  const standings = useKeptLoad(() => api.standings<StandingGroup[]>(), key);
-  const homeWeek = useKeptLoad(() => api.homeWeek<HomeWeek>(programId), key);
+  // The reads that wait on a reply (the box of a new last game, the week ahead's when it
+  // is not drawn yet) go out as soon as that reply is in, ahead of drawing it.
+  const drawn = useRef<{ box: Id | undefined; weekAhead: boolean }>({ box: undefined, weekAhead: false });
+  const schedule = useKeptLoad(
+    () =>
+      api.schedule<ScheduleRow[]>(programId).then((rows) => {
+        const last = playedGames(rows).at(-1);
+        if (last && last.id !== drawn.current.box) readEarly(boxKey(last.id), () => api.boxScore(last.id));
+        return rows;
+      }),
+    key,
+  );
+  // The shell holds the standings of this state already.
+  const standings = { data: props.standings, error: props.standingsError };
+  const homeWeek = useKeptLoad(
+    () =>
+      api.homeWeek<HomeWeek>(programId).then((week) => {
+        if (!drawn.current.weekAhead) readWeekAheadEarly(week.games, programId, version);
+        return week;
+      }),
+    key,
+  );
   const leaders = useKeptLoad(
     () => api.leaders<{ batting: LeaderCategory[]; pitching: LeaderCategory[] }>({ kind: "season", year }, { kind: "program", id: programId }),
     key,
@@ -38,7 +64,12 @@ export function HomeScreen({ programId, conference, year, roster, week, eyebrow,
 
   const played = useMemo(() => playedGames(schedule.data ?? []), [schedule.data]);
   const lastGame = played[played.length - 1];
-  const box = useKeptLoad(() => api.boxScore<BoxScore>(lastGame!.id), String(lastGame?.id), lastGame !== undefined);
+  drawn.current = { box: lastGame?.id, weekAhead: (homeWeek.data?.games.length ?? 0) > 0 };
+  const box = useKeptLoad(
+    () => takeEarly(boxKey(lastGame!.id), () => api.boxScore<BoxScore>(lastGame!.id)),
+    String(lastGame?.id),
+    lastGame !== undefined,
+  );
   const rows = useMemo(() => {
     const map = new Map<Id, StandingRow>();
     for (const g of standings.data ?? []) for (const r of g.rows) map.set(r.program_id, r);

@@ -1,16 +1,23 @@
 // The week ahead's side-by-side national ranks of the two teams, with their
 // home and road records under them.
 import { api, type Id } from "../../frame/api";
+import { takeEarly } from "../../frame/earlyReads";
 import { useSchool } from "../../frame/school";
 import type { ScheduleRow } from "../../frame/shell/types";
 import { useLoad } from "../../frame/useLoad";
 import { homeRoad } from "./homeData";
 import { rankBar, rankPlace, rankRows, rankValue, type RankRow, type TeamRank } from "./homeExtras";
 
+/** The key under which Home may start a side's ranks early. */
+export const ranksKey = (id: Id, version: unknown) => `team-ranks:${id}:${String(version)}`;
+
 /** Both sides' ranks, fetched together; null when the panel is left out. */
 export function useRankRows(programId: Id, opponent: Id, version: unknown): RankRow[] | null {
   const ranks = useLoad(
-    () => Promise.all([api.teamRanks<TeamRank[]>(programId), api.teamRanks<TeamRank[]>(opponent)]),
+    () =>
+      Promise.all(
+        [programId, opponent].map((id) => takeEarly(ranksKey(id, version), () => api.teamRanks<TeamRank[]>(id))),
+      ),
     [programId, opponent, version],
   );
   if (!ranks.data || ranks.error) return null;

@@ -8,12 +8,13 @@ import { ProgramLink } from "../../frame/ProgramLink";
 import { SchoolMark, useSchool, useSchoolTheme } from "../../frame/school";
 import { formatPer27 } from "../../format/format";
 import type { ScheduleRow, StandingRow } from "../../frame/shell/types";
+import { readEarly, takeEarly } from "../../frame/earlyReads";
 import { useLoad } from "../../frame/useLoad";
 import { stageWeek } from "../box/BoxScorePanel";
 import { useGamePreview } from "../preview/GamePreview";
 import type { StarterLine } from "../preview/preview";
 import { splitSeries, type RankedRow, type WeekGame } from "./homeData";
-import { RankTape, useRankRows } from "./RankTape";
+import { RankTape, ranksKey, useRankRows } from "./RankTape";
 
 function sideSummary(row: RankedRow | undefined): string {
   if (!row) return "0-0";
@@ -64,6 +65,17 @@ export function StarterChip({ line, programId }: { line: StarterLine; programId:
   );
 }
 
+/** The key under which Home may start the opponent's schedule early. */
+export const scheduleKey = (id: Id, version: unknown) => `schedule:${id}:${String(version)}`;
+
+/** Starts the reads of the week ahead as soon as Home has the week's games. */
+export function readWeekAheadEarly(games: readonly WeekGame[], programId: Id, version: unknown): void {
+  const opponent = splitSeries(games).series[0]?.opponent_id;
+  if (opponent === undefined) return;
+  for (const id of [programId, opponent]) readEarly(ranksKey(id, version), () => api.teamRanks(id));
+  readEarly(scheduleKey(opponent, version), () => api.schedule(opponent));
+}
+
 export function WeekAhead({
   games,
   programId,
@@ -87,7 +99,10 @@ export function WeekAhead({
       : stageWeek(first.stage, first.week)) + (first.conference ? " · Conference" : "");
   const opponent = first.opponent_id;
   const ranks = useRankRows(programId, opponent, version);
-  const theirSchedule = useLoad(() => api.schedule<ScheduleRow[]>(opponent), [opponent, version]);
+  const theirSchedule = useLoad(
+    () => takeEarly(scheduleKey(opponent, version), () => api.schedule<ScheduleRow[]>(opponent)),
+    [opponent, version],
+  );
   return (
     <Section label="The week ahead">
       <div className="home-week">

@@ -61,13 +61,22 @@ export function gamesInView(games: readonly NationalGame[], groups: readonly Sta
   );
 }
 
-type Props = Pick<ShellScreenProps, "programId" | "conference" | "eyebrow" | "actions" | "version"> & { currentWeek: number };
+type Props = Pick<
+  ShellScreenProps,
+  "programId" | "conference" | "eyebrow" | "actions" | "version" | "standings" | "standingsError"
+> & { currentWeek: number };
 
-export function ScoreboardScreen({ programId, currentWeek, conference, eyebrow, actions, version }: Props) {
+export function ScoreboardScreen({ programId, currentWeek, conference, eyebrow, actions, version, standings, standingsError }: Props) {
   const [week, setWeek] = useState<number | null>(null);
   const shownWeek = week ?? currentWeek;
-  const [reply, setReply] = useState<{ games: NationalGame[]; groups: StandingGroup[] } | null>(null);
-  const [error, setError] = useState<unknown>(null);
+  const [games, setGames] = useState<NationalGame[] | null>(null);
+  const [gamesError, setError] = useState<unknown>(null);
+  // The shell holds the standings of this state; the screen asks only for the week's games.
+  const reply = useMemo(
+    () => (games && standings ? { games, groups: standings as StandingGroup[] } : null),
+    [games, standings],
+  );
+  const error = gamesError ?? standingsError;
   const [day, setDay] = useState(ALL);
   const [conf, setConf] = useState<string | null>(null);
   const [search, setSearch] = useState("");
@@ -77,8 +86,8 @@ export function ScoreboardScreen({ programId, currentWeek, conference, eyebrow, 
   useEffect(() => {
     let live = true;
     setError(null);
-    Promise.all([api.nationalGames<NationalGame[]>(shownWeek), api.standings<StandingGroup[]>()]).then(
-      ([games, groups]) => live && setReply({ games, groups }),
+    api.nationalGames<NationalGame[]>(shownWeek).then(
+      (reply) => live && setGames(reply),
       (failure: unknown) => live && setError(failure ?? "failed"),
     );
     return () => {
