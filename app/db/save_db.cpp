@@ -134,6 +134,15 @@ std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path
   return db;
 }
 
+std::unique_ptr<SQLite::Database> open_save_reader(const std::filesystem::path& path) {
+  auto db = std::make_unique<SQLite::Database>(sqlite_path(path),
+                                               SQLite::OPEN_READONLY | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX,
+                                               kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db->getHandle(), 1);
+  enable_foreign_keys(*db);
+  return db;
+}
+
 std::unique_ptr<SQLite::Database> open_save_read_only(const std::filesystem::path& path) {
   // A closing session checkpoints the file under a brief lock; wait it out like any writer.
   return std::make_unique<SQLite::Database>(sqlite_path(path), SQLite::OPEN_READONLY, kBusyTimeoutMs);
