@@ -19,6 +19,10 @@ namespace hm::app {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+
+// SQLite's memory statistics take one process-wide mutex on every allocation, which reads
+// running side by side would queue on; nothing reads them. Set before SQLite starts.
+const int memory_statistics_off = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 constexpr std::uintmax_t kWalHeaderBytes = 32;
 
 // SQLite takes a NUL-terminated name: a path holding NUL would open another file.
