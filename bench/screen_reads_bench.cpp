@@ -1,6 +1,7 @@
 // The screens' reads on the 20-season save of twenty_season_save.hpp seven weeks into its
 // next season, each the first call after a stored box line changed (medians of 5), Home's
-// eight reads fired together through the dispatcher, and the recruiting reads and the
+// eight reads fired together through the dispatcher (under the one lock held alone, and on
+// the read connections), and the recruiting reads and the
 // signing-day clicks on a default league. Prints each table, slowest first.
 #include <benchmark/benchmark.h>
 
@@ -10,8 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -21,6 +24,8 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/dispatcher.hpp"
 #include "app/lib/session.hpp"
+#include "app/opening/history_warm.hpp"
+#include "app/opening/open_save_slot.hpp"
 #include "app/preview/season_preview.hpp"
 #include "app/preview/season_preview_json.hpp"
 #include "app/season/day_runner.hpp"
@@ -139,7 +144,7 @@ double fire_together(Session& session, const std::vector<Read>& reads) {
 
 void BM_ScreenReads(benchmark::State& state) {
   Session session;
-  session.open.emplace(OpenSave{"bench", open_save_db(mid_season_file()), {}});
+  install_open_save(session, "bench", open_save_db(mid_season_file()));
   SQLite::Database& db = *session.open->conn;
   std::vector<Read> reads = home_reads(db);
   const std::string next = std::to_string(
@@ -191,18 +196,55 @@ void BM_ScreenReads(benchmark::State& state) {
     }
     rows.push_back({"season_preview, none kept", median(fresh)});
     if (std::getenv("HM_BENCH_READS") == nullptr) {
+      // Both ways in turn: every read under the one lock held alone, then on the read pool.
       const std::vector<Read> home = home_reads(db);
-      std::vector<double> together;
+      std::vector<double> one_lock;
+      std::vector<double> pooled;
       for (int i = 0; i < kRounds; ++i) {
-        touch_box_lines(db);
-        together.push_back(fire_together(session, home));
+        for (const bool pool : {false, true}) {
+          set_read_pool(pool);
+          touch_box_lines(db);
+          (pool ? pooled : one_lock).push_back(fire_together(session, home));
+        }
       }
-      rows.push_back({"home: eight together", median(together)});
+      set_read_pool(true);
+      rows.push_back({"home: eight together, one lock", median(one_lock)});
+      rows.push_back({"home: eight together, pooled", median(pooled)});
     }
     print_table("twenty-season save, week 7", rows);
   }
 }
 BENCHMARK(BM_ScreenReads)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The first career board after the save opens, with and without the kept history read in
+// the background: asked for at once, and after two seconds on Home.
+void BM_FirstBoardAfterOpen(benchmark::State& state) {
+  const std::string career = R"({"span":{"kind":"career"},"scope":{"kind":"national"}})";
+  for (auto _ : state) {
+    std::map<std::string, double> best;
+    for (int i = 0; i < 3; ++i) {
+      for (const bool warm : {false, true}) {
+        for (const int idle_ms : {0, 2000}) {
+          set_history_warm(warm);
+          Session session;
+          install_open_save(session, "bench", open_save_db(mid_season_file()));
+          std::this_thread::sleep_for(std::chrono::milliseconds(idle_ms));
+          const Clock::time_point start = Clock::now();
+          benchmark::DoNotOptimize(call(session, "leaders", career).data());
+          const std::string label =
+              std::string(warm ? "warmed" : "not warmed") + ", asked after " + std::to_string(idle_ms) + " ms";
+          const double ms = ms_since(start);
+          best[label] = best.count(label) ? std::min(best[label], ms) : ms;
+        }
+      }
+    }
+    std::vector<Timed> rows;
+    for (const auto& [label, ms] : best) rows.push_back({label, ms});
+    set_history_warm(true);
+    print_table("first career board after open_save", rows, "best of 3");
+  }
+}
+BENCHMARK(BM_FirstBoardAfterOpen)->Unit(benchmark::kSecond)->Iterations(1);
 
 // Seven weeks of the next season played one day at a time and as one run, with the
 // triggers that keep the line totals and without them (on a copy), for what the upkeep costs.

@@ -1,4 +1,5 @@
 #include <mutex>
+#include <shared_mutex>
 #include <utility>
 
 #include <boost/json.hpp>
@@ -29,7 +30,7 @@ json::value achievements(CommandCall&) {
 json::value take_unlocks(CommandCall& call) {
   std::vector<Unlock> taken;
   {
-    std::lock_guard<std::mutex> lock(call.session.mutex);
+    std::lock_guard<std::shared_mutex> lock(call.session.mutex);
     if (call.session.open) taken = std::exchange(pending_unlocks(*call.session.open), {});
   }
   return unlocks_to_json(taken);

@@ -19,6 +19,10 @@ namespace hm::app {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+
+// SQLite's memory statistics take one process-wide mutex on every allocation, which reads
+// running side by side would queue on; nothing reads them. Set before SQLite starts.
+const int memory_statistics_off = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 constexpr std::uintmax_t kWalHeaderBytes = 32;
 
 // SQLite takes a NUL-terminated name: a path holding NUL would open another file.
@@ -131,6 +135,15 @@ std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path
   keep_wal_small(*db, kBusyTimeoutMs);
   enable_foreign_keys(*db);
   run_migrations(*db, version, kSchemaVersion);
+  return db;
+}
+
+std::unique_ptr<SQLite::Database> open_save_reader(const std::filesystem::path& path) {
+  auto db = std::make_unique<SQLite::Database>(sqlite_path(path),
+                                               SQLite::OPEN_READONLY | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX,
+                                               kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db->getHandle(), 1);
+  enable_foreign_keys(*db);
   return db;
 }
 

@@ -30,6 +30,12 @@ std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path
 // A read-only look into a save: no PRAGMA, no migration, no write.
 std::unique_ptr<SQLite::Database> open_save_read_only(const std::filesystem::path& path);
 
+// A read-only connection to a save the process holds open for writing, for the reads that
+// run beside each other: the writer's per-connection settings (5 s busy timeout, extended
+// result codes, foreign keys, no per-connection mutex); the file's own (WAL) stay as the
+// writer made them. Any write on it fails.
+std::unique_ptr<SQLite::Database> open_save_reader(const std::filesystem::path& path);
+
 // Foreign keys belong to each connection, so every connection to a save sets them.
 void enable_foreign_keys(SQLite::Database& db);
 

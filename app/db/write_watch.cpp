@@ -16,7 +16,6 @@ namespace {
 
 struct Watch {
   std::uint64_t id = 0;
-  std::atomic<std::uint64_t> writes{0};          // to the box-line tables
   std::atomic<std::uint64_t> history_writes{0};  // to what closed seasons leave behind
   std::atomic<std::uint64_t> world_writes{0};    // to any table but the board's own marks
 };
@@ -31,12 +30,6 @@ std::atomic<bool> history_stamps{true};
 
 // The watch whose authorizer ran last on this thread.
 thread_local Watch* probed = nullptr;
-
-bool watched_table(const char* name) {
-  return name != nullptr && (std::strcmp(name, "batting_lines") == 0 ||
-                             std::strcmp(name, "pitching_lines") == 0 ||
-                             std::strcmp(name, "games") == 0);
-}
 
 bool named(const char* name, const char* expected) { return name != nullptr && std::strcmp(name, expected) == 0; }
 
@@ -85,12 +78,10 @@ int authorize(void* user, int action, const char* first, const char* second, con
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
-      if (watched_table(first)) watch->writes.fetch_add(1, std::memory_order_relaxed);
       if (history_write(action, first, second)) watch->history_writes.fetch_add(1, std::memory_order_relaxed);
       if (!board_mark_table(first)) watch->world_writes.fetch_add(1, std::memory_order_relaxed);
       break;
     default:  // tables, views, triggers and indexes made or dropped, ALTER, ATTACH ...
-      watch->writes.fetch_add(1, std::memory_order_relaxed);
       if (!trigger_ddl(action)) watch->history_writes.fetch_add(1, std::memory_order_relaxed);
       watch->world_writes.fetch_add(1, std::memory_order_relaxed);
       break;
@@ -138,14 +129,14 @@ std::optional<WriteStamp> stamp_of(SQLite::Database& db, std::atomic<std::uint64
 
 }  // namespace
 
-std::optional<WriteStamp> box_lines_stamp(SQLite::Database& db) { return stamp_of(db, &Watch::writes); }
-
 std::optional<WriteStamp> history_stamp(SQLite::Database& db) {
   if (!history_stamps.load()) return std::nullopt;
   return stamp_of(db, &Watch::history_writes);
 }
 
 void set_history_stamps(bool on) { history_stamps.store(on); }
+
+bool history_stamps_on() { return history_stamps.load(); }
 
 std::optional<WriteStamp> save_tables_stamp(SQLite::Database& db) { return stamp_of(db, &Watch::world_writes); }
 

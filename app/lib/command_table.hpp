@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,16 @@ using CommandFn = std::function<boost::json::value(CommandCall&)>;
 
 enum class CommandThread { Pool, Main };
 
+// A read never writes the save, not even lazily (no backfill, no kept row, no check that
+// stores): it runs beside other reads on a read-only connection (see with_open_save).
+enum class CommandAccess { Write, Read };
+
 struct CommandSpec {
   std::string name;
   bool session = true;                       // uses the session (the open-save lock)
   CommandThread thread = CommandThread::Pool;  // Main only for instant, lock-free arithmetic
   CommandFn run;
+  CommandAccess access = CommandAccess::Write;
 };
 
 // The fixed table of commands, filled once at start-up by register_all_commands.
@@ -39,6 +45,8 @@ class CommandTable {
   void add(CommandSpec spec);
   // Exact, byte-for-byte match over the whole name; nothing is trimmed or folded.
   const CommandSpec* find(std::string_view name) const;
+  // Marks registered commands as reads; every name must be in the table.
+  void mark_reads(std::initializer_list<std::string_view> names);
   std::size_t size() const { return specs_.size(); }
   const std::vector<CommandSpec>& specs() const { return specs_; }
 

@@ -15,6 +15,7 @@
 #include "app/lib/errors.hpp"
 #include "app/lib/frame_reports.hpp"
 #include "app/lib/reply_json.hpp"
+#include "app/lib/session.hpp"
 #include "engine/panic.hpp"
 
 namespace hm::app {
@@ -58,6 +59,7 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
                  Platform& platform) {
   const json::value* args = request.args ? &*request.args : nullptr;
   ArgReader reader(spec.name, args);
+  const ReadCallScope access(spec.access == CommandAccess::Read);
   CommandCall call{reader, platform, session};
   std::string body;
   bool ok = false;

@@ -1,30 +1,93 @@
 #pragma once
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
+#include <utility>
 
 #include <SQLiteCpp/Database.h>
 
+#include "app/lib/read_pool.hpp"
 #include "app/lib/save_slots.hpp"
 
 namespace hm::app {
 
-// The save the session holds open. Fields are released in declaration order.
+// The save the session holds open. Members are released last to first: the work started
+// in the background for it (stopped and waited for), the read connections, then the slots,
+// then the save's own connection.
 struct OpenSave {
+  OpenSave() = default;
+  OpenSave(std::string save_id, std::unique_ptr<SQLite::Database> connection, SaveSlots save_slots = {},
+           std::unique_ptr<ReadPool> read_pool = nullptr)
+      : id(std::move(save_id)),
+        conn(std::move(connection)),
+        slots(std::move(save_slots)),
+        readers(std::move(read_pool)) {}
+
   std::string id;
   std::unique_ptr<SQLite::Database> conn;
-  // What areas keep in memory for this save (the pending unlocks, the open pitch); lost
-  // with the save.
+  // What areas keep in memory for this save (the pending unlocks, the open pitch, the kept
+  // history); lost with the save, shared with the read connections.
   SaveSlots slots;
+  // The read connections; none (or one without an opener) runs every read on conn.
+  std::unique_ptr<ReadPool> readers;
+  // Work on the save that runs on a thread of its own, of a type its starter knows; its
+  // release stops it and waits for it.
+  std::shared_ptr<void> background;
 };
 
-// The one lock of the program's own: a non-recursive mutex around the optional open save.
-// Commands on the open save hold it for their whole work (see with_open_save).
+// The one lock of the program's own, around the optional open save. Commands that write
+// hold it alone for their whole work; reads hold it shared, each on a connection of the
+// pool (see with_open_save), so they never overlap a write and never wait for each other.
 class Session {
  public:
-  std::mutex mutex;
+  std::shared_mutex mutex;
   std::optional<OpenSave> open;  // guarded by mutex
 };
+
+// The open save of the command that runs on this thread while it holds the session lock:
+// its slots, its own connection (the one that writes), the connection the work reads, and
+// whether the lock is held shared. Null outside such work.
+struct RunningSave {
+  SaveSlots* slots = nullptr;
+  SQLite::Database* writer = nullptr;
+  SQLite::Database* db = nullptr;
+  bool shared = false;
+};
+const RunningSave* running_save();
+
+// Sets the running save of this thread for its lifetime.
+class RunningSaveScope {
+ public:
+  explicit RunningSaveScope(const RunningSave& running);
+  ~RunningSaveScope();
+  RunningSaveScope(const RunningSaveScope&) = delete;
+  RunningSaveScope& operator=(const RunningSaveScope&) = delete;
+
+ private:
+  RunningSave running_;
+  const RunningSave* outer_;
+};
+
+// Whether the command running on this thread is registered as a read (set by run_command).
+bool read_call();
+class ReadCallScope {
+ public:
+  explicit ReadCallScope(bool read);
+  ~ReadCallScope();
+  ReadCallScope(const ReadCallScope&) = delete;
+  ReadCallScope& operator=(const ReadCallScope&) = delete;
+
+ private:
+  bool outer_;
+};
+
+// While off, reads run as writes do: on the save's own connection, under the lock held
+// alone (for the benchmarks and tests that compare both ways). On by default.
+void set_read_pool(bool on);
+bool read_pool_on();
+
+// How many read connections an open save keeps at most.
+inline constexpr std::size_t kReadConnections = 4;
 
 }  // namespace hm::app

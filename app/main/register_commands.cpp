@@ -59,6 +59,22 @@ void register_all_commands(CommandTable& table) {
   register_team_stats_commands(table);
   register_rivalry_commands(table);
   register_week_report_commands(table);
+
+  // The commands that never write the save: they run beside each other on read-only
+  // connections. A command that may write, even lazily, stays off this list
+  // (tests/app/lib/read_commands_test.cpp runs each of these on a read-only connection).
+  table.mark_reads({
+      "game_state", "awards", "program_honors", "history_timeline", "leaders", "leaderboard", "rivals",
+      "rivalry_series", "conference_summary", "program_history", "season_review", "conference_history",
+      "program_ledger", "records_meta", "training", "home_week", "national_games", "box_score",
+      "game_preview", "brackets", "schedule", "week_notes", "player_profile",
+      "player_history", "hometown_map", "program_preview", "list_programs", "roster", "player_ratings",
+      "lineup", "evaluation", "coaching_career", "coach_history", "mandate", "recruiting_week_report",
+      "recruits", "recruit", "class_rankings", "recruiting_state", "coach_market", "budget",
+      "preseason_poll", "rpi_moves", "standings", "rushmore", "rushmore_candidates", "rushmore_carvings",
+      "development_report", "position_board", "team_ranks", "league_team_stats", "team_stats",
+      "league_rules", "season_preview", "promotions",
+  });
 }
 
 }  // namespace hm::app

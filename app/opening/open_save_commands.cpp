@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <mutex>
+#include <shared_mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -17,6 +18,7 @@
 #include "app/lib/command_table.hpp"
 #include "app/lib/errors.hpp"
 #include "app/lib/session.hpp"
+#include "app/lib/with_open_save.hpp"
 #include "app/opening/open_save_slot.hpp"
 #include "app/opening/save_commands.hpp"
 #include "app/saves/game_row_check.hpp"
@@ -86,15 +88,14 @@ json::value open_save(CommandCall& call) {
 
 // Polled by the page, so a save that fails here must not fill the log line by line.
 json::value game_state(CommandCall& call) {
-  std::lock_guard<std::mutex> lock(call.session.mutex);
-  if (!call.session.open) throw AppError::no_save_open();
-  return build_game_state(*call.session.open->conn, call.session.open->id);
+  return with_open_save_unlogged(call.session,
+                                 [](OpenSave& save) -> json::value { return build_game_state(*save.conn, save.id); });
 }
 
 json::value close_save(CommandCall& call) {
   std::optional<OpenSave> closed;
   {
-    std::lock_guard<std::mutex> lock(call.session.mutex);
+    std::lock_guard<std::shared_mutex> lock(call.session.mutex);
     closed.swap(call.session.open);
   }
   return nullptr;
@@ -111,7 +112,7 @@ void remove_main_file(const fs::path& path) {
 json::value delete_save(CommandCall& call) {
   const std::string id = call.args.text("id");
   {
-    std::lock_guard<std::mutex> lock(call.session.mutex);
+    std::lock_guard<std::shared_mutex> lock(call.session.mutex);
     if (call.session.open && call.session.open->id == id) {
       throw AppError::fixed("close this save before deleting it");
     }

@@ -1,23 +1,32 @@
 #include "app/opening/open_save_slot.hpp"
 
+#include <filesystem>
 #include <mutex>
+#include <shared_mutex>
 #include <optional>
 
 #include <SQLiteCpp/Database.h>
 
+#include "app/db/save_db.hpp"
 #include "app/lib/session.hpp"
 #include "app/opening/backfill_on_open.hpp"
+#include "app/opening/history_warm.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "app/standings/preseason_rankings.hpp"
 
 namespace hm::app {
 
 void install_open_save(Session& session, std::string id, std::unique_ptr<SQLite::Database> conn) {
+  const std::filesystem::path path = conn->getFilename();
+  auto readers = std::make_unique<ReadPool>([path] { return open_save_reader(path); }, kReadConnections);
+  SaveSlots slots;
+  std::shared_ptr<void> warm = start_history_warm(path, *conn, slots);
   std::optional<OpenSave> replaced;
   {
-    std::lock_guard<std::mutex> lock(session.mutex);
+    std::lock_guard<std::shared_mutex> lock(session.mutex);
     replaced = std::move(session.open);
-    session.open.emplace(OpenSave{std::move(id), std::move(conn), {}});
+    session.open.emplace(OpenSave{std::move(id), std::move(conn), std::move(slots), std::move(readers)});
+    session.open->background = std::move(warm);
   }
 }
 

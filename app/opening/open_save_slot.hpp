@@ -12,8 +12,9 @@ namespace hm::app {
 
 class Session;
 
-// Takes the session lock only for the swap: the new save, with no pending unlocks, takes
-// the place of any open one. The replaced save is closed after the lock is released.
+// Takes the session lock only for the swap: the new save, with no pending unlocks and a
+// pool of read connections (none opened yet), takes the place of any open one, and its
+// kept history starts being read in the background (app/opening/history_warm.hpp). The replaced save is closed after the lock is released.
 void install_open_save(Session& session, std::string id, std::unique_ptr<SQLite::Database> conn);
 
 // The upkeep every opened or created save gets before it is played: the backfill, the

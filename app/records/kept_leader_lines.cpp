@@ -7,6 +7,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/kept_place.hpp"
 #include "app/save/column_values.hpp"
 #include "app/records/leader_lines.hpp"
 #include "app/stats/league_totals.hpp"
@@ -17,10 +18,19 @@ namespace hm::app {
 
 namespace {
 
-// One save is open at a time, so one entry serves; a stamp of another connection never
-// matches it.
-std::mutex kept_mutex;
-std::shared_ptr<const KeptLeaderLines> kept;
+// The open save's kept lines, in its slots. `reading` lets one read load them while the
+// others that want them wait and then find them kept.
+struct KeptLinesSlot {
+  std::mutex mutex;
+  std::shared_ptr<const KeptLeaderLines> kept;
+  std::mutex reading;
+};
+
+std::shared_ptr<const KeptLeaderLines> kept_matching(KeptLinesSlot& slot, const WriteStamp& stamp) {
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  if (slot.kept && slot.kept->stamp == stamp) return slot.kept;
+  return nullptr;
+}
 
 struct BoardKey {
   double value = 0;
@@ -112,17 +122,18 @@ const std::vector<std::uint32_t>& KeptLeaderLines::career_order(std::size_t stat
 
 std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
                                                          bool read_if_stale) {
-  const std::optional<WriteStamp> before = history_stamp(db);
+  const KeptPlace place = kept_history_place(db);
+  const std::optional<WriteStamp> before = place.stamp;
   if (!before) return nullptr;
-  {
-    std::lock_guard<std::mutex> lock(kept_mutex);
-    if (kept && kept->stamp == *before) return kept;
-  }
+  KeptLinesSlot& slot = place.slots->get<KeptLinesSlot>();
+  if (auto kept = kept_matching(slot, *before)) return kept;
   if (!read_if_stale) return nullptr;
+  std::lock_guard<std::mutex> reading(slot.reading);
+  if (auto kept = kept_matching(slot, *before)) return kept;
   std::shared_ptr<const KeptLeaderLines> fresh = read_kept_lines(db, current_year, *before);
-  if (history_stamp(db) == before) {
-    std::lock_guard<std::mutex> lock(kept_mutex);
-    kept = fresh;
+  if (kept_history_place(db).stamp == before) {
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    slot.kept = fresh;
   }
   return fresh;
 }

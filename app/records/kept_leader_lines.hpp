@@ -54,7 +54,8 @@ class KeptLeaderLines {
   mutable Orders career_orders_;
 };
 
-// The kept lines of the save on this connection, read again when its history stamp moved
+// The kept lines of the save on this connection (kept in the open save's slots, shared by
+// its read connections: app/db/kept_place.hpp), read again when its history stamp moved
 // (or, with `read_if_stale` false, none then); none while no stamp can vouch for them
 // (inside a transaction), when the caller reads from scratch.
 std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year,

@@ -12,6 +12,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/budget/facility_rows.hpp"
+#include "app/db/kept_place.hpp"
 #include "app/db/write_watch.hpp"
 #include "app/save/column_values.hpp"
 #include "app/lib/app_error.hpp"
@@ -51,9 +52,19 @@ struct KeptWorld {
   std::shared_ptr<const engine::RecruitingWorld> world;
 };
 
-// The world of the last call; one save is open at a time, so one entry serves.
-std::mutex kept_mutex;
-std::optional<KeptWorld> kept;
+// The open save's kept world, in its slots. `loading` lets one read load it while the
+// others that want it wait and then find it kept.
+struct KeptWorldSlot {
+  std::mutex mutex;
+  std::optional<KeptWorld> kept;
+  std::mutex loading;
+};
+
+std::shared_ptr<const engine::RecruitingWorld> kept_matching(KeptWorldSlot& slot, const WriteStamp& stamp) {
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  if (slot.kept && slot.kept->stamp == stamp) return slot.kept->world;
+  return nullptr;
+}
 
 // What the fixed interest parts are made of: the seed, and each recruit's and each
 // program's id, place and state, in table order.
@@ -221,15 +232,17 @@ engine::RecruitingWorld load_recruiting_world(SQLite::Database& db) {
 }
 
 std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world(SQLite::Database& db) {
-  const std::optional<WriteStamp> before = save_tables_stamp(db);
-  if (before) {
-    std::lock_guard<std::mutex> lock(kept_mutex);
-    if (kept && kept->stamp == *before) return kept->world;
-  }
+  const KeptPlace place = kept_tables_place(db);
+  const std::optional<WriteStamp> before = place.stamp;
+  if (!before) return std::make_shared<const engine::RecruitingWorld>(load_recruiting_world(db));
+  KeptWorldSlot& slot = place.slots->get<KeptWorldSlot>();
+  if (auto kept = kept_matching(slot, *before)) return kept;
+  std::lock_guard<std::mutex> loading(slot.loading);
+  if (auto kept = kept_matching(slot, *before)) return kept;
   auto world = std::make_shared<const engine::RecruitingWorld>(load_recruiting_world(db));
-  if (before && save_tables_stamp(db) == before) {
-    std::lock_guard<std::mutex> lock(kept_mutex);
-    kept = KeptWorld{*before, world};
+  if (kept_tables_place(db).stamp == before) {
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    slot.kept = KeptWorld{*before, world};
   }
   return world;
 }

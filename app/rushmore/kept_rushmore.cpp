@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/kept_place.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/save/game_row.hpp"
 #include "engine/rushmore/rushmore_scores.hpp"
@@ -10,10 +11,19 @@ namespace hm::app {
 
 namespace {
 
-// One save is open at a time, so one entry serves; a stamp of another connection never
-// matches it.
-std::mutex kept_mutex;
-std::shared_ptr<const KeptRushmore> kept;
+// The open save's kept careers, in its slots. `loading` lets one read load them while
+// the others that want them wait and then find them kept.
+struct KeptRushmoreSlot {
+  std::mutex mutex;
+  std::shared_ptr<const KeptRushmore> kept;
+  std::mutex loading;
+};
+
+std::shared_ptr<const KeptRushmore> kept_matching(KeptRushmoreSlot& slot, const WriteStamp& stamp) {
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  if (slot.kept && slot.kept->stamp == stamp) return slot.kept;
+  return nullptr;
+}
 
 // load_rushmore_careers reads the live season's lines only while the current year has
 // program seasons and no stored player seasons: the middle of a season close.
@@ -46,16 +56,18 @@ const std::vector<engine::RushmoreCandidate>& KeptRushmore::candidates(const eng
 }
 
 std::shared_ptr<const KeptRushmore> kept_rushmore(SQLite::Database& db) {
-  const std::optional<WriteStamp> before = history_stamp(db);
-  if (before) {
-    std::lock_guard<std::mutex> lock(kept_mutex);
-    if (kept && kept->stamp == *before) return kept;
-  }
-  const bool keep = before && !reads_live_lines(db);
-  std::shared_ptr<const KeptRushmore> fresh = load_kept(db, before.value_or(WriteStamp{}));
-  if (keep && history_stamp(db) == before) {
-    std::lock_guard<std::mutex> lock(kept_mutex);
-    kept = fresh;
+  const KeptPlace place = kept_history_place(db);
+  const std::optional<WriteStamp> before = place.stamp;
+  if (!before) return load_kept(db, WriteStamp{});
+  KeptRushmoreSlot& slot = place.slots->get<KeptRushmoreSlot>();
+  if (auto kept = kept_matching(slot, *before)) return kept;
+  std::lock_guard<std::mutex> loading(slot.loading);
+  if (auto kept = kept_matching(slot, *before)) return kept;
+  const bool keep = !reads_live_lines(db);
+  std::shared_ptr<const KeptRushmore> fresh = load_kept(db, *before);
+  if (keep && kept_history_place(db).stamp == before) {
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    slot.kept = fresh;
   }
   return fresh;
 }

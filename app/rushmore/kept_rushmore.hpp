@@ -36,7 +36,8 @@ class KeptRushmore {
   mutable std::map<std::pair<int, std::int64_t>, std::vector<engine::RushmoreCandidate>> by_scope_;
 };
 
-// The kept careers of this connection's save, loaded again when its history stamp moved;
+// The kept careers of this connection's save (kept in the open save's slots, shared by its
+// read connections: app/db/kept_place.hpp), loaded again when its history stamp moved;
 // loaded for the one call, and not kept, while no stamp can vouch for them.
 std::shared_ptr<const KeptRushmore> kept_rushmore(SQLite::Database& db);
 

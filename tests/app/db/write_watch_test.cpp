@@ -16,25 +16,28 @@ class WriteWatch : public ::testing::Test {
  protected:
   void SetUp() override { test::insert_minimal_world(*db, 2027); }
   WriteStamp stamp() {
-    const std::optional<WriteStamp> s = box_lines_stamp(*db);
+    const std::optional<WriteStamp> s = save_tables_stamp(*db);
     EXPECT_TRUE(s.has_value());
     return s.value_or(WriteStamp{});
   }
   std::unique_ptr<SQLite::Database> db = test::memory_save_at_version(43);
 };
 
-TEST_F(WriteWatch, WritesToTheBoxLineTablesMoveTheStampAndOthersDoNot) {
+// Every table moves the save's stamp but the recruit board's own marks.
+TEST_F(WriteWatch, WritesToAnyTableButTheBoardMarksMoveTheSaveStamp) {
   const WriteStamp first = stamp();
   EXPECT_EQ(stamp(), first);
   db->exec("SELECT COUNT(*) FROM batting_lines");
-  db->exec("UPDATE game SET name = 'Renamed'");
-  db->exec("INSERT INTO live_games (game_id, user_side, sides, actions) SELECT 0, 0, '', '' WHERE 0");
+  db->exec("DELETE FROM recruit_favorites WHERE 0");
+  db->exec("DELETE FROM scouting_reports WHERE 0");
   EXPECT_EQ(stamp(), first);
 
   const char* writes[] = {
       "UPDATE games SET managed = 1 WHERE 0",
       "DELETE FROM batting_lines WHERE 0",
       "INSERT INTO pitching_lines SELECT * FROM pitching_lines WHERE 0",
+      "UPDATE game SET name = 'Renamed' WHERE 0",
+      "INSERT INTO live_games (game_id, user_side, sides, actions) SELECT 0, 0, '', '' WHERE 0",
       "CREATE TEMP TABLE scratch (x)",
   };
   WriteStamp last = first;
@@ -98,13 +101,13 @@ TEST_F(WriteWatch, TheHistoryStampMovesWithClosedSeasonsAndTheColumnsReadBesideT
 TEST_F(WriteWatch, NoStampInsideATransactionOrWhileAWriteIsPrepared) {
   {
     Transaction tx(*db);
-    EXPECT_FALSE(box_lines_stamp(*db));
+    EXPECT_FALSE(save_tables_stamp(*db));
   }
   {
     SQLite::Statement pending(*db, "UPDATE game SET name = 'Later'");
-    EXPECT_FALSE(box_lines_stamp(*db));
+    EXPECT_FALSE(save_tables_stamp(*db));
   }
-  EXPECT_TRUE(box_lines_stamp(*db));
+  EXPECT_TRUE(save_tables_stamp(*db));
 }
 
 TEST(WriteWatchConnections, EachConnectionHasItsOwnWatchAndSeesTheOthersCommits) {
@@ -113,10 +116,10 @@ TEST(WriteWatchConnections, EachConnectionHasItsOwnWatchAndSeesTheOthersCommits)
   { test::insert_minimal_world(*test::save_at_version(file, 43), 2027); }
   auto a = open_save_db(file);
   auto b = open_save_db(file);
-  const WriteStamp before = box_lines_stamp(*a).value();
-  EXPECT_NE(box_lines_stamp(*b)->watch, before.watch);
+  const WriteStamp before = save_tables_stamp(*a).value();
+  EXPECT_NE(save_tables_stamp(*b)->watch, before.watch);
   b->exec("UPDATE game SET name = 'Other'");  // no watched table, but another connection
-  EXPECT_NE(box_lines_stamp(*a).value(), before);
+  EXPECT_NE(save_tables_stamp(*a).value(), before);
 }
 
 }  // namespace

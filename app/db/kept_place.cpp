@@ -1,0 +1,56 @@
+#include "app/db/kept_place.hpp"
+
+#include <mutex>
+#include <utility>
+
+#include <SQLiteCpp/Database.h>
+
+#include "app/lib/session.hpp"
+
+namespace hm::app {
+
+namespace {
+
+// Reads beside each other take the writer's stamp one at a time: the connection has no
+// mutex of its own.
+struct WriterProbe {
+  std::mutex mutex;
+};
+
+thread_local const PinnedHistoryPlace* pinned = nullptr;
+
+SaveSlots& process_slots() {
+  static SaveSlots slots;
+  return slots;
+}
+
+template <class Stamp>
+KeptPlace place_of(SQLite::Database& db, Stamp stamp) {
+  const RunningSave* running = running_save();
+  if (running == nullptr || running->db != &db) return {&process_slots(), stamp(db)};
+  std::lock_guard<std::mutex> lock(running->slots->get<WriterProbe>().mutex);
+  return {running->slots, stamp(*running->writer)};
+}
+
+}  // namespace
+
+KeptPlace kept_history_place(SQLite::Database& db) {
+  if (pinned != nullptr && pinned->db_ == &db) {
+    return {&pinned->slots_, history_stamps_on() ? std::optional(pinned->history_) : std::nullopt};
+  }
+  return place_of(db, history_stamp);
+}
+
+KeptPlace kept_tables_place(SQLite::Database& db) {
+  if (pinned != nullptr && pinned->db_ == &db) return {&pinned->slots_, std::nullopt};
+  return place_of(db, save_tables_stamp);
+}
+
+PinnedHistoryPlace::PinnedHistoryPlace(SaveSlots slots, SQLite::Database& db, WriteStamp history)
+    : slots_(std::move(slots)), db_(&db), history_(history), outer_(pinned) {
+  pinned = this;
+}
+
+PinnedHistoryPlace::~PinnedHistoryPlace() { pinned = outer_; }
+
+}  // namespace hm::app

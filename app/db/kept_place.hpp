@@ -1,0 +1,48 @@
+// Where a value worked out from a save is kept between commands, and the stamp
+// (app/db/write_watch.hpp) that vouches for it.
+#pragma once
+
+#include <optional>
+
+#include "app/db/write_watch.hpp"
+#include "app/lib/save_slots.hpp"
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+struct KeptPlace {
+  SaveSlots* slots = nullptr;
+  std::optional<WriteStamp> stamp;  // none: nothing kept may be trusted or stored
+};
+
+// For a command's work on a connection of the running save (app/lib/session.hpp): that
+// save's slots, with the stamp of its own connection, the only one that writes. Reads run
+// beside each other only while it is idle, so its stamp vouches for what every connection
+// of the save reads, and one kept value serves them all. For any other connection (a tool
+// on a bare connection): slots of the process, with the connection's own stamp.
+KeptPlace kept_history_place(SQLite::Database& db);  // history_stamp
+KeptPlace kept_tables_place(SQLite::Database& db);   // save_tables_stamp
+
+// For work on this thread on a connection of its own, inside one read transaction begun
+// while the save's writer was idle: the history kept from `db` goes to `slots`, vouched for
+// by the writer's history stamp taken then; nothing else is kept from it.
+class PinnedHistoryPlace {
+ public:
+  PinnedHistoryPlace(SaveSlots slots, SQLite::Database& db, WriteStamp history);
+  ~PinnedHistoryPlace();
+  PinnedHistoryPlace(const PinnedHistoryPlace&) = delete;
+  PinnedHistoryPlace& operator=(const PinnedHistoryPlace&) = delete;
+
+ private:
+  friend KeptPlace kept_history_place(SQLite::Database& db);
+  friend KeptPlace kept_tables_place(SQLite::Database& db);
+  mutable SaveSlots slots_;
+  SQLite::Database* db_;
+  WriteStamp history_;
+  const PinnedHistoryPlace* outer_;
+};
+
+}  // namespace hm::app

@@ -1,0 +1,64 @@
+#include "app/lib/session.hpp"
+
+#include <sqlite3.h>
+
+#include <atomic>
+
+#include "app/lib/with_open_save.hpp"
+
+namespace hm::app {
+
+namespace {
+
+thread_local const RunningSave* running = nullptr;
+thread_local bool reading = false;
+std::atomic<bool> pool_on{true};
+
+}  // namespace
+
+const RunningSave* running_save() { return running; }
+
+RunningSaveScope::RunningSaveScope(const RunningSave& r) : running_(r), outer_(running) { running = &running_; }
+
+RunningSaveScope::~RunningSaveScope() { running = outer_; }
+
+bool read_call() { return reading; }
+
+ReadCallScope::ReadCallScope(bool read) : outer_(reading) { reading = read; }
+
+ReadCallScope::~ReadCallScope() { reading = outer_; }
+
+void set_read_pool(bool on) { pool_on.store(on); }
+
+bool read_pool_on() { return pool_on.load(); }
+
+namespace {
+
+// The seat's connection, taken before the read transaction begins on it.
+std::unique_ptr<SQLite::Database> begun(ReadPool& pool) {
+  std::unique_ptr<SQLite::Database> conn = pool.take();
+  try {
+    conn->exec("BEGIN");
+  } catch (...) {
+    pool.give_back(nullptr);
+    throw;
+  }
+  return conn;
+}
+
+}  // namespace
+
+ReadSeat::ReadSeat(OpenSave& save)
+    : pool_(*save.readers),
+      seat_{save.id, begun(pool_), save.slots, nullptr},
+      running_({&seat_.slots, save.conn.get(), seat_.conn.get(), true}) {}
+
+ReadSeat::~ReadSeat() {
+  // Nothing was written: ending the transaction either way only lets go of the snapshot.
+  if (sqlite3_get_autocommit(seat_.conn->getHandle()) == 0) {
+    sqlite3_exec(seat_.conn->getHandle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  pool_.give_back(std::move(seat_.conn));
+}
+
+}  // namespace hm::app
