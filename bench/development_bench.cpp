@@ -65,7 +65,7 @@ void BM_DevelopmentReport(benchmark::State& state) {
 BENCHMARK(BM_DevelopmentReport)->Unit(benchmark::kMillisecond);
 
 // The offseason's phases of a played career, timed from one copy of the save: the default
-// universe played by commands to the class rankings of its third season, then each run
+// universe played by commands to the class rankings of a later season, then each run
 // starts again from that copy and times the class rankings (and the players' development
 // made on leaving them), the development phase (and the new year made on leaving it) and
 // the preseason, beside the regular season they are measured against. Phase times as in
@@ -77,15 +77,18 @@ class PlayedCareer {
           return boost::json::parse(hm::bench::run(session_, platform_, std::string(name), args));
         }) {}
 
-  // Plays to the class rankings of the third season and keeps the saves folder aside; with
-  // HM_OFFSEASON_KEPT naming a folder, the copy is kept there and reused by later runs.
+  // Plays to the class rankings of the third season (HM_OFFSEASON_SEASONS sets another) and
+  // keeps the saves folder aside; with HM_OFFSEASON_KEPT naming a folder, the copy is kept
+  // there and reused by later runs.
   void prepare() {
     if (fs::exists(kept() / "offseason.sqlite")) return;
+    const char* seasons = std::getenv("HM_OFFSEASON_SEASONS");
+    const std::int64_t last = seasons != nullptr && *seasons != 0 ? std::stoll(seasons) : 3;
     run_("create_save", R"({"name":"Offseason","universe":null,"rules":null})");
     boost::json::value game = run_("choose_program", R"({"programId":1,"firstName":"Pat","lastName":"Doe",)"
                                                       R"("recruiting":34,"scouting":33,"development":33})");
     const std::int64_t first_year = game.at("year").as_int64();
-    while (!(game.at("year").as_int64() == first_year + 2 && game.at("phase").as_string() == "class_rankings")) {
+    while (!(game.at("year").as_int64() == first_year + last - 1 && game.at("phase").as_string() == "class_rankings")) {
       game = hm::test::play_phase(run_, std::move(game));
     }
     run_("close_save", "{}");
