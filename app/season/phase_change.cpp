@@ -113,7 +113,8 @@ class RemovalSettings {
   }
   ~RemovalSettings() {
     try {
-      db_.exec("PRAGMA secure_delete = " + std::to_string(secure_delete_));
+      // 2 reads back as FAST, which only the word sets again.
+      db_.exec(std::string("PRAGMA secure_delete = ") + (secure_delete_ == 2 ? "FAST" : secure_delete_ ? "1" : "0"));
       db_.exec("PRAGMA foreign_keys = " + std::to_string(foreign_keys_));
     } catch (...) {  // a matter of speed and checks only; the step's own outcome stands
     }
