@@ -1,4 +1,5 @@
 // The yearly development of every returning player, run on entering `development`.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,7 +33,9 @@ ProgramMap load_staff_ratings(SQLite::Database& db) {
   return out;
 }
 
-// Each player's fraction of his program's plate appearances plus his fraction of its outs.
+// Each player's fraction of his program's plate appearances plus his fraction of its outs,
+// from the year's kept line totals (the box lines' sums by player and program). A row of
+// a player without lines of one kind adds nothing to that kind's sums.
 std::unordered_map<std::int64_t, double> load_playing_time(SQLite::Database& db, std::int64_t year) {
   std::unordered_map<std::int64_t, double> share;
   struct Line {
@@ -40,11 +43,10 @@ std::unordered_map<std::int64_t, double> load_playing_time(SQLite::Database& db,
   };
   std::vector<Line> lines;
   std::unordered_map<std::int64_t, std::int64_t> totals;
-  for (const char* sql :
-       {"SELECT x.player_id, x.program_id, SUM(x.pa) FROM batting_lines x JOIN games g ON g.id = x.game_id\n"
-        "WHERE g.year = ?1 GROUP BY x.player_id, x.program_id",
-        "SELECT x.player_id, x.program_id, SUM(x.outs) FROM pitching_lines x JOIN games g ON g.id = x.game_id\n"
-        "WHERE g.year = ?1 GROUP BY x.player_id, x.program_id"}) {
+  for (const char* sql : {"SELECT player_id, program_id, pa FROM player_line_totals WHERE year = ?1\n"
+                          "ORDER BY player_id, program_id",
+                          "SELECT player_id, program_id, p_outs FROM player_line_totals WHERE year = ?1\n"
+                          "ORDER BY player_id, program_id"}) {
     SQLite::Statement q(db, sql);
     q.bind(1, year);
     lines.clear();

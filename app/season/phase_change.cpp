@@ -1,5 +1,7 @@
 #include "app/season/phase_change.hpp"
 
+#include <string>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/budget/budget_steps.hpp"
@@ -67,19 +69,7 @@ void leave(SQLite::Database& db, Phase old_phase, const GameRow& row) {
 
 void enter(SQLite::Database& db, const GameRow& row) {
   switch (row.phase) {
-    case Phase::preseason: {
-      finish_facility_projects(db, row.year + 1);
-      const auto kept = previous_user_program(db, row.user_program_id, row.year);
-      if (season_archived(db, row.year)) {
-        // The prune takes most of the line tables' rows: their player indexes are built
-        // again afterwards rather than kept up row by row.
-        RunPageCache cache(db);
-        LineIndexes indexes = LineIndexes::before_removal(db, games_of_year(db, row.year));
-        prune_old_box_lines(db, row.year, kept);
-        indexes.rebuild();
-      }
-      break;
-    }
+    case Phase::preseason: finish_facility_projects(db, row.year + 1); break;
     case Phase::regular_season: run_ai_training_picks(db, row); break;
     case Phase::postseason: start_postseason(db, row.year); break;
     case Phase::postseason_wrap: {
@@ -110,6 +100,54 @@ void enter(SQLite::Database& db, const GameRow& row) {
   }
 }
 
+// The connection set for removing many rows, then as it was: foreign keys unchecked (only
+// outside a transaction: SQLite ignores the switch inside one), and removed rows' bytes
+// zeroed only on pages written anyway, not by writing every freed page again.
+class RemovalSettings {
+ public:
+  explicit RemovalSettings(SQLite::Database& db) : db_(db) {
+    foreign_keys_ = db.execAndGet("PRAGMA foreign_keys").getInt();
+    secure_delete_ = db.execAndGet("PRAGMA secure_delete").getInt();
+    db.exec("PRAGMA foreign_keys = 0");
+    db.exec("PRAGMA secure_delete = FAST");
+  }
+  ~RemovalSettings() {
+    try {
+      // 2 reads back as FAST, which only the word sets again.
+      db_.exec(std::string("PRAGMA secure_delete = ") + (secure_delete_ == 2 ? "FAST" : secure_delete_ ? "1" : "0"));
+      db_.exec("PRAGMA foreign_keys = " + std::to_string(foreign_keys_));
+    } catch (...) {  // a matter of speed and checks only; the step's own outcome stands
+    }
+  }
+  RemovalSettings(const RemovalSettings&) = delete;
+  RemovalSettings& operator=(const RemovalSettings&) = delete;
+
+ private:
+  SQLite::Database& db_;
+  int foreign_keys_ = 1;
+  int secure_delete_ = 0;
+};
+
+// The closed year's box lines but the kept program's, removed before the new year's change
+// in a transaction of their own. Nothing refers to a line, so the removal needs no foreign
+// key checks, and without them SQLite removes the rows in one pass; not writing the freed
+// pages again halves the log it leaves. Nothing the change does reads the lines or what
+// the kept program is chosen from; a change that fails afterwards finds the lines gone and
+// the prune done, and removes nothing more.
+void prune_closed_year(SQLite::Database& db, const GameRow& row) {
+  if (!season_archived(db, row.year)) return;
+  RemovalSettings settings(db);
+  Transaction tx(db);
+  const auto kept = previous_user_program(db, row.user_program_id, row.year);
+  // The prune takes most of the line tables' rows: their player indexes are built again
+  // afterwards rather than kept up row by row.
+  RunPageCache cache(db);
+  LineIndexes indexes = LineIndexes::before_removal(db, games_of_year(db, row.year));
+  prune_old_box_lines(db, row.year, kept);
+  indexes.rebuild();
+  tx.commit();
+}
+
 }  // namespace
 
 void advance_phase(SQLite::Database& db) {
@@ -121,6 +159,7 @@ void advance_phase(SQLite::Database& db) {
   GameRow changed = row;
   changed.phase = next_phase(row.phase);
   const bool new_year = row.phase == Phase::development;
+  if (new_year) prune_closed_year(db, row);
   {
     Transaction tx(db);
     SQLite::Statement update(db, "UPDATE game SET phase = ?1, year = year + ?2 WHERE id = 1");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/offseason/offseason_steps.hpp"
@@ -62,6 +65,109 @@ TEST_F(BoxLinePruning, AYearNeverRolledUpKeepsItsLines) {
   const std::string before = left();
   prune_old_box_lines(*db, 2027, std::nullopt);
   EXPECT_EQ(left(), before);
+}
+
+// Every row of the kept line totals and the schema's triggers, as text.
+std::string totals_and_triggers(SQLite::Database& db) {
+  std::string out;
+  for (const char* table : {"team_line_totals", "league_batting_totals", "league_pitching_totals",
+                            "player_line_totals", "player_position_totals"}) {
+    out += std::string(table) + ":\n";
+    SQLite::Statement q(db, std::string("SELECT * FROM ") + table + " ORDER BY 1, 2, 3, 4");
+    while (q.executeStep()) {
+      for (int i = 0; i < q.getColumnCount(); ++i) out += q.getColumn(i).getString() + " ";
+      out += "\n";
+    }
+  }
+  SQLite::Statement triggers(db, "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger' ORDER BY name");
+  while (triggers.executeStep()) out += triggers.getColumn(0).getString() + " " + triggers.getColumn(1).getString() + "\n";
+  return out;
+}
+
+// Three years of lines of varied values (a line without a position among them), the same in
+// every save made: some games of two of the years played by program 1.
+std::unique_ptr<SQLite::Database> varied_lines() {
+  auto db = test::stats_save(2029);
+  for (std::int64_t p = 1; p <= 8; ++p) test::add_player(*db, p, 1 + (p - 1) % 4, p % 3 == 0 ? "P" : "CF");
+  int n = 0;
+  for (std::int64_t year : {2026, 2027, 2028}) {
+    for (const auto& [home, away] : {std::pair{1, 2}, {3, 4}, {1, 3}, {2, 4}, {4, 1}}) {
+      if (year == 2028 && home == 1) continue;
+      const std::int64_t game = test::add_game(*db, year, home, away);
+      for (std::int64_t p = 1; p <= 8; ++p) {
+        const std::int64_t program = 1 + (p - 1) % 4;
+        if (program != home && program != away) continue;
+        ++n;
+        test::add_batting(*db, {.game = game, .player = p, .program = program,
+                                .position = n % 5 == 0 ? "" : (n % 2 ? "CF" : "LF"), .pa = 3 + n % 3,
+                                .ab = 3, .h = n % 4, .hr = n % 7 == 0, .bb = n % 2, .sb = n % 3,
+                                .po = 1000 * (n % 4), .oaa = 17 * n - 300});
+        test::add_pitching(*db, {.game = game, .player = p, .program = program, .seq = static_cast<int>(p % 2),
+                                 .outs = 3 * (n % 6), .h = n % 5, .er = n % 3, .so = n % 8,
+                                 .decision = n % 4 == 0 ? std::optional<std::string>("W") : std::nullopt});
+      }
+    }
+  }
+  for (std::int64_t year : {2026, 2027, 2028}) {
+    SQLite::Statement rolled(*db, "INSERT INTO player_seasons (player_id, year, program_id) VALUES (1, ?1, 1)");
+    rolled.bind(1, year);
+    rolled.exec();
+  }
+  return db;
+}
+
+// The prune as the triggers kept the totals, line by line.
+void prune_line_by_line(SQLite::Database& db, std::int64_t year, std::optional<std::int64_t> kept) {
+  for (const char* sql :
+       {"DELETE FROM batting_lines WHERE game_id IN (SELECT id FROM games WHERE year = ?1\n"
+        "  AND home_id IS NOT ?2 AND away_id IS NOT ?2)",
+        "DELETE FROM pitching_lines WHERE game_id IN (SELECT id FROM games WHERE year = ?1\n"
+        "  AND home_id IS NOT ?2 AND away_id IS NOT ?2)"}) {
+    SQLite::Statement prune(db, sql);
+    prune.bind(1, year);
+    if (kept) {
+      prune.bind(2, *kept);
+    } else {
+      prune.bind(2);
+    }
+    prune.exec();
+  }
+}
+
+TEST(BoxLinePruningTotals, LeaveTheTotalsAndTriggersAsTheLineByLineRemovalDid) {
+  const struct {
+    std::int64_t year;
+    std::optional<std::int64_t> kept;
+  } cases[] = {{2027, 1}, {2027, 3}, {2027, std::nullopt}, {2028, 1}, {2028, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + " keeping " + (c.kept ? std::to_string(*c.kept) : "none"));
+    auto old_way = varied_lines();
+    auto new_way = varied_lines();
+    ASSERT_EQ(totals_and_triggers(*old_way), totals_and_triggers(*new_way));
+    prune_line_by_line(*old_way, c.year, c.kept);
+    prune_old_box_lines(*new_way, c.year, c.kept);
+    EXPECT_EQ(totals_and_triggers(*new_way), totals_and_triggers(*old_way));
+
+    // The triggers put back keep counting: a later removal and a stored line on both.
+    for (SQLite::Database* db : {old_way.get(), new_way.get()}) {
+      db->exec("DELETE FROM batting_lines WHERE game_id = 1 AND player_id = 1");
+      db->exec("DELETE FROM pitching_lines WHERE game_id = 1 AND player_id = 5");
+      test::add_batting(*db, {.game = 2, .player = 1, .program = 1, .position = "SS", .pa = 5, .h = 2});
+    }
+    EXPECT_EQ(totals_and_triggers(*new_way), totals_and_triggers(*old_way));
+  }
+}
+
+TEST(BoxLinePruningTotals, AFailedPruneKeepsEveryLineAndTrigger) {
+  auto db = varied_lines();
+  const std::string before = totals_and_triggers(*db);
+  db->exec("CREATE TEMP TRIGGER refuse BEFORE DELETE ON pitching_lines BEGIN SELECT RAISE(ABORT, 'no'); END");
+  EXPECT_THROW(prune_old_box_lines(*db, 2027, 1), SQLite::Exception);
+  db->exec("DROP TRIGGER temp.refuse");
+  EXPECT_EQ(totals_and_triggers(*db), before);
+  EXPECT_EQ(db->execAndGet("SELECT COUNT(*) FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = 2027")
+                .getInt64(),
+            20);
 }
 
 }  // namespace

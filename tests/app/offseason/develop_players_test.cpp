@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "app/lib/app_error.hpp"
 #include "app/offseason/offseason_steps.hpp"
 #include "app/season/phase_change.hpp"
@@ -79,6 +86,67 @@ TEST_F(Develop, GrowthFactorsHoldOnlyTheUsersPlayersOfThisRun) {
   EXPECT_GE(q.getColumn(4).getDouble(), 0.5);
   // Last season's lines do not count.
   EXPECT_EQ(text("SELECT share FROM growth_factors WHERE player_id = " + std::to_string(idle)), "0.0");
+}
+
+// The shares as the box lines give them, summed line by line.
+std::map<std::int64_t, double> shares_from_lines(SQLite::Database& db, std::int64_t year) {
+  std::map<std::int64_t, double> share;
+  for (const char* sql :
+       {"SELECT x.player_id, x.program_id, SUM(x.pa) FROM batting_lines x JOIN games g ON g.id = x.game_id\n"
+        "WHERE g.year = ?1 GROUP BY x.player_id, x.program_id",
+        "SELECT x.player_id, x.program_id, SUM(x.outs) FROM pitching_lines x JOIN games g ON g.id = x.game_id\n"
+        "WHERE g.year = ?1 GROUP BY x.player_id, x.program_id"}) {
+    std::vector<std::array<std::int64_t, 3>> lines;
+    std::map<std::int64_t, std::int64_t> totals;
+    SQLite::Statement q(db, sql);
+    q.bind(1, year);
+    while (q.executeStep()) {
+      lines.push_back({q.getColumn(0).getInt64(), q.getColumn(1).getInt64(), q.getColumn(2).getInt64()});
+      totals[lines.back()[1]] += lines.back()[2];
+    }
+    for (const auto& [player, program, sum] : lines) {
+      share[player] += static_cast<double>(sum) / static_cast<double>(std::max<std::int64_t>(totals[program], 1));
+    }
+  }
+  return share;
+}
+
+TEST_F(Develop, PlayingTimeSharesAreThoseOfTheYearsBoxLines) {
+  // Batting only, pitching only, both, lines for another program in the year, thirds that
+  // round, and a player whose lines are all empty.
+  const std::int64_t two_way = add_player(1, "RP", 500, "Two");
+  const std::int64_t moved = add_player(1, "2B", 500, "Moved");
+  const std::int64_t empty = add_player(1, "3B", 500, "Empty");
+  for (int g = 0; g < 3; ++g) {
+    const std::int64_t game = add_game(kYear, 1, 2);
+    const auto bat = [&](std::int64_t player, std::int64_t program, std::int64_t pa) {
+      insert_row("batting_lines", {{"game_id", game}, {"player_id", player}, {"program_id", program}, {"pa", pa}});
+    };
+    const auto pitch = [&](std::int64_t player, std::int64_t program, std::int64_t outs, std::int64_t seq) {
+      insert_row("pitching_lines",
+                 {{"game_id", game}, {"player_id", player}, {"program_id", program}, {"outs", outs}, {"seq", seq}});
+    };
+    bat(two_way, 1, 1 + g);
+    bat(moved, g == 0 ? 2 : 1, 4);
+    bat(empty, 1, 0);
+    bat(other, 2, 3);
+    pitch(idle, 1, 17 + g, 0);
+    pitch(two_way, 1, 10, 1);
+    pitch(moved, 2, g, 0);
+  }
+  develop_players(*db, game_row());
+
+  const std::map<std::int64_t, double> want = shares_from_lines(*db, kYear);
+  SQLite::Statement q(*db, "SELECT player_id, share FROM growth_factors ORDER BY player_id");
+  int compared = 0;
+  while (q.executeStep()) {
+    const auto it = want.find(q.getColumn(0).getInt64());
+    const double expected = it == want.end() ? 0.0 : it->second;
+    EXPECT_EQ(q.getColumn(1).getDouble(), expected) << "player " << q.getColumn(0).getInt64();
+    ++compared;
+  }
+  EXPECT_EQ(compared, 6);
+  EXPECT_GT(want.at(idle), 0.0);  // outs alone count
 }
 
 TEST_F(Develop, GrowthIsSeededByYearAndPlayer) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
@@ -12,6 +15,7 @@
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/save_fixtures.hpp"
+#include "tests/support/stats_fixtures.hpp"
 
 namespace hm::app {
 namespace {
@@ -44,6 +48,22 @@ class Advance : public ::testing::Test {
                day.getString());
       advance_postseason(*db, load_game_row(*db));
     }
+  }
+
+  // Every phase played through until the game stands in `target`.
+  void walk_to(const std::string& target) {
+    for (int guard = 0; guard < 20 && phase() != target; ++guard) {
+      if (phase() == "recruiting") {
+        for (int week = 1; week <= 4; ++week) ASSERT_TRUE(test::call(session, platform, "end_recruiting_week").ok);
+        if (count(*db, "SELECT recruiting_week FROM game") == 5) {
+          ASSERT_TRUE(test::call(session, platform, "finish_signing").ok);
+        }
+      }
+      play_everything();
+      const test::Answer a = advance();
+      ASSERT_TRUE(a.ok) << a.text;
+    }
+    ASSERT_EQ(phase(), target);
   }
 
   Session session;
@@ -143,6 +163,51 @@ TEST_F(Advance, AFailingStepRollsTheWholeChangeBack) {
   db->exec("DROP TRIGGER fail_close");
   ASSERT_TRUE(advance().ok);
   EXPECT_EQ(phase(), "postseason_wrap");
+}
+
+TEST_F(Advance, TheNewYearRemovesTheClosedYearsLinesInAStepOfItsOwn) {
+  db->exec("UPDATE game SET user_program_id = 1");
+  walk_to("development");
+  // Lines of the closed year: one game of the user's program, one of two others.
+  for (std::int64_t p = 1; p <= 3; ++p) test::add_player(*db, 9000 + p, p, "SS");
+  const std::int64_t kept = test::add_game(*db, 2027, 1, 2);
+  const std::int64_t gone = test::add_game(*db, 2027, 2, 3);
+  for (const auto& [game, a, b] : {std::tuple{kept, 1, 2}, std::tuple{gone, 2, 3}}) {
+    for (std::int64_t p : {a, b}) {
+      test::add_batting(*db, {.game = game, .player = 9000 + p, .program = p, .position = "SS", .pa = 4, .h = 1});
+      test::add_pitching(*db, {.game = game, .player = 9000 + p, .program = p, .outs = 27});
+    }
+  }
+  db->exec("UPDATE players SET status = 'departed' WHERE id > 9000");  // no ratings to rank
+  db->exec("INSERT INTO player_seasons (player_id, year, program_id) VALUES (9001, 2027, 1)");
+  const std::int64_t secure_delete = count(*db, "PRAGMA secure_delete");
+  const auto lines_left = [&] {
+    return count(*db, "SELECT COUNT(*) FROM batting_lines") * 100 + count(*db, "SELECT COUNT(*) FROM pitching_lines");
+  };
+  const char* totals = "SELECT COALESCE(SUM(lines * 1000 + games * 100 + h), 0) FROM team_line_totals WHERE year = 2027";
+
+  // The change itself fails: the removal has been made and stays, the connection is set
+  // back, and the change made again removes nothing more.
+  db->exec("CREATE TRIGGER fail_turn BEFORE UPDATE OF phase ON game WHEN NEW.phase = 'preseason' "
+           "BEGIN SELECT RAISE(ABORT, 'turn failed'); END");
+  EXPECT_EQ(advance().text, "database error: turn failed");
+  EXPECT_EQ(phase(), "development");
+  EXPECT_EQ(lines_left(), 202);
+  EXPECT_EQ(count(*db, "SELECT COUNT(*) FROM batting_lines WHERE game_id = " + std::to_string(gone)), 0);
+  EXPECT_EQ(count(*db, totals), 2 * 1000 + 2 * 1000 + 2 * 100 + 2);
+  EXPECT_EQ(count(*db, "PRAGMA foreign_keys"), 1);
+  EXPECT_EQ(count(*db, "PRAGMA secure_delete"), secure_delete);
+
+  db->exec("DROP TRIGGER fail_turn");
+  const test::Answer turn = advance();
+  ASSERT_TRUE(turn.ok) << turn.text;
+  EXPECT_EQ(phase(), "preseason");
+  EXPECT_EQ(lines_left(), 202);
+  EXPECT_EQ(count(*db, totals), 2 * 1000 + 2 * 1000 + 2 * 100 + 2);
+  EXPECT_EQ(count(*db, "PRAGMA foreign_keys"), 1);
+  // The checks are on again: a line of no game is refused.
+  EXPECT_THROW(test::add_batting(*db, {.game = 999999, .player = 9001, .program = 1, .position = "SS"}),
+               SQLite::Exception);
 }
 
 }  // namespace
