@@ -151,7 +151,7 @@ describe("face picker", () => {
     fireEvent.click(carve("Ray Ortiz"));
     await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
     expect(pick).toHaveBeenLastCalledWith(4, 2);
-    expect(vi.mocked(api.rushmore).mock.calls.length).toBe(reloads + 1);
+    await waitFor(() => expect(vi.mocked(api.rushmore).mock.calls.length).toBe(reloads + 1));
   });
 
   it("shows a failed candidate list inside the dialog", async () => {
