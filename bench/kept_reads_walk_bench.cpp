@@ -1,7 +1,8 @@
 // The stateful walk of tests/support/kept_reads_walk.hpp run long: random reads of the kept
 // history compared with the same reads from scratch, between random writes, over as many
 // seasons of the small league as the steps reach. HM_WALK_STEPS sets the steps (100,000 by
-// default), HM_WALK_SEED the seed. Prints every difference found and their count.
+// default), HM_WALK_SEED the seed. Prints every difference found, the progress every 1,000
+// steps, then the count of differences and the writes taken by kind.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,8 +34,19 @@ void BM_KeptReadsWalk(benchmark::State& state) {
       std::printf("%s\n\n", what.c_str());
     };
     hm::test::add_kept_history_reads(walk);
+    std::size_t taken = 0;
+    walk.after_step = [&](std::size_t done) {
+      taken = done;
+      if (done % 1000 != 0) return;
+      std::printf("%zu steps, %zu differences, %lld %s\n", done, differences,
+                  static_cast<long long>(walk.state().at("year").as_int64()),
+                  std::string(walk.state().at("phase").as_string()).c_str());
+      std::fflush(stdout);
+    };
     const std::size_t compared = walk.run(steps, seed, 1 << 30);
-    std::printf("%zu reads compared over %zu steps, %zu differences\n", compared, steps, differences);
+    std::printf("%zu reads compared over %zu steps, %zu differences\n", compared, taken, differences);
+    std::printf("writes:\n");
+    for (const auto& [kind, count] : walk.writes()) std::printf("  %-40s %zu\n", kind.c_str(), count);
     state.counters["differences"] = static_cast<double>(differences);
   }
 }

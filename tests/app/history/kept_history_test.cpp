@@ -1,7 +1,7 @@
 // The leader boards, Mount Rushmore and the record book's years kept between commands
 // answer exactly what reading every season anew answers: over a small league played for
 // several seasons (every board, scope and span), and along random walks of reads and
-// writes over two seasons.
+// writes (every move of the phases, a kill and reopen among them) over two seasons.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,8 +79,16 @@ TEST_F(KeptHistory, EveryBoardOfSeveralSeasonsMatchesTheFullReading) {
 TEST_F(KeptHistory, RandomReadsAndWritesOverTwoSeasonsNeverSeeAStaleBoard) {
   const std::unique_ptr<KeptReadsWalk> owned = walk_of_small_league();
   KeptReadsWalk& walk = *owned;
-  const std::size_t compared = walk.run(400, 20270101, 2);
+  const std::size_t compared = walk.run(1200, 20270101, 2);
   EXPECT_GT(compared, 100u);
+  // The walk made every kind of write the game accepted at least once, so each was
+  // followed by reads compared with the full reading.
+  for (const char* kind : {"sim day", "sim week", "lineup save", "lineup reset", "budget fire", "recruiting pitch",
+                           "recruiting star", "recruiting week ends", "signing wave", "invite accepted",
+                           "rushmore pick", "rushmore unpick", "close and reopen", "killed and reopened",
+                           "open the other save, read, reopen", "play development and advance"}) {
+    EXPECT_TRUE(walk.writes().contains(kind)) << kind;
+  }
 }
 
 }  // namespace

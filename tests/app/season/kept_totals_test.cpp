@@ -1,8 +1,8 @@
 // The live year's team and league totals are read from sums the box-line triggers keep.
 // A small league is played through random steps (sims of a day or a week, a game managed by
-// hand, lines changed, removed and stored again, the save closed and opened again, the
-// season's reads) into a second season, and after every step the kept sums must equal the
-// sums of the box lines themselves.
+// hand, lines changed, removed and stored again, the save closed and opened again or left
+// as a killed process leaves it and opened, the season's reads) into a second season, and
+// after every step the kept sums must equal the sums of the box lines themselves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "app/db/save_db.hpp"
 #include "app/lib/session.hpp"
@@ -141,6 +142,13 @@ class KeptTotals : public ::testing::Test {
     session.open.reset();
     session.open.emplace(OpenSave{"kept", open_save_db(file), {}});
   }
+  // As a killed process leaves the save: the connection goes without folding its log into
+  // the file, so the next open recovers the log's frames.
+  void kill_and_reopen() {
+    sqlite3_db_config(db().getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    session.open.reset();
+    session.open.emplace(OpenSave{"kept", open_save_db(file, IntegrityCheck::after_unclean_end), {}});
+  }
   SQLite::Database& db() { return *session.open->conn; }
 
   test::Answer run(std::string_view name, const std::string& args = "{}") {
@@ -246,6 +254,10 @@ class KeptTotals : public ::testing::Test {
         return "a game stored again";
       }
       case 8:
+        if (rng() % 2 == 0) {
+          kill_and_reopen();
+          return "killed and opened";
+        }
         reopen();
         return "closed and opened";
       default:
