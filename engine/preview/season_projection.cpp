@@ -8,6 +8,7 @@
 #include "engine/panic.hpp"
 #include "engine/preview/projected_postseason.hpp"
 #include "engine/preview/win_chance.hpp"
+#include "engine/ranking.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -117,8 +118,10 @@ class Projector {
         sum_place_(n_),
         titles_(n_),
         win_totals_(n_ * setup_.histogram),
+        ranked_(n_),
+        in_field_(n_),
         tallies_(n_) {
-    rpi_map_.reserve(n_);
+    for (std::size_t t = 0; t < n_; ++t) ranked_[t] = static_cast<std::int64_t>(t);
   }
 
   void play(Rng& rng) {
@@ -129,9 +132,9 @@ class Projector {
     for (const std::vector<std::size_t>& members : setup_.conferences) {
       play_conference(members, rng);
     }
-    rpi_map_.clear();
-    for (std::size_t t = 0; t < n_; ++t) rpi_map_[static_cast<std::int64_t>(t)] = rpi_[t];
-    play_national_tournament(qualifiers_, rpi_map_, rules_.field, setup_.ratings, rng, tallies_);
+    rank_by_rpi();
+    select_projected_field(qualifiers_, ranked_, rules_.field, in_field_, field_);
+    play_national_tournament(field_, rules_.field, setup_.ratings, rng, tallies_);
     for (std::size_t t = 0; t < n_; ++t) {
       sum_wins_[t] += wins_[t];
       sum_conf_wins_[t] += conf_wins_[t];
@@ -239,6 +242,14 @@ class Projector {
     }
   }
 
+  // Every team in field order: higher RPI first in the total order of doubles, then the
+  // lower index. The order is total, so last season's order is as good a start as any.
+  void rank_by_rpi() {
+    std::sort(ranked_.begin(), ranked_.end(), [this](std::int64_t a, std::int64_t b) {
+      return ranks_before(rpi_[static_cast<std::size_t>(a)], a, rpi_[static_cast<std::size_t>(b)], b);
+    });
+  }
+
   void play_conference(const std::vector<std::size_t>& members, Rng& rng) {
     order_.assign(members.begin(), members.end());
     std::sort(order_.begin(), order_.end(), [this](std::int64_t a, std::int64_t b) {
@@ -270,7 +281,8 @@ class Projector {
   std::vector<ConferenceOrderKey> keys_;
   std::vector<std::int64_t> order_;
   std::vector<std::int64_t> qualifiers_;
-  RpiMap rpi_map_;
+  std::vector<std::int64_t> ranked_, field_;
+  std::vector<std::uint8_t> in_field_;
 
   // Every season.
   std::vector<std::uint64_t> sum_wins_, sum_conf_wins_, sum_conf_losses_, sum_place_;
