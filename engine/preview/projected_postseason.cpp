@@ -4,7 +4,6 @@
 
 #include "engine/panic.hpp"
 #include "engine/postseason/bracket_advance.hpp"
-#include "engine/postseason/field_selection.hpp"
 #include "engine/postseason/national_stage.hpp"
 #include "engine/postseason/pairings.hpp"
 #include "engine/postseason/tournament_size.hpp"
@@ -72,10 +71,38 @@ std::int64_t play_conference_tournament(std::span<const std::int64_t> order,
   return champion;
 }
 
-void play_national_tournament(std::span<const std::int64_t> qualifiers, const RpiMap& rpi,
-                              std::uint64_t field_size, std::span<const double> ratings, Rng& rng,
+void select_projected_field(std::span<const std::int64_t> qualifiers,
+                            std::span<const std::int64_t> ranked, std::uint64_t field_size,
+                            std::vector<std::uint8_t>& in_field, std::vector<std::int64_t>& field) {
+  const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(field_size, ranked.size()));
+  for (std::int64_t q : qualifiers) in_field[static_cast<std::size_t>(q)] = 1;
+  std::size_t kept = 0;
+  if (qualifiers.size() > size) {
+    for (std::int64_t t : ranked) {
+      std::uint8_t& in = in_field[static_cast<std::size_t>(t)];
+      if (in != 0 && kept++ >= size) in = 0;
+    }
+  } else {
+    kept = qualifiers.size();
+    for (std::size_t i = 0; i < ranked.size() && kept < size; ++i) {
+      std::uint8_t& in = in_field[static_cast<std::size_t>(ranked[i])];
+      if (in == 0) {
+        in = 1;
+        ++kept;
+      }
+    }
+  }
+  field.clear();
+  for (std::int64_t t : ranked) {
+    std::uint8_t& in = in_field[static_cast<std::size_t>(t)];
+    if (in != 0) field.push_back(t);
+    in = 0;
+  }
+}
+
+void play_national_tournament(std::vector<std::int64_t> teams, std::uint64_t field_size,
+                              std::span<const double> ratings, Rng& rng,
                               PostseasonTallies& tallies) {
-  std::vector<std::int64_t> teams = select_tournament_field(qualifiers, rpi, field_size);
   if (teams.size() < field_size) return;
 
   const std::span<const NationalStage> stages = national_stages(field_size);

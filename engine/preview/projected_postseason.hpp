@@ -8,7 +8,6 @@
 
 #include "engine/postseason/bracket_format.hpp"
 #include "engine/preview/season_projection.hpp"
-#include "engine/rpi.hpp"
 
 namespace hm::engine {
 
@@ -39,10 +38,18 @@ std::int64_t play_conference_tournament(std::span<const std::int64_t> order,
                                         ConferenceTournaments rule, std::span<const double> ratings,
                                         Rng& rng, PostseasonTallies& tallies);
 
-// The national field from the qualifiers and every team's projected RPI, then its rounds
-// and the final series. A field short of its size counts nothing.
-void play_national_tournament(std::span<const std::int64_t> qualifiers, const RpiMap& rpi,
-                              std::uint64_t field_size, std::span<const double> ratings, Rng& rng,
+// The national field in field order, as select_tournament_field picks it, from the
+// qualifiers (distinct team indices) and every team already in field order: more
+// qualifiers than places drop their lowest, fewer are filled at large from the top.
+// `in_field` is scratch, one entry per team, left all zero.
+void select_projected_field(std::span<const std::int64_t> qualifiers,
+                            std::span<const std::int64_t> ranked, std::uint64_t field_size,
+                            std::vector<std::uint8_t>& in_field, std::vector<std::int64_t>& field);
+
+// The national tournament of a field in field order: its rounds and the final series. A
+// field short of its size counts nothing.
+void play_national_tournament(std::vector<std::int64_t> teams, std::uint64_t field_size,
+                              std::span<const double> ratings, Rng& rng,
                               PostseasonTallies& tallies);
 
 }  // namespace hm::engine

@@ -8,6 +8,7 @@
 #include "engine/panic.hpp"
 #include "engine/preview/projected_postseason.hpp"
 #include "engine/preview/win_chance.hpp"
+#include "engine/ranking.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -38,6 +39,30 @@ struct Setup {
   std::vector<double> home_chance;  // per game; used for the games to simulate
   std::vector<double> ratings;
   std::size_t histogram = 1;
+  // weighted_wins[k]: kWinWeight added k times from zero, as the games add it.
+  std::vector<double> weighted_wins;
+
+  // The decided games' share of a season, the same in every one: the counters of all of
+  // them, and each team's weighted games over its games before its first one to simulate.
+  std::vector<std::uint32_t> wins, conf_wins, conf_losses, opponent_wins;
+  std::vector<double> weighted_games;
+  // The games left to play each season, in list order: every game to simulate, and the
+  // decided games that still add to some team's weighted games after that team's first
+  // game to simulate (the sums must keep their order).
+  struct Event {
+    std::uint32_t home = 0;
+    std::uint32_t away = 0;
+    std::size_t home_pairing = 0;
+    std::size_t away_pairing = 0;
+    double home_chance = 0.0;
+    bool simulate = false;
+    bool conference = false;
+    // Decided games only: the winner and loser and which of their sums this game adds to.
+    bool home_won = false;
+    bool winner_adds = false;
+    bool loser_adds = false;
+  };
+  std::vector<Event> events;
 };
 
 Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const ProjectionGame> games) {
@@ -81,6 +106,53 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
   }
   for (std::uint32_t c : s.games_count) s.histogram = std::max<std::size_t>(s.histogram, c + 1);
 
+  s.weighted_wins.assign(s.histogram, 0.0);
+  for (std::size_t k = 1; k < s.histogram; ++k) s.weighted_wins[k] = s.weighted_wins[k - 1] + kWinWeight;
+
+  s.wins.assign(n, 0);
+  s.conf_wins.assign(n, 0);
+  s.conf_losses.assign(n, 0);
+  s.opponent_wins.assign(s.pairings.size(), 0);
+  s.weighted_games.assign(n, 0.0);
+  std::vector<std::uint8_t> open(n, 1);  // no game to simulate yet
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    const ProjectionGame& game = games[g];
+    Setup::Event e;
+    e.home = static_cast<std::uint32_t>(game.home);
+    e.away = static_cast<std::uint32_t>(game.away);
+    e.home_pairing = s.home_pairing[g];
+    e.away_pairing = s.away_pairing[g];
+    e.home_chance = s.home_chance[g];
+    e.conference = game.conference;
+    if (game.result == ProjectedResult::simulate) {
+      e.simulate = true;
+      open[game.home] = 0;
+      open[game.away] = 0;
+      s.events.push_back(e);
+      continue;
+    }
+    e.home_won = game.result == ProjectedResult::home_won;
+    const std::size_t winner = e.home_won ? game.home : game.away;
+    const std::size_t loser = e.home_won ? game.away : game.home;
+    ++s.wins[winner];
+    if (game.conference) {
+      ++s.conf_wins[winner];
+      ++s.conf_losses[loser];
+    }
+    ++s.opponent_wins[e.home_won ? e.away_pairing : e.home_pairing];
+    if (open[winner] != 0) {
+      s.weighted_games[winner] += kWinWeight;
+    } else {
+      e.winner_adds = true;
+    }
+    if (open[loser] != 0) {
+      s.weighted_games[loser] += kLossWeight;
+    } else {
+      e.loser_adds = true;
+    }
+    if (e.winner_adds || e.loser_adds) s.events.push_back(e);
+  }
+
   std::map<std::int64_t, std::vector<std::size_t>> by_conference;
   for (std::size_t t = 0; t < n; ++t) by_conference[teams[t].conference_id].push_back(t);
   for (auto& [id, members] : by_conference) s.conferences.push_back(std::move(members));
@@ -104,13 +176,14 @@ class Projector {
         wins_(n_),
         conf_wins_(n_),
         conf_losses_(n_),
-        home_won_(games.size()),
         weighted_wins_(n_),
         weighted_games_(n_),
         owp_(n_),
         rpi_(n_),
         opponent_wins_(setup_.pairings.size()),
         keys_(n_),
+        ranked_(n_),
+        in_field_(n_),
         sum_wins_(n_),
         sum_conf_wins_(n_),
         sum_conf_losses_(n_),
@@ -118,7 +191,7 @@ class Projector {
         titles_(n_),
         win_totals_(n_ * setup_.histogram),
         tallies_(n_) {
-    rpi_map_.reserve(n_);
+    for (std::size_t t = 0; t < n_; ++t) ranked_[t] = static_cast<std::int64_t>(t);
   }
 
   void play(Rng& rng) {
@@ -129,9 +202,9 @@ class Projector {
     for (const std::vector<std::size_t>& members : setup_.conferences) {
       play_conference(members, rng);
     }
-    rpi_map_.clear();
-    for (std::size_t t = 0; t < n_; ++t) rpi_map_[static_cast<std::int64_t>(t)] = rpi_[t];
-    play_national_tournament(qualifiers_, rpi_map_, rules_.field, setup_.ratings, rng, tallies_);
+    rank_by_rpi();
+    select_projected_field(qualifiers_, ranked_, rules_.field, in_field_, field_);
+    play_national_tournament(field_, rules_.field, setup_.ratings, rng, tallies_);
     for (std::size_t t = 0; t < n_; ++t) {
       sum_wins_[t] += wins_[t];
       sum_conf_wins_[t] += conf_wins_[t];
@@ -169,39 +242,38 @@ class Projector {
   }
 
  private:
+  // The regular season and the sums the RPI is made of, the games adding in list order.
   void play_regular_season(Rng& rng) {
-    std::fill(wins_.begin(), wins_.end(), 0);
-    std::fill(conf_wins_.begin(), conf_wins_.end(), 0);
-    std::fill(conf_losses_.begin(), conf_losses_.end(), 0);
-    for (std::size_t g = 0; g < games_.size(); ++g) {
-      const ProjectionGame& game = games_[g];
-      bool home_won = game.result == ProjectedResult::home_won;
-      if (game.result == ProjectedResult::simulate) home_won = setup_.home_chance[g] > rng.uniform();
-      home_won_[g] = home_won;
-      const std::size_t winner = home_won ? game.home : game.away;
-      const std::size_t loser = home_won ? game.away : game.home;
+    wins_ = setup_.wins;
+    conf_wins_ = setup_.conf_wins;
+    conf_losses_ = setup_.conf_losses;
+    opponent_wins_ = setup_.opponent_wins;
+    weighted_games_ = setup_.weighted_games;
+    for (const Setup::Event& e : setup_.events) {
+      if (!e.simulate) {
+        const std::size_t winner = e.home_won ? e.home : e.away;
+        const std::size_t loser = e.home_won ? e.away : e.home;
+        if (e.winner_adds) weighted_games_[winner] += kWinWeight;
+        if (e.loser_adds) weighted_games_[loser] += kLossWeight;
+        continue;
+      }
+      const bool home_won = e.home_chance > rng.uniform();
+      const std::size_t winner = home_won ? e.home : e.away;
+      const std::size_t loser = home_won ? e.away : e.home;
       ++wins_[winner];
-      if (game.conference) {
+      if (e.conference) {
         ++conf_wins_[winner];
         ++conf_losses_[loser];
       }
-    }
-  }
-
-  void compute_rpi() {
-    std::fill(weighted_wins_.begin(), weighted_wins_.end(), 0.0);
-    std::fill(weighted_games_.begin(), weighted_games_.end(), 0.0);
-    std::fill(opponent_wins_.begin(), opponent_wins_.end(), 0);
-    for (std::size_t g = 0; g < games_.size(); ++g) {
-      const bool home_won = home_won_[g] != 0;
-      const std::size_t winner = home_won ? games_[g].home : games_[g].away;
-      const std::size_t loser = home_won ? games_[g].away : games_[g].home;
-      weighted_wins_[winner] += kWinWeight;
       weighted_games_[winner] += kWinWeight;
       weighted_games_[loser] += kLossWeight;
       // The winner is the opponent in the loser's pairing.
-      ++opponent_wins_[home_won ? setup_.away_pairing[g] : setup_.home_pairing[g]];
+      ++opponent_wins_[home_won ? e.away_pairing : e.home_pairing];
     }
+    for (std::size_t t = 0; t < n_; ++t) weighted_wins_[t] = setup_.weighted_wins[wins_[t]];
+  }
+
+  void compute_rpi() {
     // Plain winning percentages of the opponents, without their games against the team.
     for (std::size_t t = 0; t < n_; ++t) {
       double sum = 0.0;
@@ -239,6 +311,14 @@ class Projector {
     }
   }
 
+  // Every team in field order: higher RPI first in the total order of doubles, then the
+  // lower index. The order is total, so last season's order is as good a start as any.
+  void rank_by_rpi() {
+    std::sort(ranked_.begin(), ranked_.end(), [this](std::int64_t a, std::int64_t b) {
+      return ranks_before(rpi_[static_cast<std::size_t>(a)], a, rpi_[static_cast<std::size_t>(b)], b);
+    });
+  }
+
   void play_conference(const std::vector<std::size_t>& members, Rng& rng) {
     order_.assign(members.begin(), members.end());
     std::sort(order_.begin(), order_.end(), [this](std::int64_t a, std::int64_t b) {
@@ -264,13 +344,13 @@ class Projector {
 
   // One season.
   std::vector<std::uint32_t> wins_, conf_wins_, conf_losses_;
-  std::vector<std::uint8_t> home_won_;
   std::vector<double> weighted_wins_, weighted_games_, owp_, rpi_;
   std::vector<std::uint32_t> opponent_wins_;  // per pairing: the opponent's wins in it
   std::vector<ConferenceOrderKey> keys_;
   std::vector<std::int64_t> order_;
   std::vector<std::int64_t> qualifiers_;
-  RpiMap rpi_map_;
+  std::vector<std::int64_t> ranked_, field_;
+  std::vector<std::uint8_t> in_field_;
 
   // Every season.
   std::vector<std::uint64_t> sum_wins_, sum_conf_wins_, sum_conf_losses_, sum_place_;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "engine/postseason/field_selection.hpp"
 
 #include "engine/preview/season_projection.hpp"
 #include "engine/rng.hpp"
@@ -128,6 +131,37 @@ TEST(ProjectedPostseason, AutomaticBidsBringAConferenceLeaderIntoTheField) {
   const auto without = project(teams, {CT::none, false, 8}, games);
   EXPECT_EQ(without[8].field, 0.0);
   for (std::size_t t = 0; t < 8; ++t) EXPECT_EQ(without[t].field, 1.0);
+}
+
+TEST(ProjectedPostseason, FieldIsTheOneTheTournamentSelectionPicks) {
+  // Twelve teams, RPIs with ties so the index decides some places.
+  const std::vector<double> rpi = {0.5, 0.7, 0.5, 0.3, 0.7, 0.6, 0.5, 0.2, 0.6, 0.4, 0.5, 0.1};
+  std::vector<std::int64_t> ranked;
+  RpiMap map;
+  for (std::size_t t = 0; t < rpi.size(); ++t) {
+    ranked.push_back(static_cast<std::int64_t>(t));
+    map[static_cast<std::int64_t>(t)] = rpi[t];
+  }
+  sort_in_field_order(map, ranked);
+  struct Case {
+    std::vector<std::int64_t> qualifiers;
+    std::uint64_t size;
+  };
+  const std::vector<Case> cases = {
+      {{}, 8},                     // all at large
+      {{11, 3, 7}, 8},             // weak qualifiers keep their places
+      {{11, 3, 7, 0, 2}, 4},       // more qualifiers than places: the lowest drop out
+      {{11, 3, 7, 0}, 4},          // exactly the places
+      {{5, 9}, 12},                // every team
+      {{5, 9}, 16},                // fewer teams than places
+  };
+  std::vector<std::uint8_t> in_field(rpi.size());
+  std::vector<std::int64_t> field;
+  for (const Case& c : cases) {
+    select_projected_field(c.qualifiers, ranked, c.size, in_field, field);
+    EXPECT_EQ(field, select_tournament_field(c.qualifiers, map, c.size)) << c.size;
+    EXPECT_EQ(std::count(in_field.begin(), in_field.end(), 0), static_cast<long>(rpi.size()));
+  }
 }
 
 }  // namespace

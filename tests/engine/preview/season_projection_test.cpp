@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/preview/win_chance.hpp"
@@ -128,6 +130,49 @@ TEST(SeasonProjection, TheSameInputsGiveTheSameNumbers) {
   EXPECT_NE(a, project(teams, games, rules(8, ConferenceTournaments::standard), 4));
   EXPECT_NEAR(total(a, &SeasonProjection::champion), 1.0, 1e-12);
   EXPECT_NEAR(total(a, &SeasonProjection::conf_tournament), 2.0, 1e-12);
+}
+
+// Every number of a projection folded into one value, bit for bit.
+std::uint64_t digest(const std::vector<SeasonProjection>& p) {
+  std::uint64_t h = 1469598103934665603ULL;
+  const auto add = [&h](double x) {
+    h ^= std::bit_cast<std::uint64_t>(x);
+    h *= 1099511628211ULL;
+  };
+  for (const SeasonProjection& s : p) {
+    for (double x : {s.wins, s.losses, s.conf_wins, s.conf_losses, s.conf_place, s.conf_title,
+                     s.conf_tournament, s.field, s.national_seed, s.super_regional, s.cws,
+                     s.champion}) {
+      add(x);
+    }
+    for (double x : s.win_counts) add(x);
+  }
+  return h;
+}
+
+TEST(SeasonProjection, DecidedGamesAmongTheOnesToSimulateGiveTheNumbersTheyAlwaysGave) {
+  // Twelve teams of varied strength in three conferences, two rounds of everyone against
+  // everyone; every third game is decided, so most teams have results listed after games
+  // still to play. The value was taken from the projection before its per-season work was
+  // cut down to the games left to play.
+  std::vector<ProjectionTeam> teams;
+  for (std::size_t i = 0; i < 12; ++i) {
+    teams.push_back({static_cast<std::int64_t>(10 * (i + 1)), static_cast<std::int64_t>(i % 3),
+                     40.0 + 1.5 * static_cast<double>((i * 7) % 12)});
+  }
+  std::vector<ProjectionGame> games;
+  for (std::size_t round = 0; round < 2; ++round) {
+    for (std::size_t h = 0; h < 12; ++h) {
+      for (std::size_t a = 0; a < 12; ++a) {
+        if (h == a) continue;
+        const std::size_t n = games.size();
+        const R result = n % 3 != 1 ? R::simulate : (n % 2 == 0 ? R::home_won : R::away_won);
+        games.push_back({h, a, result, h % 3 == a % 3});
+      }
+    }
+  }
+  const auto p = project(teams, games, rules(8, ConferenceTournaments::standard), 7);
+  EXPECT_EQ(digest(p), 0x5dc850ccde8aef99ULL) << std::hex << digest(p);
 }
 
 TEST(SeasonProjection, EmptyLeague) {
