@@ -31,6 +31,7 @@ after(async () => { await browser?.close(); await server?.stop(); });
 
 const detail = () => page.locator('aside.detail');
 const lastPlay = () => page.locator('.gd-last-play');
+const status = () => page.locator('.gd-status');
 
 // Nothing running: no request, no staging, no auto-play.
 async function idle() {
