@@ -2,7 +2,10 @@
 // (app/db/write_watch.hpp) that vouches for it.
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "app/db/write_watch.hpp"
 #include "app/lib/save_slots.hpp"
@@ -12,6 +15,25 @@ class Database;
 }
 
 namespace hm::app {
+
+// One value kept in a save's slots, trusted while its stamp equals the place's. `loading`
+// lets one read work it out while the others that want it wait and then find it kept.
+template <class T>
+struct KeptValue {
+  std::mutex mutex;
+  std::shared_ptr<const T> kept;
+  std::mutex loading;
+
+  std::shared_ptr<const T> matching(const WriteStamp& stamp) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (kept && kept->stamp == stamp) return kept;
+    return nullptr;
+  }
+  void store(std::shared_ptr<const T> value) {
+    std::lock_guard<std::mutex> lock(mutex);
+    kept = std::move(value);
+  }
+};
 
 struct KeptPlace {
   SaveSlots* slots = nullptr;

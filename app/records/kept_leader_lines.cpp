@@ -18,20 +18,6 @@ namespace hm::app {
 
 namespace {
 
-// The open save's kept lines, in its slots. `reading` lets one read load them while the
-// others that want them wait and then find them kept.
-struct KeptLinesSlot {
-  std::mutex mutex;
-  std::shared_ptr<const KeptLeaderLines> kept;
-  std::mutex reading;
-};
-
-std::shared_ptr<const KeptLeaderLines> kept_matching(KeptLinesSlot& slot, const WriteStamp& stamp) {
-  std::lock_guard<std::mutex> lock(slot.mutex);
-  if (slot.kept && slot.kept->stamp == stamp) return slot.kept;
-  return nullptr;
-}
-
 struct BoardKey {
   double value = 0;
   std::int64_t player_id = 0;
@@ -125,16 +111,13 @@ std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, s
   const KeptPlace place = kept_history_place(db);
   const std::optional<WriteStamp> before = place.stamp;
   if (!before) return nullptr;
-  KeptLinesSlot& slot = place.slots->get<KeptLinesSlot>();
-  if (auto kept = kept_matching(slot, *before)) return kept;
+  auto& slot = place.slots->get<KeptValue<KeptLeaderLines>>();
+  if (auto kept = slot.matching(*before)) return kept;
   if (!read_if_stale) return nullptr;
-  std::lock_guard<std::mutex> reading(slot.reading);
-  if (auto kept = kept_matching(slot, *before)) return kept;
+  std::lock_guard<std::mutex> loading(slot.loading);
+  if (auto kept = slot.matching(*before)) return kept;
   std::shared_ptr<const KeptLeaderLines> fresh = read_kept_lines(db, current_year, *before);
-  if (kept_history_place(db).stamp == before) {
-    std::lock_guard<std::mutex> lock(slot.mutex);
-    slot.kept = fresh;
-  }
+  if (kept_history_place(db).stamp == before) slot.store(fresh);
   return fresh;
 }
 

@@ -11,20 +11,6 @@ namespace hm::app {
 
 namespace {
 
-// The open save's kept careers, in its slots. `loading` lets one read load them while
-// the others that want them wait and then find them kept.
-struct KeptRushmoreSlot {
-  std::mutex mutex;
-  std::shared_ptr<const KeptRushmore> kept;
-  std::mutex loading;
-};
-
-std::shared_ptr<const KeptRushmore> kept_matching(KeptRushmoreSlot& slot, const WriteStamp& stamp) {
-  std::lock_guard<std::mutex> lock(slot.mutex);
-  if (slot.kept && slot.kept->stamp == stamp) return slot.kept;
-  return nullptr;
-}
-
 // load_rushmore_careers reads the live season's lines only while the current year has
 // program seasons and no stored player seasons: the middle of a season close.
 bool reads_live_lines(SQLite::Database& db) {
@@ -59,16 +45,13 @@ std::shared_ptr<const KeptRushmore> kept_rushmore(SQLite::Database& db) {
   const KeptPlace place = kept_history_place(db);
   const std::optional<WriteStamp> before = place.stamp;
   if (!before) return load_kept(db, WriteStamp{});
-  KeptRushmoreSlot& slot = place.slots->get<KeptRushmoreSlot>();
-  if (auto kept = kept_matching(slot, *before)) return kept;
+  auto& slot = place.slots->get<KeptValue<KeptRushmore>>();
+  if (auto kept = slot.matching(*before)) return kept;
   std::lock_guard<std::mutex> loading(slot.loading);
-  if (auto kept = kept_matching(slot, *before)) return kept;
+  if (auto kept = slot.matching(*before)) return kept;
   const bool keep = !reads_live_lines(db);
   std::shared_ptr<const KeptRushmore> fresh = load_kept(db, *before);
-  if (keep && kept_history_place(db).stamp == before) {
-    std::lock_guard<std::mutex> lock(slot.mutex);
-    slot.kept = fresh;
-  }
+  if (keep && kept_history_place(db).stamp == before) slot.store(fresh);
   return fresh;
 }
 
