@@ -4,13 +4,21 @@
 // the save list with 20 saves (under 200 ms), a regular season through `sim` (under
 // 0.7 s on 4 threads) and opening a played save of about 20 MB, with the cost of SQLite's
 // quick check that the open runs.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/save_db.hpp"
+#include "app/game_state/game_state.hpp"
+#include "app/opening/fill_new_save.hpp"
+#include "app/opening/open_save_slot.hpp"
+#include "app/saves/new_save.hpp"
+#include "app/universes/shipped_loader.hpp"
 #include "bench/command_bench.hpp"
 
 namespace {
@@ -39,6 +47,54 @@ void BM_CreateDefaultSave(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CreateDefaultSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The save built the way it was before it was built in memory: on its working file in
+// write-ahead-log mode, the log folded in, renamed, reopened and handed to the session.
+void create_on_disk(Session& session, const fs::path& saves, const std::string& id) {
+  const fs::path path = saves / (id + ".sqlite");
+  const fs::path working = saves / (id + ".sqlite-new");
+  {
+    auto db = open_save_db(working);
+    fill_new_save(*db, id, load_default_universe(), Rules{}, static_cast<std::int64_t>(new_save_seed_now()));
+    db->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  }
+  fs::rename(working, path);
+  auto conn = open_save_db(path);
+  benchmark::DoNotOptimize(build_game_state(*conn, id));
+  install_open_save(session, id, std::move(conn));
+}
+
+double median_ms(std::vector<double> runs) {
+  std::sort(runs.begin(), runs.end());
+  return runs.empty() ? 0.0 : runs[runs.size() / 2];
+}
+
+// create_save against the same save built on disk, taken in turns (which goes first
+// alternates), so that both see the same load: the medians and their ratio.
+void BM_CreateDefaultSaveAgainstOnDisk(benchmark::State& state) {
+  BenchFolder folder;
+  BenchPlatform platform(folder.path);
+  Session session;
+  const fs::path saves = folder.path / "saves";
+  run(session, platform, "create_save", create_args("Warm"));  // world data and libraries decoded
+  std::vector<double> disk, command;
+  int n = 0;
+  for (auto _ : state) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool on_disk = (turn == 0) == (n % 2 == 0);
+      const auto started = std::chrono::steady_clock::now();
+      if (on_disk) create_on_disk(session, saves, "disk-" + std::to_string(n));
+      else run(session, platform, "create_save", create_args("Command " + std::to_string(n)));
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      (on_disk ? disk : command).push_back(ms);
+    }
+    ++n;
+  }
+  state.counters["disk_ms"] = median_ms(disk);
+  state.counters["command_ms"] = median_ms(command);
+  state.counters["ratio"] = median_ms(command) / median_ms(disk);
+}
+BENCHMARK(BM_CreateDefaultSaveAgainstOnDisk)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_PlayerRatings(benchmark::State& state) {
   BenchFolder folder;

@@ -1,11 +1,15 @@
 #include "app/db/save_db.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -136,6 +140,48 @@ std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path
   enable_foreign_keys(*db);
   run_migrations(*db, version, kSchemaVersion);
   return db;
+}
+
+std::unique_ptr<SQLite::Database> open_memory_save() {
+  auto db = std::make_unique<SQLite::Database>(
+      ":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX);
+  sqlite3_extended_result_codes(db->getHandle(), 1);
+  enable_foreign_keys(*db);
+  run_migrations(*db, 0, kSchemaVersion);
+  return db;
+}
+
+std::unique_ptr<SQLite::Database> open_new_save_file(const std::filesystem::path& path) {
+  auto db = std::make_unique<SQLite::Database>(
+      sqlite_path(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_URI | SQLite::OPEN_NOMUTEX);
+  sqlite3_extended_result_codes(db->getHandle(), 1);
+  return db;
+}
+
+void write_new_save_file(SQLite::Database& from, SQLite::Database& to) {
+  // Nothing reads the file before it is complete, and it is flushed once at the end.
+  set_pragma(to, "journal_mode", "OFF");
+  set_pragma(to, "synchronous", "OFF");
+  {
+    SQLite::Backup backup(to, "main", from, "main");
+    // Nothing else holds either database, so one step copies every page; a busy or
+    // locked step is only tried again.
+    while (backup.executeStep(-1) != SQLITE_DONE) {
+    }
+  }
+  set_pragma(to, "journal_mode", "WAL");
+}
+
+void close_new_save_file(std::unique_ptr<SQLite::Database> to) {
+  const std::string path = to->getFilename();
+  to.reset();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    const int err = errno;
+    if (fd >= 0) ::close(fd);
+    throw AppError::file(std::error_code(err, std::generic_category()).message());
+  }
+  ::close(fd);
 }
 
 std::unique_ptr<SQLite::Database> open_save_reader(const std::filesystem::path& path) {

@@ -27,6 +27,26 @@ enum class IntegrityCheck { none, quick, after_unclean_end };
 std::unique_ptr<SQLite::Database> open_save_db(const std::filesystem::path& path,
                                                IntegrityCheck check = IntegrityCheck::none);
 
+// An empty save in memory at the current schema, with a save connection's own settings
+// (foreign keys, extended result codes, no per-connection mutex): a new save is built
+// whole in it and then written to its file once (write_new_save_file).
+std::unique_ptr<SQLite::Database> open_memory_save();
+
+// A connection to the file a new save will be written to, created empty when missing; no
+// PRAGMA, no migration (write_new_save_file fills it).
+std::unique_ptr<SQLite::Database> open_new_save_file(const std::filesystem::path& path);
+
+// Writes every page of `from` into `to`, a connection to a file that holds no database
+// yet, and leaves the file in write-ahead-log mode with its data on disk once `to` is
+// closed (close_new_save_file). The file's contents are those of `from`, page for page:
+// the rows, the schema and user_version. The file is unjournaled while it is written, so
+// a failure leaves it half made: the caller discards it.
+void write_new_save_file(SQLite::Database& from, SQLite::Database& to);
+
+// Closes the connection of a file written by write_new_save_file and flushes the file to
+// disk. Failures are File errors.
+void close_new_save_file(std::unique_ptr<SQLite::Database> to);
+
 // A read-only look into a save: no PRAGMA, no migration, no write.
 std::unique_ptr<SQLite::Database> open_save_read_only(const std::filesystem::path& path);
 

@@ -10,8 +10,8 @@
 #include "app/lib/app_error.hpp"
 #include "app/lib/command_table.hpp"
 #include "app/save/rules_json.hpp"
-#include "app/save/rules_store.hpp"
 #include "app/saves/new_save.hpp"
+#include "app/opening/fill_new_save.hpp"
 #include "app/opening/open_save_slot.hpp"
 #include "app/opening/save_commands.hpp"
 #include "app/saves/refused_saves.hpp"
@@ -20,8 +20,6 @@
 #include "app/universes/folder_files.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/universes/universe_json.hpp"
-#include "app/world/build_world.hpp"
-#include "engine/promotion/conference_tiers.hpp"
 #include "engine/universe/problem.hpp"
 #include "engine/universe/slug.hpp"
 #include "engine/universe/unicode_text.hpp"
@@ -33,23 +31,6 @@ namespace fs = std::filesystem;
 namespace json = boost::json;
 
 namespace {
-
-// The world, its tiers when the league plays promotion and relegation, and the upkeep
-// every opened save gets.
-void fill_new_save(SQLite::Database& db, std::string_view name, const engine::Universe& universe,
-                   const Rules& rules) {
-  const auto seed = static_cast<std::int64_t>(new_save_seed_now());
-  insert_new_game_row(db, name, seed);
-  store_rules(db, rules);
-  if (rules.promotion == 0) {
-    build_world(db, universe, seed, kFirstSeason);
-  } else {
-    const engine::Universe tiered = engine::assign_conference_tiers(universe);
-    build_world(db, tiered, seed, kFirstSeason);
-    set_conference_tier(db, tiered.conferences);
-  }
-  bring_save_up_to_date(db);
-}
 
 json::value create_save(CommandCall& call) {
   const std::string name_arg = call.args.text("name");
@@ -79,7 +60,7 @@ json::value create_save(CommandCall& call) {
   if (name_taken(path)) throw AppError::save_name_taken(name);
 
   SaveInProgress building(path);
-  fill_new_save(building.db(), name, universe, rules);
+  fill_new_save(building.db(), name, universe, rules, static_cast<std::int64_t>(new_save_seed_now()));
   if (!building.finish()) throw AppError::save_name_taken(name);
   clear_refused_save(path);
 

@@ -113,8 +113,11 @@ SaveInProgress::SaveInProgress(fs::path final_path)
   register_building(working_path_);
   discard_save_files(working_path_);
   try {
-    conn_ = open_save_db(working_path_);
+    file_ = open_new_save_file(working_path_);
+    conn_ = open_memory_save();
   } catch (...) {
+    conn_.reset();
+    file_.reset();
     discard_save_files(working_path_);
     unregister_building(working_path_);
     throw;
@@ -124,14 +127,16 @@ SaveInProgress::SaveInProgress(fs::path final_path)
 SaveInProgress::~SaveInProgress() {
   if (!finished_) {
     conn_.reset();
+    file_.reset();
     discard_save_files(working_path_);
   }
   unregister_building(working_path_);
 }
 
 bool SaveInProgress::finish() {
-  conn_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  write_new_save_file(*conn_, *file_);
   conn_.reset();
+  close_new_save_file(std::move(file_));
   if (rename_no_replace(working_path_, final_path_) != 0) {
     const int err = errno;
     if (err == EEXIST) return false;

@@ -16,7 +16,8 @@ namespace hm::app {
 class SaveInProgress {
  public:
   // Removes what an earlier, interrupted attempt left under the working name, then creates
-  // the working file with the whole schema (open_save_db).
+  // the empty working file and the save in memory with the whole schema (open_memory_save),
+  // where it is built.
   explicit SaveInProgress(std::filesystem::path final_path);
   // Unless finished: closes the connection and removes the working file and its side files.
   ~SaveInProgress();
@@ -25,9 +26,10 @@ class SaveInProgress {
 
   SQLite::Database& db() { return *conn_; }
 
-  // Folds the write-ahead log into the file, closes it and gives it its final name. False
-  // when something took that name meanwhile (the working files are then removed); other
-  // failures are File errors.
+  // Writes the save from memory into the working file (write_new_save_file), flushes and
+  // closes it and gives it its final name. False when something took that name meanwhile
+  // (the working files are then removed); a failed write is a database error and other
+  // failures are File errors, after which the working files are removed too.
   bool finish();
 
   static std::filesystem::path working_path(const std::filesystem::path& final_path);
@@ -35,7 +37,8 @@ class SaveInProgress {
  private:
   std::filesystem::path final_path_;
   std::filesystem::path working_path_;
-  std::unique_ptr<SQLite::Database> conn_;
+  std::unique_ptr<SQLite::Database> conn_;  // the save in memory
+  std::unique_ptr<SQLite::Database> file_;  // the working file, empty until finish
   bool finished_ = false;
 };
 

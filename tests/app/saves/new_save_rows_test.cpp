@@ -10,11 +10,15 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/migrations.hpp"
 #include "app/db/save_db.hpp"
+#include "app/db/wal_size.hpp"
+#include "app/opening/fill_new_save.hpp"
 #include "app/opening/open_save_slot.hpp"
 #include "app/save/rules.hpp"
 #include "app/save/rules_store.hpp"
 #include "app/saves/new_save.hpp"
+#include "app/saves/save_in_progress.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/universes/universe_json.hpp"
 #include "app/world/build_world.hpp"
@@ -154,6 +158,55 @@ TEST(NewSaveRows, EveryTableOfANewSaveIsTheSameForTheSameSeed) {
   for (const NewSaveCase& c : cases()) {
     SCOPED_TRACE(c.name);
     expect_table_digests(new_save_digests(c.universe(), c.seed), c.want);
+  }
+}
+
+std::string schema_text(SQLite::Database& db) {
+  std::string text;
+  SQLite::Statement rows(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name");
+  while (rows.executeStep()) {
+    for (int c = 0; c < 4; ++c) text += rows.getColumn(c).getString() + "|";
+    text += "\n";
+  }
+  return text;
+}
+
+std::string pragma_text(SQLite::Database& db, const std::string& name) {
+  return db.execAndGet("PRAGMA " + name).getString();
+}
+
+// A new save is built in memory and written to its file once; the file must hold what the
+// same save built on its file holds, and open as one.
+TEST(NewSaveRows, ASaveBuiltInMemoryIsTheSaveBuiltOnItsFile) {
+  constexpr std::int64_t kSeed = 0x5eed'2027'0b5e;
+  const engine::Universe universe = app::deserialize_universe(small_universe_json(16));
+  app::Rules tiers;
+  tiers.promotion = 2;
+  for (const app::Rules& rules : {app::Rules{}, tiers}) {
+    SCOPED_TRACE(rules.promotion);
+    TempDir dir;
+    auto on_file = app::open_save_db(dir.path() / "on-file.sqlite");
+    app::fill_new_save(*on_file, "New", universe, rules, kSeed);
+
+    const auto final_path = dir.path() / "in-memory.sqlite";
+    {
+      app::SaveInProgress building(final_path);
+      app::fill_new_save(building.db(), "New", universe, rules, kSeed);
+      ASSERT_TRUE(building.finish());
+    }
+    EXPECT_FALSE(std::filesystem::exists(app::SaveInProgress::working_path(final_path)));
+    {
+      // The file as written, before any connection sets it up.
+      auto written = app::open_save_read_only(final_path);
+      EXPECT_EQ(pragma_text(*written, "journal_mode"), "wal");
+      EXPECT_EQ(pragma_text(*written, "integrity_check"), "ok");
+    }
+    auto opened = app::open_save_db(final_path);
+    EXPECT_EQ(app::read_user_version(*opened), app::kSchemaVersion);
+    EXPECT_EQ(pragma_text(*opened, "journal_size_limit"), std::to_string(app::kWalKeptBytes));
+    EXPECT_EQ(pragma_text(*opened, "page_size"), pragma_text(*on_file, "page_size"));
+    EXPECT_EQ(schema_text(*opened), schema_text(*on_file));
+    expect_table_digests(table_digests(*opened), table_digests(*on_file));
   }
 }
 

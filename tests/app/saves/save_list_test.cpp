@@ -147,8 +147,9 @@ TEST_F(SaveListTest, ListingSweepsFilesThatNoSaveOwns) {
     const std::string name = entry.path().filename().string();
     if (std::find(std::begin(abandoned), std::end(abandoned), name) == std::end(abandoned)) kept.push_back(name);
   }
-  // The open save and the one under way with their side files, the closed one, the folder.
-  ASSERT_EQ(kept.size(), 8u);
+  // The open save with its side files, the working file of the one under way (built in
+  // memory, it has no side files yet), the closed one, the folder.
+  ASSERT_EQ(kept.size(), 6u);
 
   ASSERT_EQ(listed().size(), 2u);
   for (const char* name : abandoned) EXPECT_FALSE(fs::exists(saves() / name)) << name;
