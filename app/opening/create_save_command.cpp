@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <future>
 #include <string>
 #include <system_error>
 
@@ -59,8 +60,11 @@ json::value create_save(CommandCall& call) {
   // Asked again now that the folder is there: only then can the file system judge the name.
   if (name_taken(path)) throw AppError::save_name_taken(name);
 
+  // The world's draws need no database: they are made while the save's schema is laid out.
+  const auto seed = static_cast<std::int64_t>(new_save_seed_now());
+  std::future<NewWorld> world = std::async(std::launch::async, [&] { return plan_new_world(universe, rules, seed); });
   SaveInProgress building(path);
-  fill_new_save(building.db(), name, universe, rules, static_cast<std::int64_t>(new_save_seed_now()));
+  fill_new_save(building.db(), name, rules, seed, world.get());
   if (!building.finish()) throw AppError::save_name_taken(name);
   clear_refused_save(path);
 

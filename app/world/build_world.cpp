@@ -79,14 +79,20 @@ class BatchedHometowns {
 
 }  // namespace
 
+engine::WorldPlan plan_world_draws(const engine::Universe& universe, std::int64_t seed, std::int32_t year) {
+  const engine::WorldData& world = engine::shared_world_data();
+  BatchedHometowns hometowns(world, universe);
+  return engine::plan_world(world, universe, static_cast<std::uint64_t>(seed), year, std::ref(hometowns));
+}
+
 void build_world(SQLite::Database& db, const engine::Universe& universe, std::int64_t seed,
                  std::int32_t year) {
-  const engine::WorldData& world = engine::shared_world_data();
   // Every draw happens here, before the first write.
-  BatchedHometowns hometowns(world, universe);
-  const engine::WorldPlan plan = engine::plan_world(world, universe, static_cast<std::uint64_t>(seed), year,
-                                                    std::ref(hometowns));
+  build_planned_world(db, universe, plan_world_draws(universe, seed, year), seed, year);
+}
 
+void build_planned_world(SQLite::Database& db, const engine::Universe& universe, const engine::WorldPlan& plan,
+                         std::int64_t seed, std::int32_t year) {
   Transaction tx(db);
   const auto conference_ids = insert_conferences(db, universe);
   store_universe_name(db, universe);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/universe/universe.hpp"
+#include "engine/world/build_world.hpp"
 
 namespace SQLite {
 class Database;
@@ -18,5 +19,13 @@ namespace hm::app {
 // caller must not be inside a transaction.
 void build_world(SQLite::Database& db, const engine::Universe& universe, std::int64_t seed,
                  std::int32_t year);
+
+// Every draw of build_world, made before anything is written and without a database, so
+// it can run beside the save's own setup: the slow part of building a world.
+engine::WorldPlan plan_world_draws(const engine::Universe& universe, std::int64_t seed, std::int32_t year);
+
+// build_world from the draws plan_world_draws made for the same universe, seed and year.
+void build_planned_world(SQLite::Database& db, const engine::Universe& universe, const engine::WorldPlan& plan,
+                         std::int64_t seed, std::int32_t year);
 
 }  // namespace hm::app
