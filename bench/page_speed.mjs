@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Click-to-content times in Chromium on the 20-season save: every navigation entry in
-// mid-season, Sim Week to its report and Play Next Game to the pregame, median of 5.
+// mid-season, Sim Week to its report, Play Next Game to the pregame and Start Game to a
+// new save's Choose a Program, median of 5.
 // Not part of the test run. Usage (from the repository root, after a build with
 // -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh] [--trace]
 // (--trace also lists the commands of each median run: sent, answered, reply bytes).
@@ -133,6 +134,29 @@ const pregameReady = `
   return !!main && !document.querySelector('.frame-body .skeleton')
     && main.querySelector('h1')?.textContent.includes(' at ') && !!main.querySelector('.gd-starter-card');`;
 
+// Choose a Program stands with its list of programs filled.
+const chooseReady = `
+  const main = document.querySelector('main.page');
+  return !!main && main.querySelector('h1')?.textContent === 'Choose a Program'
+    && !!main.querySelector('.choose tbody tr');`;
+
+// Start Game on the last step of League Setup (the default universe and rules) to the
+// filled Choose a Program; each run makes a save of its own and deletes it after.
+async function timeStartGame(page, server, run) {
+  await page.goto(server.address);
+  await page.getByRole('button', { name: 'New Game' }).click();
+  await page.getByRole('heading', { name: 'League Setup' }).waitFor();
+  await page.locator('.setup-universes tbody tr').first().waitFor();
+  await page.getByRole('button', { name: 'Next: Rules' }).click();
+  await page.getByRole('button', { name: 'Next: Conferences' }).click();
+  const name = `Page Speed ${process.pid} ${run}`;
+  await page.getByLabel('Save name').fill(name);
+  const time = await timeClick(page, page.getByRole('button', { name: 'Start Game' }), chooseReady);
+  await server.call('close_save').catch(() => {});
+  await server.call('delete_save', { id: name.toLowerCase().replaceAll(' ', '-') }).catch(() => {});
+  return time;
+}
+
 async function openSave(page, address) {
   await page.goto(address);
   await page.getByRole('button', { name: 'Continue' }).click();
@@ -177,6 +201,15 @@ async function main() {
         console.error(`${label}: ${Math.round(times.at(-1).ms)} ms`);
       }
       rows.push({ what: label, times });
+    }
+
+    if (wanted('Start Game')) {
+      const times = [];
+      for (let i = 0; i < runs; i++) {
+        times.push(await timeStartGame(page, server, i));
+        console.error(`Start Game → Choose a Program: ${Math.round(times.at(-1).ms)} ms`);
+      }
+      rows.push({ what: 'Start Game → Choose a Program', times });
     }
 
     const actions = [
