@@ -1,5 +1,5 @@
 // The main road into a season, through the real command table on one thread: creating a
-// save of the default league with its first recruiting cycle (goal under 3 s), the world's
+// save of the default league with its first recruiting cycle (goal under 1.5 s), the world's
 // player ratings (under 150 ms),
 // the save list with 20 saves (under 200 ms), a regular season through `sim` (under
 // 0.7 s on 4 threads) and opening a played save of about 20 MB, with the cost of SQLite's

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <SQLiteCpp/Backup.h>
@@ -166,8 +167,7 @@ void write_new_save_file(SQLite::Database& from, SQLite::Database& to) {
     SQLite::Backup backup(to, "main", from, "main");
     // Nothing else holds either database, so one step copies every page; a busy or
     // locked step is only tried again.
-    while (backup.executeStep(-1) != SQLITE_DONE) {
-    }
+    while (backup.executeStep(-1) != SQLITE_DONE) std::this_thread::yield();
   }
   set_pragma(to, "journal_mode", "WAL");
 }

@@ -1,7 +1,7 @@
-// A new save's database while it is being built: it lives under a working name beside its
-// final place ("<id>.sqlite-new", which the save list never shows) and takes the save's
-// name only once it is complete, so a failed creation leaves no half-made save behind and
-// does not block the name.
+// A new save's database while it is being built: it is built in memory, written once to a
+// file under a working name beside its final place ("<id>.sqlite-new", which the save list
+// never shows) and takes the save's name only once it is complete, so a failed creation
+// leaves no half-made save behind and does not block the name.
 #pragma once
 
 #include <filesystem>
