@@ -119,9 +119,7 @@ bool in_scope(const Scope& scope, std::int64_t program_id, const ProgramConferen
   return false;
 }
 
-void CareerSums::add(const SeasonLine& s) {
-  auto [it, fresh] = by_player_.try_emplace(s.player_id);
-  engine::LeaderLine& c = it->second;
+void add_to_career(engine::LeaderLine& c, const SeasonLine& s, bool fresh) {
   if (fresh) {
     c.player_id = s.player_id;
     c.program_id = s.program_id;
@@ -137,6 +135,11 @@ void CareerSums::add(const SeasonLine& s) {
     c.last_season = s.year;
     c.program_id = s.program_id;
   }
+}
+
+void CareerSums::add(const SeasonLine& s) {
+  auto [it, fresh] = by_player_.try_emplace(s.player_id);
+  add_to_career(it->second, s, fresh);
 }
 
 void CareerSums::seed(const engine::LeaderLine& career) { by_player_[career.player_id] = career; }

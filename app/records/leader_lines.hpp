@@ -48,6 +48,10 @@ struct PairHash {
 // Games per (program, year).
 using TeamGames = std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::uint32_t, PairHash>;
 
+// Adds a season to a career line; the first season added (`fresh`) sets the player, the
+// program, the years and the career minimums.
+void add_to_career(engine::LeaderLine& career, const SeasonLine& season, bool fresh);
+
 // One career line per player: counts, fip_base and values summed in the order the seasons
 // are added; the first season added sets the program and years, and the latest season
 // (the later added between equal years) the program.

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/records/kept_leader_lines.hpp"
 #include "app/services/data_folder.hpp"
 #include "engine/history/stat_definitions.hpp"
 #include "tests/app/saves/small_universe.hpp"
@@ -74,6 +76,34 @@ TEST_F(KeptHistory, EveryBoardOfSeveralSeasonsMatchesTheFullReading) {
   // The boards are not empty: the comparison above compared something.
   const json::value careers = walk.ok("leaders", leaders_args(span_json("career"), scope_json("national")));
   EXPECT_EQ(careers.at("batting").as_array()[0].at("rows").as_array().size(), 10u);
+
+  // National boards whose kept tops run out (none kept, or fewer than a board shows once
+  // the live players are skipped) rank the rest of the kept lines.
+  auto compare_national_boards = [&] {
+    for (const std::string& span : {span_json("best_seasons"), span_json("career")}) {
+      walk.compare("leaders", leaders_args(span, scope_json("national")));
+      for (const engine::StatDefinition& stat : engine::stat_definitions) {
+        walk.compare("leaderboard", leaderboard_args(span, scope_json("national"), stat.key, stat.pitching));
+      }
+    }
+  };
+  for (const auto& [seasons, careers] : {std::pair<std::size_t, std::size_t>{0, 0}, {3, 12}}) {
+    SCOPED_TRACE(testing::Message() << "tops of " << seasons << " seasons, " << careers << " careers");
+    app::set_kept_top_lengths(seasons, careers);
+    walk.ok("close_save");
+    walk.ok("open_save", R"({"id":"main"})");
+    compare_national_boards();
+  }
+  app::set_kept_top_lengths(app::kKeptTopSeasons, app::kKeptTopCareers);
+
+  // Stored values too wide for the kept lines' narrow form are ranked as they are.
+  SQLite::Database& db = *walk.session.open->conn;
+  db.exec("UPDATE player_seasons SET hr = 70000 WHERE player_id = (SELECT MIN(player_id) FROM player_seasons)");
+  compare_national_boards();
+  db.exec("UPDATE player_seasons SET war = 3000000000 WHERE player_id = (SELECT MAX(player_id) FROM player_seasons)");
+  compare_national_boards();
+  const json::value homers = walk.ok("leaderboard", leaderboard_args(span_json("best_seasons"), scope_json("national"), "HR", false));
+  EXPECT_EQ(homers.at("batting").as_array()[0].at("rows").as_array()[0].at("value").as_double(), 70000.0);
 }
 
 TEST_F(KeptHistory, RandomReadsAndWritesOverTwoSeasonsNeverSeeAStaleBoard) {
