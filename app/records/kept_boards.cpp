@@ -115,7 +115,11 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   const bool national = scope.kind == Scope::Kind::national;
 
   const bool takes_current = span.kind != Span::Kind::season || span.year == current_year;
-  const LiveSeason live_season = takes_current ? load_live_season(db, current_year) : LiveSeason{};
+  // A program's board values only its own live lines.
+  const std::optional<std::int64_t> live_program =
+      scope.kind == Scope::Kind::program && !kept->stored_years.contains(current_year) ? std::optional(scope.id)
+                                                                                       : std::nullopt;
+  const LiveSeason live_season = takes_current ? load_live_season(db, current_year, live_program) : LiveSeason{};
   std::vector<const SeasonLine*> live;
   live.reserve(live_season.lines.size());
   for (const SeasonLine& s : live_season.lines) {
