@@ -135,7 +135,10 @@ void BM_KeptHistoryReads(benchmark::State& state) {
     // board, loading the Rushmore careers (each on a connection that has kept nothing).
     {
       auto fresh = hm::app::open_save_db(hm::app::save_file_path(saves, "bench"));
-      const auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / 1e6; };
+      const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd) / 1e6;
+      };
       const double heap_before = heap();
       auto start = Clock::now();
       const auto lines = hm::app::kept_leader_lines(*fresh, 2047);

@@ -37,7 +37,9 @@ std::vector<BoardLine> ranked_call_lines(const std::vector<LeaderLine>& lines, c
 // The qualified lines offered, in board order, cut to `limit`.
 class Ranking {
  public:
-  Ranking(const StatDefinition& stat, std::size_t limit) : stat_(stat), limit_(limit) {}
+  Ranking(const StatDefinition& stat, std::size_t limit, std::size_t offered) : stat_(stat), limit_(limit) {
+    lines_.reserve(offered);
+  }
 
   void offer(const LeaderLine& line, std::uint64_t order) {
     if (!engine::meets_minimum(line, stat_)) return;
@@ -179,7 +181,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       if (top) {
         kept_lines = std::move(*top);
       } else {
-        Ranking ranking(stat, limit);
+        Ranking ranking(stat, limit, national ? kept->seasons.size() : scoped.size());
         if (national) {
           for (std::uint32_t s = 0; s < kept->seasons.size(); ++s) ranking.offer(kept->leader_line(kept->seasons[s]), s);
         } else {
@@ -194,7 +196,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       if (top) {
         kept_lines = std::move(*top);
       } else {
-        Ranking ranking(stat, limit);
+        Ranking ranking(stat, limit, kept->career_count);
         kept->for_each_career([&](const LeaderLine& c, std::uint64_t place) {
           if (retired(c.player_id)) ranking.offer(c, place);
         });
