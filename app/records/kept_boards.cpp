@@ -7,7 +7,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "app/records/leader_lines.hpp"
+#include "app/stats/league_totals.hpp"
 #include "engine/history/stat_boards.hpp"
 #include "engine/history/stat_definitions.hpp"
 
@@ -95,13 +98,51 @@ std::vector<BoardEntry> merge_ranked(const std::vector<BoardLine>& kept, const s
   return out;
 }
 
+bool has_stored_seasons(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement q(db, "SELECT EXISTS (SELECT 1 FROM player_seasons WHERE year = ?1)");
+  q.bind(1, year);
+  return q.executeStep() && q.getColumn(0).getInt64() != 0;
+}
+
+// The boards of the live year in the scope, from its live lines (a program's own only).
+std::vector<RankedBoard> rank_live_boards(SQLite::Database& db, const Scope& scope, std::int64_t current_year,
+                                          const std::optional<StatFilter>& filter) {
+  const ProgramConferences conference_of =
+      scope.kind == Scope::Kind::conference ? load_program_conferences(db) : ProgramConferences{};
+  const std::optional<std::int64_t> program =
+      scope.kind == Scope::Kind::program ? std::optional(scope.id) : std::nullopt;
+  const LiveSeason live = load_live_season(db, current_year, program);
+  std::vector<LeaderLine> lines;
+  lines.reserve(live.lines.size());
+  for (const SeasonLine& s : live.lines) {
+    if (!in_scope(scope, s.program_id, conference_of)) continue;
+    const auto g = live.games.find({s.program_id, s.year});
+    lines.push_back(to_leader_line(s, g == live.games.end() ? 0 : g->second));
+  }
+  const bool top_ten = !filter;
+  const std::size_t limit = top_ten ? engine::kLeadersPerBoard : kWholeBoard;
+  std::vector<RankedBoard> boards;
+  for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
+    const StatDefinition& stat = engine::stat_definitions[i];
+    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
+    boards.push_back({i, merge_ranked({}, ranked_call_lines(lines, stat, top_ten), stat, limit)});
+  }
+  return boards;
+}
+
 }  // namespace
 
 std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, const Span& span, const Scope& scope,
                                                          std::int64_t current_year,
                                                          const std::optional<StatFilter>& filter) {
+  // The live year's own board needs no closed season: it is the live lines alone while
+  // the year has no stored seasons.
+  if (span.kind == Span::Kind::season && span.year == current_year) {
+    if (has_stored_seasons(db, current_year)) return std::nullopt;
+    return rank_live_boards(db, scope, current_year, filter);
+  }
   // One season reads only its year anew: not worth reading every season for, while none
-  // are kept (the Home screen's leaders, for one, right after the save is opened).
+  // are kept (a board of an earlier season right after the save is opened).
   std::shared_ptr<const KeptLeaderLines> kept = kept_leader_lines(db, current_year, span.kind != Span::Kind::season);
   if (!kept || !kept->fits) return std::nullopt;
   // A stored season of the current year without its values or its season rows is read as

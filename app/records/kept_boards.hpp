@@ -1,7 +1,8 @@
 // The leader boards ranked from the kept closed seasons (app/records/kept_leader_lines.hpp)
 // and the live season: a national board of best seasons or careers walks the kept top of
 // its statistic and merges in the lines the live season adds or changes; other boards rank
-// the kept lines of their scope, or the few lines of their year. Equal, entry by entry, to
+// the kept lines of their scope, or the few lines of their year (the live year's from its
+// live lines alone, kept lines or none). Equal, entry by entry, to
 // ranking every line anew.
 #pragma once
 
