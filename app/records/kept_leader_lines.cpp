@@ -52,8 +52,13 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
     games[{column_i64(closed, 0), year}] = season_columns::u32(closed, 2);
     out->season_row_years.insert(year);
   }
-  for (const auto& [year, context] : load_league_totals(db, current_year)) {
-    out->fip_constants.emplace(year, context.fip_constant);
+  const LeagueContexts contexts = load_league_totals(db, current_year);
+  if (!contexts.empty()) {
+    out->first_fip_year = contexts.begin()->first;
+    out->fip_constants.resize(static_cast<std::size_t>(contexts.rbegin()->first - out->first_fip_year + 1));
+    for (const auto& [year, context] : contexts) {
+      out->fip_constants[static_cast<std::size_t>(year - out->first_fip_year)] = context.fip_constant;
+    }
   }
 
   out->seasons.reserve(count_stored_seasons(db));
@@ -177,8 +182,9 @@ SeasonLine KeptLeaderLines::season_line(const KeptSeason& k) const {
   s.value.fielding_runs = engine::from_thousandths(k.fielding_runs);
   s.value.arm_runs = engine::from_thousandths(k.arm_runs);
   s.value.framing_runs = engine::from_thousandths(k.framing_runs);
-  if (const auto c = fip_constants.find(k.year); c != fip_constants.end()) {
-    s.pitching.fip_base = static_cast<double>(s.pitching.outs) * c->second / 3.0;
+  const std::int64_t fip_index = k.year - first_fip_year;
+  if (fip_index >= 0 && fip_index < static_cast<std::int64_t>(fip_constants.size()) && fip_constants[fip_index]) {
+    s.pitching.fip_base = static_cast<double>(s.pitching.outs) * *fip_constants[fip_index] / 3.0;
   }
   return s;
 }

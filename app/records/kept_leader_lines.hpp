@@ -69,7 +69,10 @@ class KeptLeaderLines {
   std::set<std::int64_t> unvalued_years;     // years with a stored season without its values
   std::set<std::int64_t> season_row_years;  // years with program season rows
   std::set<std::int64_t> stored_years;       // years with a stored season
-  std::map<std::int64_t, double> fip_constants;  // by year, for years with a league context
+  // The FIP constant of each year from `first_fip_year` on, none for a year without a
+  // league context.
+  std::int64_t first_fip_year = 0;
+  std::vector<std::optional<double>> fip_constants;
 
   // The season as the leader boards rank it: stored values, fip_base, minimums from the
   // team games.
