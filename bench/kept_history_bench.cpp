@@ -3,6 +3,7 @@
 // twenty_season_save.hpp. Medians of 5 calls after one warm-up call; the first call after
 // opening the save is listed apart. Prints every read and then the ten slowest.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -134,18 +135,28 @@ void BM_KeptHistoryReads(benchmark::State& state) {
     // board, loading the Rushmore careers (each on a connection that has kept nothing).
     {
       auto fresh = hm::app::open_save_db(hm::app::save_file_path(saves, "bench"));
+      const auto heap = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd) / 1e6;
+      };
+      const double heap_before = heap();
       auto start = Clock::now();
       const auto lines = hm::app::kept_leader_lines(*fresh, 2047);
       const double read_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       start = Clock::now();
       hm::app::warm_kept_leader_lines(*fresh, 2047);
       const double rank_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      const double heap_lines = heap();
       start = Clock::now();
-      hm::app::kept_rushmore(*fresh);
+      const auto rushmore = hm::app::kept_rushmore(*fresh);
       const double rushmore_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      const double heap_rushmore = heap();
       std::printf("\nkept lines read %.1f ms (%zu seasons, %zu careers), every board ranked %.1f ms, "
                   "Rushmore careers %.1f ms\n",
-                  read_ms, lines->seasons.size(), lines->careers.size(), rank_ms, rushmore_ms);
+                  read_ms, lines->seasons.size(), lines->career_count, rank_ms, rushmore_ms);
+      // Heap in use held by what is kept (the connection's page cache included).
+      std::printf("kept heap: leader lines and boards %.1f MB, Rushmore careers %.1f MB\n",
+                  heap_lines - heap_before, heap_rushmore - heap_lines);
     }
     // records_meta's years before: one lookup of home_runs per game.
     const double years_before = median_ms([&] {

@@ -21,6 +21,13 @@ function memory(pid) {
   return { rss: kb('VmRSS') / 1024, hwm: kb('VmHWM') / 1024, anon: kb('RssAnon') / 1024 };
 }
 
+// Sampled once the process has settled: a long command gives its free pages back right
+// after its reply has gone, so a sample taken at once may catch them still held.
+async function settled(pid) {
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  return memory(pid);
+}
+
 function fileMB(folder, suffix) {
   let bytes = 0;
   for (const name of readdirSync(folder)) if (name.endsWith(suffix)) bytes += statSync(join(folder, name)).size;
@@ -106,18 +113,18 @@ try {
   for (let season = 1; season <= seasons; season++) {
     const start = Date.now();
     for (let phase = 0; phase < 9; phase++) state = await playPhase(call, state);
-    const m = memory(server.pid);
+    const m = await settled(server.pid);
     rows.push(m);
     line(`season ${season}`, m, `${((Date.now() - start) / 1000).toFixed(1).padStart(10)} ` +
          `${fileMB(saves, '.sqlite').toFixed(1).padStart(8)}`);
   }
   await call('close_save');
-  line('closed', memory(server.pid));
+  line('closed', await settled(server.pid));
   const decades = (await call('list_saves'))[0].id;
   await call('open_save', { id: decades });
-  line('reopened', memory(server.pid));
+  line('reopened', await settled(server.pid));
   await call('leaders', { span: { kind: 'career' }, scope: { kind: 'national' } });
-  line('one board', memory(server.pid));
+  line('one board', await settled(server.pid));
   // What the history kept for the big save holds: replaced by a small save's.
   await call('close_save');
   await call('create_save', { name: 'Small', universe: smallUniverse(), rules: { field: 8 } });
@@ -128,7 +135,7 @@ try {
   await call('rushmore_candidates');
   // A long command after them, so the freed pages go back to the system.
   await call('create_save', { name: 'Small two', universe: smallUniverse(), rules: { field: 8 } });
-  line('small save', memory(server.pid));
+  line('small save', await settled(server.pid));
 } finally {
   await server.stop();
 }

@@ -1,11 +1,15 @@
 #include "app/records/kept_boards.hpp"
 
 #include <algorithm>
-#include <compare>
+#include <iterator>
 #include <limits>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "app/records/leader_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "engine/history/stat_boards.hpp"
 #include "engine/history/stat_definitions.hpp"
@@ -24,150 +28,225 @@ constexpr std::size_t kWholeBoard = std::numeric_limits<std::size_t>::max();
 // after the stored ones when all are read.
 constexpr std::uint64_t kCallLine = std::uint64_t{1} << 32;
 
-struct Entry {
-  const LeaderLine* line = nullptr;
-  double value = 0;
-  std::uint64_t order = 0;  // the line's place among all lines, the last tie-break
-};
-
-// The board order of engine::rank_stat_board.
-bool before(const StatDefinition& stat, const Entry& a, const Entry& b) {
-  const std::strong_ordering by_value =
-      stat.lower_is_better ? std::strong_order(a.value, b.value) : std::strong_order(b.value, a.value);
-  if (by_value != 0) return by_value < 0;
-  if (a.line->player_id != b.line->player_id) return a.line->player_id < b.line->player_id;
-  if (a.line->first_season != b.line->first_season) return a.line->first_season < b.line->first_season;
-  return a.order < b.order;
-}
-
-std::vector<Entry> ranked_call_lines(const std::vector<LeaderLine>& lines, const StatDefinition& stat,
-                                     bool top_ten) {
-  std::vector<Entry> out;
+std::vector<BoardLine> ranked_call_lines(const std::vector<LeaderLine>& lines, const StatDefinition& stat,
+                                         bool top_ten) {
+  std::vector<BoardLine> out;
   const std::vector<engine::RankedLine> board = engine::rank_stat_board(lines, stat, top_ten);
   out.reserve(board.size());
-  for (const engine::RankedLine& r : board) out.push_back({&lines[r.line], r.value, kCallLine | r.line});
+  for (const engine::RankedLine& r : board) out.push_back(board_line(lines[r.line], r.value, kCallLine | r.line));
   return out;
 }
 
-// The first `limit` kept lines of a board that `keep` takes, in board order.
-template <class Keep>
-std::vector<Entry> walk_kept(const std::vector<LeaderLine>& lines, const std::vector<std::uint32_t>& order,
-                             const StatDefinition& stat, std::size_t limit, Keep&& keep) {
-  std::vector<Entry> out;
-  if (limit == kWholeBoard) out.reserve(order.size());
-  for (const std::uint32_t index : order) {
-    if (out.size() >= limit) break;
-    const LeaderLine& line = lines[index];
-    if (!keep(line)) continue;
-    out.push_back({&line, *stat.value_fn(line.batting, line.pitching, line.value), index});
+// The qualified lines offered, in board order, cut to `limit`.
+class Ranking {
+ public:
+  Ranking(const StatDefinition& stat, std::size_t limit, std::size_t offered) : stat_(stat), limit_(limit) {
+    lines_.reserve(offered);
   }
+
+  void offer(const LeaderLine& line, std::uint64_t order) {
+    if (!engine::meets_minimum(line, stat_)) return;
+    if (const std::optional<double> v = stat_.value_fn(line.batting, line.pitching, line.value)) {
+      lines_.push_back(board_line(line, *v, order));
+    }
+  }
+
+  std::vector<BoardLine> lines() && {
+    auto before = [&](const BoardLine& a, const BoardLine& b) { return board_before(stat_, a, b); };
+    if (lines_.size() > limit_) {
+      std::partial_sort(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(limit_), lines_.end(), before);
+      lines_.resize(limit_);
+    } else {
+      std::sort(lines_.begin(), lines_.end(), before);
+    }
+    return std::move(lines_);
+  }
+
+ private:
+  const StatDefinition& stat_;
+  std::size_t limit_;
+  std::vector<BoardLine> lines_;
+};
+
+// The first `limit` lines of a kept top that `keep` takes; none when the top runs out
+// before `limit` while the board goes on past it.
+template <class Keep>
+std::optional<std::vector<BoardLine>> walk_top(const KeptLeaderLines::Top& top, std::size_t limit, Keep&& keep) {
+  std::vector<BoardLine> out;
+  for (const BoardLine& line : top.lines) {
+    if (out.size() >= limit) break;
+    if (keep(line)) out.push_back(line);
+  }
+  if (out.size() < limit && !top.whole) return std::nullopt;
   return out;
 }
 
 // Competition ranks over the merged board, cut to `limit`.
-std::vector<BoardEntry> merge_ranked(const std::vector<Entry>& kept, const std::vector<Entry>& call,
+std::vector<BoardEntry> merge_ranked(const std::vector<BoardLine>& kept, const std::vector<BoardLine>& call,
                                      const StatDefinition& stat, std::size_t limit) {
-  std::vector<Entry> merged;
+  std::vector<BoardLine> merged;
   merged.reserve(std::min(limit, kept.size() + call.size()));
   std::merge(kept.begin(), kept.end(), call.begin(), call.end(), std::back_inserter(merged),
-             [&](const Entry& a, const Entry& b) { return before(stat, a, b); });
+             [&](const BoardLine& a, const BoardLine& b) { return board_before(stat, a, b); });
   if (merged.size() > limit) merged.resize(limit);
   std::vector<BoardEntry> out;
   out.reserve(merged.size());
   for (std::size_t i = 0; i < merged.size(); ++i) {
     const std::uint64_t rank = i > 0 && merged[i].value == merged[i - 1].value ? out.back().rank : i + 1;
-    out.push_back({merged[i].line, merged[i].value, rank});
+    out.push_back({merged[i], rank});
   }
   return out;
 }
 
-SeasonLine season_line_of(const LeaderLine& kept) {
-  return {kept.player_id, kept.program_id, kept.first_season, kept.pitching, kept.batting, kept.value};
+bool has_stored_seasons(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement q(db, "SELECT EXISTS (SELECT 1 FROM player_seasons WHERE year = ?1)");
+  q.bind(1, year);
+  return q.executeStep() && q.getColumn(0).getInt64() != 0;
+}
+
+// The boards of the live year in the scope, from its live lines (a program's own only).
+std::vector<RankedBoard> rank_live_boards(SQLite::Database& db, const Scope& scope, std::int64_t current_year,
+                                          const std::optional<StatFilter>& filter) {
+  const ProgramConferences conference_of =
+      scope.kind == Scope::Kind::conference ? load_program_conferences(db) : ProgramConferences{};
+  const std::optional<std::int64_t> program =
+      scope.kind == Scope::Kind::program ? std::optional(scope.id) : std::nullopt;
+  const LiveSeason live = load_live_season(db, current_year, program);
+  std::vector<LeaderLine> lines;
+  lines.reserve(live.lines.size());
+  for (const SeasonLine& s : live.lines) {
+    if (!in_scope(scope, s.program_id, conference_of)) continue;
+    const auto g = live.games.find({s.program_id, s.year});
+    lines.push_back(to_leader_line(s, g == live.games.end() ? 0 : g->second));
+  }
+  const bool top_ten = !filter;
+  const std::size_t limit = top_ten ? engine::kLeadersPerBoard : kWholeBoard;
+  std::vector<RankedBoard> boards;
+  for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
+    const StatDefinition& stat = engine::stat_definitions[i];
+    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
+    boards.push_back({i, merge_ranked({}, ranked_call_lines(lines, stat, top_ten), stat, limit)});
+  }
+  return boards;
 }
 
 }  // namespace
 
-std::optional<KeptBoards> rank_kept_boards(SQLite::Database& db, const Span& span, const Scope& scope,
-                                           std::int64_t current_year, const std::optional<StatFilter>& filter) {
+std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, const Span& span, const Scope& scope,
+                                                         std::int64_t current_year,
+                                                         const std::optional<StatFilter>& filter) {
+  // The live year's own board needs no closed season: it is the live lines alone while
+  // the year has no stored seasons.
+  if (span.kind == Span::Kind::season && span.year == current_year) {
+    if (has_stored_seasons(db, current_year)) return std::nullopt;
+    return rank_live_boards(db, scope, current_year, filter);
+  }
   // One season reads only its year anew: not worth reading every season for, while none
-  // are kept (the Home screen's leaders, for one, right after the save is opened).
+  // are kept (a board of an earlier season right after the save is opened).
   std::shared_ptr<const KeptLeaderLines> kept = kept_leader_lines(db, current_year, span.kind != Span::Kind::season);
-  if (!kept) return std::nullopt;
+  if (!kept || !kept->fits) return std::nullopt;
   // A stored season of the current year without its values or its season rows is read as
   // the live season would be; the full reading knows how.
-  if (kept->seasons_of_year.contains(current_year) &&
+  if (kept->stored_years.contains(current_year) &&
       (kept->unvalued_years.contains(current_year) || !kept->season_row_years.contains(current_year))) {
     return std::nullopt;
   }
 
-  KeptBoards out;
-  out.kept = kept;
   const ProgramConferences conference_of =
       scope.kind == Scope::Kind::conference ? load_program_conferences(db) : ProgramConferences{};
   auto in = [&](std::int64_t program_id) { return in_scope(scope, program_id, conference_of); };
+  const bool national = scope.kind == Scope::Kind::national;
 
   const bool takes_current = span.kind != Span::Kind::season || span.year == current_year;
-  if (takes_current) out.live = load_live_season(db, current_year);
+  // A program's board values only its own live lines.
+  const std::optional<std::int64_t> live_program =
+      scope.kind == Scope::Kind::program && !kept->stored_years.contains(current_year) ? std::optional(scope.id)
+                                                                                       : std::nullopt;
+  const LiveSeason live_season = takes_current ? load_live_season(db, current_year, live_program) : LiveSeason{};
   std::vector<const SeasonLine*> live;
-  live.reserve(out.live.lines.size());
-  for (const SeasonLine& s : out.live.lines) {
+  live.reserve(live_season.lines.size());
+  for (const SeasonLine& s : live_season.lines) {
     if (in(s.program_id)) live.push_back(&s);
   }
 
-  // Merged boards: best seasons, and national careers. Otherwise the call's own lines.
-  const bool merged = span.kind == Span::Kind::best_seasons ||
-                      (span.kind == Span::Kind::career && scope.kind == Scope::Kind::national);
+  // The call's own lines: the year's, the live season's, or careers made for the call.
+  std::vector<LeaderLine> lines;
+  // Kept seasons in a scope that is not national, each made into a line once for every board.
+  std::vector<std::pair<std::uint32_t, LeaderLine>> scoped;
   std::unordered_set<std::int64_t> active;
   if (span.kind == Span::Kind::best_seasons || span.kind == Span::Kind::season) {
-    if (span.kind == Span::Kind::season) {
-      if (const auto year = kept->seasons_of_year.find(span.year); year != kept->seasons_of_year.end()) {
-        out.lines.reserve(year->second.size() + live.size());
-        for (const std::uint32_t index : year->second) {
-          if (in(kept->seasons[index].program_id)) out.lines.push_back(kept->seasons[index]);
-        }
+    for (std::uint32_t i = 0; i < kept->seasons.size(); ++i) {
+      const KeptSeason& k = kept->seasons[i];
+      if (span.kind == Span::Kind::season && k.year != span.year) continue;
+      if (national && span.kind == Span::Kind::best_seasons) continue;
+      if (!in(k.program_id)) continue;
+      if (span.kind == Span::Kind::season) {
+        lines.push_back(kept->leader_line(k));
+      } else {
+        scoped.emplace_back(i, kept->leader_line(k));
       }
     }
-    out.lines.reserve(out.lines.size() + live.size());
+    lines.reserve(lines.size() + live.size());
     for (const SeasonLine* s : live) {
-      const auto g = out.live.games.find({s->program_id, s->year});
-      out.lines.push_back(to_leader_line(*s, g == out.live.games.end() ? 0 : g->second));
+      const auto g = live_season.games.find({s->program_id, s->year});
+      lines.push_back(to_leader_line(*s, g == live_season.games.end() ? 0 : g->second));
     }
-  } else if (merged) {
+  } else if (national) {
     CareerSums careers;
     for (const SeasonLine* s : live) {
       if (active.insert(s->player_id).second) {
-        if (const auto c = kept->career_of.find(s->player_id); c != kept->career_of.end()) {
-          careers.seed(kept->careers[c->second]);
-        }
+        if (const std::optional<LeaderLine> c = kept->career(s->player_id)) careers.seed(*c);
       }
       careers.add(*s);
     }
-    out.lines = careers.lines();
+    lines = careers.lines();
   } else {
     CareerSums careers;
-    for (const LeaderLine& s : kept->seasons) {
-      if (in(s.program_id)) careers.add(season_line_of(s));
+    for (const KeptSeason& k : kept->seasons) {
+      if (in(k.program_id)) careers.add(kept->season_line(k));
     }
     for (const SeasonLine* s : live) careers.add(*s);
-    out.lines = careers.lines();
+    lines = careers.lines();
   }
 
   const bool top_ten = !filter;
   const std::size_t limit = top_ten ? engine::kLeadersPerBoard : kWholeBoard;
+  std::vector<RankedBoard> boards;
   for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
     const StatDefinition& stat = engine::stat_definitions[i];
     if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
-    std::vector<Entry> kept_entries;
+    std::vector<BoardLine> kept_lines;
     if (span.kind == Span::Kind::best_seasons) {
-      kept_entries = walk_kept(kept->seasons, kept->season_order(i), stat, limit,
-                               [&](const LeaderLine& line) { return in(line.program_id); });
-    } else if (merged) {
-      kept_entries = walk_kept(kept->careers, kept->career_order(i), stat, limit,
-                               [&](const LeaderLine& line) { return !active.contains(line.player_id); });
+      std::optional<std::vector<BoardLine>> top;
+      if (national) top = walk_top(kept->season_top(i), limit, [](const BoardLine&) { return true; });
+      if (top) {
+        kept_lines = std::move(*top);
+      } else {
+        Ranking ranking(stat, limit, national ? kept->seasons.size() : scoped.size());
+        if (national) {
+          for (std::uint32_t s = 0; s < kept->seasons.size(); ++s) ranking.offer(kept->leader_line(kept->seasons[s]), s);
+        } else {
+          for (const auto& [index, line] : scoped) ranking.offer(line, index);
+        }
+        kept_lines = std::move(ranking).lines();
+      }
+    } else if (span.kind == Span::Kind::career && national) {
+      auto retired = [&](std::int64_t player_id) { return !active.contains(player_id); };
+      std::optional<std::vector<BoardLine>> top =
+          walk_top(kept->career_top(i), limit, [&](const BoardLine& line) { return retired(line.player_id); });
+      if (top) {
+        kept_lines = std::move(*top);
+      } else {
+        Ranking ranking(stat, limit, kept->career_count);
+        kept->for_each_career([&](const LeaderLine& c, std::uint64_t place) {
+          if (retired(c.player_id)) ranking.offer(c, place);
+        });
+        kept_lines = std::move(ranking).lines();
+      }
     }
-    out.boards.push_back({i, merge_ranked(kept_entries, ranked_call_lines(out.lines, stat, top_ten), stat, limit)});
+    boards.push_back({i, merge_ranked(kept_lines, ranked_call_lines(lines, stat, top_ten), stat, limit)});
   }
-  return out;
+  return boards;
 }
 
 }  // namespace hm::app

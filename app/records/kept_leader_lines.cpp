@@ -1,7 +1,9 @@
 #include "app/records/kept_leader_lines.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <compare>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -9,21 +11,34 @@
 
 #include "app/db/kept_place.hpp"
 #include "app/save/column_values.hpp"
-#include "app/records/leader_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/season_lines.hpp"
 #include "app/stats/stat_columns.hpp"
+#include "engine/stats/thousandths.hpp"
 
 namespace hm::app {
 
 namespace {
 
-struct BoardKey {
-  double value = 0;
-  std::int64_t player_id = 0;
-  std::int64_t first_season = 0;
-  std::uint32_t index = 0;
-};
+std::atomic<std::size_t> top_seasons{kKeptTopSeasons};
+std::atomic<std::size_t> top_careers{kKeptTopCareers};
+
+template <class Narrow>
+bool narrow_into(Narrow& into, std::int64_t value) {
+  if (value < std::numeric_limits<Narrow>::min() || value > std::numeric_limits<Narrow>::max()) return false;
+  into = static_cast<Narrow>(value);
+  return true;
+}
+
+// Thousandths as stored: engine::from_thousandths gives back the very double.
+bool thousandths_into(std::int32_t& into, double value) {
+  const double scaled = value * 1000.0;
+  if (!(scaled >= std::numeric_limits<std::int32_t>::min() && scaled <= std::numeric_limits<std::int32_t>::max())) {
+    return false;
+  }
+  into = static_cast<std::int32_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+  return engine::from_thousandths(into) == value;
+}
 
 std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int64_t current_year,
                                                  const WriteStamp& stamp) {
@@ -38,72 +53,182 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
     out->season_row_years.insert(year);
   }
   const LeagueContexts contexts = load_league_totals(db, current_year);
+  if (!contexts.empty()) {
+    out->first_fip_year = contexts.begin()->first;
+    out->fip_constants.resize(static_cast<std::size_t>(contexts.rbegin()->first - out->first_fip_year + 1));
+    for (const auto& [year, context] : contexts) {
+      out->fip_constants[static_cast<std::size_t>(year - out->first_fip_year)] = context.fip_constant;
+    }
+  }
 
   out->seasons.reserve(count_stored_seasons(db));
-  CareerSums careers;
-  SeasonLine s;
+  bool fits = true;
+  std::int64_t last_player = std::numeric_limits<std::int64_t>::min();
   for_each_stored_season(db, std::nullopt, [&](const engine::SeasonWar& row) {
-    s.player_id = row.player_id;
-    s.program_id = row.program_id;
-    s.year = row.year;
-    s.batting = row.batting;
-    s.pitching = row.pitching;
-    s.value = row.value.value_or(engine::PlayerValue{});
+    if (!fits) return;
+    KeptSeason k;
+    const engine::PlayerValue value = row.value.value_or(engine::PlayerValue{});
     if (!row.value) out->unvalued_years.insert(row.year);
-    if (const engine::LeagueContext* c = context_of(contexts, row.year)) {
-      s.pitching.fip_base = static_cast<double>(s.pitching.outs) * c->fip_constant / 3.0;
-    }
-    careers.add(s);
-    const auto g = games.find({s.program_id, s.year});
-    out->seasons_of_year[s.year].push_back(static_cast<std::uint32_t>(out->seasons.size()));
-    out->seasons.push_back(to_leader_line(s, g == games.end() ? 0 : g->second));
+    out->stored_years.insert(row.year);
+    const auto g = games.find({row.program_id, row.year});
+    fits = row.player_id >= last_player && narrow_into(k.player_id, row.player_id) &&
+           narrow_into(k.program_id, row.program_id) && narrow_into(k.year, row.year) &&
+           narrow_into(k.team_games, g == games.end() ? 0 : g->second) && thousandths_into(k.war, value.war) &&
+           thousandths_into(k.fielding_runs, value.fielding_runs) && thousandths_into(k.arm_runs, value.arm_runs) &&
+           thousandths_into(k.framing_runs, value.framing_runs);
+    const std::uint32_t batting[] = {row.batting.g,  row.batting.pa,      row.batting.ab,      row.batting.r,
+                                     row.batting.h,  row.batting.doubles, row.batting.triples, row.batting.hr,
+                                     row.batting.rbi, row.batting.bb,     row.batting.so,      row.batting.hbp,
+                                     row.batting.sb, row.batting.cs,      row.batting.sf};
+    const std::uint32_t pitching[] = {row.pitching.g,  row.pitching.gs, row.pitching.w,    row.pitching.l,
+                                      row.pitching.sv, row.pitching.outs, row.pitching.h,  row.pitching.r,
+                                      row.pitching.er, row.pitching.bb, row.pitching.so,   row.pitching.hr,
+                                      row.pitching.hbp};
+    for (std::size_t i = 0; i < k.batting.size(); ++i) fits = fits && narrow_into(k.batting[i], batting[i]);
+    for (std::size_t i = 0; i < k.pitching.size(); ++i) fits = fits && narrow_into(k.pitching[i], pitching[i]);
+    if (row.player_id != last_player) ++out->career_count;
+    last_player = row.player_id;
+    out->seasons.push_back(k);
   });
-  out->careers = careers.lines();
-  out->career_of.reserve(out->careers.size());
-  for (std::size_t i = 0; i < out->careers.size(); ++i) {
-    out->career_of.emplace(out->careers[i].player_id, static_cast<std::uint32_t>(i));
-  }
+  out->fits = fits;
+  if (!fits) out->seasons = {};
+  out->seasons.shrink_to_fit();
   return out;
+}
+
+// The best `limit` lines offered, in board order.
+class TopLines {
+ public:
+  TopLines(const engine::StatDefinition& stat, std::size_t limit) : stat_(stat), limit_(limit) {}
+
+  void offer(const BoardLine& line) {
+    ++offered_;
+    if (limit_ == 0) return;
+    auto worse = [&](const BoardLine& a, const BoardLine& b) { return board_before(stat_, a, b); };
+    if (heap_.size() < limit_) {
+      heap_.push_back(line);
+      std::push_heap(heap_.begin(), heap_.end(), worse);
+    } else if (board_before(stat_, line, heap_.front())) {
+      std::pop_heap(heap_.begin(), heap_.end(), worse);
+      heap_.back() = line;
+      std::push_heap(heap_.begin(), heap_.end(), worse);
+    }
+  }
+
+  KeptLeaderLines::Top top() && {
+    std::sort_heap(heap_.begin(), heap_.end(), [&](const BoardLine& a, const BoardLine& b) {
+      return board_before(stat_, a, b);
+    });
+    return {std::move(heap_), offered_ <= limit_};
+  }
+
+ private:
+  const engine::StatDefinition& stat_;
+  std::size_t limit_;
+  std::size_t offered_ = 0;
+  std::vector<BoardLine> heap_;  // the worst kept line first
+};
+
+// Offers one line to every statistic's top that it qualifies for.
+void offer_line(std::vector<TopLines>& tops, const engine::LeaderLine& line, std::uint64_t order) {
+  for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
+    const engine::StatDefinition& def = engine::stat_definitions[i];
+    if (!engine::meets_minimum(line, def)) continue;
+    if (const std::optional<double> v = def.value_fn(line.batting, line.pitching, line.value)) {
+      tops[i].offer(board_line(line, *v, order));
+    }
+  }
+}
+
+std::vector<TopLines> empty_tops(std::size_t limit) {
+  std::vector<TopLines> tops;
+  tops.reserve(engine::stat_definitions.size());
+  for (const engine::StatDefinition& def : engine::stat_definitions) tops.emplace_back(def, limit);
+  return tops;
 }
 
 }  // namespace
 
-const std::vector<std::uint32_t>& KeptLeaderLines::order_of(Orders& orders,
-                                                            const std::vector<engine::LeaderLine>& lines,
-                                                            std::size_t stat) const {
-  std::call_once(orders.made[stat], [&] {
-    const engine::StatDefinition& def = engine::stat_definitions[stat];
-    std::vector<BoardKey> keys;
-    keys.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const engine::LeaderLine& line = lines[i];
-      if (!engine::meets_minimum(line, def)) continue;
-      if (const std::optional<double> v = def.value_fn(line.batting, line.pitching, line.value)) {
-        keys.push_back({*v, line.player_id, line.first_season, static_cast<std::uint32_t>(i)});
-      }
+BoardLine board_line(const engine::LeaderLine& line, double value, std::uint64_t order) {
+  return {line.player_id, line.program_id, line.first_season, line.last_season,
+          line.batting.pa, line.pitching.outs, value,          order};
+}
+
+bool board_before(const engine::StatDefinition& stat, const BoardLine& a, const BoardLine& b) {
+  const std::strong_ordering by_value =
+      stat.lower_is_better ? std::strong_order(a.value, b.value) : std::strong_order(b.value, a.value);
+  if (by_value != 0) return by_value < 0;
+  if (a.player_id != b.player_id) return a.player_id < b.player_id;
+  if (a.first_season != b.first_season) return a.first_season < b.first_season;
+  return a.order < b.order;
+}
+
+SeasonLine KeptLeaderLines::season_line(const KeptSeason& k) const {
+  SeasonLine s;
+  s.player_id = k.player_id;
+  s.program_id = k.program_id;
+  s.year = k.year;
+  std::uint32_t* batting[] = {&s.batting.g,   &s.batting.pa, &s.batting.ab,      &s.batting.r,
+                              &s.batting.h,   &s.batting.doubles, &s.batting.triples, &s.batting.hr,
+                              &s.batting.rbi, &s.batting.bb, &s.batting.so,      &s.batting.hbp,
+                              &s.batting.sb,  &s.batting.cs, &s.batting.sf};
+  for (std::size_t i = 0; i < k.batting.size(); ++i) *batting[i] = k.batting[i];
+  std::uint32_t* pitching[] = {&s.pitching.g,  &s.pitching.gs, &s.pitching.w,    &s.pitching.l,
+                               &s.pitching.sv, &s.pitching.outs, &s.pitching.h,  &s.pitching.r,
+                               &s.pitching.er, &s.pitching.bb, &s.pitching.so,   &s.pitching.hr,
+                               &s.pitching.hbp};
+  for (std::size_t i = 0; i < k.pitching.size(); ++i) *pitching[i] = k.pitching[i];
+  s.value.war = engine::from_thousandths(k.war);
+  s.value.fielding_runs = engine::from_thousandths(k.fielding_runs);
+  s.value.arm_runs = engine::from_thousandths(k.arm_runs);
+  s.value.framing_runs = engine::from_thousandths(k.framing_runs);
+  const std::int64_t fip_index = k.year - first_fip_year;
+  if (fip_index >= 0 && fip_index < static_cast<std::int64_t>(fip_constants.size()) && fip_constants[fip_index]) {
+    s.pitching.fip_base = static_cast<double>(s.pitching.outs) * *fip_constants[fip_index] / 3.0;
+  }
+  return s;
+}
+
+engine::LeaderLine KeptLeaderLines::leader_line(const KeptSeason& k) const {
+  return to_leader_line(season_line(k), k.team_games);
+}
+
+std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id) const {
+  const auto [first, end] = std::equal_range(
+      seasons.begin(), seasons.end(), player_id, [](const auto& a, const auto& b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, KeptSeason>) {
+          return a.player_id < b;
+        } else {
+          return a < b.player_id;
+        }
+      });
+  if (first == end) return std::nullopt;
+  engine::LeaderLine c;
+  for (auto it = first; it != end; ++it) add_to_career(c, season_line(*it), it == first);
+  return c;
+}
+
+void KeptLeaderLines::make_tops() const {
+  std::call_once(tops_made_, [&] {
+    std::vector<TopLines> seasons_top = empty_tops(top_seasons.load());
+    for (std::size_t i = 0; i < seasons.size(); ++i) offer_line(seasons_top, leader_line(seasons[i]), i);
+    std::vector<TopLines> careers_top = empty_tops(top_careers.load());
+    for_each_career([&](const engine::LeaderLine& c, std::uint64_t place) { offer_line(careers_top, c, place); });
+    for (std::size_t i = 0; i < engine::kStatDefinitionCount; ++i) {
+      season_tops_[i] = std::move(seasons_top[i]).top();
+      career_tops_[i] = std::move(careers_top[i]).top();
     }
-    // engine::rank_stat_board's order, on keys held side by side rather than looked up.
-    std::sort(keys.begin(), keys.end(), [&](const BoardKey& a, const BoardKey& b) {
-      const std::strong_ordering by_value =
-          def.lower_is_better ? std::strong_order(a.value, b.value) : std::strong_order(b.value, a.value);
-      if (by_value != 0) return by_value < 0;
-      if (a.player_id != b.player_id) return a.player_id < b.player_id;
-      if (a.first_season != b.first_season) return a.first_season < b.first_season;
-      return a.index < b.index;
-    });
-    std::vector<std::uint32_t>& order = orders.order[stat];
-    order.reserve(keys.size());
-    for (const BoardKey& k : keys) order.push_back(k.index);
   });
-  return orders.order[stat];
 }
 
-const std::vector<std::uint32_t>& KeptLeaderLines::season_order(std::size_t stat) const {
-  return order_of(season_orders_, seasons, stat);
+const KeptLeaderLines::Top& KeptLeaderLines::season_top(std::size_t stat) const {
+  make_tops();
+  return season_tops_[stat];
 }
 
-const std::vector<std::uint32_t>& KeptLeaderLines::career_order(std::size_t stat) const {
-  return order_of(career_orders_, careers, stat);
+const KeptLeaderLines::Top& KeptLeaderLines::career_top(std::size_t stat) const {
+  make_tops();
+  return career_tops_[stat];
 }
 
 std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
@@ -121,13 +246,14 @@ std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, s
   return fresh;
 }
 
+void set_kept_top_lengths(std::size_t seasons, std::size_t careers) {
+  top_seasons.store(seasons);
+  top_careers.store(careers);
+}
+
 void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year) {
   const std::shared_ptr<const KeptLeaderLines> lines = kept_leader_lines(db, current_year);
-  if (!lines) return;
-  for (std::size_t stat = 0; stat < engine::kStatDefinitionCount; ++stat) {
-    lines->season_order(stat);
-    lines->career_order(stat);
-  }
+  if (lines && lines->fits) lines->season_top(0);
 }
 
 }  // namespace hm::app

@@ -1,8 +1,9 @@
 // The closed seasons' leader lines, read once and kept between commands: closed seasons do
-// not change, so the boards of best seasons and careers are ranked once per statistic and
-// then only walked. The kept lines are trusted while the save's history stamp
-// (app/db/write_watch.hpp) holds; any write to what they were read from makes the next
-// call read them again.
+// not change, so each board's top is ranked once per statistic and then only walked. The
+// lines are held narrow (a stored season in 84 bytes) and a leader line is made from one
+// when a board reads it; careers are summed from a player's seasons when asked for. The
+// kept lines are trusted while the save's history stamp (app/db/write_watch.hpp) holds; any
+// write to what they were read from makes the next call read them again.
 #pragma once
 
 #include <array>
@@ -10,11 +11,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "app/db/write_watch.hpp"
+#include "app/records/leader_lines.hpp"
 #include "engine/history/stat_boards.hpp"
 #include "engine/history/stat_definitions.hpp"
 
@@ -24,35 +26,93 @@ class Database;
 
 namespace hm::app {
 
+// One stored player-season as the boards read it: counts in 16 bits, the stored values in
+// thousandths (0 where none were recorded), the w + l of its program's season row.
+struct KeptSeason {
+  std::int32_t player_id = 0;
+  std::int32_t program_id = 0;
+  std::int32_t war = 0;
+  std::int32_t fielding_runs = 0;
+  std::int32_t arm_runs = 0;
+  std::int32_t framing_runs = 0;
+  std::int16_t year = 0;
+  std::uint16_t team_games = 0;
+  std::array<std::uint16_t, 15> batting{};   // g, pa, ab, r, h, 2b, 3b, hr, rbi, bb, so, hbp, sb, cs, sf
+  std::array<std::uint16_t, 13> pitching{};  // g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp
+};
+
+// A line of a board as the reply shows it and the board order ranks it.
+struct BoardLine {
+  std::int64_t player_id = 0;
+  std::int64_t program_id = 0;
+  std::int64_t first_season = 0;
+  std::int64_t last_season = 0;
+  std::uint32_t pa = 0;
+  std::uint32_t outs = 0;
+  double value = 0;
+  std::uint64_t order = 0;  // the line's place among all lines, the last tie-break
+};
+
+BoardLine board_line(const engine::LeaderLine& line, double value, std::uint64_t order);
+
+// The order of engine::rank_stat_board.
+bool board_before(const engine::StatDefinition& stat, const BoardLine& a, const BoardLine& b);
+
 class KeptLeaderLines {
  public:
   WriteStamp stamp;
-  // Every stored player-season in table order (player, year, program), as the leader boards
-  // rank it: stored values (0 where none were recorded), fip_base, minimums from the w + l
-  // of its program's season row.
-  std::vector<engine::LeaderLine> seasons;
-  std::map<std::int64_t, std::vector<std::uint32_t>> seasons_of_year;  // indices into seasons
-  // Every player's career over all stored seasons, by player id.
-  std::vector<engine::LeaderLine> careers;
-  std::unordered_map<std::int64_t, std::uint32_t> career_of;  // player id to index into careers
+  // False when a stored value does not fit the narrow form: the boards then read from scratch.
+  bool fits = true;
+  // Every stored player-season in table order (player, year, program).
+  std::vector<KeptSeason> seasons;
+  std::size_t career_count = 0;              // players with a stored season
   std::set<std::int64_t> unvalued_years;     // years with a stored season without its values
   std::set<std::int64_t> season_row_years;  // years with program season rows
+  std::set<std::int64_t> stored_years;       // years with a stored season
+  // The FIP constant of each year from `first_fip_year` on, none for a year without a
+  // league context.
+  std::int64_t first_fip_year = 0;
+  std::vector<std::optional<double>> fip_constants;
 
-  // The qualified lines of one statistic (an index of engine::stat_definitions) in board
-  // order, as indices into seasons or careers; made on first use and kept.
-  const std::vector<std::uint32_t>& season_order(std::size_t stat) const;
-  const std::vector<std::uint32_t>& career_order(std::size_t stat) const;
+  // The season as the leader boards rank it: stored values, fip_base, minimums from the
+  // team games.
+  SeasonLine season_line(const KeptSeason& season) const;
+  engine::LeaderLine leader_line(const KeptSeason& season) const;
+  // The player's career over all stored seasons, summed in table order; none without one.
+  std::optional<engine::LeaderLine> career(std::int64_t player_id) const;
+  // Every career in player order, each with its place in that order.
+  template <class Visit>
+  void for_each_career(Visit&& visit) const;
+
+  // The top of one statistic's national board (an index of engine::stat_definitions):
+  // the first lines in board order, `whole` when no qualified line is left out. Seasons are
+  // ordered by their index; careers by their place in player order.
+  struct Top {
+    std::vector<BoardLine> lines;
+    bool whole = true;
+  };
+  const Top& season_top(std::size_t stat) const;
+  const Top& career_top(std::size_t stat) const;
 
  private:
-  struct Orders {
-    std::array<std::once_flag, engine::kStatDefinitionCount> made;
-    std::array<std::vector<std::uint32_t>, engine::kStatDefinitionCount> order;
-  };
-  const std::vector<std::uint32_t>& order_of(Orders& orders, const std::vector<engine::LeaderLine>& lines,
-                                             std::size_t stat) const;
-  mutable Orders season_orders_;
-  mutable Orders career_orders_;
+  void make_tops() const;
+  mutable std::once_flag tops_made_;
+  mutable std::array<Top, engine::kStatDefinitionCount> season_tops_;
+  mutable std::array<Top, engine::kStatDefinitionCount> career_tops_;
 };
+
+template <class Visit>
+void KeptLeaderLines::for_each_career(Visit&& visit) const {
+  std::uint64_t place = 0;
+  for (std::size_t first = 0; first < seasons.size();) {
+    std::size_t end = first + 1;
+    while (end < seasons.size() && seasons[end].player_id == seasons[first].player_id) ++end;
+    engine::LeaderLine c;
+    for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(seasons[i]), i == first);
+    visit(c, place++);
+    first = end;
+  }
+}
 
 // The kept lines of the save on this connection (kept in the open save's slots, shared by
 // its read connections: app/db/kept_place.hpp), read again when its history stamp moved
@@ -61,8 +121,15 @@ class KeptLeaderLines {
 std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
                                                          bool read_if_stale = true);
 
-// Reads the kept lines and ranks every board now, so that the first board read after a
-// season close finds them ready.
+// Lines kept at the top of each national board, enough for ten after the skips of a walk.
+inline constexpr std::size_t kKeptTopSeasons = 16;
+inline constexpr std::size_t kKeptTopCareers = 64;
+// For the tests: the top lengths of the lines kept from now on (shorter tops make the
+// boards rank past them).
+void set_kept_top_lengths(std::size_t seasons, std::size_t careers);
+
+// Reads the kept lines and ranks every board's top now, so that the first board read after
+// a season close finds them ready.
 void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year);
 
 }  // namespace hm::app

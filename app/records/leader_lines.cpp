@@ -119,9 +119,7 @@ bool in_scope(const Scope& scope, std::int64_t program_id, const ProgramConferen
   return false;
 }
 
-void CareerSums::add(const SeasonLine& s) {
-  auto [it, fresh] = by_player_.try_emplace(s.player_id);
-  engine::LeaderLine& c = it->second;
+void add_to_career(engine::LeaderLine& c, const SeasonLine& s, bool fresh) {
   if (fresh) {
     c.player_id = s.player_id;
     c.program_id = s.program_id;
@@ -139,6 +137,11 @@ void CareerSums::add(const SeasonLine& s) {
   }
 }
 
+void CareerSums::add(const SeasonLine& s) {
+  auto [it, fresh] = by_player_.try_emplace(s.player_id);
+  add_to_career(it->second, s, fresh);
+}
+
 void CareerSums::seed(const engine::LeaderLine& career) { by_player_[career.player_id] = career; }
 
 std::vector<engine::LeaderLine> CareerSums::lines() const {
@@ -148,19 +151,36 @@ std::vector<engine::LeaderLine> CareerSums::lines() const {
   return out;
 }
 
-LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year) {
+LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year, std::optional<std::int64_t> program) {
   LiveSeason live;
   if (season_archived(db, current_year)) return live;
   const Span this_season{Span::Kind::season, current_year};
   live.games = team_games(db, this_season, current_year);
 
-  const std::vector<engine::SeasonWar> rows = load_season_war(db, current_year, current_year);
+  const std::vector<engine::SeasonWar> rows = program ? load_live_program_lines(db, current_year, *program)
+                                                      : load_season_war(db, current_year, current_year);
   if (rows.empty()) return live;  // before the first game: nothing to value
   LeagueContexts contexts;
   if (auto context = load_league_context(db, current_year, current_year)) contexts.emplace(current_year, *context);
-  const FieldingLineMap live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
-  SQLite::Statement players(db, "SELECT id, position FROM players");
-  const std::unordered_map<std::int64_t, std::string> positions = collect_id_names(players);
+  FieldingLineMap live_fielding;
+  std::unordered_map<std::int64_t, std::string> positions;
+  if (program) {
+    // Only the program's players: each one's fielding of the year and position.
+    FieldingLinesReader fielding(db, ByPlayerYear{0, current_year}, current_year);
+    SQLite::Statement position(db, "SELECT id, position FROM players WHERE id = ?1");
+    for (const engine::SeasonWar& row : rows) {
+      if (live_fielding.contains(row.player_id)) continue;
+      FieldingLineMap one = fielding.load(ByPlayerYear{row.player_id, current_year}, contexts);
+      if (auto lines = one.find(row.player_id); lines != one.end()) live_fielding.emplace(row.player_id, std::move(lines->second));
+      position.reset();
+      position.bind(1, row.player_id);
+      positions.merge(collect_id_names(position));
+    }
+  } else {
+    live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
+    SQLite::Statement players(db, "SELECT id, position FROM players");
+    positions = collect_id_names(players);
+  }
 
   live.lines.reserve(rows.size());
   for (const engine::SeasonWar& row : rows) {

@@ -48,6 +48,10 @@ struct PairHash {
 // Games per (program, year).
 using TeamGames = std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::uint32_t, PairHash>;
 
+// Adds a season to a career line; the first season added (`fresh`) sets the player, the
+// program, the years and the career minimums.
+void add_to_career(engine::LeaderLine& career, const SeasonLine& season, bool fresh);
+
 // One career line per player: counts, fip_base and values summed in the order the seasons
 // are added; the first season added sets the program and years, and the latest season
 // (the later added between equal years) the program.
@@ -65,12 +69,14 @@ class CareerSums {
 // The live season of `current_year` while it is not closed: its players' lines summed from
 // the box lines in (player, program) order, valued against the year's league so far, with
 // fip_base; and the games each program has played (w + l of its seasons row when the year
-// has season rows already). Nothing once the year is closed.
+// has season rows already). Nothing once the year is closed. With `program`, only that
+// program's lines, for a year without stored seasons yet.
 struct LiveSeason {
   std::vector<SeasonLine> lines;
   TeamGames games;
 };
-LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year);
+LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year,
+                            std::optional<std::int64_t> program = std::nullopt);
 
 // The fallback without text; a text that is no position code is a damaged save.
 engine::Position parse_position_column(const std::optional<std::string>& text,

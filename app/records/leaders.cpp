@@ -87,12 +87,12 @@ StatBoard named_board(const engine::StatDefinition& stat, const std::vector<Boar
   StatBoard board{stat.key, stat.title, stat.format, {}};
   board.rows.reserve(entries.size());
   for (const BoardEntry& entry : entries) {
-    const engine::LeaderLine& line = *entry.line;
+    const BoardLine& line = entry.line;
     const std::optional<Named>& named = names.get(line.player_id, line.program_id);
     if (!named) continue;
-    board.rows.push_back({entry.rank, line.batting.pa, line.pitching.outs, line.player_id, named->name,
-                          named->position, line.program_id, named->school,
-                          engine::leader_years(line.first_season, line.last_season), entry.value});
+    board.rows.push_back({entry.rank, line.pa, line.outs, line.player_id, named->name, named->position,
+                          line.program_id, named->school, engine::leader_years(line.first_season, line.last_season),
+                          line.value});
   }
   return board;
 }
@@ -110,7 +110,7 @@ LeaderGroups compute_leaders_from_scratch(SQLite::Database& db, const engine::Sp
     if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
     entries.clear();
     for (const engine::RankedLine& ranked : engine::rank_stat_board(lines, stat, !filter)) {
-      entries.push_back({&lines[ranked.line], ranked.value, ranked.rank});
+      entries.push_back({board_line(lines[ranked.line], ranked.value, ranked.line), ranked.rank});
     }
     (stat.pitching ? groups.pitching : groups.batting).push_back(named_board(stat, entries, names));
   }
@@ -120,11 +120,11 @@ LeaderGroups compute_leaders_from_scratch(SQLite::Database& db, const engine::Sp
 LeaderGroups compute_leaders(SQLite::Database& db, const engine::Span& span,
                              const engine::Scope& scope, std::int64_t current_year,
                              const std::optional<StatFilter>& filter) {
-  const std::optional<KeptBoards> kept = rank_kept_boards(db, span, scope, current_year, filter);
+  const std::optional<std::vector<RankedBoard>> kept = rank_kept_boards(db, span, scope, current_year, filter);
   if (!kept) return compute_leaders_from_scratch(db, span, scope, current_year, filter);
   NameCache names(db);
   LeaderGroups groups;
-  for (const RankedBoard& ranked : kept->boards) {
+  for (const RankedBoard& ranked : *kept) {
     const engine::StatDefinition& stat = engine::stat_definitions[ranked.stat];
     (stat.pitching ? groups.pitching : groups.batting).push_back(named_board(stat, ranked.entries, names));
   }

@@ -75,11 +75,11 @@ json::value rushmore_carvings(SQLite::Database& db, std::int64_t year) {
   if (carved.empty()) return json::array{};
 
   const std::shared_ptr<const KeptRushmore> kept = kept_rushmore(db);
-  const engine::RushmoreCareers& careers = kept->careers;
   FaceQueries queries(db);
   SQLite::Statement faces(db, "SELECT player_id FROM rushmore_faces WHERE scope = ?1 AND scope_id = ?2");
   json::array out;
   for (const Mountain& m : carved) {
+    const engine::RushmoreCareers careers = kept->careers_in(m.scope);
     const std::vector<engine::RushmoreCandidate> candidates =
         engine::rushmore_candidates_for_scope(careers, year, m.scope);
     faces.reset();

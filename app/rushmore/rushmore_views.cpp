@@ -79,22 +79,35 @@ json::array mountain_events(SQLite::Database& db, const engine::Scope& scope) {
 json::value rushmore_mountain(SQLite::Database& db, const engine::Scope& scope) {
   const std::shared_ptr<const KeptRushmore> kept = kept_rushmore(db);
   const std::vector<engine::RushmoreCandidate>& candidates = kept->candidates(scope);
-  FaceQueries queries(db);
-  const ScopeSeasons seasons = group_scope_seasons(queries, kept->careers.seasons, scope);
   const std::vector<FaceRow> rows = mountain_rows(db, scope);
+  const std::unordered_set<std::int64_t> displaced = displaced_by_picks(db, scope);
+  std::vector<const engine::RushmoreCandidate*> carved;
+  std::vector<const engine::RushmoreCandidate*> in_line;
+  for (const engine::RushmoreCandidate& c : candidates) {
+    if (row_of(rows, c.player_id)) carved.push_back(&c);
+  }
+  for (const engine::RushmoreCandidate& c : candidates) {
+    if (in_line.size() >= kNextInLine) break;
+    if (!engine::qualified(c) || displaced.contains(c.player_id) || row_of(rows, c.player_id)) continue;
+    in_line.push_back(&c);
+  }
+  // Only the seasons of the players shown are made.
+  std::unordered_set<std::int64_t> shown;
+  for (const auto* list : {&carved, &in_line}) {
+    for (const engine::RushmoreCandidate* c : *list) shown.insert(c->player_id);
+  }
+  const engine::RushmoreCareers careers = kept->careers_in(scope, &shown);
+  FaceQueries queries(db);
+  const ScopeSeasons seasons = group_scope_seasons(queries, careers.seasons, scope);
 
   json::array faces;
-  for (const engine::RushmoreCandidate& c : candidates) {
-    if (const FaceRow* row = row_of(rows, c.player_id)) {
-      faces.push_back(serialize_rushmore_face(load_face_details(c, seasons, row->year, row->picked_by)));
-    }
+  for (const engine::RushmoreCandidate* c : carved) {
+    const FaceRow* row = row_of(rows, c->player_id);
+    faces.push_back(serialize_rushmore_face(load_face_details(*c, seasons, row->year, row->picked_by)));
   }
-  const std::unordered_set<std::int64_t> displaced = displaced_by_picks(db, scope);
   json::array next;
-  for (const engine::RushmoreCandidate& c : candidates) {
-    if (next.size() >= kNextInLine) break;
-    if (!engine::qualified(c) || displaced.contains(c.player_id) || row_of(rows, c.player_id)) continue;
-    next.push_back(serialize_rushmore_face(load_face_details(c, seasons, std::nullopt, std::nullopt)));
+  for (const engine::RushmoreCandidate* c : in_line) {
+    next.push_back(serialize_rushmore_face(load_face_details(*c, seasons, std::nullopt, std::nullopt)));
   }
 
   json::object out;
@@ -110,8 +123,9 @@ json::value rushmore_candidates_view(SQLite::Database& db) {
   const engine::Scope scope{engine::Scope::Kind::program, require_user_program(load_game_row(db))};
   const std::shared_ptr<const KeptRushmore> kept = kept_rushmore(db);
   const std::vector<engine::RushmoreCandidate>& candidates = kept->candidates(scope);
+  const engine::RushmoreCareers careers = kept->careers_in(scope);
   FaceQueries queries(db);
-  const ScopeSeasons seasons = group_scope_seasons(queries, kept->careers.seasons, scope);
+  const ScopeSeasons seasons = group_scope_seasons(queries, careers.seasons, scope);
   json::array out;
   out.reserve(candidates.size());
   for (const engine::RushmoreCandidate& c : candidates) {

@@ -30,6 +30,10 @@ constexpr const char* kLiveLines =
     "SELECT player_id, program_id, b_g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, "
     "sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def "
     "FROM player_line_totals WHERE year = ?1 ORDER BY player_id, program_id";
+constexpr const char* kLiveLinesOfProgram =
+    "SELECT player_id, program_id, b_g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, "
+    "sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def "
+    "FROM player_line_totals WHERE year = ?1 AND program_id = ?2 ORDER BY player_id, program_id";
 
 // Every stored season is read through SQLite's C interface: the wrapper's object per column
 // read costs more than SQLite's own work, 36 columns a row. Values are read as strictly, and
@@ -172,6 +176,19 @@ std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::option
   live.bind(1, current_year);
   while (live.executeStep()) {
     out.push_back({column_i64(live, 0), column_i64(live, 1), current_year, read_batting_line(live, 2),
+                   read_pitching_line(live, 17), std::nullopt});
+  }
+  return out;
+}
+
+std::vector<engine::SeasonWar> load_live_program_lines(SQLite::Database& db, std::int64_t year,
+                                                       std::int64_t program_id) {
+  std::vector<engine::SeasonWar> out;
+  SQLite::Statement live(db, kLiveLinesOfProgram);
+  live.bind(1, year);
+  live.bind(2, program_id);
+  while (live.executeStep()) {
+    out.push_back({column_i64(live, 0), column_i64(live, 1), year, read_batting_line(live, 2),
                    read_pitching_line(live, 17), std::nullopt});
   }
   return out;

@@ -39,4 +39,9 @@ std::size_t count_stored_seasons(SQLite::Database& db);
 std::vector<engine::SeasonWar> load_season_war(SQLite::Database& db, std::optional<std::int64_t> year,
                                                std::int64_t current_year);
 
+// The live year's box-line sums of one program's players, as load_season_war gives them for
+// that program.
+std::vector<engine::SeasonWar> load_live_program_lines(SQLite::Database& db, std::int64_t year,
+                                                       std::int64_t program_id);
+
 }  // namespace hm::app

@@ -4,16 +4,23 @@
 // writes (every move of the phases, a kill and reopen among them) over two seasons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/records/kept_leader_lines.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
+#include "app/rushmore/rushmore_careers.hpp"
 #include "app/services/data_folder.hpp"
 #include "engine/history/stat_definitions.hpp"
+#include "engine/rushmore/rushmore_scores.hpp"
 #include "tests/app/saves/small_universe.hpp"
 #include "tests/support/kept_history_reads.hpp"
 #include "tests/support/kept_reads_walk.hpp"
@@ -74,6 +81,67 @@ TEST_F(KeptHistory, EveryBoardOfSeveralSeasonsMatchesTheFullReading) {
   // The boards are not empty: the comparison above compared something.
   const json::value careers = walk.ok("leaders", leaders_args(span_json("career"), scope_json("national")));
   EXPECT_EQ(careers.at("batting").as_array()[0].at("rows").as_array().size(), 10u);
+
+  // The narrow Rushmore seasons give back the careers as loaded, scope by scope; so do
+  // careers with a value too wide to narrow.
+  {
+    SQLite::Database& db = *walk.session.open->conn;
+    const engine::RushmoreCareers loaded = app::load_rushmore_careers(db);
+    const std::optional<std::int64_t> latest = app::latest_season_year(db);
+    ASSERT_TRUE(std::any_of(loaded.seasons.begin(), loaded.seasons.end(),
+                            [](const engine::RushmoreSeason& s) { return !s.honors.empty(); }));
+    engine::RushmoreCareers wide = loaded;
+    wide.seasons.back().year = 40000;
+    wide.players.at(wide.seasons.back().player_id).last_year = 40000;
+    std::vector<engine::Scope> scopes{{engine::Scope::Kind::national, 0}};
+    for (std::int64_t c = 1; c <= 2; ++c) scopes.push_back({engine::Scope::Kind::conference, c});
+    for (std::int64_t p = 1; p <= 8; ++p) scopes.push_back({engine::Scope::Kind::program, p});
+    for (const engine::RushmoreCareers* careers : {&loaded, static_cast<const engine::RushmoreCareers*>(&wide)}) {
+      const app::KeptRushmore kept({}, *careers, latest);
+      for (const engine::Scope& scope : scopes) {
+        SCOPED_TRACE(testing::Message() << "scope " << static_cast<int>(scope.kind) << " " << scope.id
+                                        << (careers == &wide ? ", wide" : ""));
+        engine::RushmoreCareers want;
+        for (const engine::RushmoreSeason& s : careers->seasons) {
+          if (!engine::season_in_scope(s, scope)) continue;
+          want.seasons.push_back(s);
+          want.players.emplace(s.player_id, careers->players.at(s.player_id));
+        }
+        const engine::RushmoreCareers got = kept.careers_in(scope);
+        EXPECT_EQ(got.seasons, want.seasons);
+        EXPECT_EQ(got.players, want.players);
+        EXPECT_EQ(kept.candidates(scope), engine::rushmore_candidates_for_scope(*careers, latest, scope));
+      }
+    }
+  }
+
+  // National boards whose kept tops run out (none kept, or fewer than a board shows once
+  // the live players are skipped) rank the rest of the kept lines.
+  auto compare_national_boards = [&] {
+    for (const std::string& span : {span_json("best_seasons"), span_json("career")}) {
+      walk.compare("leaders", leaders_args(span, scope_json("national")));
+      for (const engine::StatDefinition& stat : engine::stat_definitions) {
+        walk.compare("leaderboard", leaderboard_args(span, scope_json("national"), stat.key, stat.pitching));
+      }
+    }
+  };
+  for (const auto& [seasons, careers] : {std::pair<std::size_t, std::size_t>{0, 0}, {3, 12}}) {
+    SCOPED_TRACE(testing::Message() << "tops of " << seasons << " seasons, " << careers << " careers");
+    app::set_kept_top_lengths(seasons, careers);
+    walk.ok("close_save");
+    walk.ok("open_save", R"({"id":"main"})");
+    compare_national_boards();
+  }
+  app::set_kept_top_lengths(app::kKeptTopSeasons, app::kKeptTopCareers);
+
+  // Stored values too wide for the kept lines' narrow form are ranked as they are.
+  SQLite::Database& db = *walk.session.open->conn;
+  db.exec("UPDATE player_seasons SET hr = 70000 WHERE player_id = (SELECT MIN(player_id) FROM player_seasons)");
+  compare_national_boards();
+  db.exec("UPDATE player_seasons SET war = 3000000000 WHERE player_id = (SELECT MAX(player_id) FROM player_seasons)");
+  compare_national_boards();
+  const json::value homers = walk.ok("leaderboard", leaderboard_args(span_json("best_seasons"), scope_json("national"), "HR", false));
+  EXPECT_EQ(homers.at("batting").as_array()[0].at("rows").as_array()[0].at("value").as_double(), 70000.0);
 }
 
 TEST_F(KeptHistory, RandomReadsAndWritesOverTwoSeasonsNeverSeeAStaleBoard) {
