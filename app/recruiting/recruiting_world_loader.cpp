@@ -29,6 +29,8 @@ namespace hm::app {
 namespace {
 
 constexpr const char* kDefaultColor = "#5a5f66";
+// Room for a full class, so a load does not move the recruits as the list grows.
+constexpr std::size_t kClassReserve = 4096;
 
 std::string rating_columns() {
   return std::string(engine::hitting_columns) + ", " + std::string(engine::pitching_columns);
@@ -152,6 +154,7 @@ std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t 
                              " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id");
   rows.bind(1, year);
   std::vector<engine::ClassRecruit> out;
+  out.reserve(kClassReserve);
   while (rows.executeStep()) {
     engine::ClassRecruit& r = out.emplace_back();
     r.id = column_i64(rows, 0);
@@ -171,18 +174,34 @@ std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t 
   return out;
 }
 
-engine::RecruitingWorld load_recruiting_world(SQLite::Database& db) {
-  const GameRow row = load_game_row(db);
+namespace {
+
+// The game row's part of the world and every program, its lists empty.
+engine::RecruitingWorld load_world_frame(SQLite::Database& db, const GameRow& row) {
   engine::RecruitingWorld world;
   world.user_program_id = row.user_program_id;
   world.seed = row.seed;
   world.year = row.year;
   world.phase = row.phase;
-
   SQLite::Statement programs(db,
                              "SELECT id, school, prestige, lat, lon, state, roster_limit, primary_color, "
                              "secondary_color FROM programs ORDER BY id");
   while (programs.executeStep()) world.programs.push_back(load_program_row(programs));
+  return world;
+}
+
+}  // namespace
+
+engine::RecruitingWorld load_class_world(SQLite::Database& db) {
+  const GameRow row = load_game_row(db);
+  engine::RecruitingWorld world = load_world_frame(db, row);
+  world.recruits = load_class(db, row.year);
+  return world;
+}
+
+engine::RecruitingWorld load_recruiting_world(SQLite::Database& db) {
+  const GameRow row = load_game_row(db);
+  engine::RecruitingWorld world = load_world_frame(db, row);
   std::unordered_map<std::int64_t, std::size_t> index;
   index.reserve(world.programs.size());
   for (std::size_t i = 0; i < world.programs.size(); ++i) index.emplace(world.programs[i].id, i);
@@ -239,12 +258,44 @@ std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world(SQLite::Dat
   if (auto kept = kept_matching(slot, *before)) return kept;
   std::lock_guard<std::mutex> loading(slot.loading);
   if (auto kept = kept_matching(slot, *before)) return kept;
-  auto world = std::make_shared<const engine::RecruitingWorld>(load_recruiting_world(db));
+  std::shared_ptr<const engine::RecruitingWorld> world = std::make_shared<engine::RecruitingWorld>(load_recruiting_world(db));
   if (kept_tables_place(db).stamp == before) {
     std::lock_guard<std::mutex> lock(slot.mutex);
     slot.kept = KeptWorld{*before, world};
   }
   return world;
+}
+
+std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world_if_any(SQLite::Database& db) {
+  const KeptPlace place = kept_tables_place(db);
+  if (!place.stamp) return nullptr;
+  return kept_matching(place.slots->get<KeptWorldSlot>(), *place.stamp);
+}
+
+engine::RecruitingWorld take_recruiting_world(SQLite::Database& db) {
+  const KeptPlace place = kept_tables_place(db);
+  if (!place.stamp) return load_recruiting_world(db);
+  KeptWorldSlot& slot = place.slots->get<KeptWorldSlot>();
+  std::shared_ptr<const engine::RecruitingWorld> kept;
+  {
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    if (slot.kept && slot.kept->stamp == *place.stamp) kept = std::move(slot.kept->world);
+    slot.kept.reset();
+  }
+  if (!kept) return load_recruiting_world(db);
+  // Out of the slot and held nowhere else, the world is this call's alone: kept worlds are
+  // made as mutable objects, so it may be moved from.
+  if (kept.use_count() == 1) return std::move(const_cast<engine::RecruitingWorld&>(*kept));
+  return *kept;
+}
+
+void keep_recruiting_world(SQLite::Database& db, engine::RecruitingWorld world) {
+  const KeptPlace place = kept_tables_place(db);
+  if (!place.stamp) return;
+  KeptWorldSlot& slot = place.slots->get<KeptWorldSlot>();
+  std::shared_ptr<const engine::RecruitingWorld> kept = std::make_shared<engine::RecruitingWorld>(std::move(world));
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  slot.kept = KeptWorld{*place.stamp, std::move(kept)};
 }
 
 }  // namespace hm::app

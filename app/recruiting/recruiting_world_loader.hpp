@@ -25,6 +25,22 @@ engine::RecruitingWorld load_recruiting_world(SQLite::Database& db);
 // nothing it is built from has been written since (app/db/write_watch.hpp).
 std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world(SQLite::Database& db);
 
+// The world's game-row part, its programs with empty lists and its class: no returning
+// players, staffs, pitch gains or interest. For reads of the class alone.
+engine::RecruitingWorld load_class_world(SQLite::Database& db);
+
+// The world kept on this connection while its stamp still holds, without loading one.
+std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world_if_any(SQLite::Database& db);
+
+// For a step that writes: the kept world handed over, the slot left empty (moved out when
+// nothing else holds it, else copied), or a world loaded when none is kept.
+engine::RecruitingWorld take_recruiting_world(SQLite::Database& db);
+
+// Keeps `world` as what load_recruiting_world would read now, for a step that has just
+// written its own changes and made them in `world` too. Kept only where a stamp vouches for
+// it: outside a transaction, with every statement that writes finalized.
+void keep_recruiting_world(SQLite::Database& db, engine::RecruitingWorld world);
+
 // One row of "SELECT id, school, prestige, lat, lon, state, roster_limit, primary_color,
 // secondary_color FROM programs"; its lists start empty.
 engine::RecruitingProgram load_program_row(SQLite::Statement& row);
