@@ -13,6 +13,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/lib/app_error.hpp"
+#include "app/recruiting/parallel_parts.hpp"
 #include "app/save/columns.hpp"
 #include "app/season_state/recruiting_progress.hpp"
 #include "engine/recruiting/interest.hpp"
@@ -43,6 +44,24 @@ struct KeptPicture {
   engine::CommitmentPicture picture;
 };
 
+// engine::initial_commitment_picture, each recruit's order of programs worked out in runs
+// of recruits side by side.
+engine::CommitmentPicture initial_picture_in_parts(const engine::RecruitingWorld& world) {
+  std::vector<std::vector<std::int64_t>> orders(world.recruits.size());
+  run_in_parts(world.recruits.size(), 64, [&](std::size_t first, std::size_t last) {
+    for (std::size_t r = first; r < last; ++r) orders[r] = engine::preference_order(world, r);
+  });
+  engine::CommitmentPicture picture;
+  for (std::size_t r = 0; r < world.recruits.size(); ++r)
+    picture.preferences.emplace_hint(picture.preferences.end(), world.recruits[r].id,
+                                     engine::PreferenceLine{std::move(orders[r]), 0});
+  for (const engine::RecruitingProgram& p : world.programs)
+    picture.open_spots.emplace_hint(picture.open_spots.end(), p.id,
+                                    static_cast<std::int32_t>(engine::open_roster_slots(p)));
+  engine::skip_full_programs(picture);
+  return picture;
+}
+
 // The picture before any wave of the last world asked for, kept for the next ask: every
 // wave of signing day, its replays and its reads start from the same one.
 engine::CommitmentPicture initial_picture(const engine::RecruitingWorld& world) {
@@ -53,7 +72,7 @@ engine::CommitmentPicture initial_picture(const engine::RecruitingWorld& world) 
     std::lock_guard<std::mutex> lock(mutex);
     if (last && last->key == key) return last->picture;
   }
-  auto made = std::make_shared<const KeptPicture>(KeptPicture{std::move(key), engine::initial_commitment_picture(world)});
+  auto made = std::make_shared<const KeptPicture>(KeptPicture{std::move(key), initial_picture_in_parts(world)});
   std::lock_guard<std::mutex> lock(mutex);
   last = made;
   return made->picture;

@@ -52,6 +52,9 @@ std::int32_t clubhouse_score(const std::vector<engine::FacilityRow>& levels) {
 struct KeptWorld {
   WriteStamp stamp;
   std::shared_ptr<const engine::RecruitingWorld> world;
+  // Signing day's picture after the stored waves, from the step that kept the world; only
+  // a step that takes the world takes it.
+  std::optional<engine::CommitmentPicture> picture;
 };
 
 // The open save's kept world, in its slots. `loading` lets one read load it while the
@@ -261,7 +264,7 @@ std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world(SQLite::Dat
   std::shared_ptr<const engine::RecruitingWorld> world = std::make_shared<engine::RecruitingWorld>(load_recruiting_world(db));
   if (kept_tables_place(db).stamp == before) {
     std::lock_guard<std::mutex> lock(slot.mutex);
-    slot.kept = KeptWorld{*before, world};
+    slot.kept = KeptWorld{*before, world, std::nullopt};
   }
   return world;
 }
@@ -272,30 +275,39 @@ std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world_if_any(SQLi
   return kept_matching(place.slots->get<KeptWorldSlot>(), *place.stamp);
 }
 
-engine::RecruitingWorld take_recruiting_world(SQLite::Database& db) {
+TakenWorld take_recruiting_world_and_picture(SQLite::Database& db) {
   const KeptPlace place = kept_tables_place(db);
-  if (!place.stamp) return load_recruiting_world(db);
+  if (!place.stamp) return {load_recruiting_world(db), std::nullopt};
   KeptWorldSlot& slot = place.slots->get<KeptWorldSlot>();
   std::shared_ptr<const engine::RecruitingWorld> kept;
+  std::optional<engine::CommitmentPicture> picture;
   {
     std::lock_guard<std::mutex> lock(slot.mutex);
-    if (slot.kept && slot.kept->stamp == *place.stamp) kept = std::move(slot.kept->world);
+    if (slot.kept && slot.kept->stamp == *place.stamp) {
+      kept = std::move(slot.kept->world);
+      picture = std::move(slot.kept->picture);
+    }
     slot.kept.reset();
   }
-  if (!kept) return load_recruiting_world(db);
+  if (!kept) return {load_recruiting_world(db), std::nullopt};
   // Out of the slot and held nowhere else, the world is this call's alone: kept worlds are
   // made as mutable objects, so it may be moved from.
-  if (kept.use_count() == 1) return std::move(const_cast<engine::RecruitingWorld&>(*kept));
-  return *kept;
+  if (kept.use_count() == 1) return {std::move(const_cast<engine::RecruitingWorld&>(*kept)), std::move(picture)};
+  return {*kept, std::move(picture)};
 }
 
-void keep_recruiting_world(SQLite::Database& db, engine::RecruitingWorld world) {
+engine::RecruitingWorld take_recruiting_world(SQLite::Database& db) {
+  return std::move(take_recruiting_world_and_picture(db).world);
+}
+
+void keep_recruiting_world(SQLite::Database& db, engine::RecruitingWorld world,
+                           std::optional<engine::CommitmentPicture> picture) {
   const KeptPlace place = kept_tables_place(db);
   if (!place.stamp) return;
   KeptWorldSlot& slot = place.slots->get<KeptWorldSlot>();
   std::shared_ptr<const engine::RecruitingWorld> kept = std::make_shared<engine::RecruitingWorld>(std::move(world));
   std::lock_guard<std::mutex> lock(slot.mutex);
-  slot.kept = KeptWorld{*place.stamp, std::move(kept)};
+  slot.kept = KeptWorld{*place.stamp, std::move(kept), std::move(picture)};
 }
 
 }  // namespace hm::app

@@ -55,10 +55,18 @@ void resolve_signing_wave_from(SQLite::Database& db, std::optional<engine::Recru
     throw AppError::fixed("signing isn't open");
   if (picks && has_duplicate(*picks)) throw AppError::fixed("that recruit is listed twice");
 
-  if (!loaded) loaded = take_recruiting_world(db);
+  // The picture kept beside the world is the replay's without its passes, which only a
+  // call with `start` collects.
+  std::optional<engine::CommitmentPicture> kept_picture;
+  if (!loaded) {
+    TakenWorld taken = take_recruiting_world_and_picture(db);
+    loaded = std::move(taken.world);
+    if (!start) kept_picture = std::move(taken.picture);
+  }
   const engine::RecruitingWorld& world = *loaded;
   ReplayedCommitments replayed =
-      load_commitments(world, db, start ? row.user_program_id : std::nullopt, std::nullopt);
+      kept_picture ? ReplayedCommitments{std::move(*kept_picture), {}}
+                   : load_commitments(world, db, start ? row.user_program_id : std::nullopt, std::nullopt);
   engine::CommitmentPicture& picture = replayed.picture;
   std::optional<ReplayedCommitments> before;
   if (start) before = replayed;
@@ -127,7 +135,8 @@ void resolve_signing_wave_from(SQLite::Database& db, std::optional<engine::Recru
     tx.commit();
   }
   // While signing is open its waves change nothing a load reads but the signees' programs,
-  // so the world with those set is kept for the next wave. Closing adds walk-ons: no keep.
+  // so the world with those set is kept for the next wave, with the picture the waves left,
+  // which a replay of the stored waves gives again. Closing adds walk-ons: no keep.
   if (!picture.preferences.empty()) {
     // The world before the wave goes to `start`; the kept one is then a copy.
     engine::RecruitingWorld next;
@@ -137,7 +146,7 @@ void resolve_signing_wave_from(SQLite::Database& db, std::optional<engine::Recru
       next = std::move(*loaded);
     for (const engine::Commitment& c : signed_now)
       if (const auto r = next.recruit_index(c.recruit_id)) next.recruits[*r].rostered_program = c.program_id;
-    keep_recruiting_world(db, std::move(next));
+    keep_recruiting_world(db, std::move(next), std::move(picture));
   }
   if (start) *start = SigningStart{std::move(*loaded), std::move(*before)};
 }

@@ -15,7 +15,10 @@ WeekPlan open_week_plan(SQLite::Database& db, bool for_write) {
   plan.week = load_recruiting_week(db);
   require_pitching_week(plan.row, plan.week);
   require_user_program(plan.row);
-  plan.world = for_write ? take_recruiting_world(db) : *kept_recruiting_world(db);
+  if (for_write)
+    plan.world = take_recruiting_world(db);
+  else
+    plan.world = *kept_recruiting_world(db);
   const auto user = plan.world.user_index();
   if (!user) throw AppError::fixed("choose a program first");
   plan.user = *user;

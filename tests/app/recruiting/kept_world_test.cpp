@@ -111,6 +111,20 @@ void expect_same_world(const engine::RecruitingWorld& kept, const engine::Recrui
             Ordered(loaded.pitch_gains.begin(), loaded.pitch_gains.end()));
 }
 
+void expect_same_picture(const engine::CommitmentPicture& got, const engine::CommitmentPicture& fresh) {
+  EXPECT_EQ(got.commitments, fresh.commitments);
+  EXPECT_EQ(got.unsigned_recruits, fresh.unsigned_recruits);
+  EXPECT_EQ(got.open_spots, fresh.open_spots);
+  EXPECT_EQ(got.wave, fresh.wave);
+  ASSERT_EQ(got.preferences.size(), fresh.preferences.size());
+  for (const auto& [recruit, line] : fresh.preferences) {
+    const auto at = got.preferences.find(recruit);
+    ASSERT_NE(at, got.preferences.end()) << recruit;
+    EXPECT_EQ(at->second.programs, line.programs) << recruit;
+    EXPECT_EQ(at->second.cursor, line.cursor) << recruit;
+  }
+}
+
 // The steps of the year that write recruiting rows keep the world they have changed instead
 // of leaving the next step a load: that world must be the one the rows load now.
 TEST_F(KeptWorld, AWorldKeptByAStepIsTheWorldItsRowsLoad) {
@@ -121,7 +135,15 @@ TEST_F(KeptWorld, AWorldKeptByAStepIsTheWorldItsRowsLoad) {
     RunningSaveScope running({&session.open->slots, db, db, false});
     const auto kept = kept_recruiting_world_if_any(*db);
     ASSERT_NE(kept, nullptr) << "nothing kept";
-    expect_same_world(*kept, load_recruiting_world(*db));
+    const engine::RecruitingWorld loaded = load_recruiting_world(*db);
+    expect_same_world(*kept, loaded);
+    if (scalar("SELECT recruiting_week FROM game") != 5) return;
+    // On signing day the waves' picture is kept beside the world: taken, checked against
+    // a replay of the stored waves, and kept again for the next wave.
+    TakenWorld taken = take_recruiting_world_and_picture(*db);
+    ASSERT_TRUE(taken.picture) << "no picture kept";
+    expect_same_picture(*taken.picture, load_commitment_picture(loaded, *db));
+    keep_recruiting_world(*db, std::move(taken.world), std::move(taken.picture));
   };
   for (int week = 1; week <= 4; ++week) {
     ok("auto_recruit_week");
@@ -147,18 +169,7 @@ TEST_F(KeptWorld, TheFirstPictureFollowsEveryPartItIsBuiltFrom) {
   ASSERT_GE(world.recruits.size(), 2u);
   const auto expect_fresh_picture = [&](const engine::RecruitingWorld& w, const std::string& what) {
     SCOPED_TRACE(what);
-    const engine::CommitmentPicture fresh = engine::initial_commitment_picture(w);
-    const engine::CommitmentPicture got = load_commitments(w, *db, std::nullopt, 0).picture;
-    EXPECT_EQ(got.commitments, fresh.commitments);
-    EXPECT_EQ(got.unsigned_recruits, fresh.unsigned_recruits);
-    EXPECT_EQ(got.open_spots, fresh.open_spots);
-    ASSERT_EQ(got.preferences.size(), fresh.preferences.size());
-    for (const auto& [recruit, line] : fresh.preferences) {
-      const auto at = got.preferences.find(recruit);
-      ASSERT_NE(at, got.preferences.end()) << recruit;
-      EXPECT_EQ(at->second.programs, line.programs) << recruit;
-      EXPECT_EQ(at->second.cursor, line.cursor) << recruit;
-    }
+    expect_same_picture(load_commitments(w, *db, std::nullopt, 0).picture, engine::initial_commitment_picture(w));
   };
   expect_fresh_picture(world, "first");
   const std::vector<std::pair<std::string, std::function<void(engine::RecruitingWorld&)>>> changes = {
