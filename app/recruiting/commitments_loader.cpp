@@ -88,6 +88,12 @@ ReplayedCommitments load_commitments(const engine::RecruitingWorld& world, SQLit
   return out;
 }
 
+ReplayedCommitments load_commitments_unkept(const engine::RecruitingWorld& world, SQLite::Database& db) {
+  ReplayedCommitments out{initial_picture_in_parts(world), {}};
+  replay_commitments(world, db, std::nullopt, 1, load_signing_wave(db), out);
+  return out;
+}
+
 void replay_commitments(const engine::RecruitingWorld& world, SQLite::Database& db,
                         std::optional<std::int64_t> collect_for, std::int64_t first, std::int64_t last,
                         ReplayedCommitments& out) {

@@ -64,9 +64,9 @@ void resolve_signing_wave_from(SQLite::Database& db, std::optional<engine::Recru
     if (!start) kept_picture = std::move(taken.picture);
   }
   const engine::RecruitingWorld& world = *loaded;
-  ReplayedCommitments replayed =
-      kept_picture ? ReplayedCommitments{std::move(*kept_picture), {}}
-                   : load_commitments(world, db, start ? row.user_program_id : std::nullopt, std::nullopt);
+  ReplayedCommitments replayed = kept_picture ? ReplayedCommitments{std::move(*kept_picture), {}}
+                                 : start      ? load_commitments(world, db, row.user_program_id, std::nullopt)
+                                              : load_commitments_unkept(world, db);
   engine::CommitmentPicture& picture = replayed.picture;
   std::optional<ReplayedCommitments> before;
   if (start) before = replayed;
