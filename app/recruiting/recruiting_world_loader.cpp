@@ -154,7 +154,7 @@ std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t 
                          "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, "
                          "home_lon, stars, potential, CASE WHEN status = 'rostered' THEN program_id END, " +
                              rating_columns() +
-                             " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id");
+                             " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL");
   rows.bind(1, year);
   std::vector<engine::ClassRecruit> out;
   out.reserve(kClassReserve);
@@ -174,6 +174,9 @@ std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t 
     r.ratings = read_ratings(rows, 11, r.position);
     r.ovr = engine::overall_rating(r.position, r.ratings);
   }
+  // Sorted here rather than by the query, whose sorter would carry every rating column.
+  if (!std::is_sorted(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.id < b.id; }))
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   return out;
 }
 
