@@ -13,6 +13,7 @@
 #include "app/db/transaction.hpp"
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruit_board.hpp"
+#include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/recruiting/scouting_reports.hpp"
 #include "app/recruiting/week_planning.hpp"
 #include "app/save/columns.hpp"
@@ -82,7 +83,7 @@ json::object recruit_line(const engine::ClassRecruit& r) {
 }  // namespace
 
 json::object auto_recruit_week(SQLite::Database& db) {
-  WeekPlan plan = open_week_plan(db);
+  WeekPlan plan = open_week_plan(db, true);
   engine::RecruitingWorld& world = plan.world;
   const std::int64_t program = world.programs[plan.user].id;
   const std::int64_t year = plan.row.year;
@@ -138,44 +139,51 @@ json::object auto_recruit_week(SQLite::Database& db) {
   const auto plan_pitches =
       engine::assign_pitch_coaches(open_targets, candidates, slots, plan.weeks_left, plan.expected_gain, weights);
 
-  Transaction tx(db);
   const std::uint64_t key =
       engine::seed_hash(static_cast<std::uint64_t>(world.seed), engine::tags::user_pitch, year, plan.week);
-  SQLite::Statement insert(db,
-                           "INSERT INTO recruit_pitches (year, week, recruit_id, program_id, coach_id, gain, busted) "
-                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0)");
-  FavoriteStarrer star(db);
   json::array pitch_lines;
-  for (const engine::PitchAssignment& a : plan_pitches) {
-    const std::size_t r = *world.recruit_index(a.recruit_id);
-    const engine::ClassRecruit& recruit = world.recruits[r];
-    const auto coach = std::find_if(staff.begin(), staff.end(), [&](const StaffMember& s) { return s.id == a.coach_id; });
-    engine::Rng rng(engine::continue_hash(key, recruit.id));
-    const engine::PitchConfig config =
-        engine::pitch_config_with_reach(engine::reach_percent(recruit.stars, world.programs[plan.user].prestige));
-    engine::PitchState state = engine::start_pitch_session(coach->recruiting, config, rng);
-    const std::int32_t gain = engine::run_pitch(state, rng);
-    insert.bind(1, year);
-    insert.bind(2, plan.week);
-    insert.bind(3, recruit.id);
-    insert.bind(4, program);
-    insert.bind(5, coach->id);
-    insert.bind(6, gain);
-    insert.exec();
-    insert.reset();
-    star.add(recruit.id);
+  {
+    Transaction tx(db);
+    SQLite::Statement insert(db,
+                             "INSERT INTO recruit_pitches (year, week, recruit_id, program_id, coach_id, gain, busted) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0)");
+    FavoriteStarrer star(db);
+    for (const engine::PitchAssignment& a : plan_pitches) {
+      const std::size_t r = *world.recruit_index(a.recruit_id);
+      const engine::ClassRecruit& recruit = world.recruits[r];
+      const auto coach =
+          std::find_if(staff.begin(), staff.end(), [&](const StaffMember& s) { return s.id == a.coach_id; });
+      engine::Rng rng(engine::continue_hash(key, recruit.id));
+      const engine::PitchConfig config =
+          engine::pitch_config_with_reach(engine::reach_percent(recruit.stars, world.programs[plan.user].prestige));
+      engine::PitchState state = engine::start_pitch_session(coach->recruiting, config, rng);
+      const std::int32_t gain = engine::run_pitch(state, rng);
+      insert.bind(1, year);
+      insert.bind(2, plan.week);
+      insert.bind(3, recruit.id);
+      insert.bind(4, program);
+      insert.bind(5, coach->id);
+      insert.bind(6, gain);
+      insert.exec();
+      insert.reset();
+      star.add(recruit.id);
 
-    const std::uint64_t before = engine::interest_rank(world, r, plan.user);
-    world.interest_at(r, plan.user) += gain;
-    const std::uint64_t after = engine::interest_rank(world, r, plan.user);
-    json::object line = recruit_line(recruit);
-    line["coach"] = coach->name;
-    line["gain"] = gain;
-    line["before"] = before;
-    line["after"] = after;
-    pitch_lines.push_back(std::move(line));
+      const std::uint64_t before = engine::interest_rank(world, r, plan.user);
+      world.interest_at(r, plan.user) += gain;
+      world.pitch_gains[{recruit.id, program}] += gain;
+      const std::uint64_t after = engine::interest_rank(world, r, plan.user);
+      json::object line = recruit_line(recruit);
+      line["coach"] = coach->name;
+      line["gain"] = gain;
+      line["before"] = before;
+      line["after"] = after;
+      pitch_lines.push_back(std::move(line));
+    }
+    tx.commit();
   }
-  tx.commit();
+  // The world now holds the week's pitches as the table does; the next step of the week
+  // starts from it instead of loading it again.
+  keep_recruiting_world(db, std::move(plan.world));
 
   json::object out;
   out["scouted"] = std::move(scouted_lines);

@@ -1,6 +1,7 @@
 // class_rankings: every program's class of this year by points from its signees' national
 // ranks, best first, ties by school.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,7 +82,9 @@ void number_class_ranks(std::vector<ClassRankingRow>& rows) {
 json::value class_rankings(CommandCall& call) {
   return with_open_save(call.session, [](OpenSave& save) -> json::value {
     SQLite::Database& db = *save.conn;
-    const auto kept = kept_recruiting_world(db);
+    // Only the programs and the class are read: a kept world serves, else they alone load.
+    auto kept = kept_recruiting_world_if_any(db);
+    if (!kept) kept = std::make_shared<const engine::RecruitingWorld>(load_class_world(db));
     const engine::RecruitingWorld& world = *kept;
     const engine::ClassRanks ranks = engine::rank_class(world.seed, world.recruits);
     SQLite::Statement program_conferences(db, "SELECT id, conference_id FROM programs");

@@ -25,6 +25,10 @@ ReplayedCommitments load_commitments(const engine::RecruitingWorld& world, SQLit
                                      std::optional<std::int64_t> collect_for,
                                      std::optional<std::int64_t> wave);
 
+// load_commitments up to the save's wave with nothing collected, its first picture worked
+// out for this call alone: for a step that keeps the picture it leaves itself.
+ReplayedCommitments load_commitments_unkept(const engine::RecruitingWorld& world, SQLite::Database& db);
+
 // Goes on replaying `out` through waves `first` to `last`; `out` holds the picture after
 // wave `first` - 1 (with its passes collected for the same program).
 void replay_commitments(const engine::RecruitingWorld& world, SQLite::Database& db,

@@ -147,15 +147,16 @@ bool end_pitching_week(SQLite::Database& db, std::optional<engine::RecruitingWor
   const std::int32_t week = load_recruiting_week(db);
   require_pitching_week(row, week);
 
-  engine::RecruitingWorld world = load_recruiting_world(db);
+  engine::RecruitingWorld world = take_recruiting_world(db);
   const auto pitches = ai_week_pitches(world, row, week, load_week_targets(db, row.year, week - 1),
                                        load_head_pitch_bonus(db, row.year), kept_pitch_gain_curve(row.seed));
   store_ai_pitches(db, row.year, week, pitches);
+  add_ai_pitches(world, pitches);
   const bool last = week == engine::kLastPitchingWeek;
-  if (after && last) {
-    add_ai_pitches(world, pitches);
+  if (after && last)
     *after = std::move(world);
-  }
+  else
+    keep_recruiting_world(db, std::move(world));
   return last;
 }
 

@@ -26,7 +26,8 @@ std::vector<engine::CoachSlot> staff_pitch_slots(std::span<const engine::StaffRe
                                                  std::int32_t head_bonus);
 
 // The week itself, in one transaction; true when it was week 4 and signing day is open.
-// Then `after`, when given, holds the world as a load would read it once the week is stored.
+// Then `after`, when given, holds the world as a load would read it once the week is stored;
+// otherwise that world is kept for the next step (keep_recruiting_world).
 bool end_pitching_week(SQLite::Database& db, std::optional<engine::RecruitingWorld>* after = nullptr);
 
 // Ends the current pitching week in one transaction ("recruiting weeks are over" outside

@@ -29,6 +29,8 @@ namespace hm::app {
 namespace {
 
 constexpr const char* kDefaultColor = "#5a5f66";
+// Room for a full class, so a load does not move the recruits as the list grows.
+constexpr std::size_t kClassReserve = 4096;
 
 std::string rating_columns() {
   return std::string(engine::hitting_columns) + ", " + std::string(engine::pitching_columns);
@@ -50,6 +52,9 @@ std::int32_t clubhouse_score(const std::vector<engine::FacilityRow>& levels) {
 struct KeptWorld {
   WriteStamp stamp;
   std::shared_ptr<const engine::RecruitingWorld> world;
+  // Signing day's picture after the stored waves, from the step that kept the world; only
+  // a step that takes the world takes it.
+  std::optional<engine::CommitmentPicture> picture;
 };
 
 // The open save's kept world, in its slots. `loading` lets one read load it while the
@@ -149,9 +154,10 @@ std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t 
                          "SELECT id, first_name, last_name, position, hometown, home_state, home_lat, "
                          "home_lon, stars, potential, CASE WHEN status = 'rostered' THEN program_id END, " +
                              rating_columns() +
-                             " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL ORDER BY id");
+                             " FROM players WHERE hs_class = ?1 AND stars IS NOT NULL");
   rows.bind(1, year);
   std::vector<engine::ClassRecruit> out;
+  out.reserve(kClassReserve);
   while (rows.executeStep()) {
     engine::ClassRecruit& r = out.emplace_back();
     r.id = column_i64(rows, 0);
@@ -168,21 +174,40 @@ std::vector<engine::ClassRecruit> load_class(SQLite::Database& db, std::int64_t 
     r.ratings = read_ratings(rows, 11, r.position);
     r.ovr = engine::overall_rating(r.position, r.ratings);
   }
+  // Sorted here rather than by the query, whose sorter would carry every rating column.
+  if (!std::is_sorted(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.id < b.id; }))
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   return out;
 }
 
-engine::RecruitingWorld load_recruiting_world(SQLite::Database& db) {
-  const GameRow row = load_game_row(db);
+namespace {
+
+// The game row's part of the world and every program, its lists empty.
+engine::RecruitingWorld load_world_frame(SQLite::Database& db, const GameRow& row) {
   engine::RecruitingWorld world;
   world.user_program_id = row.user_program_id;
   world.seed = row.seed;
   world.year = row.year;
   world.phase = row.phase;
-
   SQLite::Statement programs(db,
                              "SELECT id, school, prestige, lat, lon, state, roster_limit, primary_color, "
                              "secondary_color FROM programs ORDER BY id");
   while (programs.executeStep()) world.programs.push_back(load_program_row(programs));
+  return world;
+}
+
+}  // namespace
+
+engine::RecruitingWorld load_class_world(SQLite::Database& db) {
+  const GameRow row = load_game_row(db);
+  engine::RecruitingWorld world = load_world_frame(db, row);
+  world.recruits = load_class(db, row.year);
+  return world;
+}
+
+engine::RecruitingWorld load_recruiting_world(SQLite::Database& db) {
+  const GameRow row = load_game_row(db);
+  engine::RecruitingWorld world = load_world_frame(db, row);
   std::unordered_map<std::int64_t, std::size_t> index;
   index.reserve(world.programs.size());
   for (std::size_t i = 0; i < world.programs.size(); ++i) index.emplace(world.programs[i].id, i);
@@ -239,12 +264,53 @@ std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world(SQLite::Dat
   if (auto kept = kept_matching(slot, *before)) return kept;
   std::lock_guard<std::mutex> loading(slot.loading);
   if (auto kept = kept_matching(slot, *before)) return kept;
-  auto world = std::make_shared<const engine::RecruitingWorld>(load_recruiting_world(db));
+  std::shared_ptr<const engine::RecruitingWorld> world = std::make_shared<engine::RecruitingWorld>(load_recruiting_world(db));
   if (kept_tables_place(db).stamp == before) {
     std::lock_guard<std::mutex> lock(slot.mutex);
-    slot.kept = KeptWorld{*before, world};
+    slot.kept = KeptWorld{*before, world, std::nullopt};
   }
   return world;
+}
+
+std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world_if_any(SQLite::Database& db) {
+  const KeptPlace place = kept_tables_place(db);
+  if (!place.stamp) return nullptr;
+  return kept_matching(place.slots->get<KeptWorldSlot>(), *place.stamp);
+}
+
+TakenWorld take_recruiting_world_and_picture(SQLite::Database& db) {
+  const KeptPlace place = kept_tables_place(db);
+  if (!place.stamp) return {load_recruiting_world(db), std::nullopt};
+  KeptWorldSlot& slot = place.slots->get<KeptWorldSlot>();
+  std::shared_ptr<const engine::RecruitingWorld> kept;
+  std::optional<engine::CommitmentPicture> picture;
+  {
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    if (slot.kept && slot.kept->stamp == *place.stamp) {
+      kept = std::move(slot.kept->world);
+      picture = std::move(slot.kept->picture);
+    }
+    slot.kept.reset();
+  }
+  if (!kept) return {load_recruiting_world(db), std::nullopt};
+  // Out of the slot and held nowhere else, the world is this call's alone: kept worlds are
+  // made as mutable objects, so it may be moved from.
+  if (kept.use_count() == 1) return {std::move(const_cast<engine::RecruitingWorld&>(*kept)), std::move(picture)};
+  return {*kept, std::move(picture)};
+}
+
+engine::RecruitingWorld take_recruiting_world(SQLite::Database& db) {
+  return std::move(take_recruiting_world_and_picture(db).world);
+}
+
+void keep_recruiting_world(SQLite::Database& db, engine::RecruitingWorld world,
+                           std::optional<engine::CommitmentPicture> picture) {
+  const KeptPlace place = kept_tables_place(db);
+  if (!place.stamp) return;
+  KeptWorldSlot& slot = place.slots->get<KeptWorldSlot>();
+  std::shared_ptr<const engine::RecruitingWorld> kept = std::make_shared<engine::RecruitingWorld>(std::move(world));
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  slot.kept = KeptWorld{*place.stamp, std::move(kept), std::move(picture)};
 }
 
 }  // namespace hm::app

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/colors.hpp"
+#include "engine/recruiting/commitment.hpp"
 #include "engine/recruiting/recruiting_world.hpp"
 
 namespace SQLite {
@@ -24,6 +26,31 @@ engine::RecruitingWorld load_recruiting_world(SQLite::Database& db);
 // load_recruiting_world, or the world kept from an earlier call on this connection while
 // nothing it is built from has been written since (app/db/write_watch.hpp).
 std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world(SQLite::Database& db);
+
+// The world's game-row part, its programs with empty lists and its class: no returning
+// players, staffs, pitch gains or interest. For reads of the class alone.
+engine::RecruitingWorld load_class_world(SQLite::Database& db);
+
+// The world kept on this connection while its stamp still holds, without loading one.
+std::shared_ptr<const engine::RecruitingWorld> kept_recruiting_world_if_any(SQLite::Database& db);
+
+// For a step that writes: the kept world handed over, the slot left empty (moved out when
+// nothing else holds it, else copied), or a world loaded when none is kept.
+engine::RecruitingWorld take_recruiting_world(SQLite::Database& db);
+
+// take_recruiting_world, with the signing picture kept beside the world, if any.
+struct TakenWorld {
+  engine::RecruitingWorld world;
+  std::optional<engine::CommitmentPicture> picture;
+};
+TakenWorld take_recruiting_world_and_picture(SQLite::Database& db);
+
+// Keeps `world` as what load_recruiting_world would read now, for a step that has just
+// written its own changes and made them in `world` too; `picture`, when given, is what
+// load_commitment_picture would answer from it now. Kept only where a stamp vouches for
+// it: outside a transaction, with every statement that writes finalized.
+void keep_recruiting_world(SQLite::Database& db, engine::RecruitingWorld world,
+                           std::optional<engine::CommitmentPicture> picture = std::nullopt);
 
 // One row of "SELECT id, school, prestige, lat, lon, state, roster_limit, primary_color,
 // secondary_color FROM programs"; its lists start empty.

@@ -9,13 +9,16 @@
 
 namespace hm::app {
 
-WeekPlan open_week_plan(SQLite::Database& db) {
+WeekPlan open_week_plan(SQLite::Database& db, bool for_write) {
   WeekPlan plan;
   plan.row = load_game_row(db);
   plan.week = load_recruiting_week(db);
   require_pitching_week(plan.row, plan.week);
   require_user_program(plan.row);
-  plan.world = *kept_recruiting_world(db);
+  if (for_write)
+    plan.world = take_recruiting_world(db);
+  else
+    plan.world = *kept_recruiting_world(db);
   const auto user = plan.world.user_index();
   if (!user) throw AppError::fixed("choose a program first");
   plan.user = *user;

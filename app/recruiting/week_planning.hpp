@@ -24,7 +24,8 @@ struct WeekPlan {
 };
 
 // "recruiting weeks are over" outside weeks 1 to 4, then "choose a program first" without a
-// user program in the world.
-WeekPlan open_week_plan(SQLite::Database& db);
+// user program in the world. `for_write`: the step writes and keeps the world it changes,
+// so the kept one is taken (take_recruiting_world) rather than copied.
+WeekPlan open_week_plan(SQLite::Database& db, bool for_write = false);
 
 }  // namespace hm::app
