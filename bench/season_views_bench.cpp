@@ -25,6 +25,8 @@
 #include "app/stats/team_season_lines.hpp"
 #include "app/universes/shipped_loader.hpp"
 #include "app/world/build_world.hpp"
+#include "app/achievements/achievement_checker.hpp"
+#include "app/game_state/game_state.hpp"
 #include "app/opening/open_save_slot.hpp"
 #include "bench/command_bench.hpp"
 #include "bench/twenty_season_save.hpp"
@@ -234,6 +236,48 @@ void BM_SimWeekAndReport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SimWeekAndReport)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The parts of the week's sim on the same save: the day runner's own times (sides and
+// games summed over its threads), the whole run, and the two steps the command adds.
+void BM_SimWeekParts(benchmark::State& state) {
+  const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  for (auto _ : state) {
+    std::map<std::string, std::vector<double>> parts;
+    for (int round = 0; round < 5; ++round) {
+      const fs::path p = fs::temp_directory_path() / "hm_season_views_bench_twenty_run.sqlite";
+      remove_save(p);
+      fs::copy_file(twenty_season_week_six(), p);
+      Session session;
+      install_open_save(session, "bench", open_save_db(p));
+      SQLite::Database& db = *session.open->conn;
+      const std::int32_t first = static_cast<std::int32_t>(
+          first_id(session, "SELECT MIN(day) FROM games WHERE home_runs IS NULL AND stage = 'regular'"));
+      DayRunTimes times;
+      DayRunOptions options;
+      options.times = &times;
+      BenchClock::time_point start = BenchClock::now();
+      run_season_days(db, 7 * (first / 7) + 6, std::nullopt, options);
+      parts["run_season_days"].push_back(ms(BenchClock::now() - start));
+      parts["  sides (summed)"].push_back(ms(times.sides));
+      parts["  simulate (summed)"].push_back(ms(times.simulate));
+      parts["  store"].push_back(ms(times.store));
+      parts["  commit"].push_back(ms(times.commit));
+      parts["  games"].push_back(static_cast<double>(times.games));
+      start = BenchClock::now();
+      check_achievements(*session.open);
+      parts["check_achievements"].push_back(ms(BenchClock::now() - start));
+      start = BenchClock::now();
+      benchmark::DoNotOptimize(build_game_state(db, "bench"));
+      parts["build_game_state"].push_back(ms(BenchClock::now() - start));
+    }
+    std::printf("\ntwenty-season save, the parts of a week's sim from week 6 (median of 5, ms)\n");
+    for (auto& [label, v] : parts) {
+      std::sort(v.begin(), v.end());
+      std::printf("  %-36s %9.1f\n", label.c_str(), v[v.size() / 2]);
+    }
+  }
+}
+BENCHMARK(BM_SimWeekParts)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_PlayNextGameAndPregame(benchmark::State& state) {
   for (auto _ : state) {
