@@ -87,4 +87,45 @@ std::optional<TeamOdds> refresh_standings_odds(SQLite::Database& db, std::int64_
   return it->second;
 }
 
+PendingOdds::PendingOdds(SQLite::Database& db, std::int64_t program_id, std::int32_t before_day,
+                         KeptProjections* kept, PendingOdds* same)
+    : db_(db), program_id_(program_id) {
+  const GameRow game = load_game_row(db);
+  if (game.phase != engine::Phase::regular_season) return;
+  regular_season_ = true;
+  year_ = game.year;
+  played_ = count_played_games(db, game.year, before_day);
+  if (same != nullptr && same->regular_season_ && same->year_ == year_ && same->played_ == played_) {
+    same_ = same;
+    return;
+  }
+  odds_ = read_cached_odds(db, game.year, played_);
+  if (!odds_.empty()) return;
+  ProjectionInputs inputs =
+      read_projection_inputs(db, game, team_strengths(db, game.user_program_id), before_day);
+  projecting_ = std::async(std::launch::async, [inputs = std::move(inputs), kept]() mutable {
+    return project_kept(std::move(inputs), kept);
+  });
+}
+
+std::optional<TeamOdds> PendingOdds::get() {
+  if (!regular_season_) return std::nullopt;
+  if (same_ != nullptr) return same_->get();
+  if (!done_) {
+    done_ = true;
+    if (projecting_.valid()) {
+      try {
+        odds_ = odds_of(*projecting_.get());
+        store_standings_odds(db_, year_, played_, odds_);
+      } catch (...) {
+        failed_ = true;
+        throw;
+      }
+    }
+  }
+  const auto it = odds_.find(program_id_);
+  if (it == odds_.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace hm::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <unordered_map>
 
@@ -48,5 +49,33 @@ std::int64_t count_played_games(SQLite::Database& db, std::int64_t year,
 std::optional<TeamOdds> refresh_standings_odds(SQLite::Database& db, std::int64_t program_id,
                                                std::int32_t before_day,
                                                KeptProjections* kept = nullptr);
+
+// refresh_standings_odds in two steps, so the caller can read on while a projection is
+// made: the constructor reads the cache or the projection's inputs and projects on another
+// thread; get() waits for it and stores the new odds, once. A state equal to `same` (the
+// same games played) takes its odds from it instead of the cache.
+class PendingOdds {
+ public:
+  PendingOdds(SQLite::Database& db, std::int64_t program_id, std::int32_t before_day,
+              KeptProjections* kept, PendingOdds* same = nullptr);
+  PendingOdds(const PendingOdds&) = delete;
+  PendingOdds& operator=(const PendingOdds&) = delete;
+
+  std::optional<TeamOdds> get();
+  // Whether get() was called and failed.
+  bool failed() const { return failed_; }
+
+ private:
+  SQLite::Database& db_;
+  std::int64_t program_id_;
+  bool regular_season_ = false;
+  std::int64_t year_ = 0;
+  std::int64_t played_ = -1;
+  PendingOdds* same_ = nullptr;
+  OddsSet odds_;
+  std::future<KeptProjections::Result> projecting_;
+  bool done_ = false;
+  bool failed_ = false;
+};
 
 }  // namespace hm::app

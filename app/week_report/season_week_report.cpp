@@ -181,90 +181,100 @@ json::object season_week_report(SQLite::Database& db, std::int32_t from_week_arg
       engine::tournament_size(rules.conference_tournaments, race.size())));
   const auto rpi_before = rank_in(before.ranks, user);
   const auto rpi_after = rank_in(after.ranks, user);
-  const auto odds_before = refresh_standings_odds(db, user, start, kept);
-  const auto odds_after = refresh_standings_odds(db, user, end, kept);
+  // Both states are projected on other threads while the rest of the report is read; the
+  // odds are stored as they would be before anything after this point, even when it fails.
+  PendingOdds pending_before(db, user, start, kept);
+  std::optional<PendingOdds> pending_after;
+  try {
+    pending_after.emplace(db, user, end, kept, &pending_before);
+    std::optional<std::uint64_t> goal_rpi;
+    std::optional<engine::Pace> pace_before, pace_after;
+    if (const auto mandate = coach_mandate_inputs(db, row)) {
+      SQLite::Statement count(db, "SELECT COUNT(*) FROM programs");
+      count.executeStep();
+      const auto programs = static_cast<std::uint64_t>(count.getColumn(0).getInt64());
+      goal_rpi = mandate->goal.rank;
+      if (rpi_before) pace_before = engine::season_pace(*rpi_before, programs, rules.field, mandate->expectation);
+      if (rpi_after) pace_after = engine::season_pace(*rpi_after, programs, rules.field, mandate->expectation);
+    }
 
-  std::optional<std::uint64_t> goal_rpi;
-  std::optional<engine::Pace> pace_before, pace_after;
-  if (const auto mandate = coach_mandate_inputs(db, row)) {
-    SQLite::Statement count(db, "SELECT COUNT(*) FROM programs");
-    count.executeStep();
-    const auto programs = static_cast<std::uint64_t>(count.getColumn(0).getInt64());
-    goal_rpi = mandate->goal.rank;
-    if (rpi_before) pace_before = engine::season_pace(*rpi_before, programs, rules.field, mandate->expectation);
-    if (rpi_after) pace_after = engine::season_pace(*rpi_after, programs, rules.field, mandate->expectation);
+    const auto batting = load_week_batting(db, year, start, end, conference_id);
+    const auto pitching = load_week_pitching(db, year, start, end, conference_id);
+    std::optional<WeekHitterLine> honor_hitter;
+    std::optional<WeekPitcherLine> honor_pitcher;
+    if (from_week == to_week) {
+      honor_hitter = pick_honor_hitter(batting);
+      honor_pitcher = pick_honor_pitcher(pitching);
+    }
+    std::vector<WeekHitterLine> mine = keep_program_hitters(batting, user);
+    sort_week_hitters(mine);
+
+    std::vector<WeekNote> notes = filter_race_notes(weekly_notes(db, year, to_week), race);
+    const engine::RankMap weekend_ranks = ranks_at_week_start(db, year, to_week, before.ranks, start);
+    const std::int32_t last_week_start = engine::kDaysPerWeek * (to_week - 1);
+    for (WeekNote& n : weekend_series_notes(db, year, last_week_start, weekend_ranks)) {
+      notes.push_back(std::move(n));
+    }
+
+    const auto next_week = next_regular_week(schedule, end);
+    const std::vector<NextGame> next = next_week ? next_week_games(schedule, *next_week) : std::vector<NextGame>{};
+    json::array next_records;
+    std::unordered_set<std::int64_t> seen;
+    for (const NextGame& g : next) {
+      if (!seen.insert(g.opponent_id).second) continue;
+      const ProgramRecord r = record_in(after.records, g.opponent_id);
+      next_records.push_back(json::array{g.opponent_id, static_cast<std::uint32_t>(r.w),
+                                         static_cast<std::uint32_t>(r.l),
+                                         optional_json(rank_in(after.ranks, g.opponent_id))});
+    }
+
+    json::object out;
+    out["from_week"] = from_week;
+    out["to_week"] = to_week;
+    out["title"] = title;
+    out["series"] = serialize_series(series);
+    out["w"] = w;
+    out["l"] = l;
+    out["conf_w"] = count_conference_wins(span);
+    out["conf_l"] = count_conference_losses(span);
+    out["record"] = json::array{count_wins(season), count_losses(season)};
+    out["conf_record"] = json::array{count_conference_wins(season), count_conference_losses(season)};
+    out["streak"] = current_streak(season);
+    out["conference"] = conference;
+    out["rpi"] = before_after(optional_json(rpi_before), optional_json(rpi_after));
+    out["place"] = before_after(optional_json(place_in(before_order, user, before_started)),
+                                optional_json(place_in(after_order, user, after_started)));
+    out["games_back"] = games_back;
+    json::object odds;
+    serialize_odds_field(odds, "before", pending_before.get());
+    serialize_odds_field(odds, "after", pending_after->get());
+    out["odds"] = std::move(odds);
+    json::object pace;
+    serialize_pace_field(pace, "before", pace_before);
+    serialize_pace_field(pace, "after", pace_after);
+    out["pace"] = std::move(pace);
+    out["goal_rpi"] = optional_json(goal_rpi);
+    json::array hitters;
+    for (const WeekHitterLine& h : take_top_hitters(mine)) hitters.push_back(serialize_week_hitter(h));
+    out["hitters"] = std::move(hitters);
+    out["pitcher"] = serialize_week_pitcher(pick_program_pitcher(pitching, user));
+    out["cold"] = serialize_week_hitter(pick_cold_hitter(mine));
+    out["honor_hitter"] = serialize_week_hitter(honor_hitter);
+    out["honor_pitcher"] = serialize_week_pitcher(honor_pitcher);
+    out["race"] = serialize_race(race);
+    out["berths"] = berths;
+    out["notes"] = serialize_week_notes(notes);
+    out["next"] = serialize_next(next);
+    out["next_records"] = std::move(next_records);
+    out["last"] = !last_scheduled || end > *last_scheduled;
+    return out;
+  } catch (...) {
+    if (!pending_before.failed()) {
+      pending_before.get();
+      if (pending_after) pending_after->get();
+    }
+    throw;
   }
-
-  const auto batting = load_week_batting(db, year, start, end, conference_id);
-  const auto pitching = load_week_pitching(db, year, start, end, conference_id);
-  std::optional<WeekHitterLine> honor_hitter;
-  std::optional<WeekPitcherLine> honor_pitcher;
-  if (from_week == to_week) {
-    honor_hitter = pick_honor_hitter(batting);
-    honor_pitcher = pick_honor_pitcher(pitching);
-  }
-  std::vector<WeekHitterLine> mine = keep_program_hitters(batting, user);
-  sort_week_hitters(mine);
-
-  std::vector<WeekNote> notes = filter_race_notes(weekly_notes(db, year, to_week), race);
-  const engine::RankMap weekend_ranks = ranks_at_week_start(db, year, to_week, before.ranks, start);
-  const std::int32_t last_week_start = engine::kDaysPerWeek * (to_week - 1);
-  for (WeekNote& n : weekend_series_notes(db, year, last_week_start, weekend_ranks)) {
-    notes.push_back(std::move(n));
-  }
-
-  const auto next_week = next_regular_week(schedule, end);
-  const std::vector<NextGame> next = next_week ? next_week_games(schedule, *next_week) : std::vector<NextGame>{};
-  json::array next_records;
-  std::unordered_set<std::int64_t> seen;
-  for (const NextGame& g : next) {
-    if (!seen.insert(g.opponent_id).second) continue;
-    const ProgramRecord r = record_in(after.records, g.opponent_id);
-    next_records.push_back(json::array{g.opponent_id, static_cast<std::uint32_t>(r.w),
-                                       static_cast<std::uint32_t>(r.l),
-                                       optional_json(rank_in(after.ranks, g.opponent_id))});
-  }
-
-  json::object out;
-  out["from_week"] = from_week;
-  out["to_week"] = to_week;
-  out["title"] = title;
-  out["series"] = serialize_series(series);
-  out["w"] = w;
-  out["l"] = l;
-  out["conf_w"] = count_conference_wins(span);
-  out["conf_l"] = count_conference_losses(span);
-  out["record"] = json::array{count_wins(season), count_losses(season)};
-  out["conf_record"] = json::array{count_conference_wins(season), count_conference_losses(season)};
-  out["streak"] = current_streak(season);
-  out["conference"] = conference;
-  out["rpi"] = before_after(optional_json(rpi_before), optional_json(rpi_after));
-  out["place"] = before_after(optional_json(place_in(before_order, user, before_started)),
-                              optional_json(place_in(after_order, user, after_started)));
-  out["games_back"] = games_back;
-  json::object odds;
-  serialize_odds_field(odds, "before", odds_before);
-  serialize_odds_field(odds, "after", odds_after);
-  out["odds"] = std::move(odds);
-  json::object pace;
-  serialize_pace_field(pace, "before", pace_before);
-  serialize_pace_field(pace, "after", pace_after);
-  out["pace"] = std::move(pace);
-  out["goal_rpi"] = optional_json(goal_rpi);
-  json::array hitters;
-  for (const WeekHitterLine& h : take_top_hitters(mine)) hitters.push_back(serialize_week_hitter(h));
-  out["hitters"] = std::move(hitters);
-  out["pitcher"] = serialize_week_pitcher(pick_program_pitcher(pitching, user));
-  out["cold"] = serialize_week_hitter(pick_cold_hitter(mine));
-  out["honor_hitter"] = serialize_week_hitter(honor_hitter);
-  out["honor_pitcher"] = serialize_week_pitcher(honor_pitcher);
-  out["race"] = serialize_race(race);
-  out["berths"] = berths;
-  out["notes"] = serialize_week_notes(notes);
-  out["next"] = serialize_next(next);
-  out["next_records"] = std::move(next_records);
-  out["last"] = !last_scheduled || end > *last_scheduled;
-  return out;
 }
 
 }  // namespace hm::app

@@ -257,18 +257,20 @@ class Projector {
         if (e.loser_adds) weighted_games_[loser] += kLossWeight;
         continue;
       }
-      const bool home_won = e.home_chance > rng.uniform();
-      const std::size_t winner = home_won ? e.home : e.away;
-      const std::size_t loser = home_won ? e.away : e.home;
+      // The outcome picks by index rather than by branch: it cannot be predicted.
+      const std::size_t home_won = e.home_chance > rng.uniform() ? 1 : 0;
+      const std::uint32_t sides[2] = {e.away, e.home};
+      const std::size_t winner = sides[home_won];
+      const std::size_t loser = sides[1 - home_won];
+      const std::uint32_t conference = e.conference ? 1 : 0;
       ++wins_[winner];
-      if (e.conference) {
-        ++conf_wins_[winner];
-        ++conf_losses_[loser];
-      }
+      conf_wins_[winner] += conference;
+      conf_losses_[loser] += conference;
       weighted_games_[winner] += kWinWeight;
       weighted_games_[loser] += kLossWeight;
       // The winner is the opponent in the loser's pairing.
-      ++opponent_wins_[home_won ? e.away_pairing : e.home_pairing];
+      const std::size_t pairings[2] = {e.home_pairing, e.away_pairing};
+      ++opponent_wins_[pairings[home_won]];
     }
     for (std::size_t t = 0; t < n_; ++t) weighted_wins_[t] = setup_.weighted_wins[wins_[t]];
   }

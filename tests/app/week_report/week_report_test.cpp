@@ -5,6 +5,9 @@
 
 #include "app/lib/app_error.hpp"
 #include "app/lib/session.hpp"
+#include "app/preview/odds_json.hpp"
+#include "app/preview/season_odds.hpp"
+#include "app/preview/standings_odds.hpp"
 #include "app/results/week_notes.hpp"
 #include "app/week_report/season_week_report.hpp"
 #include "tests/support/call.hpp"
@@ -137,6 +140,79 @@ TEST(SeasonWeekReport, OddsOfAFullLeagueAreProjectedForBothDays) {
   EXPECT_EQ(r.at("race").as_array().size(), 4u);
   EXPECT_EQ(r.at("berths"), 4);
   EXPECT_FALSE(r.at("next").as_array().empty());
+}
+
+// The full league of the test above: every pair once, a game a day, the first `played` days
+// played, with idle days 14 to 20 (week 3) between the games.
+std::unique_ptr<SQLite::Database> odds_league(int played) {
+  auto db = test::memory_save_at_version(43);
+  test::build_league(*db, test::LeagueShape{});
+  db->exec("UPDATE game SET phase = 'regular_season', user_program_id = 1");
+  std::int32_t day = 0;
+  for (std::int64_t h = 1; h <= 8; ++h) {
+    for (std::int64_t a = 1; a <= 8; ++a) {
+      if (h == a) continue;
+      if (day == 14) day = 21;
+      const auto runs = day < played ? std::optional(std::pair{4 + int(h % 3), 3}) : std::nullopt;
+      test::insert_game(*db, day++, h, a, runs, (h - 1) / 4 == (a - 1) / 4);
+    }
+  }
+  return db;
+}
+
+std::vector<std::string> odds_rows(SQLite::Database& db) {
+  SQLite::Statement st(db, "SELECT * FROM standings_odds");
+  std::vector<std::string> out;
+  while (st.executeStep()) {
+    std::string row;
+    for (int c = 0; c < st.getColumnCount(); ++c) row += st.getColumn(c).getString() + " ";
+    out.push_back(row);
+  }
+  return out;
+}
+
+json::object odds_pair(const std::optional<TeamOdds>& before, const std::optional<TeamOdds>& after) {
+  json::object o;
+  serialize_odds_field(o, "before", before);
+  serialize_odds_field(o, "after", after);
+  return o;
+}
+
+// The report projects its two states on other threads: its odds and the stored rows are
+// those of the two refreshes one after the other, whichever states were stored or kept
+// before, for a week with new states, an idle week (both states the same) and a week read
+// again.
+TEST(SeasonWeekReport, OddsAreThoseOfTheTwoRefreshesInTurn) {
+  struct Case {
+    const char* what;
+    int played;
+    std::vector<std::pair<int, int>> earlier;  // reports read first
+    int week;
+  };
+  const std::vector<Case> cases = {
+      {"both states new", 12, {}, 2},
+      {"the state before stored", 12, {{1, 1}}, 2},
+      {"an idle week", 40, {}, 3},
+      {"an idle week after the one before", 40, {{2, 2}}, 3},
+      {"a week read again", 40, {{4, 4}, {2, 2}}, 4},
+      {"an old week below the two kept", 40, {{4, 4}, {5, 5}}, 2},
+  };
+  for (const Case& c : cases) {
+    auto fast = odds_league(c.played);
+    auto old = odds_league(c.played);
+    KeptProjections kept;
+    for (const auto& [from, to] : c.earlier) {
+      season_week_report(*fast, from, to, &kept);
+      season_week_report(*old, from, to);
+    }
+    const json::object report = season_week_report(*fast, c.week, c.week, &kept);
+    const std::int32_t start = 7 * (c.week - 1);
+    const auto before = refresh_standings_odds(*old, 1, start);
+    const auto after = refresh_standings_odds(*old, 1, start + 7);
+    EXPECT_EQ(report.at("odds").as_object(), odds_pair(before, after)) << c.what;
+    EXPECT_TRUE(before && after) << c.what;
+    EXPECT_EQ(odds_rows(*fast), odds_rows(*old)) << c.what;
+  }
 }
 
 TEST(WeekNotes, OutsideTheSeasonNoQueryIsMade) {
