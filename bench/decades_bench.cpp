@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,14 @@ constexpr int kReadRuns = 25;
 constexpr int kWeeksBeforeReads = 7;
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// The CPU seconds of every thread of this process so far: on a loaded machine a phase's
+// share by CPU time holds better than by the clock.
+double process_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 // The bytes of the files in the folder whose names end in `suffix` (the save, its log).
 std::uintmax_t file_bytes(const fs::path& folder, std::string_view suffix) {
@@ -99,8 +108,10 @@ class Career {
         const std::string name(game.at("phase").as_string());
         if (season == kSeasons) game = sample_reads(name, std::move(game));
         const Clock::time_point start = Clock::now();
+        const double cpu_start = process_cpu_seconds();
         game = hm::test::play_phase(run_, std::move(game));
         times[phase] = seconds_since(start);
+        cpu_sums_[phase] += process_cpu_seconds() - cpu_start;
       }
       for (double t : times) total_s_ += t;
       phase_times_.push_back(times);
@@ -191,6 +202,14 @@ class Career {
     std::printf("\n share");
     for (double sum : sums) std::printf(" %10.3f", sum / regular);
     std::printf(" %9.3f  (of the regular season)\n", total_s_ / regular);
+    const double regular_cpu = cpu_sums_[static_cast<std::size_t>(hm::engine::Phase::regular_season)];
+    double total_cpu = 0.0;
+    std::printf("   cpu");
+    for (double sum : cpu_sums_) {
+      std::printf(" %10.3f", sum / regular_cpu);
+      total_cpu += sum;
+    }
+    std::printf(" %9.3f  (of the regular season, by CPU time)\n", total_cpu / regular_cpu);
     const auto share = [&](hm::engine::Phase p) { return sums[static_cast<std::size_t>(p)] / regular; };
     const std::uintmax_t wal_peak = *std::max_element(wal_sizes_.begin(), wal_sizes_.end());
     const double memory_growth = static_cast<double>(memory_.back()) / static_cast<double>(memory_[std::min<std::size_t>(4, memory_.size() - 1)]);
@@ -228,6 +247,7 @@ class Career {
   hm::app::Dispatcher dispatcher_;
   hm::test::CommandRunner run_;
   std::vector<std::array<double, hm::engine::kPhaseCount>> phase_times_;
+  std::array<double, hm::engine::kPhaseCount> cpu_sums_{};  // CPU seconds by phase, every season
   std::vector<std::uintmax_t> sizes_;
   std::vector<std::uintmax_t> wal_sizes_;  // the largest after any command of the season
   std::vector<std::uintmax_t> memory_;     // resident after the season

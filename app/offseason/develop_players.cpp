@@ -63,14 +63,6 @@ std::unordered_map<std::int64_t, double> load_playing_time(SQLite::Database& db,
   return share;
 }
 
-std::unordered_map<std::int64_t, std::string> load_last_year_texts(SQLite::Database& db, std::int64_t year) {
-  SQLite::Statement q(db, "SELECT player_id, ratings_after FROM development WHERE year = ?1");
-  q.bind(1, year - 1);
-  std::unordered_map<std::int64_t, std::string> out;
-  while (q.executeStep()) out.emplace(column_i64(q, 0), column_text(q, 1));
-  return out;
-}
-
 // "UPDATE players SET contact = ?2, power = ?3, ... WHERE id = ?1" for the set.
 std::string update_sql(bool pitcher) {
   std::string sql = "UPDATE players SET ";
@@ -89,18 +81,22 @@ void develop_players(SQLite::Database& db, const GameRow& row) {
   const ProgramMap staff = load_staff_ratings(db);
   const auto playing_time = load_playing_time(db, year);
 
-  SQLite::Statement players(db, "SELECT id, program_id, position, potential, " +
+  // Last year's ratings after development come with each player, found by the key of the
+  // development row rather than by reading every year's rows.
+  SQLite::Statement players(db, "SELECT p.id, p.program_id, p.position, p.potential, " +
                                     std::string(engine::hitting_columns) + ", " +
                                     std::string(engine::pitching_columns) +
-                                    "\nFROM players WHERE status = 'rostered' AND hs_class < ?1 ORDER BY id");
+                                    ", d.ratings_after\nFROM players p LEFT JOIN development d ON d.player_id = p.id "
+                                    "AND d.year = ?2\nWHERE p.status = 'rostered' AND p.hs_class < ?1 ORDER BY p.id");
   players.bind(1, year);
+  players.bind(2, year - 1);
+  const int last_year_column = players.getColumnCount() - 1;
 
   std::unordered_map<std::int64_t, DevelopmentFactors> factors;
   DevelopmentFactorsReader factor_reader(db, load_game_year(db));
   for (const auto& [program, ratings] : staff) {
     factors.emplace(program, factor_reader.read(program, engine::top_four_average(ratings)));
   }
-  const auto last_year = load_last_year_texts(db, year);
   const TrainingGains gains = load_training_gains(db, year, std::nullopt);
 
   db.exec("DELETE FROM growth_factors");
@@ -132,8 +128,8 @@ void develop_players(SQLite::Database& db, const GameRow& row) {
 
     const engine::Ratings before = engine::ratings_to_points(tenths);
     std::string before_text = ratings_text(before);
-    if (const auto last = last_year.find(id); last != last_year.end()) {
-      if (const auto parsed = parse_stored_ratings(last->second, pitcher)) {
+    if (!players.isColumnNull(last_year_column)) {
+      if (const auto parsed = parse_stored_ratings(column_text(players, last_year_column), pitcher)) {
         const auto g = gains.find(id);
         if (add_training_gains(*parsed, g == gains.end() ? nullptr : &g->second) == before) before_text.clear();
       }

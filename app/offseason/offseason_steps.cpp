@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -94,17 +95,19 @@ constexpr std::array<const char*, 5> kSumYear = {
     "GROUP BY g.year, b.player_id, b.program_id, b.position",
 };
 
-// The triggers that keep the line totals row by row as lines are removed, set aside while
-// the prune removes most of a year's lines: the year's totals are then summed once from
-// what is left, and the triggers are put back as the schema made them.
-class DeleteTriggersAside {
+// The triggers that keep the line totals row by row as lines are removed or stored, set
+// aside while the prune empties the line tables and stores back the lines it keeps: the
+// year's totals are then summed once from what is left, and the triggers are put back as
+// the schema made them, in the order it made them.
+class LineTriggersAside {
  public:
-  explicit DeleteTriggersAside(SQLite::Database& db) : db_(db) {
+  explicit LineTriggersAside(SQLite::Database& db) : db_(db) {
     std::vector<std::string> names;
     {
       SQLite::Statement q(db,
                           "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger'\n"
-                          "AND tbl_name IN ('batting_lines', 'pitching_lines') AND sql LIKE '%AFTER DELETE ON%'\n"
+                          "AND tbl_name IN ('batting_lines', 'pitching_lines')\n"
+                          "AND (sql LIKE '%AFTER DELETE ON%' OR sql LIKE '%AFTER INSERT ON%')\n"
                           "ORDER BY rowid");
       while (q.executeStep()) {
         names.push_back(column_text(q, 0));
@@ -161,6 +164,45 @@ class Savepoint {
   bool released_ = false;
 };
 
+// The lowest and highest id of the year's games, or an empty range.
+std::pair<std::int64_t, std::int64_t> game_ids_of_year(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement q(db, "SELECT MIN(id), MAX(id) FROM games WHERE year = ?1");
+  q.bind(1, year);
+  q.executeStep();
+  if (q.isColumnNull(0)) return {1, 0};
+  return {column_i64(q, 0), column_i64(q, 1)};
+}
+
+// The lines of one table but those of the year's games without the kept program, set
+// aside, the table emptied at once and the kept lines stored back in key order: the
+// year's lines are most of the table, and SQLite empties a table without removal triggers
+// or key checks page by page where it removes rows one by one. The lines outside the
+// year's range of game ids are kept without being read one by one; inside it, those of
+// the games kept (every line's game is stored: the schema's key). The lines come back as
+// they were, value for value.
+void keep_only_lines(SQLite::Database& db, const std::string& table, std::int64_t year,
+                     std::optional<std::int64_t> kept_program, std::pair<std::int64_t, std::int64_t> ids) {
+  db.exec("CREATE TEMP TABLE kept_box_lines AS SELECT * FROM main." + table + " WHERE 0");
+  for (const std::string& sql :
+       {"INSERT INTO temp.kept_box_lines SELECT * FROM main." + table + " WHERE game_id < ?1",
+        "INSERT INTO temp.kept_box_lines SELECT * FROM main." + table + " WHERE game_id > ?2",
+        "INSERT INTO temp.kept_box_lines SELECT b.* FROM games g CROSS JOIN main." + table +
+            " b ON b.game_id = g.id\n"
+            "WHERE g.id BETWEEN ?1 AND ?2 AND NOT (g.year = ?3 AND g.home_id IS NOT ?4 AND g.away_id IS NOT ?4)"}) {
+    // ?1 and ?2 the range, ?3 the year, ?4 the kept program; each text uses the first few.
+    SQLite::Statement keep(db, sql);
+    const int parameters = keep.getBindParameterCount();
+    keep.bind(1, ids.first);
+    if (parameters >= 2) keep.bind(2, ids.second);
+    if (parameters >= 3) keep.bind(3, year);
+    if (parameters >= 4 && kept_program) keep.bind(4, *kept_program);
+    keep.exec();
+  }
+  db.exec("DELETE FROM main." + table);
+  db.exec("INSERT INTO main." + table + " SELECT * FROM temp.kept_box_lines ORDER BY game_id, player_id");
+  db.exec("DROP TABLE temp.kept_box_lines");
+}
+
 }  // namespace
 
 // The season close has rolled the year up into player_seasons and player_fielding, so other
@@ -171,21 +213,9 @@ void prune_old_box_lines(SQLite::Database& db, std::int64_t year,
                          std::optional<std::int64_t> kept_program) {
   if (!season_archived(db, year)) return;
   Savepoint savepoint(db);
-  DeleteTriggersAside triggers(db);
-  for (const char* sql :
-       {"DELETE FROM batting_lines WHERE game_id IN (SELECT id FROM games WHERE year = ?1\n"
-        "  AND home_id IS NOT ?2 AND away_id IS NOT ?2)",
-        "DELETE FROM pitching_lines WHERE game_id IN (SELECT id FROM games WHERE year = ?1\n"
-        "  AND home_id IS NOT ?2 AND away_id IS NOT ?2)"}) {
-    SQLite::Statement prune(db, sql);
-    prune.bind(1, year);
-    if (kept_program) {
-      prune.bind(2, *kept_program);
-    } else {
-      prune.bind(2);
-    }
-    prune.exec();
-  }
+  LineTriggersAside triggers(db);
+  const auto ids = game_ids_of_year(db, year);
+  for (const char* table : {"batting_lines", "pitching_lines"}) keep_only_lines(db, table, year, kept_program, ids);
   triggers.restore(year);
   savepoint.release();
 }

@@ -84,28 +84,51 @@ std::string totals_and_triggers(SQLite::Database& db) {
   return out;
 }
 
+// Every box line, value and storage type, in key order.
+std::string lines_text(SQLite::Database& db) {
+  std::string out;
+  for (const char* table : {"batting_lines", "pitching_lines"}) {
+    out += std::string(table) + ":\n";
+    SQLite::Statement q(db, std::string("SELECT * FROM ") + table + " ORDER BY game_id, player_id");
+    while (q.executeStep()) {
+      for (int i = 0; i < q.getColumnCount(); ++i) {
+        const SQLite::Column c = q.getColumn(i);
+        out += std::to_string(c.getType()) + ":" + c.getString() + " ";
+      }
+      out += "\n";
+    }
+  }
+  return out;
+}
+
 // Three years of lines of varied values (a line without a position among them), the same in
-// every save made: some games of two of the years played by program 1.
+// every save made: some games of two of the years played by program 1, and one game of 2026
+// stored among those of 2027.
 std::unique_ptr<SQLite::Database> varied_lines() {
   auto db = test::stats_save(2029);
   for (std::int64_t p = 1; p <= 8; ++p) test::add_player(*db, p, 1 + (p - 1) % 4, p % 3 == 0 ? "P" : "CF");
   int n = 0;
+  const auto play = [&](std::int64_t year, std::int64_t home, std::int64_t away) {
+    const std::int64_t game = test::add_game(*db, year, home, away);
+    for (std::int64_t p = 1; p <= 8; ++p) {
+      const std::int64_t program = 1 + (p - 1) % 4;
+      if (program != home && program != away) continue;
+      ++n;
+      test::add_batting(*db, {.game = game, .player = p, .program = program,
+                              .position = n % 5 == 0 ? "" : (n % 2 ? "CF" : "LF"), .pa = 3 + n % 3,
+                              .ab = 3, .h = n % 4, .hr = n % 7 == 0, .bb = n % 2, .sb = n % 3,
+                              .po = 1000 * (n % 4), .oaa = 17 * n - 300});
+      test::add_pitching(*db, {.game = game, .player = p, .program = program, .seq = static_cast<int>(p % 2),
+                               .outs = 3 * (n % 6), .h = n % 5, .er = n % 3, .so = n % 8,
+                               .decision = n % 4 == 0 ? std::optional<std::string>("W") : std::nullopt});
+    }
+  };
   for (std::int64_t year : {2026, 2027, 2028}) {
     for (const auto& [home, away] : {std::pair{1, 2}, {3, 4}, {1, 3}, {2, 4}, {4, 1}}) {
       if (year == 2028 && home == 1) continue;
-      const std::int64_t game = test::add_game(*db, year, home, away);
-      for (std::int64_t p = 1; p <= 8; ++p) {
-        const std::int64_t program = 1 + (p - 1) % 4;
-        if (program != home && program != away) continue;
-        ++n;
-        test::add_batting(*db, {.game = game, .player = p, .program = program,
-                                .position = n % 5 == 0 ? "" : (n % 2 ? "CF" : "LF"), .pa = 3 + n % 3,
-                                .ab = 3, .h = n % 4, .hr = n % 7 == 0, .bb = n % 2, .sb = n % 3,
-                                .po = 1000 * (n % 4), .oaa = 17 * n - 300});
-        test::add_pitching(*db, {.game = game, .player = p, .program = program, .seq = static_cast<int>(p % 2),
-                                 .outs = 3 * (n % 6), .h = n % 5, .er = n % 3, .so = n % 8,
-                                 .decision = n % 4 == 0 ? std::optional<std::string>("W") : std::nullopt});
-      }
+      play(year, home, away);
+      // A game of another year stored among 2027's.
+      if (year == 2027 && home == 1 && away == 3) play(2026, 2, 3);
     }
   }
   for (std::int64_t year : {2026, 2027, 2028}) {
@@ -135,18 +158,25 @@ void prune_line_by_line(SQLite::Database& db, std::int64_t year, std::optional<s
 }
 
 TEST(BoxLinePruningTotals, LeaveTheTotalsAndTriggersAsTheLineByLineRemovalDid) {
+  // The new year prunes with foreign keys unchecked; other callers keep them on.
   const struct {
     std::int64_t year;
     std::optional<std::int64_t> kept;
-  } cases[] = {{2027, 1}, {2027, 3}, {2027, std::nullopt}, {2028, 1}, {2028, 2}};
+    int foreign_keys;
+  } cases[] = {{2027, 1, 1}, {2027, 3, 1}, {2027, std::nullopt, 1}, {2028, 1, 1}, {2028, 2, 1},
+               {2027, 1, 0}, {2027, std::nullopt, 0}, {2028, 1, 0}, {2026, 2, 0}, {2026, std::nullopt, 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.year) + " keeping " + (c.kept ? std::to_string(*c.kept) : "none"));
+    SCOPED_TRACE(std::to_string(c.year) + " keeping " + (c.kept ? std::to_string(*c.kept) : "none") +
+                 " foreign keys " + std::to_string(c.foreign_keys));
     auto old_way = varied_lines();
     auto new_way = varied_lines();
     ASSERT_EQ(totals_and_triggers(*old_way), totals_and_triggers(*new_way));
     prune_line_by_line(*old_way, c.year, c.kept);
+    new_way->exec("PRAGMA foreign_keys = " + std::to_string(c.foreign_keys));
     prune_old_box_lines(*new_way, c.year, c.kept);
+    new_way->exec("PRAGMA foreign_keys = 1");
     EXPECT_EQ(totals_and_triggers(*new_way), totals_and_triggers(*old_way));
+    EXPECT_EQ(lines_text(*new_way), lines_text(*old_way));
 
     // The triggers put back keep counting: a later removal and a stored line on both.
     for (SQLite::Database* db : {old_way.get(), new_way.get()}) {
@@ -155,6 +185,7 @@ TEST(BoxLinePruningTotals, LeaveTheTotalsAndTriggersAsTheLineByLineRemovalDid) {
       test::add_batting(*db, {.game = 2, .player = 1, .program = 1, .position = "SS", .pa = 5, .h = 2});
     }
     EXPECT_EQ(totals_and_triggers(*new_way), totals_and_triggers(*old_way));
+    EXPECT_EQ(lines_text(*new_way), lines_text(*old_way));
   }
 }
 
