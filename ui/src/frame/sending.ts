@@ -1,7 +1,8 @@
 // How the client sends commands. A read already under way with the same arguments is
 // shared, as long as no other command went out since it left. While a reply that the next
 // screen waits for is under way, every other command waits for it, in the order asked, so
-// none of them takes the save ahead of it.
+// none of them takes the save ahead of it; they leave once the page has drawn that reply,
+// so sending them does not hold up its drawing either.
 import { invoke, type Args } from "./transport";
 
 /** Commands that only read the save: the same arguments give the same reply until a change. */
@@ -24,6 +25,8 @@ const SHARED_READS: ReadonlySet<string> = new Set([
 
 // The longest other commands wait for a held reply.
 const HOLD_LIMIT_MS = 4000;
+// The longest they wait for the frame that draws it (a hidden page draws none).
+const FRAME_LIMIT_MS = 100;
 
 const underWay = new Map<string, Promise<unknown>>();
 let hold: Promise<void> | null = null;
@@ -61,10 +64,24 @@ export function sendFirst<T>(read: () => Promise<T>): Promise<T> {
   const limit = new Promise<void>((ok) => {
     timer = setTimeout(ok, HOLD_LIMIT_MS);
   });
-  const mine: Promise<void> = Promise.race([reply.then(() => {}, () => {}), limit]).then(() => {
+  const mine: Promise<void> = Promise.race([reply.then(afterDrawn, () => {}), limit]).then(() => {
     clearTimeout(timer);
     if (hold === mine) hold = null;
   });
   hold = mine;
   return reply;
+}
+
+/** Resolves after the next frame has been drawn: the screen's render of a reply goes first. */
+function afterDrawn(): Promise<void> {
+  return new Promise((ok) => {
+    const limit = setTimeout(ok, FRAME_LIMIT_MS);
+    if (typeof requestAnimationFrame !== "function") return;
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        clearTimeout(limit);
+        ok();
+      }, 0),
+    );
+  });
 }
