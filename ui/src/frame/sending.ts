@@ -3,6 +3,7 @@
 // screen waits for is under way, every other command waits for it, in the order asked, so
 // none of them takes the save ahead of it; they leave once the page has drawn that reply,
 // so sending them does not hold up its drawing either.
+import { afterPaint } from "./afterPaint";
 import { invoke, type Args } from "./transport";
 
 /** Commands that only read the save: the same arguments give the same reply until a change. */
@@ -25,8 +26,6 @@ const SHARED_READS: ReadonlySet<string> = new Set([
 
 // The longest other commands wait for a held reply.
 const HOLD_LIMIT_MS = 4000;
-// The longest they wait for the frame that draws it (a hidden page draws none).
-const FRAME_LIMIT_MS = 100;
 
 const underWay = new Map<string, Promise<unknown>>();
 let hold: Promise<void> | null = null;
@@ -74,14 +73,5 @@ export function sendFirst<T>(read: () => Promise<T>): Promise<T> {
 
 /** Resolves after the next frame has been drawn: the screen's render of a reply goes first. */
 function afterDrawn(): Promise<void> {
-  return new Promise((ok) => {
-    const limit = setTimeout(ok, FRAME_LIMIT_MS);
-    if (typeof requestAnimationFrame !== "function") return;
-    requestAnimationFrame(() =>
-      setTimeout(() => {
-        clearTimeout(limit);
-        ok();
-      }, 0),
-    );
-  });
+  return new Promise((ok) => void afterPaint(ok));
 }
