@@ -2,7 +2,7 @@
 // rendered reaches the screen first.
 
 // The longest to wait for a frame: a hidden page draws none.
-const FRAME_LIMIT_MS = 100;
+const FRAME_LIMIT_MS = 300;
 
 /** Calls `run` after the next frame has been drawn; the returned function cancels it. */
 export function afterPaint(run: () => void): () => void {
@@ -16,7 +16,13 @@ export function afterPaint(run: () => void): () => void {
     run();
   };
   const limit = setTimeout(go, FRAME_LIMIT_MS);
-  if (typeof requestAnimationFrame === "function") frame = requestAnimationFrame(() => (timer = setTimeout(go, 0)));
+  // A render already queued (a reply's) runs ahead of the first timer; the frame after it
+  // draws that render, and the last timer runs once the frame is painted.
+  if (typeof requestAnimationFrame === "function") {
+    timer = setTimeout(() => {
+      frame = requestAnimationFrame(() => (timer = setTimeout(go, 0)));
+    }, 0);
+  }
   return () => {
     done = true;
     clearTimeout(limit);

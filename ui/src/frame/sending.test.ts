@@ -102,7 +102,7 @@ describe("a reply sent first", () => {
       void send("standings", {});
       sent[0]!.answer({ week: 2 });
       await report;
-      await vi.advanceTimersByTimeAsync(50);
+      await vi.advanceTimersByTimeAsync(250);
       expect(sent.map((s) => s.name)).toEqual(["season_week_report"]);
       await vi.advanceTimersByTimeAsync(60);
       expect(sent.map((s) => s.name)).toEqual(["season_week_report", "standings"]);
