@@ -9,7 +9,7 @@ import type { ScheduleRow, ShellScreenProps, StandingRow } from "../../frame/she
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { useLoad } from "../../frame/useLoad";
 import { readEarly, takeEarly } from "../../frame/earlyReads";
-import { BoxScorePanel } from "../box/BoxScorePanel";
+import { BoxScorePanel, boxScoreKey } from "../box/BoxScorePanel";
 import type { BoxScore } from "../box/boxScore";
 import { ConferencePanel, LastGame, LeagueNotes, Recent, RpiPanel, TeamLeaders, type WeekNote } from "./HomeColumns";
 import { playedGames, type HomeWeek, type LeaderCategory, type RpiMove } from "./homeData";
@@ -17,7 +17,7 @@ import type { Mandate } from "./homeExtras";
 import { HomeTiles } from "./HomeTiles";
 import { readWeekAheadEarly, WeekAhead } from "./WeekAhead";
 
-const boxKey = (gameId: Id) => `box-score:${gameId}`;
+const boxKey = boxScoreKey;
 
 type Props = Pick<
   ShellScreenProps,
