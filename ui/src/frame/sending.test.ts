@@ -75,12 +75,41 @@ describe("a reply sent first", () => {
     await flush();
     expect(sent.map((s) => s.name)).toEqual(["season_week_report"]);
 
-    sent[0]!.answer({ week: 6 });
-    await expect(report).resolves.toEqual({ week: 6 });
-    await flush();
+    const frames: Array<() => void> = [];
+    vi.stubGlobal("requestAnimationFrame", (draw: () => void) => frames.push(draw));
+    try {
+      sent[0]!.answer({ week: 6 });
+      await expect(report).resolves.toEqual({ week: 6 });
+      await flush();
+      // The page draws the reply first: the held commands leave after that frame.
+      expect(sent.map((s) => s.name)).toEqual(["season_week_report"]);
+      expect(frames).toHaveLength(1);
+      frames[0]!();
+      await flush();
+    } finally {
+      vi.unstubAllGlobals();
+    }
     expect(sent.map((s) => s.name)).toEqual(["season_week_report", "take_unlocks", "schedule", "standings"]);
     sent.slice(1).forEach((s) => s.answer(s.name));
     await expect(Promise.all(later)).resolves.toEqual(["take_unlocks", "schedule", "standings"]);
+  });
+
+  it("lets the others go without a frame on a page that draws none", async () => {
+    vi.useFakeTimers();
+    vi.stubGlobal("requestAnimationFrame", () => 0);
+    try {
+      const report = sendFirst(() => send("season_week_report", { fromWeek: 2, toWeek: 2 }));
+      void send("standings", {});
+      sent[0]!.answer({ week: 2 });
+      await report;
+      await vi.advanceTimersByTimeAsync(250);
+      expect(sent.map((s) => s.name)).toEqual(["season_week_report"]);
+      await vi.advanceTimersByTimeAsync(60);
+      expect(sent.map((s) => s.name)).toEqual(["season_week_report", "standings"]);
+    } finally {
+      vi.unstubAllGlobals();
+      vi.useRealTimers();
+    }
   });
 
   it("lets the others go when it fails, or after a few seconds without a reply", async () => {

@@ -1,7 +1,9 @@
 // How the client sends commands. A read already under way with the same arguments is
 // shared, as long as no other command went out since it left. While a reply that the next
 // screen waits for is under way, every other command waits for it, in the order asked, so
-// none of them takes the save ahead of it.
+// none of them takes the save ahead of it; they leave once the page has drawn that reply,
+// so sending them does not hold up its drawing either.
+import { afterPaint } from "./afterPaint";
 import { invoke, type Args } from "./transport";
 
 /** Commands that only read the save: the same arguments give the same reply until a change. */
@@ -61,10 +63,15 @@ export function sendFirst<T>(read: () => Promise<T>): Promise<T> {
   const limit = new Promise<void>((ok) => {
     timer = setTimeout(ok, HOLD_LIMIT_MS);
   });
-  const mine: Promise<void> = Promise.race([reply.then(() => {}, () => {}), limit]).then(() => {
+  const mine: Promise<void> = Promise.race([reply.then(afterDrawn, () => {}), limit]).then(() => {
     clearTimeout(timer);
     if (hold === mine) hold = null;
   });
   hold = mine;
   return reply;
+}
+
+/** Resolves after the next frame has been drawn: the screen's render of a reply goes first. */
+function afterDrawn(): Promise<void> {
+  return new Promise((ok) => void afterPaint(ok));
 }

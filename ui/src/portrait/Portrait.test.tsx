@@ -1,4 +1,4 @@
-import { render, screen } from "@testing-library/react";
+import { render, screen, waitFor } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { faceFromKey, type Face } from "./face";
 import { measure } from "./measures";
@@ -30,6 +30,15 @@ function markup(svg: SVGSVGElement): string {
 const paths = (svg: SVGSVGElement) => Array.from(svg.querySelectorAll("path"));
 
 describe("Portrait", () => {
+  it("drawn later, holds its place and label for a frame, then draws the same image", async () => {
+    const svg = draw({ later: true, size: 40, title: "Jose Nunez portrait" });
+    expect(svg.childElementCount).toBe(0);
+    expect(svg).toHaveAttribute("width", "40");
+    expect(screen.getByRole("img", { name: "Jose Nunez portrait" })).toBe(svg);
+    await waitFor(() => expect(svg.childElementCount).toBeGreaterThan(0));
+    expect(markup(svg)).toBe(markup(draw({ size: 40, title: "Jose Nunez portrait" })));
+  });
+
   it("draws the same key the same way every time and other keys differently", () => {
     const a = markup(draw({ face: faceFromKey(JOSE) }));
     const b = markup(draw({ face: faceFromKey(JOSE) }));

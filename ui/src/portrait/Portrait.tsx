@@ -1,4 +1,5 @@
-import { memo, useId, useMemo } from "react";
+import { memo, useEffect, useId, useMemo, useState } from "react";
+import { afterPaint } from "../frame/afterPaint";
 import { Backdrop } from "./Backdrop";
 import { Body } from "./Body";
 import { portraitPalette, type SchoolColors } from "./colors";
@@ -29,6 +30,8 @@ export interface PortraitProps {
   detail?: PortraitDetail;
   className?: string;
   title?: string;
+  /** Draws the face after the frame that shows the rest of the screen: the image holds its place until then. */
+  later?: boolean;
 }
 
 const VIEWS: Record<PortraitCrop, View> = {
@@ -52,7 +55,10 @@ function PortraitImage({
   detail,
   className,
   title,
+  later = false,
 }: PortraitProps) {
+  const [drawn, setDrawn] = useState(!later);
+  useEffect(() => (drawn ? undefined : afterPaint(() => setDrawn(true))), [drawn]);
   // Ids must be unique per image and valid inside url(#...).
   const prefix = "pt" + useId().replace(/[^A-Za-z0-9_]/g, "");
   const full = (detail ?? defaultDetail(size)) === "full";
@@ -60,6 +66,7 @@ function PortraitImage({
   const secondary = colors?.secondary;
   const view = VIEWS[crop] ?? VIEWS.bust;
   const drawing = useMemo(() => {
+    if (!drawn) return null;
     const school = primary != null && secondary != null ? { primary, secondary } : null;
     const ctx: DrawContext = {
       face,
@@ -83,7 +90,7 @@ function PortraitImage({
         <Head ctx={ctx} outline={outline} />
       </>
     );
-  }, [face, year, full, primary, secondary, mark, backdrop, view, prefix]);
+  }, [drawn, face, year, full, primary, secondary, mark, backdrop, view, prefix]);
   const label = title ? { role: "img", "aria-label": title } : { "aria-hidden": true };
   return (
     <svg
@@ -118,7 +125,8 @@ function sameProps(a: PortraitProps, b: PortraitProps): boolean {
     a.backdrop === b.backdrop &&
     a.detail === b.detail &&
     a.className === b.className &&
-    a.title === b.title
+    a.title === b.title &&
+    a.later === b.later
   );
 }
 

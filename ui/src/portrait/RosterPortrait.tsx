@@ -9,12 +9,15 @@ export function RosterPortrait({
   size = 48,
   className,
   year,
+  later,
 }: {
   roster: RosterReply | null | undefined;
   id: Id;
   size?: number;
   className?: string;
   year?: string;
+  /** Draws the face after the first frame, see `Portrait`. */
+  later?: boolean;
 }) {
   const player = roster?.players.find((p) => p.id === id);
   if (!roster || !player) return null;
@@ -28,6 +31,7 @@ export function RosterPortrait({
       className={className}
       backdrop
       title={`${player.first_name} ${player.last_name} portrait`}
+      later={later}
     />
   );
 }

@@ -59,8 +59,8 @@ function usePoll(version: number): { poll: PollRow[] | undefined; error: unknown
   return { poll, error };
 }
 
-export function RankingsScreen({ eyebrowBase, actions, version, programId }: ShellScreenProps) {
-  const { standings, odds, oddsError, error } = useStandings(version, true);
+export function RankingsScreen({ eyebrowBase, actions, version, programId, currentStandings }: ShellScreenProps) {
+  const { standings, odds, oddsError, error } = useStandings(version, true, currentStandings as ConferenceStandings[] | null);
   const { poll, error: pollError } = usePoll(version);
   const [chosen, setChosen] = useState<RankingsView | null>(null);
   const [selected, setSelected] = useState<Id | null>(null);

@@ -22,6 +22,23 @@ function mockSchedule() {
   vi.spyOn(api, "schedule").mockResolvedValue([]);
 }
 
+describe("the standings screens with the shell's standings", () => {
+  it.each([
+    ["Standings", StandingsScreen],
+    ["Rankings", RankingsScreen],
+  ] as const)("%s draws the shell's standings of this state at once and still asks for the odds", async (_, Screen) => {
+    mockSchedule();
+    vi.spyOn(api, "preseasonPoll").mockResolvedValue([]);
+    const standings = vi.spyOn(api, "standings");
+    const odds = vi.spyOn(api, "standingsOdds").mockResolvedValue(null);
+    const shell = [nine] as unknown as ShellScreenProps["currentStandings"];
+    render(<Screen {...props} currentStandings={shell} />);
+    expect(screen.getAllByText("School 2").length).toBeGreaterThan(0);
+    await waitFor(() => expect(odds).toHaveBeenCalled());
+    expect(standings).not.toHaveBeenCalled();
+  });
+});
+
 describe("StandingsScreen", () => {
   it("marks the tournament cut and the user's line, and shows odds as they arrive", async () => {
     mockSchedule();

@@ -99,8 +99,8 @@ function standingsColumns(rows: readonly PlacedRow[], withOdds: boolean, userId:
   return cols;
 }
 
-export function StandingsScreen({ eyebrow, actions, version, programId, conference: own }: ShellScreenProps) {
-  const { standings, odds, error, oddsError } = useStandings(version);
+export function StandingsScreen({ eyebrow, actions, version, programId, conference: own, currentStandings }: ShellScreenProps) {
+  const { standings, odds, error, oddsError } = useStandings(version, false, currentStandings as ConferenceStandings[] | null);
   const [picked, setPicked] = useState<string | null>(null);
   const [selected, setSelected] = useState<Id | null>(null);
 

@@ -194,8 +194,12 @@ export interface ShellScreenProps {
   standing: StandingRow | null;
   /** The league's standings as the shell holds them for this state: kept during a reload, undefined before the first. */
   standings: StandingGroup[] | undefined;
+  /** The same once loaded for this state, or null while that load is under way. */
+  currentStandings: StandingGroup[] | null;
   /** The failure of the shell's last standings load, or null. */
   standingsError: unknown;
+  /** The program's schedule as the shell loaded it for this state; null while that load is under way or outside the regular season. */
+  currentSchedule: readonly ScheduleRow[] | null;
   programTarget: Id | null;
   conferenceTarget: string | null;
   conferenceTab: string;

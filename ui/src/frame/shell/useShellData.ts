@@ -15,6 +15,8 @@ export interface ShellData {
   programs: ProgramRow[] | undefined;
   standing: StandingRow | null;
   standings: StandingGroup[] | undefined;
+  /** The standings as loaded for the current version, or null while that load is under way. */
+  currentStandings: StandingGroup[] | null;
   standingsError: unknown;
   schedule: ScheduleRow[];
   /** The schedule as loaded for the current version, or null while that load is under way. */
@@ -30,7 +32,7 @@ export function useShellData(programId: Id, phase: Phase, version: number, needs
   const key = `${programId}:${version}`;
   const roster = useKeptLoad(() => api.roster<RosterReply>(programId), key, true);
   const programs = useKeptLoad(() => api.listPrograms<ProgramRow[]>(), "once", true);
-  const standings = useKeptLoad(() => api.standings<StandingGroup[]>(), key, true);
+  const standings = useKeptLoad(() => api.standings<StandingGroup[]>().then((rows) => ({ key, rows })), key, true);
   const schedule = useKeptLoad(
     () => api.schedule<ScheduleRow[]>(programId).then((rows) => ({ key, rows })),
     key,
@@ -49,7 +51,7 @@ export function useShellData(programId: Id, phase: Phase, version: number, needs
   );
 
   const standing =
-    standings.data?.flatMap((group) => group.rows).find((row) => row.program_id === programId) ?? null;
+    standings.data?.rows.flatMap((group) => group.rows).find((row) => row.program_id === programId) ?? null;
   const picksLeft = training.data ? Math.max(0, training.data.max - training.data.used) : null;
   // A failed standings load only leaves the record out of the eyebrow.
   const error = [roster, programs, schedule, training, lineup, career].find((s) => s.error !== null)?.error ?? null;
@@ -58,7 +60,8 @@ export function useShellData(programId: Id, phase: Phase, version: number, needs
     roster: roster.data,
     programs: programs.data,
     standing,
-    standings: standings.data,
+    standings: standings.data?.rows,
+    currentStandings: standings.data?.key === key ? standings.data.rows : null,
     standingsError: standings.error,
     schedule: schedule.data?.rows ?? [],
     currentSchedule: schedule.data?.key === key ? schedule.data.rows : null,

@@ -2,6 +2,7 @@
 // screen: the score, the line score and each team's lines.
 import { useEffect, useState } from "react";
 import { api, type Id } from "../../frame/api";
+import { takeEarly } from "../../frame/earlyReads";
 import { Button } from "../../controls/Button";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { DetailPanel } from "../../frame/layout";
@@ -17,6 +18,9 @@ export function stageWeek(stage: string, week: number): string {
   return Object.hasOwn(stageLabels, stage) ? stageLabels[stage as keyof typeof stageLabels] : stage;
 }
 
+/** The key under which a screen may start a game's box score early for the panel. */
+export const boxScoreKey = (gameId: Id) => `box-score:${gameId}`;
+
 export function BoxScorePanel({ gameId, programId, onClose }: { gameId: Id; programId: Id; onClose?: () => void }) {
   const [box, setBox] = useState<BoxScore | null>(null);
   const [error, setError] = useState<unknown>(null);
@@ -27,7 +31,7 @@ export function BoxScorePanel({ gameId, programId, onClose }: { gameId: Id; prog
     let live = true;
     setBox(null);
     setError(null);
-    api.boxScore<BoxScore>(gameId).then(
+    takeEarly(boxScoreKey(gameId), () => api.boxScore<BoxScore>(gameId)).then(
       (loaded) => live && setBox(loaded),
       (failure: unknown) => live && setError(failure ?? "failed"),
     );

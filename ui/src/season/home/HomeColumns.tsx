@@ -34,7 +34,7 @@ import {
 function PlayerTile({ roster, id, name, label, line }: { roster: RosterReply | undefined; id: Id; name: string; label: string; line: string }) {
   return (
     <div className="stat home-player">
-      <RosterPortrait roster={roster} id={id} size={44} />
+      <RosterPortrait roster={roster} id={id} size={44} later />
       <div className="home-player-text">
         <span className="label">{label}</span>
         <PlayerLink id={id}>{name}</PlayerLink>

@@ -79,12 +79,13 @@ function mockCommon(schedule: Record<number, ScheduleRow[] | Error>) {
   vi.spyOn(api, "weekNotes").mockResolvedValue([] as never);
 }
 
-// Null stands for standings the shell has not loaded yet.
-function home(version: number, standings: StandingGroup[] | null = groups) {
+// Null stands for standings the shell has not loaded yet; `shellSchedule` for the schedule
+// the shell holds of this state (none by default: Home asks for its own).
+function home(version: number, standings: StandingGroup[] | null = groups, shellSchedule: ScheduleRow[] | null = null) {
   return (
     <SchoolDirectory schools={schools}>
       <GamePreviewProvider version={0} navigationKey="home">
-        <HomeScreen programId={1} conference="TC" year={2027} roster={undefined} week={4} eyebrow="" actions={null} version={version} standings={standings ?? undefined} standingsError={null} onScoreboard={() => {}} />
+        <HomeScreen programId={1} conference="TC" year={2027} roster={undefined} week={4} eyebrow="" actions={null} version={version} standings={standings ?? undefined} standingsError={null} currentSchedule={shellSchedule} onScoreboard={() => {}} />
       </GamePreviewProvider>
     </SchoolDirectory>
   );
@@ -229,6 +230,23 @@ describe("the home screen's loading", () => {
     expect(theirs()).toBe(2);
     expect(api.boxScore).toHaveBeenCalledTimes(1);
     expect(standings).not.toHaveBeenCalled();
+  });
+
+  it("takes the shell's schedule of this state and asks for the last game's box at once; asks itself once the shell has none", async () => {
+    mockCommon({ 1: ours, 2: [] });
+    vi.spyOn(api, "mandate").mockResolvedValue(null as never);
+    vi.spyOn(api, "teamRanks").mockResolvedValue([] as never);
+    const ownSchedule = () => vi.mocked(api.schedule).mock.calls.filter(([id]) => id === 1).length;
+    const { rerender } = render(home(0, groups, ours));
+    // The box leaves with the first reads, before any reply is in.
+    expect(api.boxScore).toHaveBeenCalledWith(3);
+    expect(await screen.findByText("Recent")).toBeInTheDocument();
+    expect(ownSchedule()).toBe(0);
+
+    // A new state whose schedule the shell is still loading.
+    rerender(home(1, groups, null));
+    await waitFor(() => expect(ownSchedule()).toBe(1));
+    expect(screen.getByText("Recent")).toBeInTheDocument();
   });
 
   it("leaves no skeleton but the pending box score's once the other replies are in", async () => {

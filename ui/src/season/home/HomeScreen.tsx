@@ -9,7 +9,7 @@ import type { ScheduleRow, ShellScreenProps, StandingRow } from "../../frame/she
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { useLoad } from "../../frame/useLoad";
 import { readEarly, takeEarly } from "../../frame/earlyReads";
-import { BoxScorePanel } from "../box/BoxScorePanel";
+import { BoxScorePanel, boxScoreKey } from "../box/BoxScorePanel";
 import type { BoxScore } from "../box/boxScore";
 import { ConferencePanel, LastGame, LeagueNotes, Recent, RpiPanel, TeamLeaders, type WeekNote } from "./HomeColumns";
 import { playedGames, type HomeWeek, type LeaderCategory, type RpiMove } from "./homeData";
@@ -17,11 +17,20 @@ import type { Mandate } from "./homeExtras";
 import { HomeTiles } from "./HomeTiles";
 import { readWeekAheadEarly, WeekAhead } from "./WeekAhead";
 
-const boxKey = (gameId: Id) => `box-score:${gameId}`;
+const boxKey = boxScoreKey;
 
 type Props = Pick<
   ShellScreenProps,
-  "programId" | "conference" | "year" | "roster" | "eyebrow" | "actions" | "version" | "standings" | "standingsError"
+  | "programId"
+  | "conference"
+  | "year"
+  | "roster"
+  | "eyebrow"
+  | "actions"
+  | "version"
+  | "standings"
+  | "standingsError"
+  | "currentSchedule"
 > & {
   week: number;
   onScoreboard: () => void;
@@ -34,15 +43,19 @@ export function HomeScreen(props: Props) {
   // The reads that wait on a reply (the box of a new last game, the week ahead's when it
   // is not drawn yet) go out as soon as that reply is in, ahead of drawing it.
   const drawn = useRef<{ box: Id | undefined; weekAhead: boolean }>({ box: undefined, weekAhead: false });
-  const schedule = useKeptLoad(
-    () =>
-      api.schedule<ScheduleRow[]>(programId).then((rows) => {
-        const last = playedGames(rows).at(-1);
-        if (last && last.id !== drawn.current.box) readEarly(boxKey(last.id), () => api.boxScore(last.id));
-        return rows;
-      }),
-    key,
-  );
+  // The shell's schedule of this state stands for Home's own read, so the box of the last
+  // game leaves with the other reads instead of after the schedule's reply.
+  const shellSchedule = useRef(props.currentSchedule);
+  shellSchedule.current = props.currentSchedule;
+  const schedule = useKeptLoad(() => {
+    const held = shellSchedule.current;
+    const withBox = (rows: ScheduleRow[]) => {
+      const last = playedGames(rows).at(-1);
+      if (last && last.id !== drawn.current.box) readEarly(boxKey(last.id), () => api.boxScore(last.id));
+      return rows;
+    };
+    return held ? Promise.resolve(withBox(held as ScheduleRow[])) : api.schedule<ScheduleRow[]>(programId).then(withBox);
+  }, key);
   // The shell holds the standings of this state already.
   const standings = { data: props.standings, error: props.standingsError };
   const homeWeek = useKeptLoad(

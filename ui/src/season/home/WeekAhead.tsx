@@ -51,6 +51,7 @@ export function StarterChip({ line, programId }: { line: StarterLine; programId:
         year={classYearIndex(line.class)}
         backdrop
         title={`${name} portrait`}
+        later
       />
       <div className="home-starter-text">
         <span>

@@ -46,7 +46,7 @@ describe("the schedule screen", () => {
     const onGame = vi.fn();
     render(
       <GamePreviewProvider version={0} navigationKey="schedule">
-        <ScheduleScreen programId={1} eyebrow="" actions={null} version={0} onGame={onGame} />
+        <ScheduleScreen programId={1} eyebrow="" actions={null} version={0} onGame={onGame} currentSchedule={null} />
       </GamePreviewProvider>,
     );
     const unplayed = await screen.findByRole("checkbox", { name: "Play at Opp 3" });
@@ -65,7 +65,17 @@ describe("the schedule screen", () => {
 
   it("shows No games played before the first game", async () => {
     vi.spyOn(api, "schedule").mockResolvedValue([row(1, null)] as never);
-    render(<ScheduleScreen programId={1} eyebrow="" actions={null} version={0} onGame={() => {}} />);
+    render(<ScheduleScreen programId={1} eyebrow="" actions={null} version={0} onGame={() => {}} currentSchedule={null} />);
     expect(await screen.findByText("No games played")).toBeInTheDocument();
+  });
+
+  it("draws the shell's schedule of this state at once without asking for it", () => {
+    const schedule = vi.spyOn(api, "schedule");
+    const box = vi.spyOn(api, "boxScore").mockReturnValue(new Promise(() => {}));
+    render(<ScheduleScreen programId={1} eyebrow="" actions={null} version={0} onGame={() => {}} currentSchedule={[row(1, [3, 2]), row(2, null)]} />);
+    expect(screen.getByText("Opp 1")).toBeInTheDocument();
+    expect(screen.getByRole("checkbox", { name: "Play vs Opp 2" })).toBeInTheDocument();
+    expect(box).toHaveBeenCalledWith(1);
+    expect(schedule).not.toHaveBeenCalled();
   });
 });

@@ -1,6 +1,6 @@
 // The user's program's season: every game with its result and running record,
 // the Play toggle for coming games and the selected game's box score.
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { api, type GameState, type Id } from "../../frame/api";
 import type { Column } from "../../controls/DataTable";
 import { ErrorText, Skeleton } from "../../frame/feedback";
@@ -9,16 +9,20 @@ import type { ScheduleRow, ShellScreenProps } from "../../frame/shell/types";
 import { isPlayed, scheduleColumns, type ScheduleEntry } from "./scheduleRows";
 import { useScheduleTable } from "./scheduleTable";
 
-type Props = Pick<ShellScreenProps, "programId" | "eyebrow" | "actions" | "version" | "onGame">;
+type Props = Pick<ShellScreenProps, "programId" | "eyebrow" | "actions" | "version" | "onGame" | "currentSchedule">;
 
-export function ScheduleScreen({ programId, eyebrow, actions, version, onGame }: Props) {
-  const [rows, setRows] = useState<ScheduleRow[] | null>(null);
+export function ScheduleScreen({ programId, eyebrow, actions, version, onGame, currentSchedule }: Props) {
+  // The shell's schedule of this state is drawn at once instead of being asked for again.
+  const [rows, setRows] = useState<ScheduleRow[] | null>(() => (currentSchedule as ScheduleRow[] | null) ?? null);
   const [error, setError] = useState<unknown>(null);
   const [saving, setSaving] = useState<Id | null>(null);
+  const held = useRef(currentSchedule);
+  held.current = currentSchedule;
 
   useEffect(() => {
     let live = true;
-    api.schedule<ScheduleRow[]>(programId).then(
+    const shell = held.current as ScheduleRow[] | null;
+    (shell ? Promise.resolve(shell) : api.schedule<ScheduleRow[]>(programId)).then(
       (reply) => live && setRows(reply),
       (failure: unknown) => live && setError(failure ?? "failed"),
     );

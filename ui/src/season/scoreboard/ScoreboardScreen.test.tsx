@@ -37,6 +37,18 @@ describe("scoreboard", () => {
     expect(standings).not.toHaveBeenCalled();
   });
 
+  it("asks for the shown final's box once, with the week's games, for the panel beside them", async () => {
+    const final = { ...game, id: 7, home_runs: 4, away_runs: 2, home_hits: 8, away_hits: 5, home_errors: 0, away_errors: 1 };
+    const other = { ...final, id: 8, home_id: 3, away_id: 4, home: "Third", away: "Fourth" };
+    vi.spyOn(api, "nationalGames").mockResolvedValue([other, final, game]);
+    const box = vi.spyOn(api, "boxScore").mockReturnValue(new Promise(() => {}));
+    show(groups);
+    expect(await screen.findByText("2 games")).toBeInTheDocument();
+    await waitFor(() => expect(box).toHaveBeenCalledWith(7));
+    await new Promise((ok) => setTimeout(ok, 50));
+    expect(box).toHaveBeenCalledTimes(1);
+  });
+
   it("waits for the shell's standings, and shows their failure", async () => {
     vi.spyOn(api, "nationalGames").mockResolvedValue([game]);
     const { container, rerender } = show(undefined);

@@ -1,6 +1,6 @@
 // Every regular-season game of one week, filtered by day, conference and
 // school, with the chosen final's box score beside the cards.
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import { api, type Id } from "../../frame/api";
 import { ConferenceLink } from "../../frame/ConferenceLink";
 import { Empty, ErrorText, Skeleton } from "../../frame/feedback";
@@ -11,7 +11,8 @@ import { SearchInput } from "../../controls/SearchInput";
 import { Segmented } from "../../controls/Segmented";
 import { Select } from "../../controls/Select";
 import type { ShellScreenProps, StandingGroup } from "../../frame/shell/types";
-import { BoxScorePanel } from "../box/BoxScorePanel";
+import { readEarly } from "../../frame/earlyReads";
+import { BoxScorePanel, boxScoreKey } from "../box/BoxScorePanel";
 import { useGamePreview } from "../preview/GamePreview";
 
 export interface NationalGame {
@@ -61,6 +62,13 @@ export function gamesInView(games: readonly NationalGame[], groups: readonly Sta
   );
 }
 
+/** The final whose box score stands beside the cards: the chosen one, else the program's, else the first. */
+export function shownGame(played: readonly NationalGame[], selected: Id | null, programId: Id): NationalGame | undefined {
+  return (
+    played.find((g) => g.id === selected) ?? played.find((g) => g.home_id === programId || g.away_id === programId) ?? played[0]
+  );
+}
+
 type Props = Pick<
   ShellScreenProps,
   "programId" | "conference" | "eyebrow" | "actions" | "version" | "standings" | "standingsError"
@@ -83,11 +91,27 @@ export function ScoreboardScreen({ programId, currentWeek, conference, eyebrow, 
   const [selected, setSelected] = useState<Id | null>(null);
   const openPreview = useGamePreview();
 
+  // What the box score beside the cards depends on, for the read that leaves with the reply.
+  const boxInputs = useRef({ standings, conference, conf, day, search, selected, programId });
+  boxInputs.current = { standings, conference, conf, day, search, selected, programId };
+
   useEffect(() => {
     let live = true;
     setError(null);
     api.nationalGames<NationalGame[]>(shownWeek).then(
-      (reply) => live && setGames(reply),
+      (reply) => {
+        if (!live) return;
+        // The shown final's box leaves ahead of drawing the cards.
+        const now = boxInputs.current;
+        if (now.standings) {
+          const groups = now.standings as StandingGroup[];
+          const chosen = now.conf ?? (now.conference && groups.some((g) => g.abbrev === now.conference) ? now.conference : ALL);
+          const inView = gamesInView(reply, groups, { day: now.day, conference: chosen, search: now.search });
+          const box = shownGame(inView.filter(gamePlayed), now.selected, now.programId);
+          if (box) readEarly(boxScoreKey(box.id), () => api.boxScore(box.id));
+        }
+        setGames(reply);
+      },
       (failure: unknown) => live && setError(failure ?? "failed"),
     );
     return () => {
@@ -101,10 +125,7 @@ export function ScoreboardScreen({ programId, currentWeek, conference, eyebrow, 
     [reply, day, chosenConf, search],
   );
   const playedInView = inView.filter(gamePlayed);
-  const shown =
-    playedInView.find((g) => g.id === selected) ??
-    playedInView.find((g) => g.home_id === programId || g.away_id === programId) ??
-    playedInView[0];
+  const shown = shownGame(playedInView, selected, programId);
 
   const days = reply ? WEEKDAYS.filter((d) => reply.games.some((g) => g.weekday === d)) : [];
   const detail = shown ? (

@@ -78,7 +78,7 @@ export function YourPlayers({ report, roster, at, step }: { report: WeekReport; 
       <div className="wk-cards">
         {cards(report).map((c, i) => (
           <div key={c.key} className={c.cold ? "wk-card cold wk-in" : "wk-card wk-in"} style={enterStyle(at + (i + 1) * step)}>
-            <RosterPortrait roster={roster} id={c.id} size={48} />
+            <RosterPortrait roster={roster} id={c.id} size={48} later />
             <div className="wk-card-text">
               <span className="label">{c.eyebrow}</span>
               <PlayerLink id={c.id}>{c.name}</PlayerLink>
