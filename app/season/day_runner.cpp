@@ -262,8 +262,8 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
   if (!first || *first > last_day) return;
   Run run(db, row, *first, options);
 
-  Transaction tx(db);
   RunPageCache cache(db);
+  Transaction tx(db);
   LineIndexes indexes(db, unplayed_games_through(db, row.year, last_day));
   RunLineTotals totals(db);
   SQLite::Statement day_games(db, kDayGamesSql);

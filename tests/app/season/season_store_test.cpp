@@ -77,6 +77,27 @@ TEST(SeasonStore, ASeasonPlayedAheadEqualsOnePlayedDayAfterDay) {
   EXPECT_EQ(line_indexes(*ahead), schema);
   EXPECT_EQ(line_indexes(*waiting), schema);
   EXPECT_EQ(test::count(*ahead, "PRAGMA cache_size"), -2000);
+  EXPECT_EQ(test::count(*ahead, "PRAGMA temp_store"), 0);
+}
+
+// The run's settings are the connection's again afterwards, whatever they were.
+TEST(SeasonStore, ARunSetsTheConnectionsCacheAndTemporaryStoreBack) {
+  auto db = test::memory_save_at_version(43);
+  for (const std::int64_t temp_store : {0, 1, 2}) {
+    SCOPED_TRACE(temp_store);
+    db->exec("PRAGMA temp_store = " + std::to_string(temp_store));
+    db->exec("PRAGMA cache_size = -3000");
+    {
+      RunPageCache cache(*db);
+      EXPECT_EQ(test::count(*db, "PRAGMA temp_store"), 2);
+      EXPECT_EQ(test::count(*db, "PRAGMA cache_size"), -65536);
+      Transaction tx(*db);
+      db->exec("UPDATE game SET phase = 'regular_season'");
+      tx.commit();
+    }
+    EXPECT_EQ(test::count(*db, "PRAGMA temp_store"), temp_store);
+    EXPECT_EQ(test::count(*db, "PRAGMA cache_size"), -3000);
+  }
 }
 
 TEST(SeasonStore, OnlyALongRunDropsTheLineIndexesAndARollbackKeepsThem) {
