@@ -77,8 +77,8 @@ void enter(SQLite::Database& db, const GameRow& row) {
       // the Rushmore candidates, the coach awards the evaluations just before them.
       close_season(db, row.year);
       decide_promotions(db, row.year);
-      roll_up_player_seasons(db, row.year);
-      choose_season_awards(db, row.year);
+      const FieldingLineMap fielding = roll_up_player_seasons(db, row.year);
+      choose_season_awards(db, row.year, fielding);
       const RushmoreCandidates candidates = refresh_rushmore_faces(db, row.year);
       update_rivalry_heat(db, row.year);
       update_boosters(db, row, candidates);
