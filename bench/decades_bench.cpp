@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "bench/command_bench.hpp"
 #include "app/lib/dispatcher.hpp"
 #include "engine/phase.hpp"
@@ -107,6 +109,7 @@ class Career {
       for (std::size_t phase = 0; phase < hm::engine::kPhaseCount; ++phase) {
         const std::string name(game.at("phase").as_string());
         if (season == kSeasons) game = sample_reads(name, std::move(game));
+        if (season == kSeasons && name == "postseason") keep_copy();
         const Clock::time_point start = Clock::now();
         const double cpu_start = process_cpu_seconds();
         game = hm::test::play_phase(run_, std::move(game));
@@ -126,6 +129,22 @@ class Career {
   }
 
  private:
+  // HM_DECADES_KEEP: the last season's save as its postseason begins is written there, for
+  // the season benchmark's postseason from a long career.
+  void keep_copy() const {
+    const char* keep = std::getenv("HM_DECADES_KEEP");
+    if (keep == nullptr) return;
+    for (const auto& e : fs::recursive_directory_iterator(folder_.path)) {
+      if (!e.is_regular_file() || !e.path().filename().string().ends_with(".sqlite")) continue;
+      fs::remove(keep);
+      SQLite::Database source(e.path().string(), SQLite::OPEN_READONLY);
+      SQLite::Statement copy(source, "VACUUM INTO ?1");
+      copy.bind(1, std::string(keep));
+      copy.exec();
+      return;
+    }
+  }
+
   // One command through the worker pool, answered with its reply's text.
   std::string dispatch(const std::string& name, const std::string& args) {
     std::promise<std::pair<bool, std::string>> answer;

@@ -4,6 +4,8 @@
 // game's way) and without, for comparison.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -140,5 +142,36 @@ void BM_SeasonClose(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SeasonClose)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// HM_BENCH_LATE_POSTSEASON: a save standing at the start of a late season's postseason (the
+// decades benchmark writes one with HM_DECADES_KEEP). Its postseason is played, then the
+// advance out of it, each timed on its own.
+void BM_LatePostseason(benchmark::State& state) {
+  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  if (from == nullptr) {
+    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
+    return;
+  }
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late.sqlite";
+  double run_s = 0.0;
+  double close_s = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    remove_save(work);
+    fs::copy_file(from, work);
+    auto db = hm::app::open_save_db(work);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+    const auto played = std::chrono::steady_clock::now();
+    hm::app::advance_phase(*db);
+    close_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
+    run_s += std::chrono::duration<double>(played - start).count();
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["run_s"] = run_s / runs;
+  state.counters["close_s"] = close_s / runs;
+}
+BENCHMARK(BM_LatePostseason)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

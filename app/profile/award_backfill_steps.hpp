@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "app/stats/fielding_lines.hpp"
+
 namespace SQLite {
 class Database;
 }
@@ -14,8 +16,9 @@ namespace hm::app {
 void choose_year_award_finalists(SQLite::Database& db, std::int64_t year);
 // Only the year's gold glove and silver slugger teams, inserted; nothing is deleted.
 void choose_year_glove_and_slugger(SQLite::Database& db, std::int64_t year);
-// The year's league totals and every player-season's WAR.
-void league_totals_and_war(SQLite::Database& db, std::int64_t year);
+// The year's league totals and every player-season's WAR. Returns the year's fielding lines
+// it valued them with, as load_fielding_lines reads them against the year's league.
+FieldingLineMap league_totals_and_war(SQLite::Database& db, std::int64_t year);
 // The year's leader of each record-book statistic, written with INSERT OR REPLACE.
 void record_season_bests(SQLite::Database& db, std::int64_t year);
 

@@ -43,8 +43,16 @@ engine::Position award_position(engine::Position listed, const engine::Pitching&
 }  // namespace
 
 std::vector<engine::AwardCandidate> load_award_candidates(SQLite::Database& db, std::int64_t year) {
-  const FieldingLineMap fielding = load_fielding_lines(db, ByYear{year}, year, {});
+  return load_award_candidates(db, year, load_fielding_lines(db, ByYear{year}, year, {}));
+}
+
+std::vector<engine::AwardCandidate> load_award_candidates(SQLite::Database& db, std::int64_t year,
+                                                          const FieldingLineMap& fielding) {
   std::vector<engine::AwardCandidate> out;
+  // Sized once: a candidate is large, and late in a career a year has some ten thousand.
+  SQLite::Statement count(db, "SELECT COUNT(*) FROM player_seasons WHERE year = ?1");
+  count.bind(1, year);
+  if (count.executeStep()) out.reserve(static_cast<std::size_t>(column_i64(count, 0)));
   SQLite::Statement q(db, kCandidates);
   q.bind(1, year);
   while (q.executeStep()) {

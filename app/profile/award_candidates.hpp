@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/stats/fielding_lines.hpp"
 #include "engine/stats/award_selection.hpp"
 
 namespace SQLite {
@@ -17,5 +18,9 @@ namespace hm::app {
 // least his games (at least 1), else RP; for others the position of his most-played
 // fielding line (ties to the lower code), else his listed position.
 std::vector<engine::AwardCandidate> load_award_candidates(SQLite::Database& db, std::int64_t year);
+// The same with the year's fielding lines already read (by load_fielding_lines for the
+// year, against any league: only the games, position and counts of a line are used).
+std::vector<engine::AwardCandidate> load_award_candidates(SQLite::Database& db, std::int64_t year,
+                                                          const FieldingLineMap& fielding);
 
 }  // namespace hm::app

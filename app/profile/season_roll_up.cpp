@@ -46,12 +46,13 @@ void run_for_year(SQLite::Database& db, const char* sql, std::int64_t year) {
 
 }  // namespace
 
-void roll_up_player_seasons(SQLite::Database& db, std::int64_t year) {
+FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) {
   run_for_year(db, kInsertBatting, year);
   run_for_year(db, kInsertFielding, year);
   run_for_year(db, kUpsertPitching, year);
-  league_totals_and_war(db, year);
+  FieldingLineMap fielding = league_totals_and_war(db, year);
   record_season_bests(db, year);
+  return fielding;
 }
 
 }  // namespace hm::app

@@ -12,7 +12,7 @@
 
 namespace hm::app {
 
-void league_totals_and_war(SQLite::Database& db, std::int64_t year) {
+FieldingLineMap league_totals_and_war(SQLite::Database& db, std::int64_t year) {
   const engine::LeagueTotals totals = sum_league_totals(db, year);
   SQLite::Statement store(db, "INSERT OR REPLACE INTO league_years (year, totals) VALUES (?1, ?2)");
   store.bind(1, year);
@@ -24,7 +24,7 @@ void league_totals_and_war(SQLite::Database& db, std::int64_t year) {
   contexts.emplace(year, engine::league_position_averages(totals.batting, totals.pitching,
                                                           totals.fielding));
   const engine::LeagueContext& context = contexts.at(year);
-  const FieldingLineMap fielding = load_fielding_lines(db, ByYear{year}, year, contexts);
+  FieldingLineMap fielding = load_fielding_lines(db, ByYear{year}, year, contexts);
 
   SQLite::Statement positions(db,
                               "SELECT id, position FROM players WHERE id IN "
@@ -54,6 +54,7 @@ void league_totals_and_war(SQLite::Database& db, std::int64_t year) {
     update.exec();
     update.reset();
   }
+  return fielding;
 }
 
 }  // namespace hm::app

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
@@ -121,12 +122,55 @@ class SeasonMaker {
   Honors& honors_;
 };
 
+// Every season of every year, read through SQLite's C interface: the wrapper's object per
+// column read costs more than SQLite's own work over a long career. Values are read as
+// strictly, and failures worded, as column_i64 and column_optional_i64 do.
+class StoredLines {
+ public:
+  explicit StoredLines(SQLite::Database& db) : db_(db.getHandle()) {
+    check(sqlite3_prepare_v2(db_, "SELECT player_id, program_id, year, war, pa, p_outs FROM player_seasons", -1,
+                             &stmt_, nullptr));
+  }
+  ~StoredLines() { sqlite3_finalize(stmt_); }
+  StoredLines(const StoredLines&) = delete;
+  StoredLines& operator=(const StoredLines&) = delete;
+
+  bool step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) check(rc);
+    return false;
+  }
+  std::int64_t i64(int index) {
+    const int type = sqlite3_column_type(stmt_, index);
+    if (type != SQLITE_INTEGER) wrong_type(type, index);
+    return sqlite3_column_int64(stmt_, index);
+  }
+  std::int64_t or_zero(int index) {
+    const int type = sqlite3_column_type(stmt_, index);
+    if (type == SQLITE_NULL) return 0;
+    if (type != SQLITE_INTEGER) wrong_type(type, index);
+    return sqlite3_column_int64(stmt_, index);
+  }
+
+ private:
+  void check(int rc) {
+    if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
+  }
+  [[noreturn]] void wrong_type(int type, int index) {
+    const char* names[] = {"", "Integer", "Real", "Text", "Blob", "Null"};
+    throw SQLite::Exception(std::string("Invalid column type ") + names[type] + " at index: " +
+                            std::to_string(index) + ", name: " + sqlite3_column_name(stmt_, index));
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
 void add_stored_lines(SQLite::Database& db, SeasonMaker& maker) {
-  SQLite::Statement q(db, "SELECT player_id, program_id, year, war, pa, p_outs FROM player_seasons");
-  while (q.executeStep()) {
-    maker.add({column_i64(q, 0), column_i64(q, 1), column_i64(q, 2),
-               engine::from_thousandths(column_optional_i64(q, 3).value_or(0)), column_optional_i64(q, 4).value_or(0),
-               column_optional_i64(q, 5).value_or(0)});
+  StoredLines q(db);
+  while (q.step()) {
+    maker.add({q.i64(0), q.i64(1), q.i64(2), engine::from_thousandths(q.or_zero(3)), q.or_zero(4), q.or_zero(5)});
   }
 }
 
@@ -153,27 +197,30 @@ void add_live_lines(SQLite::Database& db, std::int64_t year,
 engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) {
   const GameRow game = load_game_row(db);
   engine::RushmoreCareers careers;
+  const ProgramSeasons program_seasons = load_program_seasons(db);
+  // Live lines only ever count beside a program season of their year, which a year gets
+  // when it closes; until then they are not read at all.
+  const bool live_year_has_seasons = std::any_of(program_seasons.begin(), program_seasons.end(),
+                                                 [&](const auto& entry) { return entry.first.second == game.year; });
+  const bool live = live_year_has_seasons && !season_archived(db, game.year);
+  // The listed positions value the live lines only.
   std::unordered_map<std::int64_t, engine::Position> positions;
   {
     SQLite::Statement q(db, "SELECT id, position, status, hs_class FROM players WHERE status IN ('rostered', 'departed')");
     while (q.executeStep()) {
       const std::int64_t id = column_i64(q, 0);
-      positions[id] = stored_position(column_text(q, 1));
+      const engine::Position position = stored_position(column_text(q, 1));
+      if (live) positions[id] = position;
       engine::RushmorePlayer& p = careers.players[id];
       p.departed = column_text(q, 2) == "departed";
       p.hs_class = column_i64(q, 3);
     }
   }
-  const ProgramSeasons program_seasons = load_program_seasons(db);
   Honors honors = load_honors(db);
   careers.seasons.reserve(program_seasons.size() * kSeasonsPerProgramGuess);
   SeasonMaker maker(careers, program_seasons, honors);
   add_stored_lines(db, maker);
-  // Live lines only ever count beside a program season of their year, which a year gets
-  // when it closes; until then they are not read at all.
-  const bool live_year_has_seasons = std::any_of(program_seasons.begin(), program_seasons.end(),
-                                                 [&](const auto& entry) { return entry.first.second == game.year; });
-  if (live_year_has_seasons && !season_archived(db, game.year)) add_live_lines(db, game.year, positions, maker);
+  if (live) add_live_lines(db, game.year, positions, maker);
   return careers;
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 // Negative: a size in KiB.
 constexpr std::int64_t kRunCacheKiB = -65536;
+constexpr std::int64_t kTempStoreMemory = 2;
 
 // Below this many games a run's own index upkeep costs less than a rebuild.
 constexpr std::int64_t kBulkGames = 1000;
@@ -42,12 +43,24 @@ RunPageCache::RunPageCache(SQLite::Database& db) : db_(db) {
   SQLite::Statement st(db, "PRAGMA cache_size");
   st.executeStep();
   before_ = column_i64(st, 0);
+  st.reset();
   set_pragma(db, "cache_size", std::to_string(kRunCacheKiB));
+  SQLite::Statement temp(db, "PRAGMA temp_store");
+  temp.executeStep();
+  temp_store_before_ = column_i64(temp, 0);
+  temp.reset();
+  // A statement that adds many rows copies each page it first changes to its statement
+  // journal; in memory that costs a copy instead of a temporary file's writes. Taken when
+  // the write transaction begins, so only before it.
+  if (temp_store_before_ != kTempStoreMemory) db.exec("PRAGMA temp_store = MEMORY");
 }
 
 RunPageCache::~RunPageCache() {
   try {
     set_pragma(db_, "cache_size", std::to_string(before_));
+    if (temp_store_before_ != kTempStoreMemory) {
+      db_.exec("PRAGMA temp_store = " + std::to_string(temp_store_before_));
+    }
   } catch (...) {
     // The cache size is a matter of speed only; the run's outcome stands.
   }

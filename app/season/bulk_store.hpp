@@ -14,7 +14,8 @@ class Database;
 
 namespace hm::app {
 
-// Holds the connection's page cache at 64 MiB for its lifetime, then sets it back.
+// Holds the connection's page cache at 64 MiB and its statement journals in memory for its
+// lifetime, then sets both back. Made before the run's transaction begins.
 class RunPageCache {
  public:
   explicit RunPageCache(SQLite::Database& db);
@@ -25,6 +26,7 @@ class RunPageCache {
  private:
   SQLite::Database& db_;
   std::int64_t before_;
+  std::int64_t temp_store_before_ = 0;
 };
 
 // Inside the run's transaction: drops the player indexes of batting_lines and

@@ -252,6 +252,22 @@ namespace {
 
 constexpr const char* kNextDaySql =
     "SELECT MIN(day) FROM games WHERE year = ?1 AND home_runs IS NULL AND day > ?2";
+// The earliest day of the unplayed games added after the run began (a bracket's next
+// games): by rowid, which only grows, not by the day index.
+constexpr const char* kAddedDaySql =
+    "SELECT MIN(day) FROM games WHERE id > ?1 AND +year = ?2 AND home_runs IS NULL";
+
+std::int64_t last_game_id(SQLite::Database& db) {
+  SQLite::Statement st(db, "SELECT COALESCE(MAX(id), 0) FROM games");
+  st.executeStep();
+  return column_i64(st, 0);
+}
+
+std::optional<std::int32_t> earlier(std::optional<std::int32_t> a, std::optional<std::int32_t> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::min(*a, *b);
+}
 
 }  // namespace
 
@@ -262,12 +278,14 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
   if (!first || *first > last_day) return;
   Run run(db, row, *first, options);
 
-  Transaction tx(db);
   RunPageCache cache(db);
+  Transaction tx(db);
   LineIndexes indexes(db, unplayed_games_through(db, row.year, last_day));
   RunLineTotals totals(db);
   SQLite::Statement day_games(db, kDayGamesSql);
   SQLite::Statement next_day(db, kNextDaySql);
+  SQLite::Statement added_day(db, kAddedDaySql);
+  const std::int64_t last_before_run = last_game_id(db);
   const auto users = [&](const DayGame& g) {
     return g.managed && row.user_program_id &&
            (g.home_id == *row.user_program_id || g.away_id == *row.user_program_id);
@@ -279,16 +297,32 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
     std::erase_if(plan.games, users);
     return plan;
   };
-  // The day after `day` with games left, within the run.
-  const auto following = [&](std::int32_t day) -> std::optional<DayPlan> {
+  const auto day_after = [&](std::int32_t day) {
     next_day.reset();
     next_day.bind(1, row.year);
     next_day.bind(2, day);
     next_day.executeStep();
     const std::optional<std::int32_t> found = season_columns::optional_i32(next_day, 0);
     next_day.reset();
+    return found;
+  };
+  // The day after `day` with games left, within the run.
+  const auto following = [&](std::int32_t day) -> std::optional<DayPlan> {
+    const std::optional<std::int32_t> found = day_after(day);
     if (!found || *found > last_day) return std::nullopt;
     return plan_of(*found);
+  };
+  // The first day with games left once `day` is played, as next_unplayed_day answers it
+  // without reading the year's played games: those on or before that day are all played
+  // but for games added since the run began, which may fall on any day.
+  const auto unplayed_after = [&](std::int32_t day) {
+    added_day.reset();
+    added_day.bind(1, last_before_run);
+    added_day.bind(2, row.year);
+    added_day.executeStep();
+    const std::optional<std::int32_t> added = season_columns::optional_i32(added_day, 0);
+    added_day.reset();
+    return earlier(day_after(day), added);
   };
 
   std::optional<DayPlan> plan = plan_of(*first);
@@ -302,7 +336,7 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
     if (last) break;
     if (stage && !stage_has_open_bracket(db, row.year, *stage)) break;
     if (!next) {
-      const std::optional<std::int32_t> day = next_unplayed_day(db, row.year);
+      const std::optional<std::int32_t> day = unplayed_after(plan->day);
       if (!day || *day > last_day) break;
       next = plan_of(*day);
     }

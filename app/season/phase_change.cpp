@@ -77,8 +77,8 @@ void enter(SQLite::Database& db, const GameRow& row) {
       // the Rushmore candidates, the coach awards the evaluations just before them.
       close_season(db, row.year);
       decide_promotions(db, row.year);
-      roll_up_player_seasons(db, row.year);
-      choose_season_awards(db, row.year);
+      const FieldingLineMap fielding = roll_up_player_seasons(db, row.year);
+      choose_season_awards(db, row.year, fielding);
       const RushmoreCandidates candidates = refresh_rushmore_faces(db, row.year);
       update_rivalry_heat(db, row.year);
       update_boosters(db, row, candidates);
@@ -137,11 +137,11 @@ class RemovalSettings {
 void prune_closed_year(SQLite::Database& db, const GameRow& row) {
   if (!season_archived(db, row.year)) return;
   RemovalSettings settings(db);
+  RunPageCache cache(db);
   Transaction tx(db);
   const auto kept = previous_user_program(db, row.user_program_id, row.year);
   // The prune takes most of the line tables' rows: their player indexes are built again
   // afterwards rather than kept up row by row.
-  RunPageCache cache(db);
   LineIndexes indexes = LineIndexes::before_removal(db, games_of_year(db, row.year));
   prune_old_box_lines(db, row.year, kept);
   indexes.rebuild();
@@ -161,6 +161,7 @@ void advance_phase(SQLite::Database& db) {
   const bool new_year = row.phase == Phase::development;
   if (new_year) prune_closed_year(db, row);
   {
+    RunPageCache cache(db);
     Transaction tx(db);
     SQLite::Statement update(db, "UPDATE game SET phase = ?1, year = year + ?2 WHERE id = 1");
     update.bind(1, std::string(engine::phase_text(changed.phase)));

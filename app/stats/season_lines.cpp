@@ -162,7 +162,13 @@ std::size_t count_stored_seasons(SQLite::Database& db) {
 
 std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std::optional<std::int64_t> year) {
   std::vector<engine::SeasonWar> out;
-  if (!year) out.reserve(count_stored_seasons(db));
+  if (year) {
+    SQLite::Statement count(db, "SELECT COUNT(*) FROM player_seasons WHERE year = ?1");
+    count.bind(1, *year);
+    if (count.executeStep()) out.reserve(static_cast<std::size_t>(column_i64(count, 0)));
+  } else {
+    out.reserve(count_stored_seasons(db));
+  }
   for_each_stored_season(db, year, [&](const engine::SeasonWar& s) { out.push_back(s); });
   return out;
 }

@@ -94,6 +94,41 @@ TEST_F(SeasonAwards, TheYearsAwardsAndFinalistsComeInTheirStoredOrder) {
   EXPECT_EQ(awards() + finalists(), first);
 }
 
+// The close hands the award step the fielding lines its WAR step read, valued against the
+// year's league; the candidates and the rows chosen from them are those of a fresh read.
+TEST_F(SeasonAwards, TheCloseStepsFieldingLinesChooseWhatAFreshReadChooses) {
+  const auto same = [](const engine::AwardCandidate& a, const engine::AwardCandidate& b) {
+    return a.player_id == b.player_id && a.program_id == b.program_id &&
+           a.conference_id == b.conference_id && a.freshman == b.freshman && a.position == b.position &&
+           a.season.fielding == b.season.fielding && a.season.batting == b.season.batting &&
+           a.season.pitching == b.season.pitching && a.season.position == b.season.position;
+  };
+  const char* extra_lines[] = {
+      "",
+      // A second position for a shortstop and a line at another program for a pitcher.
+      "INSERT INTO player_fielding (player_id, year, program_id, position, g, outs, fld, oaa) VALUES "
+      "(11, 2027, 1, '2B', 50, 400, 2500, -1500), (22, 2027, 2, 'LF', 3, 30, 100, 100)",
+  };
+  for (const char* sql : extra_lines) {
+    SCOPED_TRACE(sql);
+    if (*sql != '\0') db->exec(sql);
+    const FieldingLineMap fielding = league_totals_and_war(*db, 2027);
+    const auto fresh = load_award_candidates(*db, 2027);
+    const auto handed = load_award_candidates(*db, 2027, fielding);
+    ASSERT_EQ(handed.size(), fresh.size());
+    ASSERT_FALSE(fresh.empty());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_TRUE(same(handed[i], fresh[i])) << "candidate " << i << ", player " << fresh[i].player_id;
+    }
+
+    choose_season_awards(*db, 2027);
+    const std::string chosen = awards() + finalists();
+    db->exec("DELETE FROM awards; DELETE FROM award_finalists");
+    choose_season_awards(*db, 2027, fielding);
+    EXPECT_EQ(awards() + finalists(), chosen);
+  }
+}
+
 TEST_F(SeasonAwards, AYearWithoutSeasonsClearsItsAwards) {
   db->exec("INSERT INTO awards (year, kind, team, player_id, program_id) VALUES (2031, 'player_of_year', 1, 11, 1)");
   db->exec("INSERT INTO award_finalists (year, kind, rank, player_id, program_id) VALUES (2031, 'player_of_year', 1, 11, 1)");

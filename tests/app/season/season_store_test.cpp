@@ -11,7 +11,10 @@
 #include "app/db/transaction.hpp"
 #include "app/season/bulk_store.hpp"
 #include "app/season/day_runner.hpp"
+#include "app/game_state/schedule_queries.hpp"
+#include "app/save/game_row.hpp"
 #include "app/season/ensure_regular_season.hpp"
+#include "app/season/postseason_run.hpp"
 #include "tests/app/season/league_fixture.hpp"
 #include "tests/app/season/season_fixture_util.hpp"
 #include "tests/support/save_fixtures.hpp"
@@ -77,6 +80,58 @@ TEST(SeasonStore, ASeasonPlayedAheadEqualsOnePlayedDayAfterDay) {
   EXPECT_EQ(line_indexes(*ahead), schema);
   EXPECT_EQ(line_indexes(*waiting), schema);
   EXPECT_EQ(test::count(*ahead, "PRAGMA cache_size"), -2000);
+  EXPECT_EQ(test::count(*ahead, "PRAGMA temp_store"), 0);
+}
+
+// The run's settings are the connection's again afterwards, whatever they were.
+TEST(SeasonStore, ARunSetsTheConnectionsCacheAndTemporaryStoreBack) {
+  auto db = test::memory_save_at_version(43);
+  for (const std::int64_t temp_store : {0, 1, 2}) {
+    SCOPED_TRACE(temp_store);
+    db->exec("PRAGMA temp_store = " + std::to_string(temp_store));
+    db->exec("PRAGMA cache_size = -3000");
+    {
+      RunPageCache cache(*db);
+      EXPECT_EQ(test::count(*db, "PRAGMA temp_store"), 2);
+      EXPECT_EQ(test::count(*db, "PRAGMA cache_size"), -65536);
+      Transaction tx(*db);
+      db->exec("UPDATE game SET phase = 'regular_season'");
+      tx.commit();
+    }
+    EXPECT_EQ(test::count(*db, "PRAGMA temp_store"), temp_store);
+    EXPECT_EQ(test::count(*db, "PRAGMA cache_size"), -3000);
+  }
+}
+
+// The brackets' games are added while the run plays; the run finds each next day as a run
+// started afresh on that day does.
+TEST(SeasonStore, APostseasonPlayedInOneRunEqualsOnePlayedADayARun) {
+  const auto postseason_save = [] {
+    auto db = season_save();
+    run_season_days(*db, kWholeSeason, std::nullopt, {1, nullptr, true});
+    db->exec("UPDATE game SET phase = 'postseason'");
+    start_postseason(*db, load_game_row(*db).year);
+    return db;
+  };
+  auto whole = postseason_save();
+  const std::int64_t year = load_game_row(*whole).year;
+  const std::int64_t regular = test::count(*whole, "SELECT COUNT(*) FROM games");
+  run_season_days(*whole, kWholeSeason, std::nullopt, {4, nullptr, true});
+
+  auto daily = postseason_save();
+  int runs = 0;
+  while (const std::optional<std::int32_t> day = next_unplayed_day(*daily, year)) {
+    ASSERT_LT(++runs, 200);
+    run_season_days(*daily, *day, std::nullopt, {4, nullptr, true});
+  }
+  EXPECT_GT(runs, 5);
+  EXPECT_GT(test::count(*whole, "SELECT COUNT(*) FROM games"), regular);
+  EXPECT_EQ(test::count(*whole, "SELECT COUNT(*) FROM brackets WHERE stage = 'final' AND champion_id IS NOT NULL"), 1);
+  EXPECT_EQ(rows(*whole), rows(*daily));
+  for (const char* sql : {"SELECT COUNT(*) FROM brackets", "SELECT SUM(champion_id * id) FROM brackets",
+                          "SELECT SUM(program_id * bracket_id * seed) FROM bracket_teams"}) {
+    EXPECT_EQ(test::count(*whole, sql), test::count(*daily, sql)) << sql;
+  }
 }
 
 TEST(SeasonStore, OnlyALongRunDropsTheLineIndexesAndARollbackKeepsThem) {
