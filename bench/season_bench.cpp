@@ -13,6 +13,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/save_db.hpp"
+#include "app/lib/session.hpp"
+#include "app/lib/with_open_save.hpp"
+#include "app/opening/history_warm.hpp"
+#include "app/opening/open_save_slot.hpp"
 #include "app/game_state/schedule_queries.hpp"
 #include "app/save/game_row.hpp"
 #include "app/saves/new_save.hpp"
@@ -146,12 +150,15 @@ BENCHMARK(BM_SeasonClose)->Unit(benchmark::kMillisecond)->Iterations(3);
 // HM_BENCH_LATE_POSTSEASON: a save standing at the start of a late season's postseason (the
 // decades benchmark writes one with HM_DECADES_KEEP). Its postseason is played, then the
 // advance out of it, each timed on its own.
+// Arg 0: on the bare connection, so the closed season's history is read before the advance
+// answers; arg 1: as the open save of a session, whose background reading takes it.
 void BM_LatePostseason(benchmark::State& state) {
   const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
   if (from == nullptr) {
     state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
     return;
   }
+  const bool in_session = state.range(0) != 0;
   const fs::path work = fs::temp_directory_path() / "hm_season_bench_late.sqlite";
   double run_s = 0.0;
   double close_s = 0.0;
@@ -159,19 +166,33 @@ void BM_LatePostseason(benchmark::State& state) {
     state.PauseTiming();
     remove_save(work);
     fs::copy_file(from, work);
-    auto db = hm::app::open_save_db(work);
+    hm::app::Session session;
+    {
+      // Nothing read in the background while the postseason is played.
+      hm::app::set_history_warm(false);
+      hm::app::install_open_save(session, "bench", hm::app::open_save_db(work));
+      hm::app::set_history_warm(true);
+    }
+    SQLite::Database& db = *session.open->conn;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+    hm::app::run_season_days(db, kWholePhase, std::nullopt);
     const auto played = std::chrono::steady_clock::now();
-    hm::app::advance_phase(*db);
+    if (in_session) {
+      hm::app::with_open_save(session, [](hm::app::OpenSave& save) { hm::app::advance_phase(*save.conn); });
+    } else {
+      hm::app::advance_phase(db);
+    }
     close_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
     run_s += std::chrono::duration<double>(played - start).count();
+    state.PauseTiming();
+    session.open.reset();  // the background reading stops here, untimed
+    state.ResumeTiming();
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["run_s"] = run_s / runs;
   state.counters["close_s"] = close_s / runs;
 }
-BENCHMARK(BM_LatePostseason)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LatePostseason)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -46,6 +46,14 @@ KeptPlace kept_tables_place(SQLite::Database& db) {
   return place_of(db, save_tables_stamp);
 }
 
+bool rewarm_history_in_background(SQLite::Database& db) {
+  const RunningSave* running = running_save();
+  if (running == nullptr || running->shared || running->writer != &db) return false;
+  HistoryRewarm& rewarm = running->slots->get<HistoryRewarm>();
+  std::lock_guard<std::mutex> lock(rewarm.mutex);
+  return rewarm.start && rewarm.start(db);
+}
+
 PinnedHistoryPlace::PinnedHistoryPlace(SaveSlots slots, SQLite::Database& db, WriteStamp history)
     : slots_(std::move(slots)), db_(&db), history_(history), outer_(pinned) {
   pinned = this;

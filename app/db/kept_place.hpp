@@ -2,6 +2,7 @@
 // (app/db/write_watch.hpp) that vouches for it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,21 @@ struct KeptValue {
     kept = std::move(value);
   }
 };
+
+// How the running save's kept history is read again on a thread of its own, set by the
+// background work its opening started (app/opening/history_warm.hpp): `start` answers
+// whether the reading started.
+struct HistoryRewarm {
+  std::mutex mutex;
+  std::function<bool(SQLite::Database& writer)> start;
+};
+
+// After a write that moved the history (the season close), on the running save's own
+// connection `db`, idle again: starts reading the kept history again in the background,
+// as after the save's opening, stopping any such reading still running. False when none
+// started (not the running save's writer, no background work, no stamp to vouch for it):
+// the caller reads the history itself.
+bool rewarm_history_in_background(SQLite::Database& db);
 
 struct KeptPlace {
   SaveSlots* slots = nullptr;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -57,10 +58,8 @@ class HistoryWarm {
   std::thread thread_;
 };
 
-}  // namespace
-
-std::shared_ptr<void> start_history_warm(const std::filesystem::path& path, SQLite::Database& writer,
-                                         SaveSlots slots) {
+std::shared_ptr<HistoryWarm> warm_from(const std::filesystem::path& path, SQLite::Database& writer,
+                                       const SaveSlots& slots) {
   if (!warm_on.load()) return nullptr;
   const std::optional<WriteStamp> stamp = history_stamp(writer);
   if (!stamp) return nullptr;
@@ -68,10 +67,52 @@ std::shared_ptr<void> start_history_warm(const std::filesystem::path& path, SQLi
     std::unique_ptr<SQLite::Database> conn = open_save_reader(path);
     conn->exec("BEGIN");
     const std::int64_t year = load_game_row(*conn).year;  // the snapshot starts here
-    return std::make_shared<HistoryWarm>(std::move(conn), std::move(slots), *stamp, year);
+    return std::make_shared<HistoryWarm>(std::move(conn), slots, *stamp, year);
   } catch (...) {
     return nullptr;  // the first screen that needs the history reads it
   }
+}
+
+// The save's background reading: the one after the opening, then the one after each
+// write that moves the history, each stopping the one before. Its release stops the
+// running one and waits for it.
+class HistoryWarms {
+ public:
+  HistoryWarms(std::filesystem::path path, SaveSlots slots) : path_(std::move(path)), slots_(std::move(slots)) {}
+  ~HistoryWarms() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_.reset();
+  }
+  HistoryWarms(const HistoryWarms&) = delete;
+  HistoryWarms& operator=(const HistoryWarms&) = delete;
+
+  bool start(SQLite::Database& writer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_.reset();  // what it read no longer matches the save
+    running_ = warm_from(path_, writer, slots_);
+    return running_ != nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  const std::filesystem::path path_;
+  SaveSlots slots_;
+  std::shared_ptr<HistoryWarm> running_;
+};
+
+}  // namespace
+
+std::shared_ptr<void> start_history_warm(const std::filesystem::path& path, SQLite::Database& writer,
+                                         SaveSlots slots) {
+  auto warms = std::make_shared<HistoryWarms>(path, slots);
+  warms->start(writer);
+  HistoryRewarm& rewarm = slots.get<HistoryRewarm>();
+  std::lock_guard<std::mutex> lock(rewarm.mutex);
+  rewarm.start = [weak = std::weak_ptr<HistoryWarms>(warms)](SQLite::Database& db) {
+    const std::shared_ptr<HistoryWarms> held = weak.lock();
+    return held != nullptr && held->start(db);
+  };
+  return warms;
 }
 
 void set_history_warm(bool on) { warm_on.store(on); }

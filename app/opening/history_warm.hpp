@@ -16,9 +16,10 @@ class Database;
 namespace hm::app {
 
 // Starts the reading into `slots` from the save at `path`, whose connection `writer` writes
-// nothing until this returns. Answers the running work, which its release stops (at the
-// next step of a statement) and waits for; none when no stamp can vouch for the history or
-// the read connection cannot be opened.
+// nothing until this returns. Answers the save's background reading, which its release
+// stops (at the next step of a statement) and waits for, and which reads the history again
+// when the writer asks for it (rewarm_history_in_background, app/db/kept_place.hpp). Nothing
+// is read when no stamp can vouch for the history or the read connection cannot be opened.
 std::shared_ptr<void> start_history_warm(const std::filesystem::path& path, SQLite::Database& writer,
                                          SaveSlots slots);
 

@@ -6,6 +6,7 @@
 
 #include "app/budget/budget_steps.hpp"
 #include "app/career/career_steps.hpp"
+#include "app/db/kept_place.hpp"
 #include "app/db/transaction.hpp"
 #include "app/game_state/phase_readiness.hpp"
 #include "app/lib/app_error.hpp"
@@ -172,8 +173,8 @@ void advance_phase(SQLite::Database& db) {
     tx.commit();
   }
   // The closed season's boards and mountains are ranked once here, not by the first screen
-  // that shows them.
-  if (changed.phase == Phase::postseason_wrap) {
+  // that shows them: in the background as after an opening when the save has it, else now.
+  if (changed.phase == Phase::postseason_wrap && !rewarm_history_in_background(db)) {
     warm_kept_leader_lines(db, changed.year);
     kept_rushmore(db);
   }

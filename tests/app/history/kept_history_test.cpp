@@ -5,16 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/db/kept_place.hpp"
+#include "app/db/write_watch.hpp"
+#include "app/lib/with_open_save.hpp"
+#include "app/opening/history_warm.hpp"
 #include "app/records/kept_leader_lines.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
@@ -156,6 +162,101 @@ TEST_F(KeptHistory, RandomReadsAndWritesOverTwoSeasonsNeverSeeAStaleBoard) {
                            "rushmore pick", "rushmore unpick", "close and reopen", "killed and reopened",
                            "open the other save, read, reopen", "play development and advance"}) {
     EXPECT_TRUE(walk.writes().contains(kind)) << kind;
+  }
+}
+
+
+// Plays the walked save up to the advance into the season's wrap.
+json::value play_to_the_close(KeptReadsWalk& walk, json::value state) {
+  const CommandRunner run = [&](std::string_view name, const std::string& args) { return walk.ok(name, args); };
+  for (int guard = 0; guard < 60 && state.at("phase").as_string() != "postseason"; ++guard) {
+    state = play_phase(run, std::move(state));
+  }
+  for (int guard = 0; guard < 4 && !state.at("can_advance").as_bool(); ++guard) {
+    state = walk.ok("sim", R"({"scope":"phase"})");
+  }
+  return state;
+}
+
+bool history_kept_for(app::OpenSave& save, const app::WriteStamp& stamp) {
+  return save.slots.get<app::KeptValue<app::KeptLeaderLines>>().matching(stamp) != nullptr &&
+         save.slots.get<app::KeptValue<app::KeptRushmore>>().matching(stamp) != nullptr;
+}
+
+TEST_F(KeptHistory, TheSeasonCloseReadsTheHistoryInTheBackgroundOnlyForTheOpenSavesWriter) {
+  const std::unique_ptr<KeptReadsWalk> owned = walk_of_small_league();
+  KeptReadsWalk& walk = *owned;
+  app::Session& session = walk.session;
+  struct Case {
+    const char* label;
+    bool warm_on;
+    bool in_transaction;
+    bool on_writer;  // else a bare connection to the same save
+    bool started;
+  };
+  for (const Case& c : {Case{"the writer", true, false, true, true},
+                        Case{"background reading off", false, false, true, false},
+                        Case{"inside a transaction", true, true, true, false},
+                        Case{"a bare connection", true, false, false, false}}) {
+    SCOPED_TRACE(c.label);
+    app::set_history_warm(c.warm_on);
+    const bool started = app::with_open_save(session, [&](app::OpenSave& save) {
+      if (!c.on_writer) {
+        SQLite::Database bare(save.conn->getFilename(), SQLite::OPEN_READWRITE);
+        return app::rewarm_history_in_background(bare);
+      }
+      if (c.in_transaction) save.conn->exec("BEGIN");
+      const bool answer = app::rewarm_history_in_background(*save.conn);
+      if (c.in_transaction) save.conn->exec("ROLLBACK");
+      return answer;
+    });
+    app::set_history_warm(true);
+    EXPECT_EQ(started, c.started);
+  }
+  // Outside any command's work there is no running save.
+  EXPECT_FALSE(app::rewarm_history_in_background(*session.open->conn));
+}
+
+TEST_F(KeptHistory, TheHistoryReadAfterEachCloseInTheBackgroundMatchesTheFullReading) {
+  const std::unique_ptr<KeptReadsWalk> owned = walk_of_small_league();
+  KeptReadsWalk& walk = *owned;
+  json::value state = walk.state();
+  auto compare_boards = [&] {
+    for (const std::string& span : {span_json("best_seasons"), span_json("career")}) {
+      for (const std::string& scope : small_league_scopes()) walk.compare("leaders", leaders_args(span, scope));
+    }
+    for (const std::string& scope : small_league_scopes()) walk.compare("rushmore", R"({"scope":)" + scope + "}");
+    walk.compare("rushmore_candidates", "{}");
+  };
+  for (int season = 0; season < 3; ++season) {
+    SCOPED_TRACE(testing::Message() << "close " << season);
+    state = play_to_the_close(walk, std::move(state));
+    if (season == 1) {
+      // The first close after an opening, with nothing kept from before it.
+      walk.ok("close_save");
+      walk.ok("open_save", R"({"id":"main"})");
+    }
+    state = walk.ok("advance");
+    ASSERT_EQ(state.at("phase").as_string(), "postseason_wrap");
+    if (season == 2) {
+      // Closed while the background reading may still run, then opened again.
+      walk.ok("close_save");
+      walk.ok("open_save", R"({"id":"main"})");
+      compare_boards();
+      continue;
+    }
+    // No read asks for the history: the background reading alone keeps it, for the
+    // stamp the close left.
+    bool kept = false;
+    for (int wait = 0; wait < 600 && !kept; ++wait) {
+      kept = app::with_open_save(walk.session, [](app::OpenSave& save) {
+        const std::optional<app::WriteStamp> stamp = app::history_stamp(*save.conn);
+        return stamp && history_kept_for(save, *stamp);
+      });
+      if (!kept) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(kept);
+    compare_boards();
   }
 }
 
