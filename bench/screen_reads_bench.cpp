@@ -195,6 +195,16 @@ void BM_ScreenReads(benchmark::State& state) {
       fresh.push_back(ms_since(start));
     }
     rows.push_back({"season_preview, none kept", median(fresh)});
+    // The preview asked again with nothing written since: the screen opened twice.
+    std::vector<double> again;
+    touch_box_lines(db);
+    call(session, "season_preview", "{}");
+    for (int i = 0; i < kRounds; ++i) {
+      const Clock::time_point start = Clock::now();
+      benchmark::DoNotOptimize(call(session, "season_preview", "{}").data());
+      again.push_back(ms_since(start));
+    }
+    rows.push_back({"season_preview, asked again", median(again)});
     if (std::getenv("HM_BENCH_READS") == nullptr) {
       // Both ways in turn: every read under the one lock held alone, then on the read pool.
       const std::vector<Read> home = home_reads(db);

@@ -74,9 +74,9 @@ class Builder {
   SeasonPreview build() {
     const GameRow game = load_game_row(db_);
     p_.year = game.year;
-    strengths_ = team_strengths(db_, user_);
-    const auto mine = strengths_.find(user_);
-    if (mine == strengths_.end()) throw AppError::fixed("no roster");
+    strengths_ = kept_team_strengths(db_, user_);
+    const auto mine = strengths_->find(user_);
+    if (mine == strengths_->end()) throw AppError::fixed("no roster");
 
     SQLite::Statement programs(db_,
                                "SELECT p.id, p.school, c.abbrev FROM programs p "
@@ -88,16 +88,16 @@ class Builder {
     }
     p_.conference = conference_of_.at(user_);
     p_.school = school_of_.at(user_);
-    for (const auto& [id, s] : strengths_) power_.emplace(id, engine::team_rating(s));
+    for (const auto& [id, s] : *strengths_) power_.emplace(id, engine::team_rating(s));
     p_.power = power_.at(user_);
 
     read_polls();
     units(mine->second);
-    for (const auto& [id, s] : strengths_) ids_.push_back(id);
+    for (const auto& [id, s] : *strengths_) ids_.push_back(id);
     std::sort(ids_.begin(), ids_.end());
 
     const KeptProjections::Result projections =
-        project_kept(read_projection_inputs(db_, game, strengths_, std::nullopt), kept_);
+        project_kept(read_projection_inputs(db_, game, *strengths_, std::nullopt), kept_);
     p_.projection = projections->at(user_);
     conference_table(*projections);
     conference_pick();
@@ -146,7 +146,7 @@ class Builder {
       row.value = unit_of(mine, u);
       std::vector<double> national;
       std::vector<double> conference;
-      for (const auto& [id, s] : strengths_) {
+      for (const auto& [id, s] : *strengths_) {
         national.push_back(unit_of(s, u));
         const auto c = conference_of_.find(id);
         if (c != conference_of_.end() && c->second == p_.conference) {
@@ -270,7 +270,7 @@ class Builder {
   std::int64_t user_;
   KeptProjections* kept_;
   SeasonPreview p_;
-  Strengths strengths_;
+  std::shared_ptr<const Strengths> strengths_;
   std::unordered_map<std::int64_t, std::string> conference_of_;
   std::unordered_map<std::int64_t, std::string> school_of_;
   std::unordered_map<std::int64_t, double> power_;

@@ -78,7 +78,7 @@ std::optional<TeamOdds> refresh_standings_odds(SQLite::Database& db, std::int64_
   const std::int64_t played = count_played_games(db, game.year, before_day);
   OddsSet odds = read_cached_odds(db, game.year, played);
   if (odds.empty()) {
-    odds = odds_of(simulate_season_odds(db, game, team_strengths(db, game.user_program_id),
+    odds = odds_of(simulate_season_odds(db, game, *kept_team_strengths(db, game.user_program_id),
                                         before_day, kept));
     store_standings_odds(db, game.year, played, odds);
   }
@@ -102,7 +102,7 @@ PendingOdds::PendingOdds(SQLite::Database& db, std::int64_t program_id, std::int
   odds_ = read_cached_odds(db, game.year, played_);
   if (!odds_.empty()) return;
   ProjectionInputs inputs =
-      read_projection_inputs(db, game, team_strengths(db, game.user_program_id), before_day);
+      read_projection_inputs(db, game, *kept_team_strengths(db, game.user_program_id), before_day);
   projecting_ = std::async(std::launch::async, [inputs = std::move(inputs), kept]() mutable {
     return project_kept(std::move(inputs), kept);
   });

@@ -43,8 +43,8 @@ json::array odds_rows(const OddsSet& now, const OddsSet& opening) {
 json::value standings_odds(SQLite::Database& db, KeptProjections& kept) {
   const GameRow game = load_game_row(db);
   if (game.phase == engine::Phase::preseason) {
-    const auto strengths = team_strengths(db, game.user_program_id);
-    return odds_rows(odds_of(simulate_season_odds(db, game, strengths, std::nullopt, &kept)), {});
+    const auto strengths = kept_team_strengths(db, game.user_program_id);
+    return odds_rows(odds_of(simulate_season_odds(db, game, *strengths, std::nullopt, &kept)), {});
   }
   if (game.phase != engine::Phase::regular_season) return nullptr;
 
@@ -52,13 +52,13 @@ json::value standings_odds(SQLite::Database& db, KeptProjections& kept) {
   OddsSet opening = read_cached_odds(db, game.year, kOpeningLine);
   OddsSet now = read_cached_odds(db, game.year, played);
   if (opening.empty() || now.empty()) {
-    const auto strengths = team_strengths(db, game.user_program_id);
+    const auto strengths = kept_team_strengths(db, game.user_program_id);
     if (opening.empty()) {
-      opening = odds_of(simulate_season_odds(db, game, strengths, kOpeningDay, &kept));
+      opening = odds_of(simulate_season_odds(db, game, *strengths, kOpeningDay, &kept));
       store_standings_odds(db, game.year, kOpeningLine, opening);
     }
     if (now.empty()) {
-      now = odds_of(simulate_season_odds(db, game, strengths, std::nullopt, &kept));
+      now = odds_of(simulate_season_odds(db, game, *strengths, std::nullopt, &kept));
       store_standings_odds(db, game.year, played, now);
     }
   }

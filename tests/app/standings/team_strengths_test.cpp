@@ -2,6 +2,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/db/transaction.hpp"
 #include "app/lineup/game_roster.hpp"
 #include "app/standings/team_strengths.hpp"
 #include "engine/staff/auto_lineup.hpp"
@@ -97,6 +102,60 @@ TEST_F(TeamStrengths, OnlyTheUserProgramIsMeasuredFromItsSavedCard) {
   EXPECT_EQ(with_user.at(1).lineup, staff.lineup);
   // Another user program: program 1 back to the staff's measure.
   EXPECT_EQ(team_strengths(*db_, 2).at(1), staff);
+}
+
+// Entries in iteration order, so a kept map is checked for the order of a fresh one too.
+std::vector<std::pair<std::int64_t, TeamStrength>> in_order(const app::TeamStrengths& m) {
+  return {m.begin(), m.end()};
+}
+
+TEST_F(TeamStrengths, KeptStrengthsMatchAFreshMeasureAfterEveryKindOfWrite) {
+  save_card(engine::rank_bullpen(load_rostered_players(*db_, 1).at(1).pitchers,
+                                 engine::pick_rotation(load_rostered_players(*db_, 1).at(1).pitchers))
+                .back());
+  const std::int64_t hitter = load_rostered_players(*db_, 1).at(1).hitters.front().id;
+  const std::int64_t pitcher = load_rostered_players(*db_, 2).at(2).pitchers.front().id;
+  const std::string h = std::to_string(hitter);
+  const std::string p = std::to_string(pitcher);
+  const std::vector<std::pair<const char*, std::string>> writes = {
+      {"a hitter develops", "UPDATE players SET contact = contact + 40, power = power + 30 WHERE id = " + h},
+      {"a pitcher develops", "UPDATE players SET fastball = fastball + 50, stamina = stamina - 20 WHERE id = " + p},
+      {"a hitter moves position",
+       "UPDATE players SET position = CASE position WHEN 'DH' THEN 'LF' ELSE 'DH' END WHERE id = " + h},
+      {"a player leaves", "UPDATE players SET status = 'departed' WHERE id = " + p},
+      {"a recruit signs", "UPDATE players SET status = 'rostered', program_id = 3 WHERE id = " + p},
+      {"the user's card changes", "DELETE FROM lineup_cards WHERE kind = 'closer'"},
+      {"a player changes program", "UPDATE players SET program_id = 2 WHERE id = " + h},
+      {"a program loses everybody", "UPDATE players SET status = 'departed' WHERE program_id = 4"},
+  };
+  for (const std::optional<std::int64_t> user : {std::optional<std::int64_t>(), std::optional<std::int64_t>(1)}) {
+    SCOPED_TRACE(user ? "user program 1" : "no user program");
+    auto first = kept_team_strengths(*db_, user);
+    EXPECT_EQ(in_order(*first), in_order(team_strengths(*db_, user)));
+    EXPECT_EQ(kept_team_strengths(*db_, user), first) << "kept while nothing is written";
+  }
+  for (const auto& [what, sql] : writes) {
+    SCOPED_TRACE(what);
+    const auto before = kept_team_strengths(*db_, 1);
+    db_->exec(sql);
+    for (const std::optional<std::int64_t> user : {std::optional<std::int64_t>(1), std::optional<std::int64_t>()}) {
+      const auto kept = kept_team_strengths(*db_, user);
+      EXPECT_EQ(in_order(*kept), in_order(team_strengths(*db_, user)));
+      EXPECT_EQ(kept_team_strengths(*db_, user), kept);
+    }
+    EXPECT_NE(kept_team_strengths(*db_, 1), before);
+  }
+
+  // Inside a transaction nothing is trusted or kept: a write there shows at once.
+  const auto outside = kept_team_strengths(*db_, std::nullopt);
+  {
+    Transaction tx(*db_);
+    db_->exec("UPDATE players SET eye = eye + 90 WHERE program_id = 1");
+    const auto inside = kept_team_strengths(*db_, std::nullopt);
+    EXPECT_EQ(in_order(*inside), in_order(team_strengths(*db_, std::nullopt)));
+    EXPECT_NE(in_order(*inside), in_order(*outside));
+  }  // rolled back
+  EXPECT_EQ(in_order(*kept_team_strengths(*db_, std::nullopt)), in_order(*outside));
 }
 
 }  // namespace
