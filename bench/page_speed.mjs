@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Click-to-content times in Chromium on the 20-season save: every navigation entry in
-// mid-season, Sim Week to its report, Play Next Game to the pregame and Start Game to a
-// new save's Choose a Program, median of 5.
+// mid-season, Sim Week to its report, Play Next Game to the pregame, Start Game to a
+// new save's Choose a Program and Recruiting in the next recruiting week 1, median of 5.
 // Not part of the test run. Usage (from the repository root, after a build with
 // -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh] [--trace]
 // (--trace also lists the commands of each median run: sent, answered, reply bytes).
@@ -21,6 +21,8 @@ const saveFile = join(savesDir, 'twenty-seasons.sqlite');
 // The prepared mid-season copy, restored before every action; not a ".sqlite", so not listed.
 const baseFile = join(dataHome, 'twenty-seasons.mid-season');
 const weekOfMeasure = 6;
+// The same season played on to its recruiting week 1, for the Recruiting screen.
+const recruitingFile = join(dataHome, 'twenty-seasons.recruiting');
 // HM_BENCH_ONLY="Home,Sim Week" keeps the rows whose names start with one of these.
 const only = process.env.HM_BENCH_ONLY?.split(',').map((s) => s.trim()).filter(Boolean) ?? null;
 const wanted = (what) => !only || only.some((o) => what.startsWith(o));
@@ -51,6 +53,34 @@ async function prepare() {
     await server.stop();
   }
   copyFileSync(saveFile, baseFile);
+}
+
+// The mid-season copy played on as a user plays it, to the first week of recruiting.
+async function prepareRecruiting() {
+  if (existsSync(recruitingFile) && !process.argv.includes('--fresh')) return;
+  restoreSave();
+  console.error('playing the season on to recruiting…');
+  const server = await startServer({ dataHome });
+  try {
+    await server.call('open_save', { id: 'twenty-seasons' });
+    let state = await server.call('game_state');
+    for (let guard = 0; state.phase !== 'recruiting'; guard++) {
+      if (guard >= 12) throw new Error(`recruiting never came (phase ${state.phase})`);
+      if (state.phase === 'regular_season' || state.phase === 'postseason') {
+        for (let sims = 0; sims < 4 && !state.can_advance; sims++) state = await server.call('sim', { scope: 'phase' });
+      } else if (state.phase === 'postseason_wrap') {
+        const evaluation = await server.call('evaluation');
+        if (evaluation.fired && evaluation.moved_to === null && evaluation.offers.length) {
+          await server.call('accept_offer', { programId: evaluation.offers[0].program_id });
+        }
+      }
+      state = await server.call('advance');
+    }
+    await server.call('close_save');
+  } finally {
+    await server.stop();
+  }
+  copyFileSync(saveFile, recruitingFile);
 }
 
 // Clicks the element and resolves { ms, reads }: the milliseconds until `ready` holds,
@@ -174,6 +204,7 @@ async function closeDialogs(page) {
 
 async function main() {
   await prepare();
+  if (wanted('Recruiting')) await prepareRecruiting();
   restoreSave();
   const server = await startServer({ dataHome });
   const browser = await launch();
@@ -229,6 +260,23 @@ async function main() {
         console.error(`${action.what}: ${Math.round(times.at(-1).ms)} ms`);
       }
       rows.push({ what: action.what, times });
+    }
+
+    if (wanted('Recruiting')) {
+      await server.call('close_save').catch(() => {});
+      for (const suffix of ['', '-wal', '-shm']) rmSync(saveFile + suffix, { force: true });
+      copyFileSync(recruitingFile, saveFile);
+      await openSave(page, server.address);
+      await closeDialogs(page);
+      const times = [];
+      for (let i = 0; i < runs; i++) {
+        await nav.getByRole('button', { name: 'Home', exact: true }).click();
+        await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
+        await closeDialogs(page);
+        times.push(await timeClick(page, nav.getByRole('button', { name: 'Recruiting', exact: true }), screenReady));
+        console.error(`Recruiting, week 1: ${Math.round(times.at(-1).ms)} ms`);
+      }
+      rows.push({ what: 'Recruiting, recruiting week 1', times });
     }
   } finally {
     await browser.close();
