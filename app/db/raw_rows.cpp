@@ -27,21 +27,24 @@ bool RawRows::step() {
 // One fetch of the column's value serves both the type check and the read.
 std::int64_t RawRows::i64(int index) {
   sqlite3_value* v = sqlite3_column_value(stmt_, index);
-  if (sqlite3_value_type(v) != SQLITE_INTEGER) {
-    throw SQLite::Exception("Invalid column type at index: " + std::to_string(index) +
-                            ", name: " + sqlite3_column_name(stmt_, index));
-  }
+  const int type = sqlite3_value_type(v);
+  if (type != SQLITE_INTEGER) wrong_type(type, index);
   return sqlite3_value_int64(v);
 }
 
-std::uint32_t RawRows::u32(int index) {
-  const std::int64_t v = i64(index);
-  if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
-    throw SQLite::Exception("Integral value out of range at index " + std::to_string(index) +
-                            ": " + std::to_string(v));
-  }
-  return static_cast<std::uint32_t>(v);
+std::optional<std::int64_t> RawRows::optional_i64(int index) {
+  sqlite3_value* v = sqlite3_column_value(stmt_, index);
+  const int type = sqlite3_value_type(v);
+  if (type == SQLITE_NULL) return std::nullopt;
+  if (type != SQLITE_INTEGER) wrong_type(type, index);
+  return sqlite3_value_int64(v);
 }
+
+std::int64_t RawRows::i64_or_zero(int index) { return optional_i64(index).value_or(0); }
+
+std::uint32_t RawRows::u32(int index) { return narrow(i64(index), index); }
+
+std::uint32_t RawRows::u32_or_zero(int index) { return narrow(i64_or_zero(index), index); }
 
 std::string_view RawRows::text(int index) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
@@ -51,6 +54,20 @@ std::string_view RawRows::text(int index) {
 
 void RawRows::check(int rc) {
   if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
+}
+
+void RawRows::wrong_type(int type, int index) {
+  static const char* const kNames[] = {"", "Integer", "Real", "Text", "Blob", "Null"};
+  throw SQLite::Exception(std::string("Invalid column type ") + kNames[type] + " at index: " +
+                          std::to_string(index) + ", name: " + sqlite3_column_name(stmt_, index));
+}
+
+std::uint32_t RawRows::narrow(std::int64_t v, int index) {
+  if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
+    throw SQLite::Exception("Integral value out of range at index " + std::to_string(index) + ": " +
+                            std::to_string(v));
+  }
+  return static_cast<std::uint32_t>(v);
 }
 
 }  // namespace hm::app

@@ -98,6 +98,23 @@ std::vector<BoardEntry> merge_ranked(const std::vector<BoardLine>& kept, const s
   return out;
 }
 
+// Every board the filter takes (all of them without one), in the definitions' order: the
+// kept lines `kept_of(index, stat, limit)` gives, merged with the call's own lines ranked.
+template <class KeptOf>
+std::vector<RankedBoard> rank_boards(const std::vector<LeaderLine>& lines, const std::optional<StatFilter>& filter,
+                                     KeptOf&& kept_of) {
+  const bool top_ten = !filter;
+  const std::size_t limit = top_ten ? engine::kLeadersPerBoard : kWholeBoard;
+  std::vector<RankedBoard> boards;
+  for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
+    const StatDefinition& stat = engine::stat_definitions[i];
+    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
+    const std::vector<BoardLine> kept_lines = kept_of(i, stat, limit);
+    boards.push_back({i, merge_ranked(kept_lines, ranked_call_lines(lines, stat, top_ten), stat, limit)});
+  }
+  return boards;
+}
+
 bool has_stored_seasons(SQLite::Database& db, std::int64_t year) {
   SQLite::Statement q(db, "SELECT EXISTS (SELECT 1 FROM player_seasons WHERE year = ?1)");
   q.bind(1, year);
@@ -119,15 +136,9 @@ std::vector<RankedBoard> rank_live_boards(SQLite::Database& db, const Scope& sco
     const auto g = live.games.find({s.program_id, s.year});
     lines.push_back(to_leader_line(s, g == live.games.end() ? 0 : g->second));
   }
-  const bool top_ten = !filter;
-  const std::size_t limit = top_ten ? engine::kLeadersPerBoard : kWholeBoard;
-  std::vector<RankedBoard> boards;
-  for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
-    const StatDefinition& stat = engine::stat_definitions[i];
-    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
-    boards.push_back({i, merge_ranked({}, ranked_call_lines(lines, stat, top_ten), stat, limit)});
-  }
-  return boards;
+  return rank_boards(lines, filter, [](std::size_t, const StatDefinition&, std::size_t) {
+    return std::vector<BoardLine>{};
+  });
 }
 
 }  // namespace
@@ -209,12 +220,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
     lines = careers.lines();
   }
 
-  const bool top_ten = !filter;
-  const std::size_t limit = top_ten ? engine::kLeadersPerBoard : kWholeBoard;
-  std::vector<RankedBoard> boards;
-  for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
-    const StatDefinition& stat = engine::stat_definitions[i];
-    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
+  return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {
     std::vector<BoardLine> kept_lines;
     if (span.kind == Span::Kind::best_seasons) {
       std::optional<std::vector<BoardLine>> top;
@@ -244,9 +250,8 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
         kept_lines = std::move(ranking).lines();
       }
     }
-    boards.push_back({i, merge_ranked(kept_lines, ranked_call_lines(lines, stat, top_ten), stat, limit)});
-  }
-  return boards;
+    return kept_lines;
+  });
 }
 
 }  // namespace hm::app

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <sqlite3.h>
 
+#include "app/db/raw_rows.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/stored_texts.hpp"
@@ -122,55 +122,13 @@ class SeasonMaker {
   Honors& honors_;
 };
 
-// Every season of every year, read through SQLite's C interface: the wrapper's object per
-// column read costs more than SQLite's own work over a long career. Values are read as
-// strictly, and failures worded, as column_i64 and column_optional_i64 do.
-class StoredLines {
- public:
-  explicit StoredLines(SQLite::Database& db) : db_(db.getHandle()) {
-    check(sqlite3_prepare_v2(db_, "SELECT player_id, program_id, year, war, pa, p_outs FROM player_seasons", -1,
-                             &stmt_, nullptr));
-  }
-  ~StoredLines() { sqlite3_finalize(stmt_); }
-  StoredLines(const StoredLines&) = delete;
-  StoredLines& operator=(const StoredLines&) = delete;
-
-  bool step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) check(rc);
-    return false;
-  }
-  std::int64_t i64(int index) {
-    const int type = sqlite3_column_type(stmt_, index);
-    if (type != SQLITE_INTEGER) wrong_type(type, index);
-    return sqlite3_column_int64(stmt_, index);
-  }
-  std::int64_t or_zero(int index) {
-    const int type = sqlite3_column_type(stmt_, index);
-    if (type == SQLITE_NULL) return 0;
-    if (type != SQLITE_INTEGER) wrong_type(type, index);
-    return sqlite3_column_int64(stmt_, index);
-  }
-
- private:
-  void check(int rc) {
-    if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
-  }
-  [[noreturn]] void wrong_type(int type, int index) {
-    const char* names[] = {"", "Integer", "Real", "Text", "Blob", "Null"};
-    throw SQLite::Exception(std::string("Invalid column type ") + names[type] + " at index: " +
-                            std::to_string(index) + ", name: " + sqlite3_column_name(stmt_, index));
-  }
-
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
+// Every season of every year, read raw: the wrapper's object per column read costs more than
+// SQLite's own work over a long career.
 void add_stored_lines(SQLite::Database& db, SeasonMaker& maker) {
-  StoredLines q(db);
+  RawRows q(db, "SELECT player_id, program_id, year, war, pa, p_outs FROM player_seasons");
   while (q.step()) {
-    maker.add({q.i64(0), q.i64(1), q.i64(2), engine::from_thousandths(q.or_zero(3)), q.or_zero(4), q.or_zero(5)});
+    maker.add({q.i64(0), q.i64(1), q.i64(2), engine::from_thousandths(q.i64_or_zero(3)), q.i64_or_zero(4),
+               q.i64_or_zero(5)});
   }
 }
 

@@ -1,15 +1,13 @@
 #include "app/stats/season_lines.hpp"
 
-#include <sqlite3.h>
-
 #include <functional>
-#include <limits>
 #include <map>
 #include <string>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/raw_rows.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/stat_columns.hpp"
 
@@ -34,63 +32,6 @@ constexpr const char* kLiveLinesOfProgram =
     "SELECT player_id, program_id, b_g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, "
     "sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def "
     "FROM player_line_totals WHERE year = ?1 AND program_id = ?2 ORDER BY player_id, program_id";
-
-// Every stored season is read through SQLite's C interface: the wrapper's object per column
-// read costs more than SQLite's own work, 36 columns a row. Values are read as strictly, and
-// failures worded, as column_i64 and season_columns::u32 do.
-class StoredRows {
- public:
-  StoredRows(SQLite::Database& db, const std::string& sql) : db_(db.getHandle()) {
-    check(sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt_, nullptr));
-  }
-  ~StoredRows() { sqlite3_finalize(stmt_); }
-  StoredRows(const StoredRows&) = delete;
-  StoredRows& operator=(const StoredRows&) = delete;
-
-  void bind(int index, std::int64_t value) { check(sqlite3_bind_int64(stmt_, index, value)); }
-  bool step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) check(rc);
-    return false;
-  }
-  std::optional<std::int64_t> optional_i64(int index) {
-    const int type = sqlite3_column_type(stmt_, index);
-    if (type == SQLITE_NULL) return std::nullopt;
-    if (type != SQLITE_INTEGER) wrong_type(type, index);
-    return sqlite3_column_int64(stmt_, index);
-  }
-  std::int64_t i64(int index) {
-    const int type = sqlite3_column_type(stmt_, index);
-    if (type != SQLITE_INTEGER) wrong_type(type, index);
-    return sqlite3_column_int64(stmt_, index);
-  }
-  std::uint32_t u32(int index) { return narrow(i64(index), index); }
-  std::uint32_t u32_or_zero(int index) {
-    const std::optional<std::int64_t> v = optional_i64(index);
-    return v ? narrow(*v, index) : 0;
-  }
-
- private:
-  void check(int rc) {
-    if (rc != SQLITE_OK) throw SQLite::Exception(db_, rc);
-  }
-  [[noreturn]] void wrong_type(int type, int index) {
-    const char* names[] = {"", "Integer", "Real", "Text", "Blob", "Null"};
-    throw SQLite::Exception(std::string("Invalid column type ") + names[type] + " at index: " +
-                            std::to_string(index) + ", name: " + sqlite3_column_name(stmt_, index));
-  }
-  static std::uint32_t narrow(std::int64_t v, int index) {
-    if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
-      throw SQLite::Exception("Integral value out of range at index " + std::to_string(index) + ": " +
-                              std::to_string(v));
-    }
-    return static_cast<std::uint32_t>(v);
-  }
-
-  sqlite3* db_;
-  sqlite3_stmt* stmt_ = nullptr;
-};
 
 }  // namespace
 
@@ -122,9 +63,12 @@ std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int f
   return v;
 }
 
+// Every stored season is read raw: the wrapper's object per column read costs more than
+// SQLite's own work, 36 columns a row.
 void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> year,
                             const std::function<void(const engine::SeasonWar&)>& visit) {
-  StoredRows stored(db, year ? std::string(kStoredColumns) + " WHERE year = ?1" : std::string(kStoredColumns));
+  const std::string sql = year ? std::string(kStoredColumns) + " WHERE year = ?1" : std::string(kStoredColumns);
+  RawRows stored(db, sql.c_str());
   if (year) stored.bind(1, *year);
   engine::SeasonWar s;
   while (stored.step()) {
@@ -141,14 +85,14 @@ void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> ye
                                  &s.pitching.er, &s.pitching.bb, &s.pitching.so, &s.pitching.hr,
                                  &s.pitching.hbp};
     for (int i = 0; i < 13; ++i) *pitching[i] = stored.u32_or_zero(18 + i);
-    s.pitching.def = engine::from_thousandths(stored.optional_i64(31).value_or(0));
+    s.pitching.def = engine::from_thousandths(stored.i64_or_zero(31));
     s.value.reset();
     if (const std::optional<std::int64_t> war = stored.optional_i64(32)) {
       engine::PlayerValue v;
       v.war = engine::from_thousandths(*war);
-      v.fielding_runs = engine::from_thousandths(stored.optional_i64(33).value_or(0));
-      v.arm_runs = engine::from_thousandths(stored.optional_i64(34).value_or(0));
-      v.framing_runs = engine::from_thousandths(stored.optional_i64(35).value_or(0));
+      v.fielding_runs = engine::from_thousandths(stored.i64_or_zero(33));
+      v.arm_runs = engine::from_thousandths(stored.i64_or_zero(34));
+      v.framing_runs = engine::from_thousandths(stored.i64_or_zero(35));
       s.value = v;
     }
     visit(s);

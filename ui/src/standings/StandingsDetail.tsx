@@ -171,7 +171,7 @@ export function StandingsDetail({
                 <li key={i}>
                   <span className="faint num">Wk {s.week}</span>
                   <span className="faint">{s.home ? "vs" : "at"}</span>
-                  <span className="series-opponent">
+                  <span className="series-opponent" title={s.opponent}>
                     <ProgramLink id={s.opponent_id}>{s.opponent}</ProgramLink>
                   </span>
                   {there && (

@@ -20,7 +20,7 @@ function teamColumn(): Column<PlacedRow> {
     label: "Team",
     sort: (r) => r.school,
     render: (r) => (
-      <span className="rank-school">
+      <span className="rank-school" title={r.school}>
         <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
         <span className="faint">
           <ConferenceLink conference={r.conference} />

@@ -61,7 +61,7 @@ export function BoxScorePanel({ gameId, programId, onClose }: { gameId: Id; prog
         {stageWeek(box.stage, box.week)} · {box.weekday} · Final
       </span>
       <ScoreBug teams={box.teams} />
-      <LineScoreTable box={box} />
+      <LineScoreTable box={box} className="box-linescore" />
       <BoxTeamTables teams={box.teams} side={chosen ?? defaultSide(box.teams, programId)} onSide={setChosen} />
     </DetailPanel>
   );

@@ -10,6 +10,8 @@ import type { BoxScore } from "./boxScore";
 export interface LineScoreRow {
   programId: Id;
   label: ReactNode;
+  /** The whole name, for a label that ends in an ellipsis. */
+  title?: string;
   innings: readonly number[];
   runs: number;
   hits: number;
@@ -58,7 +60,9 @@ export function LineScoreGrid({ rows, current = null, over, className }: LineSco
       <tbody>
         {rows.map((row, side) => (
           <tr key={side} className={row.mine ? "school-row mine" : "school-row"} style={row.style}>
-            <td className="team">{row.label}</td>
+            <td className="team" title={row.title}>
+              {row.label}
+            </td>
             {columns.map((k) => {
               const now = current !== null && current.inning === k + 1 && current.top === (side === 0);
               return (
@@ -89,6 +93,7 @@ export function LineScoreTable({ box, className }: { box: BoxScore; className?: 
           {team.school}
         </ProgramLink>
       ),
+      title: team.school,
       innings: team.innings,
       runs: team.runs,
       hits: team.hits,
