@@ -1,18 +1,16 @@
 // The default league's long school names in the narrow boxes of mid-season: the Standings
 // detail's conference games left, the Rankings table and the box score's line score on the
 // Schedule and the Scoreboard. A long name ends in an ellipsis with the whole name in its
-// title, and nothing is cut at 1280 or 1024 wide.
+// title, and nothing is cut at any of the window sizes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
-import { checkFit } from '../support/shots.mjs';
+import { checkFit, sizes } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
-// The window sizes these screens are checked at.
-const sizes = [{ width: 1280, height: 800 }, { width: 1024, height: 680 }];
 
 let server;
 let browser;

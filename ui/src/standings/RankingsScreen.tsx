@@ -112,6 +112,7 @@ export function RankingsScreen({ eyebrowBase, actions, version, programId, curre
     body = (
       <DataTable
         key={view === "cp" ? "cp" : "rpi"}
+        className={view === "cp" ? undefined : "rpi-table"}
         compact
         columns={columns}
         rows={shown}
