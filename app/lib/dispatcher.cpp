@@ -3,7 +3,10 @@
 #include <malloc.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -22,10 +25,97 @@ namespace hm::app {
 
 namespace json = boost::json;
 
+namespace {
+
+// A command that runs this long has allocated and freed a lot on its worker.
+constexpr std::chrono::milliseconds kTrimAfter{50};
+// How long no command may run before the free pages are given back; in a run of
+// commands without a pause they go back at most this often.
+constexpr std::chrono::milliseconds kQuietBeforeTrim{250};
+constexpr std::chrono::seconds kTrimAtLeastEvery{5};
+
+// Each worker thread gets a malloc arena of its own, and an arena keeps the pages a big
+// step freed: over many seasons the process would hold the peak of every worker at
+// once. After a long command the free pages go back to the system, once no command
+// has run for a moment or a few seconds after the last time: a trim holds the arenas
+// while it walks them and the pages it gives back fault in again, so trimming after
+// every long command slowed the next one.
+class IdleTrim {
+ public:
+  IdleTrim() : last_trim_(std::chrono::steady_clock::now()), thread_([this] { run(); }) {}
+  ~IdleTrim() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  IdleTrim(const IdleTrim&) = delete;
+  IdleTrim& operator=(const IdleTrim&) = delete;
+
+  void started() {
+    std::lock_guard lock(mutex_);
+    ++running_;
+  }
+
+  void finished(bool long_command) {
+    {
+      std::lock_guard lock(mutex_);
+      --running_;
+      pending_ = pending_ || long_command;
+      quiet_since_ = std::chrono::steady_clock::now();
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    pthread_setname_np(pthread_self(), "trim");
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+      if (!pending_) {
+        wake_.wait(lock);
+        continue;
+      }
+      const auto now = std::chrono::steady_clock::now();
+      const auto quiet = quiet_since_ + kQuietBeforeTrim;
+      const auto overdue = last_trim_ + kTrimAtLeastEvery;
+      if (now < overdue && (running_ > 0 || now < quiet)) {
+        wake_.wait_until(lock, running_ > 0 ? overdue : std::min(quiet, overdue));
+        continue;
+      }
+      pending_ = false;
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+      last_trim_ = std::chrono::steady_clock::now();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  int running_ = 0;
+  bool pending_ = false;
+  bool stop_ = false;
+  std::chrono::steady_clock::time_point quiet_since_;
+  std::chrono::steady_clock::time_point last_trim_;
+  std::thread thread_;
+};
+
+unsigned pool_size(unsigned requested) {
+  if (requested > 0) return requested;
+  unsigned hw = std::thread::hardware_concurrency();
+  return hw < 4 ? 4 : hw;
+}
+
+}  // namespace
+
 struct Dispatcher::Impl {
   const CommandTable& table;
   Session& session;
   Platform& platform;
+  IdleTrim trim;
   boost::asio::thread_pool pool;
 
   Impl(const CommandTable& t, Session& s, Platform& p, unsigned threads)
@@ -33,15 +123,6 @@ struct Dispatcher::Impl {
 };
 
 namespace {
-
-// A command that runs this long has allocated and freed a lot on its worker.
-constexpr std::chrono::milliseconds kTrimAfter{50};
-
-unsigned pool_size(unsigned requested) {
-  if (requested > 0) return requested;
-  unsigned hw = std::thread::hardware_concurrency();
-  return hw < 4 ? 4 : hw;
-}
 
 std::string error_text(const std::string& text) {
   std::string out;
@@ -110,14 +191,12 @@ bool Dispatcher::dispatch(CommandRequest& request) {
     run_command(*spec, request, impl_->session, impl_->platform);
     return true;
   }
+  impl_->trim.started();
   boost::asio::post(impl_->pool, [spec, req = std::move(request), impl = impl_.get()]() mutable {
     pthread_setname_np(pthread_self(), "worker");
     const auto start = std::chrono::steady_clock::now();
     run_command(*spec, req, impl->session, impl->platform);
-    // Each worker thread gets a malloc arena of its own, and an arena keeps the pages a big
-    // step freed: over many seasons the process would hold the peak of every worker at
-    // once. After the reply has gone, a long command's free pages go back to the system.
-    if (std::chrono::steady_clock::now() - start >= kTrimAfter) malloc_trim(0);
+    impl->trim.finished(std::chrono::steady_clock::now() - start >= kTrimAfter);
   });
   return true;
 }
