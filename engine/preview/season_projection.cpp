@@ -1,6 +1,7 @@
 #include "engine/preview/season_projection.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <compare>
 #include <map>
 #include <unordered_map>
@@ -8,7 +9,6 @@
 #include "engine/panic.hpp"
 #include "engine/preview/projected_postseason.hpp"
 #include "engine/preview/win_chance.hpp"
-#include "engine/ranking.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -159,6 +159,13 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
   return s;
 }
 
+// Smaller for the value higher in the total order of doubles (the order std::strong_order
+// gives), so an ascending sort of keys puts the highest value first.
+std::uint64_t descending_key(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  return (bits >> 63) != 0 ? bits : ~(bits | (std::uint64_t{1} << 63));
+}
+
 double share(std::uint32_t part, std::uint32_t whole) {
   return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
 }
@@ -183,6 +190,7 @@ class Projector {
         opponent_wins_(setup_.pairings.size()),
         keys_(n_),
         ranked_(n_),
+        rank_keys_(n_),
         in_field_(n_),
         sum_wins_(n_),
         sum_conf_wins_(n_),
@@ -190,7 +198,8 @@ class Projector {
         sum_place_(n_),
         titles_(n_),
         win_totals_(n_ * setup_.histogram),
-        tallies_(n_) {
+        tallies_(n_),
+        postseason_(setup_.ratings) {
     for (std::size_t t = 0; t < n_; ++t) ranked_[t] = static_cast<std::int64_t>(t);
   }
 
@@ -204,7 +213,7 @@ class Projector {
     }
     rank_by_rpi();
     select_projected_field(qualifiers_, ranked_, rules_.field, in_field_, field_);
-    play_national_tournament(field_, rules_.field, setup_.ratings, rng, tallies_);
+    postseason_.play_national_tournament(field_, rules_.field, rng, tallies_);
     for (std::size_t t = 0; t < n_; ++t) {
       sum_wins_[t] += wins_[t];
       sum_conf_wins_[t] += conf_wins_[t];
@@ -314,27 +323,40 @@ class Projector {
   }
 
   // Every team in field order: higher RPI first in the total order of doubles, then the
-  // lower index. The order is total, so last season's order is as good a start as any.
+  // lower index; sorted by packed keys, which order the same way.
   void rank_by_rpi() {
-    std::sort(ranked_.begin(), ranked_.end(), [this](std::int64_t a, std::int64_t b) {
-      return ranks_before(rpi_[static_cast<std::size_t>(a)], a, rpi_[static_cast<std::size_t>(b)], b);
+    for (std::size_t t = 0; t < n_; ++t) rank_keys_[t] = {descending_key(rpi_[t]), static_cast<std::uint32_t>(t)};
+    std::sort(rank_keys_.begin(), rank_keys_.end(), [](const RankKey& a, const RankKey& b) {
+      return a.rpi != b.rpi ? a.rpi < b.rpi : a.team < b.team;
     });
+    for (std::size_t i = 0; i < n_; ++i) ranked_[i] = rank_keys_[i].team;
   }
 
   void play_conference(const std::vector<std::size_t>& members, Rng& rng) {
-    order_.assign(members.begin(), members.end());
-    std::sort(order_.begin(), order_.end(), [this](std::int64_t a, std::int64_t b) {
-      return projected_conference_order(keys_[static_cast<std::size_t>(a)],
-                                        keys_[static_cast<std::size_t>(b)]);
-    });
+    // projected_conference_order by packed keys.
+    conference_keys_.clear();
+    for (std::size_t t : members) {
+      const ConferenceOrderKey& k = keys_[t];
+      conference_keys_.push_back({descending_key(k.conf_pct), descending_key(k.pct),
+                                  descending_key(k.rpi), k.program_id, static_cast<std::uint32_t>(t)});
+    }
+    std::sort(conference_keys_.begin(), conference_keys_.end(),
+              [](const ConferenceKey& a, const ConferenceKey& b) {
+                if (a.conf_pct != b.conf_pct) return a.conf_pct < b.conf_pct;
+                if (a.pct != b.pct) return a.pct < b.pct;
+                if (a.rpi != b.rpi) return a.rpi < b.rpi;
+                return a.program_id < b.program_id;
+              });
+    order_.clear();
+    for (const ConferenceKey& k : conference_keys_) order_.push_back(k.team);
     const double leader = keys_[static_cast<std::size_t>(order_.front())].conf_pct;
     for (std::size_t place = 0; place < order_.size(); ++place) {
       const auto t = static_cast<std::size_t>(order_[place]);
       sum_place_[t] += place + 1;
       if (std::strong_order(keys_[t].conf_pct, leader) == 0) ++titles_[t];
     }
-    const std::int64_t champion = play_conference_tournament(
-        order_, rules_.conference_tournaments, setup_.ratings, rng, tallies_);
+    const std::int64_t champion =
+        postseason_.play_conference_tournament(order_, rules_.conference_tournaments, rng, tallies_);
     if (rules_.automatic_bids) qualifiers_.push_back(champion);
   }
 
@@ -352,6 +374,17 @@ class Projector {
   std::vector<std::int64_t> order_;
   std::vector<std::int64_t> qualifiers_;
   std::vector<std::int64_t> ranked_, field_;
+  struct RankKey {
+    std::uint64_t rpi = 0;
+    std::uint32_t team = 0;
+  };
+  std::vector<RankKey> rank_keys_;
+  struct ConferenceKey {
+    std::uint64_t conf_pct = 0, pct = 0, rpi = 0;
+    std::int64_t program_id = 0;
+    std::uint32_t team = 0;
+  };
+  std::vector<ConferenceKey> conference_keys_;
   std::vector<std::uint8_t> in_field_;
 
   // Every season.
@@ -359,6 +392,7 @@ class Projector {
   std::vector<std::uint32_t> titles_;
   std::vector<std::uint32_t> win_totals_;  // team-major, setup_.histogram per team
   PostseasonTallies tallies_;
+  ProjectedPostseason postseason_;
 };
 
 }  // namespace
