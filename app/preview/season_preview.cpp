@@ -97,18 +97,22 @@ class Builder {
     for (const auto& [id, s] : *strengths_) ids_.push_back(id);
     std::sort(ids_.begin(), ids_.end());
 
-    // The projection needs no database: it runs beside the reads that do not need it.
-    std::future<KeptProjections::Result> projecting =
-        std::async(std::launch::async,
-                   [inputs = read_projection_inputs(db_, game, *strengths_, std::nullopt),
-                    kept = kept_]() mutable { return project_kept(std::move(inputs), kept); });
+    // A projection to make needs no database: it runs beside the reads that do not need it.
+    ProjectionInputs inputs = read_projection_inputs(db_, game, *strengths_, std::nullopt);
+    KeptProjections::Result projections = kept_ != nullptr ? kept_->find(inputs) : nullptr;
+    std::future<KeptProjections::Result> projecting;
+    if (!projections) {
+      projecting = std::async(std::launch::async, [inputs = std::move(inputs), kept = kept_]() mutable {
+        return project_kept(std::move(inputs), kept);
+      });
+    }
     conference_pick();
     schedule_strength();
     schedule();
     p_.roster = build_roster_sections(db_, user_, p_.year);
     last_season();
 
-    const KeptProjections::Result projections = projecting.get();
+    if (projecting.valid()) projections = projecting.get();
     p_.projection = projections->at(user_);
     conference_table(*projections);
     std::vector<double> powers;

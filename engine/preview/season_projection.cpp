@@ -35,6 +35,24 @@ struct Setup {
   // Per game, its pairing in the home team's run and in the away team's.
   std::vector<std::size_t> home_pairing;
   std::vector<std::size_t> away_pairing;
+  // The RPI's sums laid out two teams at a time, so the two sums run side by side: lane k
+  // holds teams 2k and 2k + 1 (an odd last lane a team beyond the league), its terms in
+  // [first_term[k], first_term[k + 1]) alternating between them, each team's in its
+  // pairings' order and the shorter run padded with terms that add +0.0.
+  struct OwpTerm {
+    std::uint32_t opponent = 0;
+    std::uint32_t pairing = 0;
+    double games = 0.0;
+    double others = 1.0;  // the opponent's games against the rest
+  };
+  struct OowpTerm {
+    std::uint32_t opponent = 0;
+    double games = 0.0;
+  };
+  std::vector<OwpTerm> owp_terms;
+  std::vector<std::size_t> owp_first;
+  std::vector<OowpTerm> oowp_terms;
+  std::vector<std::size_t> oowp_first;
   std::vector<std::vector<std::size_t>> conferences;  // by conference id, teams in team order
   std::vector<double> home_chance;  // per game; used for the games to simulate
   std::vector<double> ratings;
@@ -50,11 +68,11 @@ struct Setup {
   // decided games that still add to some team's weighted games after that team's first
   // game to simulate (the sums must keep their order).
   struct Event {
+    double home_chance = 0.0;
     std::uint32_t home = 0;
     std::uint32_t away = 0;
-    std::size_t home_pairing = 0;
-    std::size_t away_pairing = 0;
-    double home_chance = 0.0;
+    std::uint32_t home_pairing = 0;
+    std::uint32_t away_pairing = 0;
     bool simulate = false;
     bool conference = false;
     // Decided games only: the winner and loser and which of their sums this game adds to.
@@ -104,6 +122,33 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
     s.home_pairing[g] += s.first_pairing[games[g].home];
     s.away_pairing[g] += s.first_pairing[games[g].away];
   }
+  for (std::size_t a = 0; a < n; a += 2) {
+    std::vector<Setup::OwpTerm> owp[2];
+    std::vector<Setup::OowpTerm> oowp[2];
+    for (std::size_t side = 0; side < 2 && a + side < n; ++side) {
+      const std::size_t t = a + side;
+      for (std::size_t e = s.first_pairing[t]; e < s.first_pairing[t + 1]; ++e) {
+        const Pairing& pair = s.pairings[e];
+        const auto opponent = static_cast<std::uint32_t>(pair.opponent);
+        oowp[side].push_back({opponent, static_cast<double>(pair.games)});
+        // A pairing whose opponent played nobody else adds nothing to the sum.
+        const std::uint32_t others = s.games_count[pair.opponent] - pair.games;
+        if (others == 0) continue;
+        owp[side].push_back({opponent, static_cast<std::uint32_t>(e),
+                             static_cast<double>(pair.games), static_cast<double>(others)});
+      }
+    }
+    s.owp_first.push_back(s.owp_terms.size());
+    for (std::size_t j = 0; j < std::max(owp[0].size(), owp[1].size()); ++j) {
+      for (const auto& run : owp) s.owp_terms.push_back(j < run.size() ? run[j] : Setup::OwpTerm{});
+    }
+    s.oowp_first.push_back(s.oowp_terms.size());
+    for (std::size_t j = 0; j < std::max(oowp[0].size(), oowp[1].size()); ++j) {
+      for (const auto& run : oowp) s.oowp_terms.push_back(j < run.size() ? run[j] : Setup::OowpTerm{});
+    }
+  }
+  s.owp_first.push_back(s.owp_terms.size());
+  s.oowp_first.push_back(s.oowp_terms.size());
   for (std::uint32_t c : s.games_count) s.histogram = std::max<std::size_t>(s.histogram, c + 1);
 
   s.weighted_wins.assign(s.histogram, 0.0);
@@ -120,8 +165,8 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
     Setup::Event e;
     e.home = static_cast<std::uint32_t>(game.home);
     e.away = static_cast<std::uint32_t>(game.away);
-    e.home_pairing = s.home_pairing[g];
-    e.away_pairing = s.away_pairing[g];
+    e.home_pairing = static_cast<std::uint32_t>(s.home_pairing[g]);
+    e.away_pairing = static_cast<std::uint32_t>(s.away_pairing[g]);
     e.home_chance = s.home_chance[g];
     e.conference = game.conference;
     if (game.result == ProjectedResult::simulate) {
@@ -278,36 +323,43 @@ class Projector {
       weighted_games_[winner] += kWinWeight;
       weighted_games_[loser] += kLossWeight;
       // The winner is the opponent in the loser's pairing.
-      const std::size_t pairings[2] = {e.home_pairing, e.away_pairing};
+      const std::uint32_t pairings[2] = {e.home_pairing, e.away_pairing};
       ++opponent_wins_[pairings[home_won]];
     }
     for (std::size_t t = 0; t < n_; ++t) weighted_wins_[t] = setup_.weighted_wins[wins_[t]];
   }
 
   void compute_rpi() {
+    const std::size_t lanes = setup_.owp_first.size() - 1;
     // Plain winning percentages of the opponents, without their games against the team.
-    for (std::size_t t = 0; t < n_; ++t) {
-      double sum = 0.0;
-      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
-        const Pairing& pair = setup_.pairings[e];
-        const std::uint32_t others = setup_.games_count[pair.opponent] - pair.games;
-        if (others == 0) continue;
-        sum += static_cast<double>(pair.games) *
-               static_cast<double>(wins_[pair.opponent] - opponent_wins_[e]) /
-               static_cast<double>(others);
+    for (std::size_t k = 0; k < lanes; ++k) {
+      double sum[2] = {0.0, 0.0};
+      for (std::size_t e = setup_.owp_first[k]; e < setup_.owp_first[k + 1]; e += 2) {
+        for (std::size_t side = 0; side < 2; ++side) {
+          const Setup::OwpTerm& term = setup_.owp_terms[e + side];
+          sum[side] += term.games *
+                       static_cast<double>(wins_[term.opponent] - opponent_wins_[term.pairing]) /
+                       term.others;
+        }
       }
-      owp_[t] = sum / divisor(t);
+      owp_[2 * k] = sum[0] / divisor(2 * k);
+      if (2 * k + 1 < n_) owp_[2 * k + 1] = sum[1] / divisor(2 * k + 1);
     }
-    for (std::size_t t = 0; t < n_; ++t) {
-      double oowp = 0.0;
-      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
-        const Pairing& pair = setup_.pairings[e];
-        oowp += static_cast<double>(pair.games) * owp_[pair.opponent];
+    for (std::size_t k = 0; k < lanes; ++k) {
+      double oowp[2] = {0.0, 0.0};
+      for (std::size_t e = setup_.oowp_first[k]; e < setup_.oowp_first[k + 1]; e += 2) {
+        for (std::size_t side = 0; side < 2; ++side) {
+          const Setup::OowpTerm& term = setup_.oowp_terms[e + side];
+          oowp[side] += term.games * owp_[term.opponent];
+        }
       }
-      oowp /= divisor(t);
-      const double wp =
-          weighted_games_[t] > 0.0 ? weighted_wins_[t] / weighted_games_[t] : 0.0;
-      rpi_[t] = 0.25 * wp + 0.5 * owp_[t] + 0.25 * oowp;
+      for (std::size_t side = 0; side < 2 && 2 * k + side < n_; ++side) {
+        const std::size_t t = 2 * k + side;
+        const double mean = oowp[side] / divisor(t);
+        const double wp =
+            weighted_games_[t] > 0.0 ? weighted_wins_[t] / weighted_games_[t] : 0.0;
+        rpi_[t] = 0.25 * wp + 0.5 * owp_[t] + 0.25 * mean;
+      }
     }
   }
 
