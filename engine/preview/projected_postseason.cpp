@@ -1,8 +1,6 @@
 #include "engine/preview/projected_postseason.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/panic.hpp"
@@ -37,18 +35,17 @@ PostseasonTallies::PostseasonTallies(std::size_t teams)
       champion(teams) {}
 
 ProjectedPostseason::ProjectedPostseason(std::span<const double> ratings)
-    : ratings_(ratings),
-      n_(ratings.size()),
-      chance_(n_ * n_, std::numeric_limits<double>::quiet_NaN()) {}
+    : ratings_(ratings), n_(ratings.size()), chances_(kChances) {}
 
 bool ProjectedPostseason::home_wins(std::int64_t home, std::int64_t away, Rng& rng) {
   const double u = rng.uniform();
-  double& p = chance_[static_cast<std::size_t>(home) * n_ + static_cast<std::size_t>(away)];
-  if (std::isnan(p)) {
-    p = home_win_chance_by_rating(ratings_[static_cast<std::size_t>(home)],
-                                  ratings_[static_cast<std::size_t>(away)]);
+  const std::uint64_t pair = static_cast<std::uint64_t>(home) * n_ + static_cast<std::uint64_t>(away) + 1;
+  Chance& c = chances_[(pair * 0x9e3779b97f4a7c15ULL) >> (64 - kChanceBits)];
+  if (c.pair != pair) {
+    c = {pair, home_win_chance_by_rating(ratings_[static_cast<std::size_t>(home)],
+                                         ratings_[static_cast<std::size_t>(away)])};
   }
-  return p > u;
+  return c.home > u;
 }
 
 // The rules of bracket_advance played straight through, by the seeds' places: 1v4 and

@@ -61,7 +61,15 @@ class ProjectedPostseason {
 
   std::span<const double> ratings_;
   std::size_t n_;
-  std::vector<double> chance_;  // home team * n + away; NaN until first asked
+  // The win chances last worked out, by a hash of the pairing (home * n + away + 1; 0 for
+  // none yet); a pairing whose place another took is worked out again, to the same value.
+  struct Chance {
+    std::uint64_t pair = 0;
+    double home = 0.0;
+  };
+  static constexpr unsigned kChanceBits = 12;
+  static constexpr std::size_t kChances = std::size_t{1} << kChanceBits;
+  std::vector<Chance> chances_;
   std::vector<Pods> pods_by_size_[3];  // by tournament size, then by conference size
   std::uint64_t national_field_ = 0;  // the field size the rounds below are laid out for
   std::vector<std::vector<Plan>> rounds_;

@@ -35,24 +35,6 @@ struct Setup {
   // Per game, its pairing in the home team's run and in the away team's.
   std::vector<std::size_t> home_pairing;
   std::vector<std::size_t> away_pairing;
-  // The RPI's sums laid out two teams at a time, so the two sums run side by side: lane k
-  // holds teams 2k and 2k + 1 (an odd last lane a team beyond the league), its terms in
-  // [first_term[k], first_term[k + 1]) alternating between them, each team's in its
-  // pairings' order and the shorter run padded with terms that add +0.0.
-  struct OwpTerm {
-    std::uint32_t opponent = 0;
-    std::uint32_t pairing = 0;
-    double games = 0.0;
-    double others = 1.0;  // the opponent's games against the rest
-  };
-  struct OowpTerm {
-    std::uint32_t opponent = 0;
-    double games = 0.0;
-  };
-  std::vector<OwpTerm> owp_terms;
-  std::vector<std::size_t> owp_first;
-  std::vector<OowpTerm> oowp_terms;
-  std::vector<std::size_t> oowp_first;
   std::vector<std::vector<std::size_t>> conferences;  // by conference id, teams in team order
   std::vector<double> home_chance;  // per game; used for the games to simulate
   std::vector<double> ratings;
@@ -122,33 +104,6 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
     s.home_pairing[g] += s.first_pairing[games[g].home];
     s.away_pairing[g] += s.first_pairing[games[g].away];
   }
-  for (std::size_t a = 0; a < n; a += 2) {
-    std::vector<Setup::OwpTerm> owp[2];
-    std::vector<Setup::OowpTerm> oowp[2];
-    for (std::size_t side = 0; side < 2 && a + side < n; ++side) {
-      const std::size_t t = a + side;
-      for (std::size_t e = s.first_pairing[t]; e < s.first_pairing[t + 1]; ++e) {
-        const Pairing& pair = s.pairings[e];
-        const auto opponent = static_cast<std::uint32_t>(pair.opponent);
-        oowp[side].push_back({opponent, static_cast<double>(pair.games)});
-        // A pairing whose opponent played nobody else adds nothing to the sum.
-        const std::uint32_t others = s.games_count[pair.opponent] - pair.games;
-        if (others == 0) continue;
-        owp[side].push_back({opponent, static_cast<std::uint32_t>(e),
-                             static_cast<double>(pair.games), static_cast<double>(others)});
-      }
-    }
-    s.owp_first.push_back(s.owp_terms.size());
-    for (std::size_t j = 0; j < std::max(owp[0].size(), owp[1].size()); ++j) {
-      for (const auto& run : owp) s.owp_terms.push_back(j < run.size() ? run[j] : Setup::OwpTerm{});
-    }
-    s.oowp_first.push_back(s.oowp_terms.size());
-    for (std::size_t j = 0; j < std::max(oowp[0].size(), oowp[1].size()); ++j) {
-      for (const auto& run : oowp) s.oowp_terms.push_back(j < run.size() ? run[j] : Setup::OowpTerm{});
-    }
-  }
-  s.owp_first.push_back(s.owp_terms.size());
-  s.oowp_first.push_back(s.oowp_terms.size());
   for (std::uint32_t c : s.games_count) s.histogram = std::max<std::size_t>(s.histogram, c + 1);
 
   s.weighted_wins.assign(s.histogram, 0.0);
@@ -330,36 +285,29 @@ class Projector {
   }
 
   void compute_rpi() {
-    const std::size_t lanes = setup_.owp_first.size() - 1;
     // Plain winning percentages of the opponents, without their games against the team.
-    for (std::size_t k = 0; k < lanes; ++k) {
-      double sum[2] = {0.0, 0.0};
-      for (std::size_t e = setup_.owp_first[k]; e < setup_.owp_first[k + 1]; e += 2) {
-        for (std::size_t side = 0; side < 2; ++side) {
-          const Setup::OwpTerm& term = setup_.owp_terms[e + side];
-          sum[side] += term.games *
-                       static_cast<double>(wins_[term.opponent] - opponent_wins_[term.pairing]) /
-                       term.others;
-        }
+    for (std::size_t t = 0; t < n_; ++t) {
+      double sum = 0.0;
+      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
+        const Pairing& pair = setup_.pairings[e];
+        const std::uint32_t others = setup_.games_count[pair.opponent] - pair.games;
+        if (others == 0) continue;
+        sum += static_cast<double>(pair.games) *
+               static_cast<double>(wins_[pair.opponent] - opponent_wins_[e]) /
+               static_cast<double>(others);
       }
-      owp_[2 * k] = sum[0] / divisor(2 * k);
-      if (2 * k + 1 < n_) owp_[2 * k + 1] = sum[1] / divisor(2 * k + 1);
+      owp_[t] = sum / divisor(t);
     }
-    for (std::size_t k = 0; k < lanes; ++k) {
-      double oowp[2] = {0.0, 0.0};
-      for (std::size_t e = setup_.oowp_first[k]; e < setup_.oowp_first[k + 1]; e += 2) {
-        for (std::size_t side = 0; side < 2; ++side) {
-          const Setup::OowpTerm& term = setup_.oowp_terms[e + side];
-          oowp[side] += term.games * owp_[term.opponent];
-        }
+    for (std::size_t t = 0; t < n_; ++t) {
+      double oowp = 0.0;
+      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
+        const Pairing& pair = setup_.pairings[e];
+        oowp += static_cast<double>(pair.games) * owp_[pair.opponent];
       }
-      for (std::size_t side = 0; side < 2 && 2 * k + side < n_; ++side) {
-        const std::size_t t = 2 * k + side;
-        const double mean = oowp[side] / divisor(t);
-        const double wp =
-            weighted_games_[t] > 0.0 ? weighted_wins_[t] / weighted_games_[t] : 0.0;
-        rpi_[t] = 0.25 * wp + 0.5 * owp_[t] + 0.25 * mean;
-      }
+      oowp /= divisor(t);
+      const double wp =
+          weighted_games_[t] > 0.0 ? weighted_wins_[t] / weighted_games_[t] : 0.0;
+      rpi_[t] = 0.25 * wp + 0.5 * owp_[t] + 0.25 * oowp;
     }
   }
 
@@ -377,11 +325,11 @@ class Projector {
   // Every team in field order: higher RPI first in the total order of doubles, then the
   // lower index; sorted by packed keys, which order the same way.
   void rank_by_rpi() {
-    for (std::size_t t = 0; t < n_; ++t) rank_keys_[t] = {descending_key(rpi_[t]), static_cast<std::uint32_t>(t)};
-    std::sort(rank_keys_.begin(), rank_keys_.end(), [](const RankKey& a, const RankKey& b) {
-      return a.rpi != b.rpi ? a.rpi < b.rpi : a.team < b.team;
-    });
-    for (std::size_t i = 0; i < n_; ++i) ranked_[i] = rank_keys_[i].team;
+    for (std::size_t t = 0; t < n_; ++t) {
+      rank_keys_[t] = static_cast<unsigned __int128>(descending_key(rpi_[t])) << 64 | t;
+    }
+    std::sort(rank_keys_.begin(), rank_keys_.end());
+    for (std::size_t i = 0; i < n_; ++i) ranked_[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(rank_keys_[i]));
   }
 
   void play_conference(const std::vector<std::size_t>& members, Rng& rng) {
@@ -426,11 +374,7 @@ class Projector {
   std::vector<std::int64_t> order_;
   std::vector<std::int64_t> qualifiers_;
   std::vector<std::int64_t> ranked_, field_;
-  struct RankKey {
-    std::uint64_t rpi = 0;
-    std::uint32_t team = 0;
-  };
-  std::vector<RankKey> rank_keys_;
+  std::vector<unsigned __int128> rank_keys_;  // descending_key of the RPI, then the team
   struct ConferenceKey {
     std::uint64_t conf_pct = 0, pct = 0, rpi = 0;
     std::int64_t program_id = 0;
