@@ -26,9 +26,10 @@ struct PostseasonTallies {
   explicit PostseasonTallies(std::size_t teams);
 };
 
-// The postseason of every projected season of one league: the win chance of each pairing
-// worked out once, the brackets' shapes laid out once by place, and no allocation per
-// season. Plays exactly the games, draws and tallies of the functions below.
+// The postseason of every projected season of one league: the brackets' shapes laid out
+// once by place, the win chances of recent pairings kept, and no allocation per season.
+// The rules of bracket_advance, played straight through; the functions below play one
+// bracket, conference or national tournament with one of these.
 class ProjectedPostseason {
  public:
   explicit ProjectedPostseason(std::span<const double> ratings);

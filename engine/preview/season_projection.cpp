@@ -35,6 +35,23 @@ struct Setup {
   // Per game, its pairing in the home team's run and in the away team's.
   std::vector<std::size_t> home_pairing;
   std::vector<std::size_t> away_pairing;
+  // The RPI's terms per team, its pairings in order, with their counts as doubles: the
+  // opponents' percentages leave out pairings whose opponent played nobody else, which add
+  // nothing; team t's are [first_owp[t], first_owp[t + 1]) and its opponents' percentages
+  // weigh all of its pairings, [first_pairing[t], first_pairing[t + 1]).
+  struct OwpTerm {
+    std::uint32_t opponent = 0;
+    std::uint32_t pairing = 0;
+    double games = 0.0;
+    double others = 0.0;  // the opponent's games against the rest
+  };
+  std::vector<OwpTerm> owp_terms;
+  std::vector<std::size_t> first_owp;
+  struct OowpTerm {
+    std::uint32_t opponent = 0;
+    double games = 0.0;
+  };
+  std::vector<OowpTerm> oowp_terms;  // one per pairing
   std::vector<std::vector<std::size_t>> conferences;  // by conference id, teams in team order
   std::vector<double> home_chance;  // per game; used for the games to simulate
   std::vector<double> ratings;
@@ -104,6 +121,19 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
     s.home_pairing[g] += s.first_pairing[games[g].home];
     s.away_pairing[g] += s.first_pairing[games[g].away];
   }
+  for (std::size_t t = 0; t < n; ++t) {
+    s.first_owp.push_back(s.owp_terms.size());
+    for (std::size_t e = s.first_pairing[t]; e < s.first_pairing[t + 1]; ++e) {
+      const Pairing& pair = s.pairings[e];
+      const auto opponent = static_cast<std::uint32_t>(pair.opponent);
+      s.oowp_terms.push_back({opponent, static_cast<double>(pair.games)});
+      const std::uint32_t others = s.games_count[pair.opponent] - pair.games;
+      if (others == 0) continue;
+      s.owp_terms.push_back({opponent, static_cast<std::uint32_t>(e), static_cast<double>(pair.games),
+                             static_cast<double>(others)});
+    }
+  }
+  s.first_owp.push_back(s.owp_terms.size());
   for (std::uint32_t c : s.games_count) s.histogram = std::max<std::size_t>(s.histogram, c + 1);
 
   s.weighted_wins.assign(s.histogram, 0.0);
@@ -288,21 +318,19 @@ class Projector {
     // Plain winning percentages of the opponents, without their games against the team.
     for (std::size_t t = 0; t < n_; ++t) {
       double sum = 0.0;
-      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
-        const Pairing& pair = setup_.pairings[e];
-        const std::uint32_t others = setup_.games_count[pair.opponent] - pair.games;
-        if (others == 0) continue;
-        sum += static_cast<double>(pair.games) *
-               static_cast<double>(wins_[pair.opponent] - opponent_wins_[e]) /
-               static_cast<double>(others);
+      for (std::size_t e = setup_.first_owp[t]; e < setup_.first_owp[t + 1]; ++e) {
+        const Setup::OwpTerm& term = setup_.owp_terms[e];
+        sum += term.games *
+               static_cast<double>(wins_[term.opponent] - opponent_wins_[term.pairing]) /
+               term.others;
       }
       owp_[t] = sum / divisor(t);
     }
     for (std::size_t t = 0; t < n_; ++t) {
       double oowp = 0.0;
       for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
-        const Pairing& pair = setup_.pairings[e];
-        oowp += static_cast<double>(pair.games) * owp_[pair.opponent];
+        const Setup::OowpTerm& term = setup_.oowp_terms[e];
+        oowp += term.games * owp_[term.opponent];
       }
       oowp /= divisor(t);
       const double wp =
