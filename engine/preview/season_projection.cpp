@@ -241,8 +241,7 @@ class Projector {
     for (const std::vector<std::size_t>& members : setup_.conferences) {
       play_conference(members, rng);
     }
-    rank_by_rpi();
-    select_projected_field(qualifiers_, ranked_, rules_.field, in_field_, field_);
+    select_field();
     postseason_.play_national_tournament(field_, rules_.field, rng, tallies_);
     for (std::size_t t = 0; t < n_; ++t) {
       sum_wins_[t] += wins_[t];
@@ -353,11 +352,44 @@ class Projector {
   // Every team in field order: higher RPI first in the total order of doubles, then the
   // lower index; sorted by packed keys, which order the same way.
   void rank_by_rpi() {
-    for (std::size_t t = 0; t < n_; ++t) {
-      rank_keys_[t] = static_cast<unsigned __int128>(descending_key(rpi_[t])) << 64 | t;
-    }
+    for (std::size_t t = 0; t < n_; ++t) rank_keys_[t] = rank_key(t);
     std::sort(rank_keys_.begin(), rank_keys_.end());
-    for (std::size_t i = 0; i < n_; ++i) ranked_[i] = static_cast<std::int64_t>(static_cast<std::uint64_t>(rank_keys_[i]));
+    for (std::size_t i = 0; i < n_; ++i) ranked_[i] = team_of(rank_keys_[i]);
+  }
+
+  // Ascending keys are field order.
+  unsigned __int128 rank_key(std::size_t team) const {
+    return static_cast<unsigned __int128>(descending_key(rpi_[team])) << 64 | team;
+  }
+  static std::int64_t team_of(unsigned __int128 key) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(key));
+  }
+
+  // The field select_projected_field picks from the teams in field order, without ordering
+  // them all: with no more qualifiers than places it is the qualifiers and the best of the
+  // rest by RPI up to the field's size, in field order.
+  void select_field() {
+    const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(rules_.field, n_));
+    if (qualifiers_.size() > size) {
+      rank_by_rpi();
+      select_projected_field(qualifiers_, ranked_, rules_.field, in_field_, field_);
+      return;
+    }
+    for (std::int64_t q : qualifiers_) in_field_[static_cast<std::size_t>(q)] = 1;
+    field_keys_.clear();
+    at_large_keys_.clear();
+    for (std::size_t t = 0; t < n_; ++t) {
+      (in_field_[t] != 0 ? field_keys_ : at_large_keys_).push_back(rank_key(t));
+      in_field_[t] = 0;
+    }
+    const std::size_t at_large = std::min(size - field_keys_.size(), at_large_keys_.size());
+    std::nth_element(at_large_keys_.begin(), at_large_keys_.begin() + static_cast<std::ptrdiff_t>(at_large),
+                     at_large_keys_.end());
+    field_keys_.insert(field_keys_.end(), at_large_keys_.begin(),
+                       at_large_keys_.begin() + static_cast<std::ptrdiff_t>(at_large));
+    std::sort(field_keys_.begin(), field_keys_.end());
+    field_.clear();
+    for (const unsigned __int128 key : field_keys_) field_.push_back(team_of(key));
   }
 
   void play_conference(const std::vector<std::size_t>& members, Rng& rng) {
@@ -403,6 +435,7 @@ class Projector {
   std::vector<std::int64_t> qualifiers_;
   std::vector<std::int64_t> ranked_, field_;
   std::vector<unsigned __int128> rank_keys_;  // descending_key of the RPI, then the team
+  std::vector<unsigned __int128> field_keys_, at_large_keys_;
   struct ConferenceKey {
     std::uint64_t conf_pct = 0, pct = 0, rpi = 0;
     std::int64_t program_id = 0;
