@@ -4,7 +4,6 @@
 #include <bit>
 #include <compare>
 #include <map>
-#include <unordered_map>
 
 #include "engine/panic.hpp"
 #include "engine/preview/projected_postseason.hpp"
@@ -89,15 +88,19 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
   s.ratings.reserve(n);
   for (const ProjectionTeam& t : teams) s.ratings.push_back(t.rating);
 
-  // Each team's pairings apart first, keyed (team, opponent) to the place in its run.
+  // Each team's pairings apart first; a run is short, and a series meets the opponent of
+  // the game before, so the place of an opponent is looked for from the run's end.
   std::vector<std::vector<Pairing>> runs(n);
-  std::unordered_map<std::uint64_t, std::size_t> place;
   const auto pair_of = [&](std::size_t team, std::size_t opponent) {
-    const std::uint64_t key = static_cast<std::uint64_t>(team) * n + opponent;
-    const auto [it, fresh] = place.try_emplace(key, runs[team].size());
-    if (fresh) runs[team].push_back({opponent, 0});
-    ++runs[team][it->second].games;
-    return it->second;
+    std::vector<Pairing>& run = runs[team];
+    std::size_t place = run.size();
+    while (place > 0 && run[place - 1].opponent != opponent) --place;
+    if (place == 0) {
+      run.push_back({opponent, 0});
+      place = run.size();
+    }
+    ++run[place - 1].games;
+    return place - 1;
   };
   s.home_chance.reserve(games.size());
   s.home_pairing.reserve(games.size());
