@@ -1,6 +1,7 @@
-// The projection as it was written before its postseason was played without allocations
-// and its orders sorted by packed keys, kept to show the rewrite gives the same numbers
-// bit for bit and leaves the generator where it left it.
+// The projection as it was written before it was made faster (its postseason through
+// bracket_advance, every team ordered by RPI, the RPI's terms worked out from the pairings
+// each season), kept to show the faster one gives the same numbers bit for bit and leaves
+// the generator where this one left it.
 #include "engine/preview/season_projection.hpp"
 
 #include <gtest/gtest.h>
