@@ -26,10 +26,13 @@
 #include "app/lib/session.hpp"
 #include "app/opening/history_warm.hpp"
 #include "app/opening/open_save_slot.hpp"
+#include "app/preview/season_odds.hpp"
 #include "app/preview/season_preview.hpp"
 #include "app/preview/season_preview_json.hpp"
+#include "app/save/game_row.hpp"
 #include "app/season/day_runner.hpp"
 #include "app/season/ensure_regular_season.hpp"
+#include "app/standings/team_strengths.hpp"
 #include "bench/command_bench.hpp"
 #include "bench/twenty_season_save.hpp"
 #include "engine/schedule/calendar.hpp"
@@ -195,6 +198,19 @@ void BM_ScreenReads(benchmark::State& state) {
       fresh.push_back(ms_since(start));
     }
     rows.push_back({"season_preview, none kept", median(fresh)});
+    // The projection alone, from inputs read once: the thousand seasons of the preview.
+    {
+      const GameRow game = load_game_row(db);
+      const ProjectionInputs inputs =
+          read_projection_inputs(db, game, *kept_team_strengths(db, game.user_program_id), std::nullopt);
+      std::vector<double> projecting;
+      for (int i = 0; i < kRounds; ++i) {
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(project_inputs(inputs));
+        projecting.push_back(ms_since(start));
+      }
+      rows.push_back({"projection alone", median(projecting)});
+    }
     // The preview asked again with nothing written since: the screen opened twice.
     std::vector<double> again;
     touch_box_lines(db);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <compare>
+#include <future>
 #include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -96,16 +97,24 @@ class Builder {
     for (const auto& [id, s] : *strengths_) ids_.push_back(id);
     std::sort(ids_.begin(), ids_.end());
 
-    const KeptProjections::Result projections =
-        project_kept(read_projection_inputs(db_, game, *strengths_, std::nullopt), kept_);
-    p_.projection = projections->at(user_);
-    conference_table(*projections);
+    // A projection to make needs no database: it runs beside the reads that do not need it.
+    ProjectionInputs inputs = read_projection_inputs(db_, game, *strengths_, std::nullopt);
+    KeptProjections::Result projections = kept_ != nullptr ? kept_->find(inputs) : nullptr;
+    std::future<KeptProjections::Result> projecting;
+    if (!projections) {
+      projecting = std::async(std::launch::async, [inputs = std::move(inputs), kept = kept_]() mutable {
+        return project_kept(std::move(inputs), kept);
+      });
+    }
     conference_pick();
     schedule_strength();
     schedule();
-
     p_.roster = build_roster_sections(db_, user_, p_.year);
     last_season();
+
+    if (projecting.valid()) projections = projecting.get();
+    p_.projection = projections->at(user_);
+    conference_table(*projections);
     std::vector<double> powers;
     for (const auto& [id, power] : power_) powers.push_back(power);
     p_.power_rank = tolerant_rank(p_.power, powers);

@@ -1,14 +1,13 @@
 #include "engine/preview/season_projection.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <compare>
 #include <map>
-#include <unordered_map>
 
 #include "engine/panic.hpp"
 #include "engine/preview/projected_postseason.hpp"
 #include "engine/preview/win_chance.hpp"
-#include "engine/ranking.hpp"
 #include "engine/rng.hpp"
 
 namespace hm::engine {
@@ -35,6 +34,23 @@ struct Setup {
   // Per game, its pairing in the home team's run and in the away team's.
   std::vector<std::size_t> home_pairing;
   std::vector<std::size_t> away_pairing;
+  // The RPI's terms per team, its pairings in order, with their counts as doubles: the
+  // opponents' percentages leave out pairings whose opponent played nobody else, which add
+  // nothing; team t's are [first_owp[t], first_owp[t + 1]) and its opponents' percentages
+  // weigh all of its pairings, [first_pairing[t], first_pairing[t + 1]).
+  struct OwpTerm {
+    std::uint32_t opponent = 0;
+    std::uint32_t pairing = 0;
+    double games = 0.0;
+    double others = 0.0;  // the opponent's games against the rest
+  };
+  std::vector<OwpTerm> owp_terms;
+  std::vector<std::size_t> first_owp;
+  struct OowpTerm {
+    std::uint32_t opponent = 0;
+    double games = 0.0;
+  };
+  std::vector<OowpTerm> oowp_terms;  // one per pairing
   std::vector<std::vector<std::size_t>> conferences;  // by conference id, teams in team order
   std::vector<double> home_chance;  // per game; used for the games to simulate
   std::vector<double> ratings;
@@ -50,11 +66,11 @@ struct Setup {
   // decided games that still add to some team's weighted games after that team's first
   // game to simulate (the sums must keep their order).
   struct Event {
+    double home_chance = 0.0;
     std::uint32_t home = 0;
     std::uint32_t away = 0;
-    std::size_t home_pairing = 0;
-    std::size_t away_pairing = 0;
-    double home_chance = 0.0;
+    std::uint32_t home_pairing = 0;
+    std::uint32_t away_pairing = 0;
     bool simulate = false;
     bool conference = false;
     // Decided games only: the winner and loser and which of their sums this game adds to.
@@ -72,15 +88,19 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
   s.ratings.reserve(n);
   for (const ProjectionTeam& t : teams) s.ratings.push_back(t.rating);
 
-  // Each team's pairings apart first, keyed (team, opponent) to the place in its run.
+  // Each team's pairings apart first; a run is short, and a series meets the opponent of
+  // the game before, so the place of an opponent is looked for from the run's end.
   std::vector<std::vector<Pairing>> runs(n);
-  std::unordered_map<std::uint64_t, std::size_t> place;
   const auto pair_of = [&](std::size_t team, std::size_t opponent) {
-    const std::uint64_t key = static_cast<std::uint64_t>(team) * n + opponent;
-    const auto [it, fresh] = place.try_emplace(key, runs[team].size());
-    if (fresh) runs[team].push_back({opponent, 0});
-    ++runs[team][it->second].games;
-    return it->second;
+    std::vector<Pairing>& run = runs[team];
+    std::size_t place = run.size();
+    while (place > 0 && run[place - 1].opponent != opponent) --place;
+    if (place == 0) {
+      run.push_back({opponent, 0});
+      place = run.size();
+    }
+    ++run[place - 1].games;
+    return place - 1;
   };
   s.home_chance.reserve(games.size());
   s.home_pairing.reserve(games.size());
@@ -104,6 +124,19 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
     s.home_pairing[g] += s.first_pairing[games[g].home];
     s.away_pairing[g] += s.first_pairing[games[g].away];
   }
+  for (std::size_t t = 0; t < n; ++t) {
+    s.first_owp.push_back(s.owp_terms.size());
+    for (std::size_t e = s.first_pairing[t]; e < s.first_pairing[t + 1]; ++e) {
+      const Pairing& pair = s.pairings[e];
+      const auto opponent = static_cast<std::uint32_t>(pair.opponent);
+      s.oowp_terms.push_back({opponent, static_cast<double>(pair.games)});
+      const std::uint32_t others = s.games_count[pair.opponent] - pair.games;
+      if (others == 0) continue;
+      s.owp_terms.push_back({opponent, static_cast<std::uint32_t>(e), static_cast<double>(pair.games),
+                             static_cast<double>(others)});
+    }
+  }
+  s.first_owp.push_back(s.owp_terms.size());
   for (std::uint32_t c : s.games_count) s.histogram = std::max<std::size_t>(s.histogram, c + 1);
 
   s.weighted_wins.assign(s.histogram, 0.0);
@@ -120,8 +153,8 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
     Setup::Event e;
     e.home = static_cast<std::uint32_t>(game.home);
     e.away = static_cast<std::uint32_t>(game.away);
-    e.home_pairing = s.home_pairing[g];
-    e.away_pairing = s.away_pairing[g];
+    e.home_pairing = static_cast<std::uint32_t>(s.home_pairing[g]);
+    e.away_pairing = static_cast<std::uint32_t>(s.away_pairing[g]);
     e.home_chance = s.home_chance[g];
     e.conference = game.conference;
     if (game.result == ProjectedResult::simulate) {
@@ -159,6 +192,13 @@ Setup build_setup(std::span<const ProjectionTeam> teams, std::span<const Project
   return s;
 }
 
+// Smaller for the value higher in the total order of doubles (the order std::strong_order
+// gives), so an ascending sort of keys puts the highest value first.
+std::uint64_t descending_key(double x) {
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  return (bits >> 63) != 0 ? bits : ~(bits | (std::uint64_t{1} << 63));
+}
+
 double share(std::uint32_t part, std::uint32_t whole) {
   return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
 }
@@ -183,6 +223,7 @@ class Projector {
         opponent_wins_(setup_.pairings.size()),
         keys_(n_),
         ranked_(n_),
+        rank_keys_(n_),
         in_field_(n_),
         sum_wins_(n_),
         sum_conf_wins_(n_),
@@ -190,7 +231,8 @@ class Projector {
         sum_place_(n_),
         titles_(n_),
         win_totals_(n_ * setup_.histogram),
-        tallies_(n_) {
+        tallies_(n_),
+        postseason_(setup_.ratings) {
     for (std::size_t t = 0; t < n_; ++t) ranked_[t] = static_cast<std::int64_t>(t);
   }
 
@@ -202,9 +244,8 @@ class Projector {
     for (const std::vector<std::size_t>& members : setup_.conferences) {
       play_conference(members, rng);
     }
-    rank_by_rpi();
-    select_projected_field(qualifiers_, ranked_, rules_.field, in_field_, field_);
-    play_national_tournament(field_, rules_.field, setup_.ratings, rng, tallies_);
+    select_field();
+    postseason_.play_national_tournament(field_, rules_.field, rng, tallies_);
     for (std::size_t t = 0; t < n_; ++t) {
       sum_wins_[t] += wins_[t];
       sum_conf_wins_[t] += conf_wins_[t];
@@ -269,7 +310,7 @@ class Projector {
       weighted_games_[winner] += kWinWeight;
       weighted_games_[loser] += kLossWeight;
       // The winner is the opponent in the loser's pairing.
-      const std::size_t pairings[2] = {e.home_pairing, e.away_pairing};
+      const std::uint32_t pairings[2] = {e.home_pairing, e.away_pairing};
       ++opponent_wins_[pairings[home_won]];
     }
     for (std::size_t t = 0; t < n_; ++t) weighted_wins_[t] = setup_.weighted_wins[wins_[t]];
@@ -279,21 +320,19 @@ class Projector {
     // Plain winning percentages of the opponents, without their games against the team.
     for (std::size_t t = 0; t < n_; ++t) {
       double sum = 0.0;
-      for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
-        const Pairing& pair = setup_.pairings[e];
-        const std::uint32_t others = setup_.games_count[pair.opponent] - pair.games;
-        if (others == 0) continue;
-        sum += static_cast<double>(pair.games) *
-               static_cast<double>(wins_[pair.opponent] - opponent_wins_[e]) /
-               static_cast<double>(others);
+      for (std::size_t e = setup_.first_owp[t]; e < setup_.first_owp[t + 1]; ++e) {
+        const Setup::OwpTerm& term = setup_.owp_terms[e];
+        sum += term.games *
+               static_cast<double>(wins_[term.opponent] - opponent_wins_[term.pairing]) /
+               term.others;
       }
       owp_[t] = sum / divisor(t);
     }
     for (std::size_t t = 0; t < n_; ++t) {
       double oowp = 0.0;
       for (std::size_t e = setup_.first_pairing[t]; e < setup_.first_pairing[t + 1]; ++e) {
-        const Pairing& pair = setup_.pairings[e];
-        oowp += static_cast<double>(pair.games) * owp_[pair.opponent];
+        const Setup::OowpTerm& term = setup_.oowp_terms[e];
+        oowp += term.games * owp_[term.opponent];
       }
       oowp /= divisor(t);
       const double wp =
@@ -314,27 +353,73 @@ class Projector {
   }
 
   // Every team in field order: higher RPI first in the total order of doubles, then the
-  // lower index. The order is total, so last season's order is as good a start as any.
+  // lower index; sorted by packed keys, which order the same way.
   void rank_by_rpi() {
-    std::sort(ranked_.begin(), ranked_.end(), [this](std::int64_t a, std::int64_t b) {
-      return ranks_before(rpi_[static_cast<std::size_t>(a)], a, rpi_[static_cast<std::size_t>(b)], b);
-    });
+    for (std::size_t t = 0; t < n_; ++t) rank_keys_[t] = rank_key(t);
+    std::sort(rank_keys_.begin(), rank_keys_.end());
+    for (std::size_t i = 0; i < n_; ++i) ranked_[i] = team_of(rank_keys_[i]);
+  }
+
+  // Ascending keys are field order.
+  unsigned __int128 rank_key(std::size_t team) const {
+    return static_cast<unsigned __int128>(descending_key(rpi_[team])) << 64 | team;
+  }
+  static std::int64_t team_of(unsigned __int128 key) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(key));
+  }
+
+  // The field select_projected_field picks from the teams in field order, without ordering
+  // them all: with no more qualifiers than places it is the qualifiers and the best of the
+  // rest by RPI up to the field's size, in field order.
+  void select_field() {
+    const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(rules_.field, n_));
+    if (qualifiers_.size() > size) {
+      rank_by_rpi();
+      select_projected_field(qualifiers_, ranked_, rules_.field, in_field_, field_);
+      return;
+    }
+    for (std::int64_t q : qualifiers_) in_field_[static_cast<std::size_t>(q)] = 1;
+    field_keys_.clear();
+    at_large_keys_.clear();
+    for (std::size_t t = 0; t < n_; ++t) {
+      (in_field_[t] != 0 ? field_keys_ : at_large_keys_).push_back(rank_key(t));
+      in_field_[t] = 0;
+    }
+    const std::size_t at_large = std::min(size - field_keys_.size(), at_large_keys_.size());
+    std::nth_element(at_large_keys_.begin(), at_large_keys_.begin() + static_cast<std::ptrdiff_t>(at_large),
+                     at_large_keys_.end());
+    field_keys_.insert(field_keys_.end(), at_large_keys_.begin(),
+                       at_large_keys_.begin() + static_cast<std::ptrdiff_t>(at_large));
+    std::sort(field_keys_.begin(), field_keys_.end());
+    field_.clear();
+    for (const unsigned __int128 key : field_keys_) field_.push_back(team_of(key));
   }
 
   void play_conference(const std::vector<std::size_t>& members, Rng& rng) {
-    order_.assign(members.begin(), members.end());
-    std::sort(order_.begin(), order_.end(), [this](std::int64_t a, std::int64_t b) {
-      return projected_conference_order(keys_[static_cast<std::size_t>(a)],
-                                        keys_[static_cast<std::size_t>(b)]);
-    });
+    // projected_conference_order by packed keys.
+    conference_keys_.clear();
+    for (std::size_t t : members) {
+      const ConferenceOrderKey& k = keys_[t];
+      conference_keys_.push_back({descending_key(k.conf_pct), descending_key(k.pct),
+                                  descending_key(k.rpi), k.program_id, static_cast<std::uint32_t>(t)});
+    }
+    std::sort(conference_keys_.begin(), conference_keys_.end(),
+              [](const ConferenceKey& a, const ConferenceKey& b) {
+                if (a.conf_pct != b.conf_pct) return a.conf_pct < b.conf_pct;
+                if (a.pct != b.pct) return a.pct < b.pct;
+                if (a.rpi != b.rpi) return a.rpi < b.rpi;
+                return a.program_id < b.program_id;
+              });
+    order_.clear();
+    for (const ConferenceKey& k : conference_keys_) order_.push_back(k.team);
     const double leader = keys_[static_cast<std::size_t>(order_.front())].conf_pct;
     for (std::size_t place = 0; place < order_.size(); ++place) {
       const auto t = static_cast<std::size_t>(order_[place]);
       sum_place_[t] += place + 1;
       if (std::strong_order(keys_[t].conf_pct, leader) == 0) ++titles_[t];
     }
-    const std::int64_t champion = play_conference_tournament(
-        order_, rules_.conference_tournaments, setup_.ratings, rng, tallies_);
+    const std::int64_t champion =
+        postseason_.play_conference_tournament(order_, rules_.conference_tournaments, rng, tallies_);
     if (rules_.automatic_bids) qualifiers_.push_back(champion);
   }
 
@@ -352,6 +437,14 @@ class Projector {
   std::vector<std::int64_t> order_;
   std::vector<std::int64_t> qualifiers_;
   std::vector<std::int64_t> ranked_, field_;
+  std::vector<unsigned __int128> rank_keys_;  // descending_key of the RPI, then the team
+  std::vector<unsigned __int128> field_keys_, at_large_keys_;
+  struct ConferenceKey {
+    std::uint64_t conf_pct = 0, pct = 0, rpi = 0;
+    std::int64_t program_id = 0;
+    std::uint32_t team = 0;
+  };
+  std::vector<ConferenceKey> conference_keys_;
   std::vector<std::uint8_t> in_field_;
 
   // Every season.
@@ -359,6 +452,7 @@ class Projector {
   std::vector<std::uint32_t> titles_;
   std::vector<std::uint32_t> win_totals_;  // team-major, setup_.histogram per team
   PostseasonTallies tallies_;
+  ProjectedPostseason postseason_;
 };
 
 }  // namespace
