@@ -1,10 +1,14 @@
 #include "app/games/line_totals_tally.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <initializer_list>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -69,7 +73,36 @@ bool decided(const engine::GamePitchingLine& l, std::string_view code) {
   return l.decision && kDecisionCodes[static_cast<std::size_t>(*l.decision)] == code;
 }
 
+std::string_view code_of(std::size_t position) { return engine::kPositionCodes[position]; }
+
+// The position indexes in the order of their codes' text, the order the rows are written in.
+const std::array<std::size_t, engine::kPositionCount>& positions_by_code() {
+  static const std::array<std::size_t, engine::kPositionCount> order = [] {
+    std::array<std::size_t, engine::kPositionCount> o{};
+    for (std::size_t i = 0; i < o.size(); ++i) o[i] = i;
+    std::sort(o.begin(), o.end(), [](std::size_t a, std::size_t b) { return code_of(a) < code_of(b); });
+    return o;
+  }();
+  return order;
+}
+
+// The map's entries in the order of `less` over their keys.
+template <class Map, class Less>
+std::vector<const typename Map::value_type*> in_order(const Map& map, Less less) {
+  std::vector<const typename Map::value_type*> out;
+  out.reserve(map.size());
+  for (const auto& entry : map) out.push_back(&entry);
+  std::sort(out.begin(), out.end(), [&](const auto* a, const auto* b) { return less(a->first, b->first); });
+  return out;
+}
+
 }  // namespace
+
+std::size_t LineTotalsTally::KeyHash::operator()(const Key& k) const {
+  std::size_t h = std::hash<std::int64_t>()(k.player);
+  h = h * 1000003 ^ std::hash<std::int64_t>()(k.program);
+  return h * 31 + k.position;
+}
 
 void LineTotalsTally::add(const DayGame& game, const engine::GameResult& result) {
   for (const auto& [program, batting, pitching] :
@@ -80,18 +113,17 @@ void LineTotalsTally::add(const DayGame& game, const engine::GameResult& result)
     for (const engine::GameBattingLine& l : *batting) {
       const std::int64_t oaa = to_thousandths(l.oaa), fld = to_thousandths(l.fld), rng = to_thousandths(l.rng),
                          arm = to_thousandths(l.arm), frm = to_thousandths(l.frm);
-      std::string position(engine::position_code(l.position));
+      const auto position = static_cast<std::size_t>(l.position);
       team[0] += 1;
       add_to(team, {i64(l.ab), i64(l.h), i64(l.doubles), i64(l.triples), i64(l.hr), i64(l.bb), i64(l.hbp),
                     i64(l.sf), i64(l.sb), i64(l.r), i64(l.po), i64(l.a), i64(l.e)}, 2);
       add_to(league_batting_[position],
              {1, i64(l.pa), i64(l.ab), i64(l.h), i64(l.doubles), i64(l.triples), i64(l.hr), i64(l.bb), i64(l.hbp),
               i64(l.sb), i64(l.cs), i64(l.fo), oaa, fld, rng, arm, frm});
-      add_to(players_[{l.player, program}],
+      add_to(players_[{l.player, program, 0}],
              {1, 1, i64(l.pa), i64(l.ab), i64(l.r), i64(l.h), i64(l.doubles), i64(l.triples), i64(l.hr),
               i64(l.rbi), i64(l.bb), i64(l.so), i64(l.hbp), i64(l.sb), i64(l.cs), i64(l.sf)});
-      if (position.empty()) continue;
-      add_to(positions_[{l.player, program, std::move(position)}],
+      add_to(positions_[{l.player, program, position}],
              {1, 1, i64(l.pa), i64(l.fo), i64(l.po), i64(l.a), i64(l.e), oaa, fld, rng, arm, frm});
     }
     for (std::size_t seq = 0; seq < pitching->size(); ++seq) {
@@ -102,7 +134,7 @@ void LineTotalsTally::add(const DayGame& game, const engine::GameResult& result)
       add_to(team, {i64(l.outs), i64(l.h), i64(l.r), i64(l.er), i64(l.bb), i64(l.so), i64(l.hr)}, 15);
       add_to(league_pitching_,
              {1, start, i64(l.outs), i64(l.r), i64(l.er), i64(l.hr), i64(l.bb), i64(l.hbp), i64(l.so), def});
-      Player& player = players_[{l.player, program}];
+      Player& player = players_[{l.player, program, 0}];
       player[0] += 1;
       add_to(player,
              {1, start, decided(l, "W") ? 1 : 0, decided(l, "L") ? 1 : 0, decided(l, "S") ? 1 : 0, i64(l.outs),
@@ -127,9 +159,11 @@ void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
   }
   {
     SQLite::Statement st(db, upsert_sql("league_batting_totals", {"year", "position"}, kLeagueBattingColumns));
-    for (const auto& [position, sums] : league_batting_) {
+    for (const std::size_t position : positions_by_code()) {
+      const LeagueBatting& sums = league_batting_[position];
+      if (sums[0] == 0) continue;  // no line at the position
       st.bind(1, year);
-      st.bind(2, position);
+      st.bind(2, std::string(code_of(position)));
       bind_sums(st, 3, sums);
       st.exec();
       st.reset();
@@ -143,11 +177,14 @@ void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
   }
   {
     SQLite::Statement st(db, upsert_sql("player_line_totals", {"year", "player_id", "program_id"}, kPlayerColumns));
-    for (const auto& [key, sums] : players_) {
+    const auto by_player = [](const Key& a, const Key& b) {
+      return std::tie(a.player, a.program) < std::tie(b.player, b.program);
+    };
+    for (const auto* entry : in_order(players_, by_player)) {
       st.bind(1, year);
-      st.bind(2, key.first);
-      st.bind(3, key.second);
-      bind_sums(st, 4, sums);
+      st.bind(2, entry->first.player);
+      st.bind(3, entry->first.program);
+      bind_sums(st, 4, entry->second);
       st.exec();
       st.reset();
     }
@@ -155,12 +192,17 @@ void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
   {
     SQLite::Statement st(
         db, upsert_sql("player_position_totals", {"year", "player_id", "program_id", "position"}, kPositionColumns));
-    for (const auto& [key, sums] : positions_) {
+    const auto by_position = [](const Key& a, const Key& b) {
+      return std::tie(a.player, a.program) < std::tie(b.player, b.program) ||
+             (std::tie(a.player, a.program) == std::tie(b.player, b.program) &&
+              code_of(a.position) < code_of(b.position));
+    };
+    for (const auto* entry : in_order(positions_, by_position)) {
       st.bind(1, year);
-      st.bind(2, std::get<0>(key));
-      st.bind(3, std::get<1>(key));
-      st.bind(4, std::get<2>(key));
-      bind_sums(st, 5, sums);
+      st.bind(2, entry->first.player);
+      st.bind(3, entry->first.program);
+      st.bind(4, std::string(code_of(entry->first.position)));
+      bind_sums(st, 5, entry->second);
       st.exec();
       st.reset();
     }

@@ -5,13 +5,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <string>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "app/games/day_game.hpp"
+#include "engine/position.hpp"
 #include "engine/sim/game_records.hpp"
 
 namespace SQLite {
@@ -36,11 +37,24 @@ class LineTotalsTally {
   using Player = std::array<std::int64_t, 30>;
   using Position = std::array<std::int64_t, 12>;
 
+  // Player and program; for a position row also the position's index.
+  struct Key {
+    std::int64_t player = 0;
+    std::int64_t program = 0;
+    std::size_t position = 0;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+
   std::map<std::int64_t, Team> teams_;
-  std::map<std::string, LeagueBatting> league_batting_;
+  // By position index; a position never played has no lines.
+  std::array<LeagueBatting, engine::kPositionCount> league_batting_{};
   LeaguePitching league_pitching_{};
-  std::map<std::pair<std::int64_t, std::int64_t>, Player> players_;
-  std::map<std::tuple<std::int64_t, std::int64_t, std::string>, Position> positions_;
+  // Looked up a few dozen times a game: hashed, and put in key order only when written.
+  std::unordered_map<Key, Player, KeyHash> players_;
+  std::unordered_map<Key, Position, KeyHash> positions_;
 };
 
 }  // namespace hm::app

@@ -27,6 +27,8 @@ using engine::RushmoreSeason;
 
 constexpr std::int64_t kPlayedPa = 100;
 constexpr std::int64_t kPlayedOuts = 45;
+// A player is a senior this many years after his high-school class.
+constexpr std::int64_t kCollegeYears = 4;
 // Player-seasons per program season, to size the list once for a full roster.
 constexpr std::size_t kSeasonsPerProgramGuess = 36;
 
@@ -152,7 +154,11 @@ void add_live_lines(SQLite::Database& db, std::int64_t year,
 
 }  // namespace
 
-engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) {
+namespace {
+
+// As load_rushmore_careers; with `closing`, only the players whose careers are over by that
+// year, the latest with seasons, and their seasons.
+engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::int64_t> closing) {
   const GameRow game = load_game_row(db);
   engine::RushmoreCareers careers;
   const ProgramSeasons program_seasons = load_program_seasons(db);
@@ -168,10 +174,13 @@ engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) {
     while (q.executeStep()) {
       const std::int64_t id = column_i64(q, 0);
       const engine::Position position = stored_position(column_text(q, 1));
+      const bool departed = column_text(q, 2) == "departed";
+      const std::int64_t hs_class = column_i64(q, 3);
+      if (closing && !departed && hs_class > *closing - kCollegeYears) continue;
       if (live) positions[id] = position;
       engine::RushmorePlayer& p = careers.players[id];
-      p.departed = column_text(q, 2) == "departed";
-      p.hs_class = column_i64(q, 3);
+      p.departed = departed;
+      p.hs_class = hs_class;
     }
   }
   Honors honors = load_honors(db);
@@ -180,6 +189,14 @@ engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) {
   add_stored_lines(db, maker);
   if (live) add_live_lines(db, game.year, positions, maker);
   return careers;
+}
+
+}  // namespace
+
+engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) { return load_careers(db, std::nullopt); }
+
+engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year) {
+  return load_careers(db, year);
 }
 
 std::optional<std::int64_t> latest_season_year(SQLite::Database& db) {

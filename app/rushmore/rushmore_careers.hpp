@@ -18,6 +18,11 @@ namespace hm::app {
 // position is a damaged save.
 engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db);
 
+// For the close of `year`, the latest year with seasons: the same careers but only of the
+// players whose careers are over (departed, or seniors by then), the only ones
+// select_rushmore_faces takes as of that year.
+engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year);
+
 // The latest closed season, or none before the first close.
 std::optional<std::int64_t> latest_season_year(SQLite::Database& db);
 

@@ -6,7 +6,7 @@
 namespace hm::app {
 
 RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year) {
-  const engine::RushmoreCareers careers = load_rushmore_careers(db);
+  const engine::RushmoreCareers careers = load_finished_careers(db, year);
   const engine::RushmoreSelection selection = engine::select_rushmore_faces(careers.seasons, careers.players, year);
   carve_rushmore_year(db, year, selection);
 

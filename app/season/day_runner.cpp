@@ -286,6 +286,7 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
   SQLite::Statement next_day(db, kNextDaySql);
   SQLite::Statement added_day(db, kAddedDaySql);
   const std::int64_t last_before_run = last_game_id(db);
+  PostseasonAdvance advance(db, row);
   const auto users = [&](const DayGame& g) {
     return g.managed && row.user_program_id &&
            (g.home_id == *row.user_program_id || g.away_id == *row.user_program_id);
@@ -332,7 +333,7 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
     const bool last = plan->holds_users_game;
     if (run.pipelined() && !last) next = following(plan->day);
     run.play_day(*plan, next ? &*next : nullptr);
-    advance_postseason(db, row);
+    advance.run();
     if (last) break;
     if (stage && !stage_has_open_bracket(db, row.year, *stage)) break;
     if (!next) {

@@ -1,5 +1,6 @@
 #include "app/season/postseason_run.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,17 @@ namespace {
 using engine::BracketFormat;
 using engine::BracketStage;
 
+constexpr const char* kLastDaySql = "SELECT MAX(day) FROM games WHERE year = ?1";
+
+std::int32_t read_last_day(SQLite::Statement& st, std::int64_t year) {
+  st.reset();
+  st.bind(1, year);
+  st.executeStep();
+  const std::int32_t day = season_columns::optional_i32(st, 0).value_or(0);
+  st.reset();
+  return day;
+}
+
 struct StoredBracket {
   std::int64_t id = 0;
   engine::BracketState state;
@@ -53,6 +65,7 @@ class Postseason {
   Postseason(SQLite::Database& db, std::int64_t year)
       : db_(db),
         year_(year),
+        rules_(load_rules(db)),
         brackets_(db,
                   "SELECT id, stage, number, format, first_day, champion_id FROM brackets "
                   "WHERE year = ?1 ORDER BY id"),
@@ -64,7 +77,25 @@ class Postseason {
                      "INSERT INTO games (year, day, stage, bracket_id, slot, home_id, away_id) "
                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
         set_champion_(db, "UPDATE brackets SET champion_id = ?1 WHERE id = ?2"),
-        facilities_(db, "SELECT kind, level, opened_year FROM facilities WHERE program_id = ?1") {}
+        facilities_(db, "SELECT kind, level, opened_year FROM facilities WHERE program_id = ?1"),
+        last_day_(db, kLastDaySql),
+        members_(db, "SELECT EXISTS (SELECT 1 FROM programs WHERE conference_id = ?1)"),
+        writer_(db) {}
+
+  const Rules& rules() const { return rules_; }
+  BracketWriter& writer() { return writer_; }
+
+  std::int32_t last_scheduled_day() { return read_last_day(last_day_, year_); }
+
+  // Whether the conference has programs.
+  bool has_members(std::int64_t conference) {
+    members_.reset();
+    members_.bind(1, conference);
+    members_.executeStep();
+    const bool any = column_i64(members_, 0) != 0;
+    members_.reset();
+    return any;
+  }
 
   std::vector<StoredBracket> load_brackets() {
     brackets_.reset();
@@ -125,8 +156,8 @@ class Postseason {
     const std::vector<engine::BracketPlan> plans = engine::national_stage_plans(
         stage, programs, hosting, [&](std::int64_t p) { return may_host(p, stage); });
     for (std::size_t i = 0; i < plans.size(); ++i) {
-      insert_bracket(db_, year_, engine::national_stage_text(stage),
-                     static_cast<std::int64_t>(i + 1), plans[i].format, first_day, plans[i].seeds);
+      writer_.insert(year_, engine::national_stage_text(stage), static_cast<std::int64_t>(i + 1), plans[i].format,
+                     first_day, plans[i].seeds);
     }
   }
 
@@ -176,7 +207,9 @@ class Postseason {
 
   SQLite::Database& db_;
   std::int64_t year_;
-  SQLite::Statement brackets_, seeds_, games_, insert_game_, set_champion_, facilities_;
+  const Rules rules_;
+  SQLite::Statement brackets_, seeds_, games_, insert_game_, set_champion_, facilities_, last_day_, members_;
+  BracketWriter writer_;
 };
 
 std::vector<engine::BracketState> states_of(const std::vector<StoredBracket>& brackets) {
@@ -190,32 +223,29 @@ std::vector<engine::BracketState> states_of(const std::vector<StoredBracket>& br
 // has programs, so the national field cannot be built yet (every conference must have
 // crowned its champion first). Known from the brackets alone, before the season's results
 // and standings are loaded for a field that would not be built.
-bool conference_champion_pending(SQLite::Database& db, const std::vector<engine::BracketState>& states) {
-  SQLite::Statement members(db, "SELECT EXISTS (SELECT 1 FROM programs WHERE conference_id = ?1)");
+bool conference_champion_pending(Postseason& ps, const std::vector<engine::BracketState>& states) {
   for (const engine::BracketState& b : states) {
     if (b.stage != BracketStage::conference || b.champion_id) continue;
-    members.reset();
-    members.bind(1, engine::bracket_conference(b.number));
-    members.executeStep();
-    if (column_i64(members, 0) != 0) return true;
+    if (ps.has_members(engine::bracket_conference(b.number))) return true;
   }
   return false;
 }
 
 // One pass; whether it changed or created anything.
-bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year, const Rules& rules) {
+bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year) {
+  const Rules& rules = ps.rules();
   bool changed = false;
   for (const StoredBracket& b : ps.load_brackets()) {
     if (!b.state.champion_id && ps.advance(b)) changed = true;
   }
 
   const std::vector<engine::BracketState> states = states_of(ps.load_brackets());
-  const std::int32_t last_day = last_scheduled_day(db, year);
+  const std::int32_t last_day = ps.last_scheduled_day();
 
   const std::vector<engine::ConferenceFinalPlan> finals = engine::conference_finals_due(states);
   for (const engine::ConferenceFinalPlan& f : finals) {
-    insert_bracket(db, year, engine::bracket_stage_text(BracketStage::conference), f.number,
-                   f.plan.format, last_day + engine::kConferenceFinalGap, f.plan.seeds);
+    ps.writer().insert(year, engine::bracket_stage_text(BracketStage::conference), f.number, f.plan.format,
+                       last_day + engine::kConferenceFinalGap, f.plan.seeds);
   }
   if (!finals.empty()) return true;
 
@@ -224,7 +254,7 @@ bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year, co
   switch (step.kind) {
     case engine::NationalStep::Kind::nothing: break;
     case engine::NationalStep::Kind::build_field: {
-      if (conference_champion_pending(db, states)) break;
+      if (conference_champion_pending(ps, states)) break;
       const SeasonResults results = load_season_results(db, year);
       const engine::RpiMap rpi = engine::rpi_map(results.games);
       const std::vector<engine::ConferenceStanding> conferences =
@@ -239,9 +269,8 @@ bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year, co
       ps.open_national_stage(step.stage, step.programs, national_day, rules.hosting_standards);
       return true;
     case engine::NationalStep::Kind::final:
-      insert_bracket(db, year, engine::bracket_stage_text(BracketStage::final),
-                     engine::kNationalFinalNumber, BracketFormat::series, national_day,
-                     step.programs);
+      ps.writer().insert(year, engine::bracket_stage_text(BracketStage::final), engine::kNationalFinalNumber,
+                         BracketFormat::series, national_day, step.programs);
       return true;
   }
   return changed;
@@ -250,62 +279,79 @@ bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year, co
 }  // namespace
 
 std::int32_t last_scheduled_day(SQLite::Database& db, std::int64_t year) {
-  SQLite::Statement st(db, "SELECT MAX(day) FROM games WHERE year = ?1");
-  st.bind(1, year);
-  st.executeStep();
-  return season_columns::optional_i32(st, 0).value_or(0);
+  SQLite::Statement st(db, kLastDaySql);
+  return read_last_day(st, year);
+}
+
+BracketWriter::BracketWriter(SQLite::Database& db)
+    : db_(db),
+      bracket_(db, "INSERT INTO brackets (year, stage, number, format, first_day) VALUES (?1, ?2, ?3, ?4, ?5)"),
+      team_(db, "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (?1, ?2, ?3)") {}
+
+std::int64_t BracketWriter::insert(std::int64_t year, std::string_view stage, std::int64_t number,
+                                   BracketFormat format, std::int32_t first_day,
+                                   const std::vector<std::int64_t>& seeds) {
+  bracket_.bind(1, year);
+  bracket_.bind(2, std::string(stage));
+  bracket_.bind(3, number);
+  bracket_.bind(4, std::string(engine::bracket_format_text(format)));
+  bracket_.bind(5, first_day);
+  bracket_.exec();
+  bracket_.reset();
+  const std::int64_t id = db_.getLastInsertRowid();
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    team_.bind(1, id);
+    team_.bind(2, static_cast<std::int64_t>(i + 1));
+    team_.bind(3, seeds[i]);
+    team_.exec();
+    team_.reset();
+  }
+  return id;
 }
 
 std::int64_t insert_bracket(SQLite::Database& db, std::int64_t year, std::string_view stage,
                             std::int64_t number, BracketFormat format, std::int32_t first_day,
                             const std::vector<std::int64_t>& seeds) {
-  SQLite::Statement bracket(db,
-                            "INSERT INTO brackets (year, stage, number, format, first_day) "
-                            "VALUES (?1, ?2, ?3, ?4, ?5)");
-  bracket.bind(1, year);
-  bracket.bind(2, std::string(stage));
-  bracket.bind(3, number);
-  bracket.bind(4, std::string(engine::bracket_format_text(format)));
-  bracket.bind(5, first_day);
-  bracket.exec();
-  const std::int64_t id = db.getLastInsertRowid();
-  SQLite::Statement team(db,
-                         "INSERT INTO bracket_teams (bracket_id, seed, program_id) VALUES (?1, ?2, ?3)");
-  for (std::size_t i = 0; i < seeds.size(); ++i) {
-    team.bind(1, id);
-    team.bind(2, static_cast<std::int64_t>(i + 1));
-    team.bind(3, seeds[i]);
-    team.exec();
-    team.reset();
-  }
-  return id;
+  return BracketWriter(db).insert(year, stage, number, format, first_day, seeds);
 }
 
 void start_postseason(SQLite::Database& db, std::int64_t year) {
   const Rules rules = load_rules(db);
   const SeasonResults results = load_season_results(db, year);
   const engine::RpiMap rpi = engine::rpi_map(results.games);
+  BracketWriter writer(db);
   for (const engine::ConferenceStanding& c :
        conference_members_by_standing(db, results.records, rpi)) {
     const engine::TournamentSize size =
         engine::tournament_size(rules.conference_tournaments, c.members.size());
     const auto pods = engine::conference_tournament_pods(size, c.members);
     for (std::size_t i = 0; i < pods.size(); ++i) {
-      insert_bracket(db, year, engine::bracket_stage_text(BracketStage::conference),
-                     engine::conference_bracket_number(
-                         c.conference_id, static_cast<std::int64_t>(engine::kFirstPodRole + i)),
-                     BracketFormat::double_elim, engine::kConferenceTournamentFirstDay, pods[i]);
+      writer.insert(year, engine::bracket_stage_text(BracketStage::conference),
+                    engine::conference_bracket_number(c.conference_id,
+                                                      static_cast<std::int64_t>(engine::kFirstPodRole + i)),
+                    BracketFormat::double_elim, engine::kConferenceTournamentFirstDay, pods[i]);
     }
   }
   advance_postseason(db, load_game_row(db));
 }
 
-void advance_postseason(SQLite::Database& db, const GameRow& row) {
-  if (row.phase != engine::Phase::postseason) return;
-  const Rules rules = load_rules(db);
-  Postseason ps(db, row.year);
-  while (postseason_pass(db, ps, row.year, rules)) {
+struct PostseasonAdvance::State {
+  State(SQLite::Database& db, std::int64_t year) : postseason(db, year) {}
+  Postseason postseason;
+};
+
+PostseasonAdvance::PostseasonAdvance(SQLite::Database& db, const GameRow& row) : db_(db), year_(row.year) {
+  if (row.phase == engine::Phase::postseason) state_ = std::make_unique<State>(db, row.year);
+}
+
+PostseasonAdvance::~PostseasonAdvance() = default;
+
+void PostseasonAdvance::run() {
+  if (!state_) return;
+  while (postseason_pass(db_, state_->postseason, year_)) {
   }
 }
+
+void advance_postseason(SQLite::Database& db, const GameRow& row) { PostseasonAdvance(db, row).run(); }
 
 }  // namespace hm::app

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+#include <SQLiteCpp/Statement.h>
 
 #include "engine/postseason/bracket_format.hpp"
 
@@ -28,6 +31,36 @@ void start_postseason(SQLite::Database& db, std::int64_t year);
 // follows the last and the final follows the CWS. Runs inside the caller's transaction; a
 // second call with nothing newly played changes nothing.
 void advance_postseason(SQLite::Database& db, const GameRow& row);
+
+// advance_postseason for every day of one run of days: the rules read and the statements
+// prepared once. Nothing read is kept between calls but the rules, which a run never changes.
+class PostseasonAdvance {
+ public:
+  PostseasonAdvance(SQLite::Database& db, const GameRow& row);
+  ~PostseasonAdvance();
+  PostseasonAdvance(const PostseasonAdvance&) = delete;
+  PostseasonAdvance& operator=(const PostseasonAdvance&) = delete;
+
+  void run();
+
+ private:
+  struct State;
+  SQLite::Database& db_;
+  std::int64_t year_;
+  std::unique_ptr<State> state_;  // none outside the postseason
+};
+
+// Brackets with their seeds, both inserts prepared once.
+class BracketWriter {
+ public:
+  explicit BracketWriter(SQLite::Database& db);
+  std::int64_t insert(std::int64_t year, std::string_view stage, std::int64_t number,
+                      engine::BracketFormat format, std::int32_t first_day, const std::vector<std::int64_t>& seeds);
+
+ private:
+  SQLite::Database& db_;
+  SQLite::Statement bracket_, team_;
+};
 
 // The largest day of any game of the year (0 when none).
 std::int32_t last_scheduled_day(SQLite::Database& db, std::int64_t year);

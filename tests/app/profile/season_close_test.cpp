@@ -153,6 +153,38 @@ TEST_F(SeasonClose, OpeningAnOlderSaveStoresWhatItsClosedYearsLack) {
             closed);
 }
 
+// The leaders as one query per statistic has always chosen them.
+void old_season_bests(SQLite::Database& db, std::int64_t year) {
+  for (const char* key : {"hr", "h", "rbi", "sb", "doubles", "p_so", "p_w", "p_sv"}) {
+    SQLite::Statement best(db, std::string("INSERT OR REPLACE INTO season_bests (year, stat, player_id, program_id, "
+                                           "value) SELECT year, ?2, player_id, program_id, ") +
+                                   key + " FROM player_seasons WHERE year = ?1 AND " + key + " > 0 ORDER BY " + key +
+                                   " DESC, player_id LIMIT 1");
+    best.bind(1, year);
+    best.bind(2, key);
+    best.exec();
+  }
+}
+
+TEST_F(SeasonClose, SeasonBestsMatchTheLeadersOfOneQueryPerStatistic) {
+  db->exec("PRAGMA foreign_keys = OFF");
+  // Ties between players and between one player's two programs, values only in another
+  // year, a statistic nobody has above zero, and a stored leader that stays when none is found.
+  db->exec("INSERT INTO player_seasons (player_id, year, program_id, hr, h, rbi, sb, doubles, p_so, p_w) VALUES "
+           "(7, 2027, 2, 4, 10, 0, 0, 2, 0, 0), (3, 2027, 1, 4, 9, 0, 0, 2, 0, 0), "
+           "(5, 2027, 4, 1, 10, 6, 0, 0, 0, 0), (5, 2027, 2, 1, 10, 6, 0, 0, 0, 0), "
+           "(9, 2027, 1, 0, 0, 0, 0, 0, 12, 3), (8, 2027, 3, 0, 0, 0, 0, 0, 12, 3), "
+           "(2, 2028, 1, 30, 90, 60, 20, 20, 90, 9)");
+  db->exec("INSERT INTO season_bests (year, stat, player_id, program_id, value) VALUES (2027, 'sb', 1, 1, 5)");
+  old_season_bests(*db, 2027);
+  const std::string expected = rows("SELECT * FROM season_bests ORDER BY stat");
+  db->exec("DELETE FROM season_bests WHERE stat <> 'sb'");
+  record_season_bests(*db, 2027);
+  EXPECT_EQ(rows("SELECT * FROM season_bests ORDER BY stat"), expected);
+  EXPECT_EQ(expected, "2027,doubles,3,1,2;2027,h,5,2,10;2027,hr,3,1,4;2027,p_so,8,3,12;2027,p_w,8,3,3;"
+                      "2027,rbi,5,2,6;2027,sb,1,1,5;");
+}
+
 TEST(StoredValues, WarIsStoredInThousandthsRoundedHalfAwayFromZero) {
   EXPECT_EQ(to_thousandths(2.5), 2500);
   EXPECT_EQ(to_thousandths(-1.0625), -1063);

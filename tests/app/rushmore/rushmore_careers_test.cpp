@@ -2,6 +2,7 @@
 
 #include "app/lib/app_error.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
+#include "engine/rushmore/rushmore_scores.hpp"
 #include "tests/app/rushmore/rushmore_fixture.hpp"
 
 namespace hm::app {
@@ -69,6 +70,33 @@ TEST_F(RushmoreCareersLoad, AnUnknownPositionIsADamagedSave) {
   } catch (const AppError& e) {
     EXPECT_EQ(e.text(), "save file is damaged: unknown position: XX");
   }
+}
+
+TEST_F(RushmoreCareersLoad, TheCloseTakesOnlyFinishedCareersAndChoosesTheSameFaces) {
+  career(10, 2500);                  // a senior of 2028
+  career(11, 4000, 3);               // another program and conference
+  player(12, 1, 2025);               // a junior of 2028, best of all, still playing
+  line(12, 2027, 9000);
+  line(12, 2028, 9000);
+  player(13, 2, 2026);               // a sophomore who left
+  db->exec("UPDATE players SET status = 'departed' WHERE id = 13");
+  line(13, 2027, 3500, 2);
+  line(13, 2028, 3500, 2);
+  award(2028, "player_of_year", std::nullopt, 12);
+  award(2028, "all_conference", 1, 10);
+  player(14, 4, 2025);
+  line(14, 2028, 7000, 4);
+
+  const engine::RushmoreCareers all = load_rushmore_careers(*db);
+  const engine::RushmoreCareers finished = load_finished_careers(*db, 2028);
+  EXPECT_EQ(engine::select_rushmore_faces(finished.seasons, finished.players, 2028),
+            engine::select_rushmore_faces(all.seasons, all.players, 2028));
+  EXPECT_EQ(finished.players.count(12) + finished.players.count(14), 0u);
+  EXPECT_EQ(finished.players.count(10) + finished.players.count(13), 2u);
+
+  // A position no code names still tells of a damaged save, whoever holds it.
+  db->exec("UPDATE players SET position = 'XX' WHERE id = 12");
+  EXPECT_THROW(load_finished_careers(*db, 2028), AppError);
 }
 
 TEST_F(RushmoreCareersLoad, LatestSeasonYearIsTheLastClose) {
