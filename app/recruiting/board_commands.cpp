@@ -18,8 +18,12 @@ namespace {
 
 json::value recruits(CommandCall& call) {
   return with_open_save(call.session, [](OpenSave& save) -> json::value {
-    json::array out;
-    for (const BoardRow& row : build_recruit_board(*save.conn)) out.push_back(serialize_board_row(row));
+    // One arena for the whole reply: thousands of rows of small objects, freed at once.
+    const json::storage_ptr sp = json::make_shared_resource<json::monotonic_resource>();
+    const std::vector<BoardRow> board = build_recruit_board(*save.conn);
+    json::array out(sp);
+    out.reserve(board.size());
+    for (const BoardRow& row : board) out.push_back(serialize_board_row(row, sp));
     return out;
   });
 }

@@ -103,128 +103,168 @@ std::vector<BoardRow> build_recruit_board(SQLite::Database& db) {
   return build_recruit_board(db, *kept_recruiting_world(db));
 }
 
-std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world) {
-  std::vector<BoardRow> board;
+namespace {
+
+// What every row of the board reads once: the user's program, the staff's week and the
+// class ranks, distances and coverage.
+struct BoardInputs {
+  std::size_t u = 0;
+  std::unordered_set<std::int64_t> scouted;
+  std::unordered_set<std::int64_t> pitched_now;
+  std::unordered_map<std::int64_t, PitchTotals> totals;
+  std::unordered_map<std::int64_t, std::array<std::uint8_t, 4>> marks;
+  std::unordered_set<std::int64_t> starred;
+  std::optional<engine::CommitmentPicture> picture;
+  engine::ClassRanks ranks;
+  std::vector<double> distance;
+  std::unordered_set<std::int64_t> known;
+  engine::PositionTally signed_here{};
+};
+
+std::optional<BoardInputs> load_board_inputs(SQLite::Database& db, const engine::RecruitingWorld& world) {
   const auto user_at = world.user_index();
-  if (!user_at) return board;
-  const std::size_t u = *user_at;
-  const engine::RecruitingProgram& mine = world.programs[u];
+  if (!user_at) return std::nullopt;
+  BoardInputs in;
+  in.u = *user_at;
+  const engine::RecruitingProgram& mine = world.programs[in.u];
   const std::int32_t week = load_recruiting_week(db);
 
-  const auto scouted = load_scouted_recruits(db, mine.id);
-  const auto pitched_now = recruits_pitched_in_week(db, world.year, week, mine.id);
-  const auto totals = collect_pitch_totals(db, world.year, mine.id);
-  const auto marks = collect_week_marks(db, world.year, mine.id);
-  const auto starred = load_favorites(db);
-  std::optional<engine::CommitmentPicture> picture;
-  if (week == engine::kSigningWeek) picture = load_commitment_picture(world, db);
-  const engine::ClassRanks ranks = engine::rank_class(world.seed, world.recruits);
+  in.scouted = load_scouted_recruits(db, mine.id);
+  in.pitched_now = recruits_pitched_in_week(db, world.year, week, mine.id);
+  in.totals = collect_pitch_totals(db, world.year, mine.id);
+  in.marks = collect_week_marks(db, world.year, mine.id);
+  in.starred = load_favorites(db);
+  if (week == engine::kSigningWeek) in.picture = load_commitment_picture(world, db);
+  in.ranks = engine::rank_class(world.seed, world.recruits);
 
-  std::vector<double> distance;
-  distance.reserve(world.recruits.size());
+  in.distance.reserve(world.recruits.size());
   for (const engine::ClassRecruit& r : world.recruits)
-    distance.push_back(engine::miles_between(mine.lat, mine.lon, r.home_lat, r.home_lon));
-  const auto known = recruits_in_coverage(world, ranks.national, distance, scouting_coverage(db, mine.id));
+    in.distance.push_back(engine::miles_between(mine.lat, mine.lon, r.home_lat, r.home_lon));
+  in.known = recruits_in_coverage(world, in.ranks.national, in.distance, scouting_coverage(db, mine.id));
 
-  engine::PositionTally signed_here{};
   for (const engine::ClassRecruit& r : world.recruits)
-    if (r.rostered_program == mine.id) ++signed_here[engine::index_of(r.position)];
+    if (r.rostered_program == mine.id) ++in.signed_here[engine::index_of(r.position)];
+  return in;
+}
 
+// The row of the class's i-th recruit; `keys` is scratch space, one slot per program.
+BoardRow board_row(const engine::RecruitingWorld& world, const BoardInputs& in, std::size_t i,
+                   std::vector<std::int64_t>& keys) {
+  const std::size_t u = in.u;
+  const engine::RecruitingProgram& mine = world.programs[u];
   const std::size_t programs = world.programs.size();
-  std::vector<std::int64_t> keys(programs);
-  board.reserve(world.recruits.size());
-  for (std::size_t i = 0; i < world.recruits.size(); ++i) {
-    const engine::ClassRecruit& r = world.recruits[i];
-    const std::uint64_t h = engine::preference_recruit_hash(world.seed, r.id);
-    for (std::size_t p = 0; p < programs; ++p)
-      keys[p] = engine::preference_key_of(h, world.programs[p].id, world.interest_at(i, p));
+  const engine::ClassRecruit& r = world.recruits[i];
+  const std::uint64_t h = engine::preference_recruit_hash(world.seed, r.id);
+  for (std::size_t p = 0; p < programs; ++p)
+    keys[p] = engine::preference_key_of(h, world.programs[p].id, world.interest_at(i, p));
 
-    BoardRow row;
-    row.id = r.id;
-    row.first_name = r.first_name;
-    row.last_name = r.last_name;
-    row.position = r.position;
-    row.hometown = r.hometown;
-    row.home_state = r.home_state;
-    row.stars = r.stars;
-    row.interest = world.interest_at(i, u);
+  BoardRow row;
+  row.id = r.id;
+  row.first_name = r.first_name;
+  row.last_name = r.last_name;
+  row.position = r.position;
+  row.hometown = r.hometown;
+  row.home_state = r.home_state;
+  row.stars = r.stars;
+  row.interest = world.interest_at(i, u);
 
-    std::optional<std::size_t> ahead;   // the nearest program above the user's
-    std::optional<std::size_t> behind;  // the best program below it
-    std::optional<std::int32_t> best_other;
-    for (std::size_t p = 0; p < programs; ++p) {
-      if (p == u) continue;
-      const std::int32_t other = world.interest_at(i, p);
-      if (!best_other || other > *best_other) best_other = other;
-      if (keys[p] > keys[u]) {
-        ++row.rank;
-        if (!ahead || keys[p] < keys[*ahead]) ahead = p;
-      } else if (!behind || keys[p] >= keys[*behind]) {
-        behind = p;
-      }
+  std::optional<std::size_t> ahead;   // the nearest program above the user's
+  std::optional<std::size_t> behind;  // the best program below it
+  std::optional<std::int32_t> best_other;
+  for (std::size_t p = 0; p < programs; ++p) {
+    if (p == u) continue;
+    const std::int32_t other = world.interest_at(i, p);
+    if (!best_other || other > *best_other) best_other = other;
+    if (keys[p] > keys[u]) {
+      ++row.rank;
+      if (!ahead || keys[p] < keys[*ahead]) ahead = p;
+    } else if (!behind || keys[p] >= keys[*behind]) {
+      behind = p;
     }
-
-    if (scouted.count(r.id) != 0) {
-      row.scouted = true;
-      row.ovr = engine::scout_estimate(world.seed, r.id, r.ovr, r.ratings).ovr;
-      row.potential = r.potential;
-    } else if (known.count(r.id) != 0) {
-      row.ovr = engine::rough_ovr_band(world.seed, r.id, r.ovr);
-    }
-    row.pitched_this_week = pitched_now.count(r.id) != 0;
-    if (const auto t = totals.find(r.id); t != totals.end()) {
-      row.pitches = t->second.pitches;
-      row.gained = t->second.gained;
-      row.busts = t->second.busts;
-    }
-    if (const auto m = marks.find(r.id); m != marks.end()) row.weeks = m->second;
-    row.target = starred.count(r.id) != 0;
-    if (r.rostered_program) {
-      if (const auto at = world.program_index(*r.rostered_program)) row.signed_with = world.programs[*at].school;
-    }
-    if (picture) {
-      if (const auto outlook = engine::commitment_outlook(*picture, r.id, mine.id)) {
-        row.line = engine::top_program_rows(world.programs, picture->open_spots, *outlook);
-        row.leading = outlook->ahead.empty();
-      }
-    }
-    row.national_rank = ranks.national[i];
-    row.position_rank = ranks.position[i];
-    row.miles = engine::round_to_i32(distance[i]);
-    row.depth = mine.depth_at(r.position).size();
-    row.need = engine::position_need_factor(mine, r.position, signed_here);
-    if (const auto rival = ahead ? ahead : behind) {
-      row.rival = world.programs[*rival].school;
-      row.rival_colors = world.programs[*rival].colors;
-      row.margin = row.interest - world.interest_at(i, *rival);
-    }
-    if (best_other) row.gap = row.interest - *best_other;
-    board.push_back(std::move(row));
   }
+
+  if (in.scouted.count(r.id) != 0) {
+    row.scouted = true;
+    row.ovr = engine::scout_estimate(world.seed, r.id, r.ovr, r.ratings).ovr;
+    row.potential = r.potential;
+  } else if (in.known.count(r.id) != 0) {
+    row.ovr = engine::rough_ovr_band(world.seed, r.id, r.ovr);
+  }
+  row.pitched_this_week = in.pitched_now.count(r.id) != 0;
+  if (const auto t = in.totals.find(r.id); t != in.totals.end()) {
+    row.pitches = t->second.pitches;
+    row.gained = t->second.gained;
+    row.busts = t->second.busts;
+  }
+  if (const auto m = in.marks.find(r.id); m != in.marks.end()) row.weeks = m->second;
+  row.target = in.starred.count(r.id) != 0;
+  if (r.rostered_program) {
+    if (const auto at = world.program_index(*r.rostered_program)) row.signed_with = world.programs[*at].school;
+  }
+  if (in.picture) {
+    if (const auto outlook = engine::commitment_outlook(*in.picture, r.id, mine.id)) {
+      row.line = engine::top_program_rows(world.programs, in.picture->open_spots, *outlook);
+      row.leading = outlook->ahead.empty();
+    }
+  }
+  row.national_rank = in.ranks.national[i];
+  row.position_rank = in.ranks.position[i];
+  row.miles = engine::round_to_i32(in.distance[i]);
+  row.depth = mine.depth_at(r.position).size();
+  row.need = engine::position_need_factor(mine, r.position, in.signed_here);
+  if (const auto rival = ahead ? ahead : behind) {
+    row.rival = world.programs[*rival].school;
+    row.rival_colors = world.programs[*rival].colors;
+    row.margin = row.interest - world.interest_at(i, *rival);
+  }
+  if (best_other) row.gap = row.interest - *best_other;
+  return row;
+}
+
+}  // namespace
+
+std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world) {
+  std::vector<BoardRow> board;
+  const auto in = load_board_inputs(db, world);
+  if (!in) return board;
+  std::vector<std::int64_t> keys(world.programs.size());
+  board.reserve(world.recruits.size());
+  for (std::size_t i = 0; i < world.recruits.size(); ++i) board.push_back(board_row(world, *in, i, keys));
   return board;
 }
 
-json::object serialize_line_place(const engine::LinePlace& place) {
-  auto school = [](const engine::OpenSchool& s) {
-    json::object o;
+std::optional<BoardRow> build_board_row(SQLite::Database& db, const engine::RecruitingWorld& world,
+                                        std::int64_t recruit_id) {
+  const auto i = world.recruit_index(recruit_id);
+  if (!i) return std::nullopt;
+  const auto in = load_board_inputs(db, world);
+  if (!in) return std::nullopt;
+  std::vector<std::int64_t> keys(world.programs.size());
+  return board_row(world, *in, *i, keys);
+}
+
+json::object serialize_line_place(const engine::LinePlace& place, json::storage_ptr sp) {
+  auto school = [&sp](const engine::OpenSchool& s) {
+    json::object o(sp);
     o["school"] = s.school;
     o["colors"] = serialize_colors(s.colors);
     o["open"] = s.open;
     return o;
   };
-  json::object out;
+  json::object out(sp);
   out["place"] = place.place;
   out["out"] = place.out;
-  json::array ahead;
+  json::array ahead(sp);
   for (const engine::OpenSchool& s : place.ahead) ahead.push_back(school(s));
   out["ahead"] = std::move(ahead);
   out["next"] = place.next ? json::value(school(*place.next)) : json::value(nullptr);
   return out;
 }
 
-json::object serialize_board_row(const BoardRow& row) {
-  auto range = [](const engine::RatingRange& r) { return json::object{{"lo", r.lo}, {"hi", r.hi}}; };
-  json::object out;
+json::object serialize_board_row(const BoardRow& row, json::storage_ptr sp) {
+  auto range = [&sp](const engine::RatingRange& r) { return json::object({{"lo", r.lo}, {"hi", r.hi}}, sp); };
+  json::object out(sp);
+  out.reserve(kBoardRowFields);
   out["id"] = row.id;
   out["first_name"] = row.first_name;
   out["last_name"] = row.last_name;
@@ -241,11 +281,11 @@ json::object serialize_board_row(const BoardRow& row) {
   out["pitches"] = row.pitches;
   out["gained"] = row.gained;
   out["busts"] = row.busts;
-  out["weeks"] = json::array(row.weeks.begin(), row.weeks.end());
+  out["weeks"] = json::array(row.weeks.begin(), row.weeks.end(), sp);
   out["target"] = row.target;
   out["signed_with"] = row.signed_with ? json::value(*row.signed_with) : json::value(nullptr);
   out["leading"] = row.leading;
-  out["line"] = row.line ? json::value(serialize_line_place(*row.line)) : json::value(nullptr);
+  out["line"] = row.line ? json::value(serialize_line_place(*row.line, sp)) : json::value(nullptr);
   out["national_rank"] = row.national_rank;
   out["position_rank"] = row.position_rank;
   out["miles"] = row.miles;

@@ -59,8 +59,15 @@ struct BoardRow {
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db);
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world);
 
-boost::json::object serialize_board_row(const BoardRow& row);
-boost::json::object serialize_line_place(const engine::LinePlace& place);
+// The recruit's row as the board has it in the class's `recruits`.
+std::optional<BoardRow> build_board_row(SQLite::Database& db, const engine::RecruitingWorld& world,
+                                        std::int64_t recruit_id);
+
+// The fields of a serialized board row.
+inline constexpr std::size_t kBoardRowFields = 30;
+
+boost::json::object serialize_board_row(const BoardRow& row, boost::json::storage_ptr sp = {});
+boost::json::object serialize_line_place(const engine::LinePlace& place, boost::json::storage_ptr sp = {});
 
 std::unordered_set<std::int64_t> load_favorites(SQLite::Database& db);
 // Every recruit the program has a report on, of any year.

@@ -66,9 +66,8 @@ json::object interest_line(const engine::RecruitingWorld& world, std::size_t rec
 json::object build_recruit_card(SQLite::Database& db, std::int64_t recruit_id) {
   const auto kept = kept_recruiting_world(db);
   const engine::RecruitingWorld& world = *kept;
-  const std::vector<BoardRow> board = build_recruit_board(db, world);
-  const auto row = std::find_if(board.begin(), board.end(), [&](const BoardRow& b) { return b.id == recruit_id; });
-  if (row == board.end()) throw AppError::fixed("not a recruit in this class");
+  const std::optional<BoardRow> row = build_board_row(db, world, recruit_id);
+  if (!row) throw AppError::fixed("not a recruit in this class");
 
   SQLite::Statement hands(db, "SELECT bats, throws FROM players WHERE id = ?1");
   hands.bind(1, recruit_id);

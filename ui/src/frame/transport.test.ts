@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { bridgeToken, invoke, isDesktop } from "./transport";
+import { bridgeToken, decodeReply, REPLY_PIECE, invoke, isDesktop } from "./transport";
 
 afterEach(() => {
   delete window.webkit;
@@ -89,8 +89,30 @@ describe("web bridge transport", () => {
     await expect(invoke("nope")).rejects.toBe(text);
   });
 
+  it("resolves a reply with non-ASCII text as it was sent", async () => {
+    const reply = [{ name: "José Núñez", note: "A – B", emoji: "⚾" }, "end é"];
+    bridge(200, JSON.stringify(reply));
+    await expect(invoke("recruits")).resolves.toEqual(reply);
+  });
+
   it("rejects with a text when the bridge cannot be reached", async () => {
     vi.stubGlobal("fetch", vi.fn(async () => Promise.reject(new TypeError("Failed to fetch"))));
     await expect(invoke("app_info")).rejects.toBe("the game is not reachable");
+  });
+});
+
+describe("reply decoding", () => {
+  const bytes = (...parts: Array<string | number[]>) =>
+    Uint8Array.from(parts.flatMap((p) => (typeof p === "string" ? [...new TextEncoder().encode(p)] : p)));
+  const upTo = (n: number) => "a".repeat(n);
+  it.each([
+    ["empty", bytes()],
+    ["a short text", bytes('{"a":"é"}')],
+    ["plain ASCII over several pieces", bytes(upTo(3 * REPLY_PIECE + 5))],
+    ["sequences across the joins of pieces", bytes(upTo(REPLY_PIECE - 1), "é", upTo(REPLY_PIECE - 2), "⚾", upTo(REPLY_PIECE - 1), "🙂x")],
+    ["a leading byte-order mark and a U+FEFF at a join", bytes([0xef, 0xbb, 0xbf], upTo(REPLY_PIECE - 3), [0xef, 0xbb, 0xbf], "y")],
+    ["broken sequences, one at the end", bytes(upTo(REPLY_PIECE - 1), [0xc3], "b", [0x80, 0x80], upTo(REPLY_PIECE), [0xe2, 0x82])],
+  ])("decodes %s as one decoding of the whole would", (_, input) => {
+    expect(decodeReply(input)).toBe(new TextDecoder().decode(input));
   });
 });

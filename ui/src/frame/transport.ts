@@ -100,7 +100,7 @@ async function invokeBridge<T>(name: string, args: Args): Promise<T> {
   }
   if (response.status === 200) {
     try {
-      return (await response.json()) as T;
+      return JSON.parse(decodeReply(new Uint8Array(await response.arrayBuffer()))) as T;
     } catch {
       throw `bad reply to ${name}`;
     }
@@ -116,6 +116,24 @@ async function invokeBridge<T>(name: string, args: Args): Promise<T> {
     throw typeof message === "string" && message ? message : `${name} failed`;
   }
   throw `${name} failed (HTTP ${response.status})`;
+}
+
+/** The size of the pieces a long reply is decoded in. */
+export const REPLY_PIECE = 16384;
+
+/**
+ * A reply's UTF-8 text. Chromium decodes a text with even a few non-ASCII bytes many
+ * times slower than plain ASCII, so a long reply is decoded in pieces: only the pieces
+ * holding non-ASCII text take the slow way (the decoder streams across their joins).
+ */
+export function decodeReply(bytes: Uint8Array): string {
+  const decoder = new TextDecoder();
+  if (bytes.length <= REPLY_PIECE) return decoder.decode(bytes);
+  const parts: string[] = [];
+  for (let at = 0; at < bytes.length; at += REPLY_PIECE)
+    parts.push(decoder.decode(bytes.subarray(at, at + REPLY_PIECE), { stream: true }));
+  parts.push(decoder.decode());
+  return parts.join("");
 }
 
 /** Sends one command; resolves with its reply or rejects with its error text. */

@@ -153,4 +153,28 @@ describe("recruiting screen", () => {
     expect(load).toHaveBeenCalledTimes(1);
     expect(screen.queryByRole("dialog", { name: "Week 2 report" })).toBeNull();
   });
+
+  it.each([
+    ["without targets, the top of the board", [boardRow(5), boardRow(6, { stars: 5 })], 6],
+    ["the first target", [boardRow(5, { stars: 5 }), boardRow(6, { target: true })], 6],
+  ])("reads the card it shows, %s, once with each board and before drawing it", async (_, rows, id) => {
+    serve(rows, () => recruitingState());
+    const drawn: boolean[] = [];
+    const read = vi.mocked(api.recruit);
+    const serveCard = read.getMockImplementation()!;
+    read.mockImplementation((n) => {
+      drawn.push(document.querySelector(".dt tbody tr") !== null);
+      return serveCard(n);
+    });
+    const { rerender } = render(<RecruitingScreen {...props(1)} />);
+    await screen.findByRole("heading", { name: `Sam Recruit${id}` });
+    expect(read.mock.calls).toEqual([[id]]);
+
+    // A change of the save reads both again, the card once.
+    rerender(<RecruitingScreen {...props(1, 2027, 1)} />);
+    await waitFor(() => expect(api.recruits).toHaveBeenCalledTimes(2));
+    await new Promise((settle) => setTimeout(settle, 50));
+    expect(read.mock.calls).toEqual([[id], [id]]);
+    expect(drawn[0]).toBe(false);
+  });
 });

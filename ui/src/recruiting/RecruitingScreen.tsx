@@ -12,28 +12,23 @@ import type { ShellScreenProps } from "../frame/shell/types";
 import { readStored, writeStored } from "../frame/storage";
 import {
   BOARD_LIMIT,
-  boardRows,
+  boardView,
   defaultTab,
-  inTab,
   isPitchingWeek,
-  leadRows,
   nextTarget,
   noFilters,
-  passesFilters,
   rangeMid,
   sameIds,
-  selectedRow,
   stageOf,
-  tabsFor,
-  targetRows,
   unusedThisWeek,
-  waitingRows,
+  viewSelection,
   waveLabel,
   waveTitle,
   type BoardTab,
   type Filters,
   type PitchingView,
   type SigningView,
+  type ViewInput,
 } from "./board";
 import { BoardToolbar } from "./BoardToolbar";
 import { boardColumns, leadColumns, recruitColumns, revealChange, targetColumns, waitingColumns, type Reveal } from "./columns";
@@ -91,7 +86,9 @@ export function RecruitingScreen(props: ShellScreenProps) {
   const [primer, setPrimer] = useState<PrimerKind | null>(null);
   const [autoPitch, setAutoPitchState] = useState(() => readStored(AUTO_PITCH_KEY) === "1");
 
-  const data = useRecruiting(programId, week, version);
+  // The card the screen will show for a board just read, so that its read goes out before the board is drawn.
+  const firstCard = useRef<(rows: BoardRow[]) => Id | null>(() => null);
+  const data = useRecruiting(programId, week, version, (r) => firstCard.current(r));
   const { rows, state, roster, busy, error, run, reload, patchRows, setError } = data;
 
   const setFilters = (next: Filters) => {
@@ -149,27 +146,14 @@ export function RecruitingScreen(props: ShellScreenProps) {
   useEffect(() => onLeftovers(unusedThisWeek(state, week)), [state, week, onLeftovers]);
 
   const all = rows ?? [];
-  const filtered = useMemo(() => all.filter((r) => passesFilters(r, filters, signingDay)), [all, filters, signingDay]);
-  const tabs = tabsFor(stage).map((t) => ({ ...t, count: filtered.filter((r) => inTab(r, t.tab, school)).length }));
-  const shownTab = tabs.some((t) => t.tab === tab) ? tab : defaultTab(stage);
-  const board = useMemo(() => boardRows(filtered, shownTab, stage, school), [filtered, shownTab, stage, school]);
-  const leads = useMemo(() => leadRows(all), [all]);
-  const waiting = useMemo(() => waitingRows(all), [all]);
-  const targets = useMemo(() => targetRows(all), [all]);
-
-  let onView: BoardRow[];
-  let viewName: string;
-  if (signingDay) {
-    viewName = signingView;
-    onView = signingView === "board" ? board : signingView === "waiting" ? waiting : leads;
-  } else if (pitchingWeek) {
-    viewName = pitchingView;
-    onView = pitchingView === "board" ? board : targets;
-  } else {
-    viewName = "board";
-    onView = board;
-  }
-  const selected = selectedRow({ selectedId, stage, onView, all, leads, waiting, board });
+  const viewInput: ViewInput = { week, school, filters, tab, signingView, pitchingView };
+  const view = useMemo(
+    () => boardView(all, viewInput),
+    [all, week, school, filters, tab, signingView, pitchingView],
+  );
+  const { tabs, shownTab, board, leads, waiting, targets, onView, viewName } = view;
+  const selected = viewSelection(view, all, stage, selectedId);
+  firstCard.current = (r) => viewSelection(boardView(r, viewInput), r, stage, selectedId)?.id ?? null;
   const card = useRecruitCard(selected?.id ?? null, data.reloadKey, setError);
   const shownCard = card && selected && card.recruit.id === selected.id && state ? card : undefined;
 

@@ -219,6 +219,59 @@ export function selectedRow(input: SelectionInput): BoardRow | null {
   return input.onView[0] ?? (stage === "signing" ? input.leads[0] ?? input.waiting[0] : undefined) ?? input.board[0] ?? null;
 }
 
+export interface ViewInput {
+  week: number;
+  school: string | null;
+  filters: Filters;
+  tab: BoardTab;
+  signingView: SigningView;
+  pitchingView: PitchingView;
+}
+
+export interface BoardView {
+  tabs: Array<TabChoice & { count: number }>;
+  shownTab: BoardTab;
+  board: BoardRow[];
+  leads: BoardRow[];
+  waiting: BoardRow[];
+  targets: BoardRow[];
+  /** The rows of the view shown and its name: "board", "targets", "leads", "waiting" or "roster". */
+  onView: BoardRow[];
+  viewName: string;
+}
+
+/** The lists the screen shows from the board's rows, for the week, filters, tab and view chosen. */
+export function boardView(all: readonly BoardRow[], input: ViewInput): BoardView {
+  const stage = stageOf(input.week);
+  const signingDay = stage === "signing";
+  const filtered = all.filter((r) => passesFilters(r, input.filters, signingDay));
+  const tabs = tabsFor(stage).map((t) => ({ ...t, count: filtered.filter((r) => inTab(r, t.tab, input.school)).length }));
+  const shownTab = tabs.some((t) => t.tab === input.tab) ? input.tab : defaultTab(stage);
+  const board = boardRows(filtered, shownTab, stage, input.school);
+  const leads = leadRows(all);
+  const waiting = waitingRows(all);
+  const targets = targetRows(all);
+  let onView: BoardRow[];
+  let viewName: string;
+  if (signingDay) {
+    viewName = input.signingView;
+    onView = viewName === "board" ? board : viewName === "waiting" ? waiting : leads;
+  } else if (isPitchingWeek(input.week)) {
+    viewName = input.pitchingView;
+    onView = viewName === "board" ? board : targets;
+  } else {
+    viewName = "board";
+    onView = board;
+  }
+  return { tabs, shownTab, board, leads, waiting, targets, onView, viewName };
+}
+
+/** The recruit the card shows for a view of the board. */
+export function viewSelection(view: BoardView, all: readonly BoardRow[], stage: Stage, selectedId: Id | null): BoardRow | null {
+  const { onView, leads, waiting, board } = view;
+  return selectedRow({ selectedId, stage, onView, all, leads, waiting, board });
+}
+
 // ---- the staff's week --------------------------------------------------------
 
 export const coachLeft = (c: { used: number; max: number }) => Math.max(0, c.max - c.used);

@@ -3,6 +3,7 @@
 // changed; the card reloads with them and whenever the selection moves.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { api, type Id } from "../frame/api";
+import { readEarly, takeEarly } from "../frame/earlyReads";
 import type { BoardRow, RecruitCard, RecruitingState, RosterPlayer } from "./types";
 
 export interface RecruitingData {
@@ -23,7 +24,19 @@ export interface RecruitingData {
 
 const message = (failure: unknown) => (typeof failure === "string" ? failure : String(failure));
 
-export function useRecruiting(programId: Id, week: number, version: number): RecruitingData {
+const cardKey = (id: Id, reloadKey: string) => `recruit:${id}:${reloadKey}`;
+let mounts = 0;
+
+/**
+ * `firstCard` names the recruit whose card the screen will show with a board just read:
+ * his card's read goes out with the board's reply, before the board is drawn.
+ */
+export function useRecruiting(
+  programId: Id,
+  week: number,
+  version: number,
+  firstCard: (rows: BoardRow[]) => Id | null = () => null,
+): RecruitingData {
   const [rows, setRows] = useState<BoardRow[]>();
   const [state, setState] = useState<RecruitingState>();
   const [roster, setRoster] = useState<RosterPlayer[]>();
@@ -31,13 +44,27 @@ export function useRecruiting(programId: Id, week: number, version: number): Rec
   const [error, setError] = useState<string | null>(null);
   const [reloads, setReloads] = useState(0);
   const running = useRef(false);
+  const mount = useRef(0);
+  if (mount.current === 0) mount.current = ++mounts;
+  const reloadKey = `${mount.current}:${reloads}:${version}`;
+  const hasRows = useRef(false);
+  const pickCard = useRef(firstCard);
+  pickCard.current = firstCard;
   const reload = useCallback(() => setReloads((n) => n + 1), []);
   const withRoster = week >= 1 && week <= 5;
 
   useEffect(() => {
     let current = true;
     const fail = (failure: unknown) => current && setError(message(failure));
-    api.recruits<BoardRow[]>().then((r) => current && setRows(r), fail);
+    // Once a board is there, the card reads again at once with the reload itself.
+    const first = !hasRows.current;
+    api.recruits<BoardRow[]>().then((r) => {
+      if (!current) return;
+      const id = first ? pickCard.current(r) : null;
+      if (id !== null) readEarly(cardKey(id, reloadKey), () => api.recruit<RecruitCard>(id));
+      hasRows.current = true;
+      setRows(r);
+    }, fail);
     api.recruitingState<RecruitingState>().then((s) => current && setState(s), fail);
     if (withRoster)
       api.roster<{ players: RosterPlayer[] }>(programId).then((r) => current && setRoster(r.players), fail);
@@ -64,7 +91,7 @@ export function useRecruiting(programId: Id, week: number, version: number): Rec
 
   const patchRows = useCallback((change: (rows: BoardRow[]) => BoardRow[]) => setRows((r) => (r ? change(r) : r)), []);
 
-  return { rows, state, roster, reloadKey: `${reloads}:${version}`, busy, error, setError, reload, run, patchRows };
+  return { rows, state, roster, reloadKey, busy, error, setError, reload, run, patchRows };
 }
 
 /** The card of one recruit; a reply for a recruit no longer selected is dropped, a failure hides the card. */
@@ -75,7 +102,8 @@ export function useRecruitCard(id: Id | null, reloadKey: string, onError: (error
   useEffect(() => {
     if (id === null) return;
     let current = true;
-    api.recruit<RecruitCard>(id).then(
+    // The first read after a load may have gone out with the board (taken once).
+    takeEarly(cardKey(id, reloadKey), () => api.recruit<RecruitCard>(id)).then(
       (c) => current && setCard(c),
       (failure) => {
         if (!current) return;
