@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <compare>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "app/stats/league_totals.hpp"
 #include "app/stats/season_lines.hpp"
 #include "app/stats/stat_columns.hpp"
+#include "engine/panic.hpp"
 #include "engine/stats/thousandths.hpp"
 
 namespace hm::app {
@@ -91,7 +93,7 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
     out->seasons.push_back(k);
   });
   out->fits = fits;
-  if (!fits) out->seasons = {};
+  if (!fits) out->seasons.clear();
   out->seasons.shrink_to_fit();
   return out;
 }
@@ -147,7 +149,98 @@ std::vector<TopLines> empty_tops(std::size_t limit) {
   return tops;
 }
 
+constexpr std::size_t kPackedFields = 15 + 13 + 4;
+
+std::uint32_t zigzag(std::int32_t v) {
+  return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31);
+}
+
+std::int32_t unzigzag(std::uint32_t v) {
+  return static_cast<std::int32_t>((v >> 1) ^ (~(v & 1) + 1));
+}
+
+// A season's fields in packing order: batting counts, pitching counts, then the values.
+std::array<std::uint32_t, kPackedFields> packed_fields(const KeptSeason& k) {
+  std::array<std::uint32_t, kPackedFields> out{};
+  std::size_t f = 0;
+  for (std::uint16_t v : k.batting) out[f++] = v;
+  for (std::uint16_t v : k.pitching) out[f++] = v;
+  for (std::int32_t v : {k.war, k.fielding_runs, k.arm_runs, k.framing_runs}) out[f++] = zigzag(v);
+  return out;
+}
+
 }  // namespace
+
+// About what a season packs into, so that the pool is seldom moved while it fills.
+constexpr std::size_t kPoolBytesPerSeason = 24;
+
+void KeptSeasons::reserve(std::size_t seasons) {
+  heads_.reserve(seasons);
+  pool_.reserve(seasons * kPoolBytesPerSeason);
+}
+
+void KeptSeasons::push_back(const KeptSeason& k) {
+  Head h;
+  h.player_id = k.player_id;
+  h.program_id = k.program_id;
+  h.year = k.year;
+  h.team_games = k.team_games;
+  HM_ASSERT(pool_.size() <= std::numeric_limits<std::uint32_t>::max() - kPackedFields * 4,
+            "the kept seasons' pool stays under 4 GB");
+  h.offset = static_cast<std::uint32_t>(pool_.size());
+  const std::array<std::uint32_t, kPackedFields> fields = packed_fields(k);
+  for (std::size_t f = 0; f < kPackedFields; ++f) {
+    const std::uint32_t v = fields[f];
+    const std::uint32_t width = v == 0 ? 0 : v <= 0xFF ? 1 : v <= 0xFFFF ? 2 : 3;
+    h.widths[f / 16] |= width << (2 * (f % 16));
+    for (int b = 0, n = width == 3 ? 4 : static_cast<int>(width); b < n; ++b) {
+      pool_.push_back(static_cast<std::uint8_t>(v >> (8 * b)));
+    }
+  }
+  heads_.push_back(h);
+}
+
+void KeptSeasons::clear() {
+  heads_ = {};
+  pool_ = {};
+}
+
+void KeptSeasons::shrink_to_fit() {
+  heads_.shrink_to_fit();
+  pool_.shrink_to_fit();
+}
+
+KeptSeason KeptSeasons::operator[](std::size_t i) const {
+  const Head& h = heads_[i];
+  std::array<std::uint32_t, kPackedFields> fields{};
+  const std::uint8_t* p = pool_.data() + h.offset;
+  // Only the fields that hold a value, in order.
+  std::uint64_t widths = (std::uint64_t{h.widths[1]} << 32) | h.widths[0];
+  while (widths != 0) {
+    const int bit = std::countr_zero(widths) & ~1;
+    const std::uint64_t width = (widths >> bit) & 3;
+    widths &= ~(std::uint64_t{3} << bit);
+    std::uint32_t v = *p++;
+    if (width >= 2) {
+      v |= static_cast<std::uint32_t>(*p++) << 8;
+      if (width == 3) {
+        v |= static_cast<std::uint32_t>(*p++) << 16;
+        v |= static_cast<std::uint32_t>(*p++) << 24;
+      }
+    }
+    fields[static_cast<std::size_t>(bit / 2)] = v;
+  }
+  KeptSeason k;
+  k.player_id = h.player_id;
+  k.program_id = h.program_id;
+  k.year = h.year;
+  k.team_games = h.team_games;
+  std::size_t f = 0;
+  for (std::uint16_t& v : k.batting) v = static_cast<std::uint16_t>(fields[f++]);
+  for (std::uint16_t& v : k.pitching) v = static_cast<std::uint16_t>(fields[f++]);
+  for (std::int32_t* v : {&k.war, &k.fielding_runs, &k.arm_runs, &k.framing_runs}) *v = unzigzag(fields[f++]);
+  return k;
+}
 
 BoardLine board_line(const engine::LeaderLine& line, double value, std::uint64_t order) {
   return {line.player_id, line.program_id, line.first_season, line.last_season,
@@ -194,17 +287,26 @@ engine::LeaderLine KeptLeaderLines::leader_line(const KeptSeason& k) const {
 }
 
 std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id) const {
-  const auto [first, end] = std::equal_range(
-      seasons.begin(), seasons.end(), player_id, [](const auto& a, const auto& b) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, KeptSeason>) {
-          return a.player_id < b;
-        } else {
-          return a < b.player_id;
-        }
-      });
+  // The first season of the player, then past the last, in player order.
+  auto first_at_least = [&](std::int64_t id) {
+    std::size_t lo = 0;
+    std::size_t hi = seasons.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (seasons.player_id(mid) < id) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    return lo;
+  };
+  const std::size_t first = first_at_least(player_id);
+  std::size_t end = first;
+  while (end < seasons.size() && seasons.player_id(end) == player_id) ++end;
   if (first == end) return std::nullopt;
   engine::LeaderLine c;
-  for (auto it = first; it != end; ++it) add_to_career(c, season_line(*it), it == first);
+  for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(seasons[i]), i == first);
   return c;
 }
 
