@@ -180,9 +180,9 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       if (national && span.kind == Span::Kind::best_seasons) continue;
       if (!in(kept->seasons.program_id(i))) continue;
       if (span.kind == Span::Kind::season) {
-        lines.push_back(kept->leader_line(kept->seasons[i]));
+        lines.push_back(kept->leader_line(i));
       } else {
-        scoped.emplace_back(i, kept->leader_line(kept->seasons[i]));
+        scoped.emplace_back(i, kept->leader_line(i));
       }
     }
     lines.reserve(lines.size() + live.size());
@@ -202,7 +202,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   } else {
     CareerSums careers;
     for (std::size_t i = 0; i < kept->seasons.size(); ++i) {
-      if (in(kept->seasons.program_id(i))) careers.add(kept->season_line(kept->seasons[i]));
+      if (in(kept->seasons.program_id(i))) careers.add(kept->season_line(i));
     }
     for (const SeasonLine* s : live) careers.add(*s);
     lines = careers.lines();
@@ -223,7 +223,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       } else {
         Ranking ranking(stat, limit, national ? kept->seasons.size() : scoped.size());
         if (national) {
-          for (std::uint32_t s = 0; s < kept->seasons.size(); ++s) ranking.offer(kept->leader_line(kept->seasons[s]), s);
+          for (std::uint32_t s = 0; s < kept->seasons.size(); ++s) ranking.offer(kept->leader_line(s), s);
         } else {
           for (const auto& [index, line] : scoped) ranking.offer(line, index);
         }

@@ -155,10 +155,6 @@ std::uint32_t zigzag(std::int32_t v) {
   return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31);
 }
 
-std::int32_t unzigzag(std::uint32_t v) {
-  return static_cast<std::int32_t>((v >> 1) ^ (~(v & 1) + 1));
-}
-
 // A season's fields in packing order: batting counts, pitching counts, then the values.
 std::array<std::uint32_t, kPackedFields> packed_fields(const KeptSeason& k) {
   std::array<std::uint32_t, kPackedFields> out{};
@@ -212,33 +208,21 @@ void KeptSeasons::shrink_to_fit() {
 
 KeptSeason KeptSeasons::operator[](std::size_t i) const {
   const Head& h = heads_[i];
-  std::array<std::uint32_t, kPackedFields> fields{};
-  const std::uint8_t* p = pool_.data() + h.offset;
-  // Only the fields that hold a value, in order.
-  std::uint64_t widths = (std::uint64_t{h.widths[1]} << 32) | h.widths[0];
-  while (widths != 0) {
-    const int bit = std::countr_zero(widths) & ~1;
-    const std::uint64_t width = (widths >> bit) & 3;
-    widths &= ~(std::uint64_t{3} << bit);
-    std::uint32_t v = *p++;
-    if (width >= 2) {
-      v |= static_cast<std::uint32_t>(*p++) << 8;
-      if (width == 3) {
-        v |= static_cast<std::uint32_t>(*p++) << 16;
-        v |= static_cast<std::uint32_t>(*p++) << 24;
-      }
-    }
-    fields[static_cast<std::size_t>(bit / 2)] = v;
-  }
   KeptSeason k;
   k.player_id = h.player_id;
   k.program_id = h.program_id;
   k.year = h.year;
   k.team_games = h.team_games;
-  std::size_t f = 0;
-  for (std::uint16_t& v : k.batting) v = static_cast<std::uint16_t>(fields[f++]);
-  for (std::uint16_t& v : k.pitching) v = static_cast<std::uint16_t>(fields[f++]);
-  for (std::int32_t* v : {&k.war, &k.fielding_runs, &k.arm_runs, &k.framing_runs}) *v = unzigzag(fields[f++]);
+  std::int32_t* values[] = {&k.war, &k.fielding_runs, &k.arm_runs, &k.framing_runs};
+  unpack(i, [&](std::size_t f, std::uint32_t v) {
+    if (f < k.batting.size()) {
+      k.batting[f] = static_cast<std::uint16_t>(v);
+    } else if (f < kFirstValueField) {
+      k.pitching[f - k.batting.size()] = static_cast<std::uint16_t>(v);
+    } else {
+      *values[f - kFirstValueField] = thousandths(v);
+    }
+  });
   return k;
 }
 
@@ -256,34 +240,36 @@ bool board_before(const engine::StatDefinition& stat, const BoardLine& a, const 
   return a.order < b.order;
 }
 
-SeasonLine KeptLeaderLines::season_line(const KeptSeason& k) const {
+SeasonLine KeptLeaderLines::season_line(std::size_t i) const {
   SeasonLine s;
-  s.player_id = k.player_id;
-  s.program_id = k.program_id;
-  s.year = k.year;
-  std::uint32_t* batting[] = {&s.batting.g,   &s.batting.pa, &s.batting.ab,      &s.batting.r,
-                              &s.batting.h,   &s.batting.doubles, &s.batting.triples, &s.batting.hr,
-                              &s.batting.rbi, &s.batting.bb, &s.batting.so,      &s.batting.hbp,
-                              &s.batting.sb,  &s.batting.cs, &s.batting.sf};
-  for (std::size_t i = 0; i < k.batting.size(); ++i) *batting[i] = k.batting[i];
-  std::uint32_t* pitching[] = {&s.pitching.g,  &s.pitching.gs, &s.pitching.w,    &s.pitching.l,
-                               &s.pitching.sv, &s.pitching.outs, &s.pitching.h,  &s.pitching.r,
-                               &s.pitching.er, &s.pitching.bb, &s.pitching.so,   &s.pitching.hr,
-                               &s.pitching.hbp};
-  for (std::size_t i = 0; i < k.pitching.size(); ++i) *pitching[i] = k.pitching[i];
-  s.value.war = engine::from_thousandths(k.war);
-  s.value.fielding_runs = engine::from_thousandths(k.fielding_runs);
-  s.value.arm_runs = engine::from_thousandths(k.arm_runs);
-  s.value.framing_runs = engine::from_thousandths(k.framing_runs);
-  const std::int64_t fip_index = k.year - first_fip_year;
+  s.player_id = seasons.player_id(i);
+  s.program_id = seasons.program_id(i);
+  s.year = seasons.year(i);
+  std::uint32_t* counts[] = {&s.batting.g,    &s.batting.pa,      &s.batting.ab,      &s.batting.r,
+                             &s.batting.h,    &s.batting.doubles, &s.batting.triples, &s.batting.hr,
+                             &s.batting.rbi,  &s.batting.bb,      &s.batting.so,      &s.batting.hbp,
+                             &s.batting.sb,   &s.batting.cs,      &s.batting.sf,      &s.pitching.g,
+                             &s.pitching.gs,  &s.pitching.w,      &s.pitching.l,      &s.pitching.sv,
+                             &s.pitching.outs, &s.pitching.h,     &s.pitching.r,      &s.pitching.er,
+                             &s.pitching.bb,  &s.pitching.so,     &s.pitching.hr,     &s.pitching.hbp};
+  static_assert(std::size(counts) == KeptSeasons::kFirstValueField);
+  double* values[] = {&s.value.war, &s.value.fielding_runs, &s.value.arm_runs, &s.value.framing_runs};
+  seasons.unpack(i, [&](std::size_t f, std::uint32_t v) {
+    if (f < KeptSeasons::kFirstValueField) {
+      *counts[f] = v;
+    } else {
+      *values[f - KeptSeasons::kFirstValueField] = engine::from_thousandths(KeptSeasons::thousandths(v));
+    }
+  });
+  const std::int64_t fip_index = s.year - first_fip_year;
   if (fip_index >= 0 && fip_index < static_cast<std::int64_t>(fip_constants.size()) && fip_constants[fip_index]) {
     s.pitching.fip_base = static_cast<double>(s.pitching.outs) * *fip_constants[fip_index] / 3.0;
   }
   return s;
 }
 
-engine::LeaderLine KeptLeaderLines::leader_line(const KeptSeason& k) const {
-  return to_leader_line(season_line(k), k.team_games);
+engine::LeaderLine KeptLeaderLines::leader_line(std::size_t i) const {
+  return to_leader_line(season_line(i), seasons.team_games(i));
 }
 
 std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id) const {
@@ -306,14 +292,14 @@ std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id
   while (end < seasons.size() && seasons.player_id(end) == player_id) ++end;
   if (first == end) return std::nullopt;
   engine::LeaderLine c;
-  for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(seasons[i]), i == first);
+  for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(i), i == first);
   return c;
 }
 
 void KeptLeaderLines::make_tops() const {
   std::call_once(tops_made_, [&] {
     std::vector<TopLines> seasons_top = empty_tops(top_seasons.load());
-    for (std::size_t i = 0; i < seasons.size(); ++i) offer_line(seasons_top, leader_line(seasons[i]), i);
+    for (std::size_t i = 0; i < seasons.size(); ++i) offer_line(seasons_top, leader_line(i), i);
     std::vector<TopLines> careers_top = empty_tops(top_careers.load());
     for_each_career([&](const engine::LeaderLine& c, std::uint64_t place) { offer_line(careers_top, c, place); });
     for (std::size_t i = 0; i < engine::kStatDefinitionCount; ++i) {
