@@ -21,11 +21,24 @@ function memory(pid) {
   return { rss: kb('VmRSS') / 1024, hwm: kb('VmHWM') / 1024, anon: kb('RssAnon') / 1024 };
 }
 
-// Sampled once the process has settled: a long command gives its free pages back right
-// after its reply has gone, so a sample taken at once may catch them still held.
+// Sampled once the process has settled: a long command gives its free pages back after its
+// reply has gone, which takes up to a second or so on a loaded machine, so a sample taken at
+// once may catch them still held. Samples every 250 ms until the last five lie within 1 MB
+// of each other (at most 8 s) and gives their median.
 async function settled(pid) {
+  const samples = [];
+  const deadline = Date.now() + 8000;
   await new Promise((resolve) => setTimeout(resolve, 300));
-  return memory(pid);
+  for (;;) {
+    samples.push(memory(pid));
+    const last = samples.slice(-5);
+    const rss = last.map((m) => m.rss);
+    if ((last.length === 5 && Math.max(...rss) - Math.min(...rss) <= 1) || Date.now() > deadline) {
+      const byRss = [...last].sort((a, b) => a.rss - b.rss);
+      return byRss[Math.floor(byRss.length / 2)];
+    }
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
 }
 
 function fileMB(folder, suffix) {

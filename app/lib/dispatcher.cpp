@@ -171,8 +171,18 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
 
 // Each worker thread would otherwise get a malloc arena of its own, and memory freed in
 // one is not reused by the others: the process grew season after season.
+// The thresholds are fixed as well. Left to move, they rise to the largest block freed
+// (up to 32 MB for mapping, 64 MB for trimming): a worker arena then keeps that much free
+// at its top, which malloc_trim leaves alone outside the main arena, and the resident size
+// swung by 20 MB from one season to the next. Fixed, a big block is mapped on its own and
+// unmapped when freed, and an arena's top is trimmed as it is freed.
+constexpr int kMmapThresholdBytes = 256 * 1024;
+constexpr int kTrimThresholdBytes = 1024 * 1024;
+
 static int limit_malloc_arenas() {
   mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+  mallopt(M_TRIM_THRESHOLD, kTrimThresholdBytes);
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "app/opening/history_warm.hpp"
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -51,6 +52,8 @@ class HistoryWarm {
       // Stopped, or failed: the first screen that needs the history reads it.
     }
     conn_.reset();
+    // As after a long command: the reading's free pages go back to the system.
+    malloc_trim(0);
   }
 
   std::unique_ptr<SQLite::Database> conn_;

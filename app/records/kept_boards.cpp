@@ -187,14 +187,13 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   std::unordered_set<std::int64_t> active;
   if (span.kind == Span::Kind::best_seasons || span.kind == Span::Kind::season) {
     for (std::uint32_t i = 0; i < kept->seasons.size(); ++i) {
-      const KeptSeason& k = kept->seasons[i];
-      if (span.kind == Span::Kind::season && k.year != span.year) continue;
+      if (span.kind == Span::Kind::season && kept->seasons.year(i) != span.year) continue;
       if (national && span.kind == Span::Kind::best_seasons) continue;
-      if (!in(k.program_id)) continue;
+      if (!in(kept->seasons.program_id(i))) continue;
       if (span.kind == Span::Kind::season) {
-        lines.push_back(kept->leader_line(k));
+        lines.push_back(kept->leader_line(i));
       } else {
-        scoped.emplace_back(i, kept->leader_line(k));
+        scoped.emplace_back(i, kept->leader_line(i));
       }
     }
     lines.reserve(lines.size() + live.size());
@@ -213,8 +212,8 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
     lines = careers.lines();
   } else {
     CareerSums careers;
-    for (const KeptSeason& k : kept->seasons) {
-      if (in(k.program_id)) careers.add(kept->season_line(k));
+    for (std::size_t i = 0; i < kept->seasons.size(); ++i) {
+      if (in(kept->seasons.program_id(i))) careers.add(kept->season_line(i));
     }
     for (const SeasonLine* s : live) careers.add(*s);
     lines = careers.lines();
@@ -230,7 +229,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       } else {
         Ranking ranking(stat, limit, national ? kept->seasons.size() : scoped.size());
         if (national) {
-          for (std::uint32_t s = 0; s < kept->seasons.size(); ++s) ranking.offer(kept->leader_line(kept->seasons[s]), s);
+          for (std::uint32_t s = 0; s < kept->seasons.size(); ++s) ranking.offer(kept->leader_line(s), s);
         } else {
           for (const auto& [index, line] : scoped) ranking.offer(line, index);
         }

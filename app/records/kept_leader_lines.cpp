@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <compare>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "app/stats/league_totals.hpp"
 #include "app/stats/season_lines.hpp"
 #include "app/stats/stat_columns.hpp"
+#include "engine/panic.hpp"
 #include "engine/stats/thousandths.hpp"
 
 namespace hm::app {
@@ -91,7 +93,7 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
     out->seasons.push_back(k);
   });
   out->fits = fits;
-  if (!fits) out->seasons = {};
+  if (!fits) out->seasons.clear();
   out->seasons.shrink_to_fit();
   return out;
 }
@@ -147,7 +149,82 @@ std::vector<TopLines> empty_tops(std::size_t limit) {
   return tops;
 }
 
+constexpr std::size_t kPackedFields = 15 + 13 + 4;
+
+std::uint32_t zigzag(std::int32_t v) {
+  return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31);
+}
+
+// A season's fields in packing order: batting counts, pitching counts, then the values.
+std::array<std::uint32_t, kPackedFields> packed_fields(const KeptSeason& k) {
+  std::array<std::uint32_t, kPackedFields> out{};
+  std::size_t f = 0;
+  for (std::uint16_t v : k.batting) out[f++] = v;
+  for (std::uint16_t v : k.pitching) out[f++] = v;
+  for (std::int32_t v : {k.war, k.fielding_runs, k.arm_runs, k.framing_runs}) out[f++] = zigzag(v);
+  return out;
+}
+
 }  // namespace
+
+// About what a season packs into, so that the pool is seldom moved while it fills.
+constexpr std::size_t kPoolBytesPerSeason = 24;
+
+void KeptSeasons::reserve(std::size_t seasons) {
+  heads_.reserve(seasons);
+  pool_.reserve(seasons * kPoolBytesPerSeason);
+}
+
+void KeptSeasons::push_back(const KeptSeason& k) {
+  Head h;
+  h.player_id = k.player_id;
+  h.program_id = k.program_id;
+  h.year = k.year;
+  h.team_games = k.team_games;
+  HM_ASSERT(pool_.size() <= std::numeric_limits<std::uint32_t>::max() - kPackedFields * 4,
+            "the kept seasons' pool stays under 4 GB");
+  h.offset = static_cast<std::uint32_t>(pool_.size());
+  const std::array<std::uint32_t, kPackedFields> fields = packed_fields(k);
+  for (std::size_t f = 0; f < kPackedFields; ++f) {
+    const std::uint32_t v = fields[f];
+    const std::uint32_t width = v == 0 ? 0 : v <= 0xFF ? 1 : v <= 0xFFFF ? 2 : 3;
+    h.widths[f / 16] |= width << (2 * (f % 16));
+    for (int b = 0, n = width == 3 ? 4 : static_cast<int>(width); b < n; ++b) {
+      pool_.push_back(static_cast<std::uint8_t>(v >> (8 * b)));
+    }
+  }
+  heads_.push_back(h);
+}
+
+void KeptSeasons::clear() {
+  heads_ = {};
+  pool_ = {};
+}
+
+void KeptSeasons::shrink_to_fit() {
+  heads_.shrink_to_fit();
+  pool_.shrink_to_fit();
+}
+
+KeptSeason KeptSeasons::operator[](std::size_t i) const {
+  const Head& h = heads_[i];
+  KeptSeason k;
+  k.player_id = h.player_id;
+  k.program_id = h.program_id;
+  k.year = h.year;
+  k.team_games = h.team_games;
+  std::int32_t* values[] = {&k.war, &k.fielding_runs, &k.arm_runs, &k.framing_runs};
+  unpack(i, [&](std::size_t f, std::uint32_t v) {
+    if (f < k.batting.size()) {
+      k.batting[f] = static_cast<std::uint16_t>(v);
+    } else if (f < kFirstValueField) {
+      k.pitching[f - k.batting.size()] = static_cast<std::uint16_t>(v);
+    } else {
+      *values[f - kFirstValueField] = thousandths(v);
+    }
+  });
+  return k;
+}
 
 BoardLine board_line(const engine::LeaderLine& line, double value, std::uint64_t order) {
   return {line.player_id, line.program_id, line.first_season, line.last_season,
@@ -163,55 +240,66 @@ bool board_before(const engine::StatDefinition& stat, const BoardLine& a, const 
   return a.order < b.order;
 }
 
-SeasonLine KeptLeaderLines::season_line(const KeptSeason& k) const {
+SeasonLine KeptLeaderLines::season_line(std::size_t i) const {
   SeasonLine s;
-  s.player_id = k.player_id;
-  s.program_id = k.program_id;
-  s.year = k.year;
-  std::uint32_t* batting[] = {&s.batting.g,   &s.batting.pa, &s.batting.ab,      &s.batting.r,
-                              &s.batting.h,   &s.batting.doubles, &s.batting.triples, &s.batting.hr,
-                              &s.batting.rbi, &s.batting.bb, &s.batting.so,      &s.batting.hbp,
-                              &s.batting.sb,  &s.batting.cs, &s.batting.sf};
-  for (std::size_t i = 0; i < k.batting.size(); ++i) *batting[i] = k.batting[i];
-  std::uint32_t* pitching[] = {&s.pitching.g,  &s.pitching.gs, &s.pitching.w,    &s.pitching.l,
-                               &s.pitching.sv, &s.pitching.outs, &s.pitching.h,  &s.pitching.r,
-                               &s.pitching.er, &s.pitching.bb, &s.pitching.so,   &s.pitching.hr,
-                               &s.pitching.hbp};
-  for (std::size_t i = 0; i < k.pitching.size(); ++i) *pitching[i] = k.pitching[i];
-  s.value.war = engine::from_thousandths(k.war);
-  s.value.fielding_runs = engine::from_thousandths(k.fielding_runs);
-  s.value.arm_runs = engine::from_thousandths(k.arm_runs);
-  s.value.framing_runs = engine::from_thousandths(k.framing_runs);
-  const std::int64_t fip_index = k.year - first_fip_year;
+  s.player_id = seasons.player_id(i);
+  s.program_id = seasons.program_id(i);
+  s.year = seasons.year(i);
+  std::uint32_t* counts[] = {&s.batting.g,    &s.batting.pa,      &s.batting.ab,      &s.batting.r,
+                             &s.batting.h,    &s.batting.doubles, &s.batting.triples, &s.batting.hr,
+                             &s.batting.rbi,  &s.batting.bb,      &s.batting.so,      &s.batting.hbp,
+                             &s.batting.sb,   &s.batting.cs,      &s.batting.sf,      &s.pitching.g,
+                             &s.pitching.gs,  &s.pitching.w,      &s.pitching.l,      &s.pitching.sv,
+                             &s.pitching.outs, &s.pitching.h,     &s.pitching.r,      &s.pitching.er,
+                             &s.pitching.bb,  &s.pitching.so,     &s.pitching.hr,     &s.pitching.hbp};
+  static_assert(std::size(counts) == KeptSeasons::kFirstValueField);
+  double* values[] = {&s.value.war, &s.value.fielding_runs, &s.value.arm_runs, &s.value.framing_runs};
+  seasons.unpack(i, [&](std::size_t f, std::uint32_t v) {
+    if (f < KeptSeasons::kFirstValueField) {
+      *counts[f] = v;
+    } else {
+      *values[f - KeptSeasons::kFirstValueField] = engine::from_thousandths(KeptSeasons::thousandths(v));
+    }
+  });
+  const std::int64_t fip_index = s.year - first_fip_year;
   if (fip_index >= 0 && fip_index < static_cast<std::int64_t>(fip_constants.size()) && fip_constants[fip_index]) {
     s.pitching.fip_base = static_cast<double>(s.pitching.outs) * *fip_constants[fip_index] / 3.0;
   }
   return s;
 }
 
-engine::LeaderLine KeptLeaderLines::leader_line(const KeptSeason& k) const {
-  return to_leader_line(season_line(k), k.team_games);
+engine::LeaderLine KeptLeaderLines::leader_line(std::size_t i) const {
+  return to_leader_line(season_line(i), seasons.team_games(i));
 }
 
 std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id) const {
-  const auto [first, end] = std::equal_range(
-      seasons.begin(), seasons.end(), player_id, [](const auto& a, const auto& b) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, KeptSeason>) {
-          return a.player_id < b;
-        } else {
-          return a < b.player_id;
-        }
-      });
+  // The first season of the player, then past the last, in player order.
+  auto first_at_least = [&](std::int64_t id) {
+    std::size_t lo = 0;
+    std::size_t hi = seasons.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (seasons.player_id(mid) < id) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    return lo;
+  };
+  const std::size_t first = first_at_least(player_id);
+  std::size_t end = first;
+  while (end < seasons.size() && seasons.player_id(end) == player_id) ++end;
   if (first == end) return std::nullopt;
   engine::LeaderLine c;
-  for (auto it = first; it != end; ++it) add_to_career(c, season_line(*it), it == first);
+  for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(i), i == first);
   return c;
 }
 
 void KeptLeaderLines::make_tops() const {
   std::call_once(tops_made_, [&] {
     std::vector<TopLines> seasons_top = empty_tops(top_seasons.load());
-    for (std::size_t i = 0; i < seasons.size(); ++i) offer_line(seasons_top, leader_line(seasons[i]), i);
+    for (std::size_t i = 0; i < seasons.size(); ++i) offer_line(seasons_top, leader_line(i), i);
     std::vector<TopLines> careers_top = empty_tops(top_careers.load());
     for_each_career([&](const engine::LeaderLine& c, std::uint64_t place) { offer_line(careers_top, c, place); });
     for (std::size_t i = 0; i < engine::kStatDefinitionCount; ++i) {

@@ -1,12 +1,14 @@
 // The closed seasons' leader lines, read once and kept between commands: closed seasons do
 // not change, so each board's top is ranked once per statistic and then only walked. The
-// lines are held narrow (a stored season in 84 bytes) and a leader line is made from one
+// lines are held packed (a stored season in about 40 bytes) and a leader line is made from one
 // when a board reads it; careers are summed from a player's seasons when asked for. The
 // kept lines are trusted while the save's history stamp (app/db/write_watch.hpp) holds; any
 // write to what they were read from makes the next call read them again.
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,7 +41,90 @@ struct KeptSeason {
   std::uint16_t team_games = 0;
   std::array<std::uint16_t, 15> batting{};   // g, pa, ab, r, h, 2b, 3b, hr, rbi, bb, so, hbp, sb, cs, sf
   std::array<std::uint16_t, 13> pitching{};  // g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp
+  bool operator==(const KeptSeason&) const = default;
 };
+
+// The stored seasons packed: a fixed head per season (player, program, year, team games)
+// and its counts and values in a byte pool, each in 0, 1, 2 or 4 bytes as its size needs,
+// so that a batter's empty pitching line and most counts take next to nothing. A season
+// is given back whole by value; the head's fields without unpacking the rest.
+class KeptSeasons {
+ public:
+  std::size_t size() const { return heads_.size(); }
+  bool empty() const { return heads_.empty(); }
+  KeptSeason operator[](std::size_t i) const;
+  std::int64_t player_id(std::size_t i) const { return heads_[i].player_id; }
+  std::int64_t program_id(std::size_t i) const { return heads_[i].program_id; }
+  std::int64_t year(std::size_t i) const { return heads_[i].year; }
+  std::uint32_t team_games(std::size_t i) const { return heads_[i].team_games; }
+
+  // Calls field(index, packed) for each field of season i that holds a value, in packing
+  // order: the 15 batting counts, the 13 pitching counts, then war, fielding, arm and
+  // framing runs in thousandths (packed: give them to thousandths()).
+  template <class Field>
+  void unpack(std::size_t i, Field&& field) const;
+  static std::int32_t thousandths(std::uint32_t packed) {
+    return static_cast<std::int32_t>((packed >> 1) ^ (~(packed & 1) + 1));
+  }
+  static constexpr std::size_t kFirstValueField = 15 + 13;
+
+  void reserve(std::size_t seasons);
+  void push_back(const KeptSeason& season);
+  void clear();
+  void shrink_to_fit();
+
+  class iterator {
+   public:
+    using value_type = KeptSeason;
+    using difference_type = std::ptrdiff_t;
+    iterator(const KeptSeasons* seasons, std::size_t i) : seasons_(seasons), i_(i) {}
+    KeptSeason operator*() const { return (*seasons_)[i_]; }
+    iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return i_ == other.i_; }
+
+   private:
+    const KeptSeasons* seasons_;
+    std::size_t i_;
+  };
+  iterator begin() const { return {this, 0}; }
+  iterator end() const { return {this, size()}; }
+
+ private:
+  struct Head {
+    std::int32_t player_id = 0;
+    std::int32_t program_id = 0;
+    std::uint32_t offset = 0;  // into pool_
+    std::uint32_t widths[2] = {0, 0};  // two bits a field: none, 1, 2 or 4 bytes
+    std::int16_t year = 0;
+    std::uint16_t team_games = 0;
+  };
+  std::vector<Head> heads_;
+  std::vector<std::uint8_t> pool_;
+};
+
+template <class Field>
+void KeptSeasons::unpack(std::size_t i, Field&& field) const {
+  const Head& h = heads_[i];
+  const std::uint8_t* p = pool_.data() + h.offset;
+  std::uint64_t widths = (std::uint64_t{h.widths[1]} << 32) | h.widths[0];
+  while (widths != 0) {
+    const int bit = std::countr_zero(widths) & ~1;
+    const std::uint64_t width = (widths >> bit) & 3;
+    widths &= ~(std::uint64_t{3} << bit);
+    std::uint32_t v = *p++;
+    if (width >= 2) {
+      v |= static_cast<std::uint32_t>(*p++) << 8;
+      if (width == 3) {
+        v |= static_cast<std::uint32_t>(*p++) << 16;
+        v |= static_cast<std::uint32_t>(*p++) << 24;
+      }
+    }
+    field(static_cast<std::size_t>(bit / 2), v);
+  }
+}
 
 // A line of a board as the reply shows it and the board order ranks it.
 struct BoardLine {
@@ -64,7 +149,7 @@ class KeptLeaderLines {
   // False when a stored value does not fit the narrow form: the boards then read from scratch.
   bool fits = true;
   // Every stored player-season in table order (player, year, program).
-  std::vector<KeptSeason> seasons;
+  KeptSeasons seasons;
   std::size_t career_count = 0;              // players with a stored season
   std::set<std::int64_t> unvalued_years;     // years with a stored season without its values
   std::set<std::int64_t> season_row_years;  // years with program season rows
@@ -76,8 +161,8 @@ class KeptLeaderLines {
 
   // The season as the leader boards rank it: stored values, fip_base, minimums from the
   // team games.
-  SeasonLine season_line(const KeptSeason& season) const;
-  engine::LeaderLine leader_line(const KeptSeason& season) const;
+  SeasonLine season_line(std::size_t season) const;
+  engine::LeaderLine leader_line(std::size_t season) const;
   // The player's career over all stored seasons, summed in table order; none without one.
   std::optional<engine::LeaderLine> career(std::int64_t player_id) const;
   // Every career in player order, each with its place in that order.
@@ -106,9 +191,9 @@ void KeptLeaderLines::for_each_career(Visit&& visit) const {
   std::uint64_t place = 0;
   for (std::size_t first = 0; first < seasons.size();) {
     std::size_t end = first + 1;
-    while (end < seasons.size() && seasons[end].player_id == seasons[first].player_id) ++end;
+    while (end < seasons.size() && seasons.player_id(end) == seasons.player_id(first)) ++end;
     engine::LeaderLine c;
-    for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(seasons[i]), i == first);
+    for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(i), i == first);
     visit(c, place++);
     first = end;
   }

@@ -1,6 +1,7 @@
 #include "app/rushmore/kept_rushmore.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -9,6 +10,8 @@
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/save/game_row.hpp"
 #include "engine/rushmore/rushmore_scores.hpp"
+#include "engine/season_finish.hpp"
+#include "engine/stats/thousandths.hpp"
 
 namespace hm::app {
 
@@ -31,6 +34,23 @@ bool narrow_into(Narrow& into, std::int64_t value) {
   return true;
 }
 
+// A stored WAR in thousandths; false for one that is not (a value made, not read).
+bool war_into(std::int32_t& into, double war) {
+  const double scaled = std::round(war * 1000.0);
+  if (!(scaled >= std::numeric_limits<std::int32_t>::min() && scaled <= std::numeric_limits<std::int32_t>::max())) {
+    return false;
+  }
+  into = static_cast<std::int32_t>(scaled);
+  return engine::from_thousandths(into) == war;
+}
+
+constexpr std::uint8_t kConferenceTitle = 1;
+constexpr int kFinishShift = 1;
+static_assert(engine::kSeasonFinishCount <= (1 << (8 - kFinishShift)));
+// The outcomes are held by year and program id, for as many as these.
+constexpr std::int64_t kMostYears = 1000;
+constexpr std::size_t kMostOutcomes = std::size_t{1} << 20;
+
 std::shared_ptr<KeptRushmore> load_kept(SQLite::Database& db, const WriteStamp& stamp) {
   return std::make_shared<KeptRushmore>(stamp, load_rushmore_careers(db), latest_season_year(db));
 }
@@ -42,43 +62,86 @@ KeptRushmore::KeptRushmore(const WriteStamp& stamp_, engine::RushmoreCareers car
     : stamp(stamp_), latest_year(latest) {
   if (!narrow(careers)) {
     seasons_ = {};
+    played_ = {};
+    outcomes_ = {};
     honors_ = {};
+    honored_ = {};
     players_ = {};
+    departed_ = {};
     wide_ = std::move(careers);
   }
 }
 
 bool KeptRushmore::narrow(const engine::RushmoreCareers& careers) {
+  if (!careers.seasons.empty()) {
+    std::int64_t last_year = careers.seasons.front().year;
+    std::int64_t most_program = 0;
+    first_year_ = last_year;
+    for (const engine::RushmoreSeason& s : careers.seasons) {
+      first_year_ = std::min(first_year_, s.year);
+      last_year = std::max(last_year, s.year);
+      most_program = std::max(most_program, s.program_id);
+    }
+    if (most_program > std::numeric_limits<std::uint16_t>::max() || last_year - first_year_ >= kMostYears) return false;
+    programs_ = static_cast<std::size_t>(most_program) + 1;
+    const std::size_t outcomes = static_cast<std::size_t>(last_year - first_year_ + 1) * programs_;
+    if (outcomes > kMostOutcomes) return false;
+    outcomes_.resize(outcomes);
+  }
   seasons_.reserve(careers.seasons.size());
+  played_.reserve(careers.seasons.size());
   for (const engine::RushmoreSeason& s : careers.seasons) {
     Season& k = seasons_.emplace_back();
-    k.war = s.war;
-    k.played = s.played;
-    k.conference_title = s.conference_title;
-    k.finish = s.finish;
-    if (!narrow_into(k.player_id, s.player_id) || !narrow_into(k.program_id, s.program_id) ||
-        !narrow_into(k.conference_id, s.conference_id) || !narrow_into(k.year, s.year) ||
-        !narrow_into(k.first_honor, static_cast<std::int64_t>(honors_.size())) ||
-        !narrow_into(k.honor_count, static_cast<std::int64_t>(s.honors.size()))) {
+    Outcome seen;
+    seen.known = true;
+    seen.flags = static_cast<std::uint8_t>((s.conference_title ? kConferenceTitle : 0) |
+                                           (static_cast<std::uint8_t>(s.finish) << kFinishShift));
+    if (!war_into(k.war, s.war) || !narrow_into(k.player_id, s.player_id) || !narrow_into(k.program_id, s.program_id) ||
+        !narrow_into(seen.conference_id, s.conference_id) || !narrow_into(k.year, s.year)) {
       return false;
     }
-    honors_.insert(honors_.end(), s.honors.begin(), s.honors.end());
+    Outcome& o = outcomes_[static_cast<std::size_t>(s.year - first_year_) * programs_ + k.program_id];
+    if (!o.known) {
+      o = seen;
+    } else if (o.conference_id != seen.conference_id || o.flags != seen.flags) {
+      return false;
+    }
+    played_.push_back(s.played);
+    if (!s.honors.empty()) {
+      std::uint32_t first = 0;
+      std::uint32_t index = 0;
+      if (!narrow_into(first, static_cast<std::int64_t>(honors_.size())) ||
+          !narrow_into(index, static_cast<std::int64_t>(seasons_.size() - 1))) {
+        return false;
+      }
+      honored_.emplace_back(index, first);
+      honors_.insert(honors_.end(), s.honors.begin(), s.honors.end());
+    }
   }
+  std::vector<std::pair<Player, bool>> players;
+  players.reserve(careers.seasons.size());
   for (const Season& s : seasons_) {
     const auto p = careers.players.find(s.player_id);
     if (p == careers.players.end()) return false;  // never: a season's player is loaded with it
     Player k;
     k.id = s.player_id;
-    k.departed = p->second.departed;
     if (!narrow_into(k.hs_class, p->second.hs_class) || !narrow_into(k.last_year, p->second.last_year)) return false;
-    players_.push_back(k);
+    players.emplace_back(k, p->second.departed);
   }
-  std::sort(players_.begin(), players_.end(), [](const Player& a, const Player& b) { return a.id < b.id; });
-  players_.erase(std::unique(players_.begin(), players_.end(), [](const Player& a, const Player& b) { return a.id == b.id; }),
-                 players_.end());
+  std::sort(players.begin(), players.end(), [](const auto& a, const auto& b) { return a.first.id < b.first.id; });
+  players.erase(std::unique(players.begin(), players.end(),
+                            [](const auto& a, const auto& b) { return a.first.id == b.first.id; }),
+                players.end());
+  players_.reserve(players.size());
+  departed_.reserve(players.size());
+  for (const auto& [player, departed] : players) {
+    players_.push_back(player);
+    departed_.push_back(departed);
+  }
   seasons_.shrink_to_fit();
+  played_.shrink_to_fit();
   honors_.shrink_to_fit();
-  players_.shrink_to_fit();
+  honored_.shrink_to_fit();
   return true;
 }
 
@@ -94,23 +157,32 @@ engine::RushmoreCareers KeptRushmore::careers_in(const engine::Scope& scope,
     }
     return out;
   }
-  for (const Season& k : seasons_) {
+  std::size_t honored = 0;
+  for (std::size_t i = 0; i < seasons_.size(); ++i) {
+    const Season& k = seasons_[i];
+    const Outcome& o = outcome(k);
     engine::RushmoreSeason s;
     s.player_id = k.player_id;
     s.year = k.year;
     s.program_id = k.program_id;
-    s.conference_id = k.conference_id;
+    s.conference_id = o.conference_id;
     if (!engine::season_in_scope(s, scope) || !wanted(s.player_id)) continue;
-    s.war = k.war;
-    s.played = k.played;
-    s.conference_title = k.conference_title;
-    s.finish = k.finish;
-    s.honors.assign(honors_.begin() + k.first_honor, honors_.begin() + k.first_honor + k.honor_count);
+    s.war = engine::from_thousandths(k.war);
+    s.played = played_[i];
+    s.conference_title = (o.flags & kConferenceTitle) != 0;
+    s.finish = static_cast<engine::SeasonFinish>(o.flags >> kFinishShift);
+    while (honored < honored_.size() && honored_[honored].first < i) ++honored;
+    if (honored < honored_.size() && honored_[honored].first == i) {
+      const std::size_t end = honored + 1 < honored_.size() ? honored_[honored + 1].second : honors_.size();
+      s.honors.assign(honors_.begin() + honored_[honored].second, honors_.begin() + static_cast<std::ptrdiff_t>(end));
+    }
     out.seasons.push_back(std::move(s));
     if (out.players.contains(k.player_id)) continue;
     const auto p = std::lower_bound(players_.begin(), players_.end(), k.player_id,
                                     [](const Player& a, std::int32_t id) { return a.id < id; });
-    out.players.emplace(k.player_id, engine::RushmorePlayer{p->hs_class, p->departed, p->last_year});
+    out.players.emplace(k.player_id,
+                        engine::RushmorePlayer{p->hs_class, departed_[static_cast<std::size_t>(p - players_.begin())],
+                                               p->last_year});
   }
   return out;
 }

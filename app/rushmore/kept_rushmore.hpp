@@ -1,6 +1,6 @@
 // The Mount Rushmore careers, loaded once and kept between commands while the save's
 // history stamp (app/db/write_watch.hpp) holds, with each scope's candidates as of the
-// latest closed season made on first use. The seasons are held narrow (32 bytes each) and
+// latest closed season made on first use. The seasons are held narrow (12 bytes each) and
 // a scope's careers are made from them when a view needs them. Careers that take in the
 // live season's lines (a season whose rows are being closed) are never kept.
 #pragma once
@@ -41,29 +41,38 @@ class KeptRushmore {
 
  private:
   struct Season {
-    double war = 0.0;
+    std::int32_t war = 0;  // thousandths, as stored
     std::int32_t player_id = 0;
-    std::int32_t program_id = 0;
-    std::int32_t conference_id = 0;
-    std::uint32_t first_honor = 0;  // into honors_
+    std::uint16_t program_id = 0;
     std::int16_t year = 0;
-    std::uint8_t honor_count = 0;
-    bool played = false;
-    bool conference_title = false;
-    engine::SeasonFinish finish = engine::SeasonFinish::none;
+  };
+  // What a season takes from its program's season of that year, the same for each of them.
+  struct Outcome {
+    std::uint16_t conference_id = 0;
+    std::uint8_t flags = 0;  // conference title, then the finish
+    bool known = false;
   };
   struct Player {
     std::int32_t id = 0;
-    std::int32_t hs_class = 0;
-    std::int32_t last_year = 0;  // when `seasons` is set
-    bool departed = false;
+    std::int16_t hs_class = 0;
+    std::int16_t last_year = 0;
   };
 
+  const Outcome& outcome(const Season& season) const {
+    return outcomes_[static_cast<std::size_t>(season.year - first_year_) * programs_ + season.program_id];
+  }
   bool narrow(const engine::RushmoreCareers& careers);
 
   std::vector<Season> seasons_;
+  std::vector<bool> played_;  // by season
+  std::vector<Outcome> outcomes_;  // by year from first_year_, then program id
+  std::int64_t first_year_ = 0;
+  std::size_t programs_ = 0;
   std::vector<engine::RushmoreHonor> honors_;
+  // The seasons with honors, in season order: the season's index and its first honor.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> honored_;
   std::vector<Player> players_;  // by id, those with a season
+  std::vector<bool> departed_;   // by player
   // The careers as loaded, when a value does not fit the narrow form.
   std::optional<engine::RushmoreCareers> wide_;
 

@@ -99,14 +99,25 @@ TEST_F(KeptHistory, EveryBoardOfSeveralSeasonsMatchesTheFullReading) {
     engine::RushmoreCareers wide = loaded;
     wide.seasons.back().year = 40000;
     wide.players.at(wide.seasons.back().player_id).last_year = 40000;
+    // Two seasons of one program's year that disagree on its outcome, which the narrow
+    // seasons hold once for the program's year.
+    engine::RushmoreCareers split = loaded;
+    {
+      auto same_year = std::find_if(split.seasons.begin() + 1, split.seasons.end(), [&](const auto& s) {
+        return s.program_id == split.seasons.front().program_id && s.year == split.seasons.front().year;
+      });
+      ASSERT_NE(same_year, split.seasons.end());
+      same_year->conference_title = !same_year->conference_title;
+    }
     std::vector<engine::Scope> scopes{{engine::Scope::Kind::national, 0}};
     for (std::int64_t c = 1; c <= 2; ++c) scopes.push_back({engine::Scope::Kind::conference, c});
     for (std::int64_t p = 1; p <= 8; ++p) scopes.push_back({engine::Scope::Kind::program, p});
-    for (const engine::RushmoreCareers* careers : {&loaded, static_cast<const engine::RushmoreCareers*>(&wide)}) {
+    for (const engine::RushmoreCareers* careers : {&loaded, static_cast<const engine::RushmoreCareers*>(&wide),
+                                                   static_cast<const engine::RushmoreCareers*>(&split)}) {
       const app::KeptRushmore kept({}, *careers, latest);
       for (const engine::Scope& scope : scopes) {
         SCOPED_TRACE(testing::Message() << "scope " << static_cast<int>(scope.kind) << " " << scope.id
-                                        << (careers == &wide ? ", wide" : ""));
+                                        << (careers == &wide ? ", wide" : careers == &split ? ", split" : ""));
         engine::RushmoreCareers want;
         for (const engine::RushmoreSeason& s : careers->seasons) {
           if (!engine::season_in_scope(s, scope)) continue;
