@@ -1,5 +1,6 @@
 // The preseason training picks of every program the user does not coach, made as the
 // preseason closes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace hm::app {
 namespace {
 
 constexpr int kFirstRatingColumn = 2;
+// After the thirteen rating columns.
+constexpr int kPotentialColumn = 15;
 
 }  // namespace
 
@@ -34,16 +37,19 @@ void run_ai_training_picks(SQLite::Database& db, const GameRow& row) {
   TrainingAllowanceReader allowances(db);
   SQLite::Statement roster(db, "SELECT id, position, " + std::string(engine::hitting_columns) + ", " +
                                    std::string(engine::pitching_columns) +
-                                   " FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id");
+                                   ", potential FROM players WHERE program_id = ?1 AND status = 'rostered' ORDER BY id");
   DevelopmentFactorsReader factor_reader(db, load_game_year(db));
   TrainingPickWriter writer(db);
   std::vector<engine::TrainingCandidate> candidates;
+  // The roster's rows as read, for the picks, which need not read them again.
+  std::vector<TrainedPlayer> players;
 
   for (const std::int64_t program : programs) {
     if (program == row.user_program_id) continue;
     const TrainingAllowance allowance = allowances.read(program);
 
     candidates.clear();
+    players.clear();
     roster.reset();
     roster.bind(1, program);
     while (roster.executeStep()) {
@@ -52,13 +58,20 @@ void run_ai_training_picks(SQLite::Database& db, const GameRow& row) {
       c.position = stored_position(column_text(roster, 1));
       c.tenths = read_rating_tenths(roster, kFirstRatingColumn, c.position);
       candidates.push_back(c);
+      players.push_back({c.player_id, c.position, stored_grade(column_text(roster, kPotentialColumn)), c.tenths});
     }
     const DevelopmentFactors factors = factor_reader.read(program, allowance.staff_rating);
     engine::Rng rng(engine::seed_hash(static_cast<std::uint64_t>(row.seed), engine::tags::ai_training, row.year,
                                       program));
     for (const engine::TrainingPick& pick :
          engine::choose_ai_training_picks(candidates, allowance.picks, engine::kGrowthTuning, rng)) {
-      writer.apply(row, pick.player_id, pick.rating, factors.multipliers());
+      const auto player = std::find_if(players.begin(), players.end(),
+                                       [&](const TrainedPlayer& p) { return p.id == pick.player_id; });
+      if (player == players.end()) {
+        writer.apply(row, pick.player_id, pick.rating, factors.multipliers());
+      } else {
+        writer.apply(row, *player, pick.rating, factors.multipliers());
+      }
     }
   }
 }

@@ -11,31 +11,49 @@ namespace hm::app {
 
 namespace {
 
-// Thirteen rating parameters follow the thirteen other columns, hitting set first.
+// Thirteen rating parameters follow the thirteen other columns, hitting set first; the
+// stars, when stored, come last.
 constexpr int kFirstRatingParam = 14;
+constexpr int kStarsParam = 27;
 
-std::string insert_text() {
+std::string insert_text(bool with_stars) {
   std::string text =
       "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
       "hs_class, hometown, home_state, home_lat, home_lon, potential, ";
   text += engine::hitting_columns;
   text += ", ";
   text += engine::pitching_columns;
+  if (with_stars) text += ", stars";
   text += ") VALUES (";
-  for (int i = 1; i <= 26; ++i) text += (i > 1 ? ", ?" : "?") + std::to_string(i);
+  const int parameters = with_stars ? kStarsParam : kStarsParam - 1;
+  for (int i = 1; i <= parameters; ++i) text += (i > 1 ? ", ?" : "?") + std::to_string(i);
   text += ")";
   return text;
 }
 
 }  // namespace
 
-PlayerInserter::PlayerInserter(SQLite::Database& db)
-    : db_(db), stmt_(std::make_unique<SQLite::Statement>(db, insert_text())) {}
+PlayerInserter::PlayerInserter(SQLite::Database& db) : PlayerInserter(db, false) {}
+
+PlayerInserter::PlayerInserter(SQLite::Database& db, bool with_stars)
+    : db_(db), stmt_(std::make_unique<SQLite::Statement>(db, insert_text(with_stars))), with_stars_(with_stars) {}
 
 PlayerInserter::~PlayerInserter() = default;
 
 std::int64_t PlayerInserter::insert(std::optional<std::int64_t> program_id, std::string_view status,
                                     const engine::Player& player) {
+  HM_ASSERT(!with_stars_, "an inserter made with stars is given them");
+  return insert_row(program_id, status, player, std::nullopt);
+}
+
+std::int64_t PlayerInserter::insert(std::optional<std::int64_t> program_id, std::string_view status,
+                                    const engine::Player& player, std::uint8_t stars) {
+  HM_ASSERT(with_stars_, "stars go to an inserter made with them");
+  return insert_row(program_id, status, player, stars);
+}
+
+std::int64_t PlayerInserter::insert_row(std::optional<std::int64_t> program_id, std::string_view status,
+                                        const engine::Player& player, std::optional<std::uint8_t> stars) {
   SQLite::Statement& s = *stmt_;
   const bool pitcher = engine::is_pitcher_position(player.position);
   const std::size_t set_size = pitcher ? engine::kPitchingRatingCount : engine::kHittingRatingCount;
@@ -58,6 +76,7 @@ std::int64_t PlayerInserter::insert(std::optional<std::int64_t> program_id, std:
   for (std::size_t i = 0; i < player.ratings.size(); ++i) {
     s.bind(first + static_cast<int>(i), player.ratings[i]);
   }
+  if (stars) s.bind(kStarsParam, static_cast<int>(*stars));
   s.exec();
   s.reset();
   return db_.getLastInsertRowid();

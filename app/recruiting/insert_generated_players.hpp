@@ -19,6 +19,8 @@ namespace hm::app {
 class PlayerInserter {
  public:
   explicit PlayerInserter(SQLite::Database& db);
+  // With `with_stars` the row's stars are stored by the same insert (a recruit's class).
+  PlayerInserter(SQLite::Database& db, bool with_stars);
   ~PlayerInserter();
   PlayerInserter(const PlayerInserter&) = delete;
   PlayerInserter& operator=(const PlayerInserter&) = delete;
@@ -27,10 +29,17 @@ class PlayerInserter {
   // to the hitting or the pitching columns; the other set stays NULL. Returns the new id.
   std::int64_t insert(std::optional<std::int64_t> program_id, std::string_view status,
                       const engine::Player& player);
+  // The same with the player's stars; only for an inserter made with them.
+  std::int64_t insert(std::optional<std::int64_t> program_id, std::string_view status,
+                      const engine::Player& player, std::uint8_t stars);
 
  private:
+  std::int64_t insert_row(std::optional<std::int64_t> program_id, std::string_view status,
+                          const engine::Player& player, std::optional<std::uint8_t> stars);
+
   SQLite::Database& db_;
   std::unique_ptr<SQLite::Statement> stmt_;
+  bool with_stars_ = false;
 };
 
 // A single player; prepares its statement for this one row.

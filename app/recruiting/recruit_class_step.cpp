@@ -1,14 +1,44 @@
 #include "app/recruiting/recruit_class_step.hpp"
 
+#include <string>
+#include <vector>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/recruiting/insert_generated_players.hpp"
 #include "app/recruiting/store_class_ranks.hpp"
 #include "app/save/columns.hpp"
+#include "engine/grade.hpp"
+#include "engine/ratings.hpp"
 #include "engine/recruiting/recruit_class.hpp"
 #include "engine/world/world_data.hpp"
 
 namespace hm::app {
+
+namespace {
+
+// The recruit as the class reads him from his new row: whole-point ratings from the stored
+// tenths, unsigned.
+engine::ClassRecruit stored_recruit(std::int64_t id, const engine::GeneratedRecruit& r) {
+  engine::ClassRecruit c;
+  c.id = id;
+  c.first_name = std::string(r.player.first_name);
+  c.last_name = std::string(r.player.last_name);
+  c.position = r.player.position;
+  c.hometown = std::string(r.player.hometown);
+  c.home_state = std::string(r.player.home_state);
+  c.home_lat = r.player.home_lat;
+  c.home_lon = r.player.home_lon;
+  c.stars = r.stars;
+  c.potential = std::string(engine::grade_text(r.player.potential));
+  engine::Ratings tenths;
+  for (const std::int32_t t : r.player.ratings) tenths.push_back(t);
+  c.ratings = engine::ratings_to_points(tenths);
+  c.ovr = engine::overall_rating(c.position, c.ratings);
+  return c;
+}
+
+}  // namespace
 
 void generate_recruit_class(SQLite::Database& db, std::int64_t seed, std::int64_t year) {
   // One pass over the rostered players, grouped, rather than a count per program.
@@ -24,16 +54,15 @@ void generate_recruit_class(SQLite::Database& db, std::int64_t seed, std::int64_
   const std::vector<engine::GeneratedRecruit> recruits =
       engine::generate_class_recruits(world, seed, year, engine::recruit_class_size(open_spots));
 
-  PlayerInserter inserter(db);
-  SQLite::Statement stars(db, "UPDATE players SET stars = ?1 WHERE id = ?2");
+  // Each recruit is stored once with his stars, and the class is ranked as stored, without
+  // being read back.
+  PlayerInserter inserter(db, true);
+  std::vector<engine::ClassRecruit> stored;
+  stored.reserve(recruits.size());
   for (const engine::GeneratedRecruit& r : recruits) {
-    const std::int64_t id = inserter.insert(std::nullopt, "recruit", r.player);
-    stars.bind(1, static_cast<int>(r.stars));
-    stars.bind(2, id);
-    stars.exec();
-    stars.reset();
+    stored.push_back(stored_recruit(inserter.insert(std::nullopt, "recruit", r.player, r.stars), r));
   }
-  store_class_ranks(db, seed, year);
+  store_class_ranks(db, seed, stored);
   db.exec("UPDATE game SET recruiting_week = 1, signing_wave = 0 WHERE id = 1");
 }
 

@@ -8,7 +8,10 @@
 namespace hm::app {
 
 void store_class_ranks(SQLite::Database& db, std::int64_t seed, std::int64_t year) {
-  const std::vector<engine::ClassRecruit> recruits = load_class(db, year);
+  store_class_ranks(db, seed, load_class(db, year));
+}
+
+void store_class_ranks(SQLite::Database& db, std::int64_t seed, std::span<const engine::ClassRecruit> recruits) {
   const engine::ClassRanks ranks = engine::rank_class(seed, recruits);
   SQLite::Statement update(db,
                            "UPDATE players SET national_rank = ?1, position_rank = ?2, "

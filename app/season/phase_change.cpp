@@ -134,11 +134,12 @@ class RemovalSettings {
 // key checks, and without them SQLite removes the rows in one pass; not writing the freed
 // pages again halves the log it leaves. Nothing the change does reads the lines or what
 // the kept program is chosen from; a change that fails afterwards finds the lines gone and
-// the prune done, and removes nothing more.
+// the prune done, and removes nothing more. The connection's own page cache serves it: the
+// tables are read through once, and a cache held for the whole table would only take a new
+// page of memory for every page read, which costs more than the reads.
 void prune_closed_year(SQLite::Database& db, const GameRow& row) {
   if (!season_archived(db, row.year)) return;
   RemovalSettings settings(db);
-  RunPageCache cache(db);
   Transaction tx(db);
   const auto kept = previous_user_program(db, row.user_program_id, row.year);
   // The prune takes most of the line tables' rows: their player indexes are built again

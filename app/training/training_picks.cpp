@@ -36,17 +36,27 @@ std::int32_t TrainingPickWriter::apply(const GameRow& row, std::int64_t player_i
   read_->reset();
   read_->bind(1, player_id);
   if (!read_->executeStep()) throw SQLite::Exception(kNoRowsText);
-  const engine::Position position = stored_position(column_text(*read_, 0));
-  const engine::Grade potential = stored_grade(column_text(*read_, 1));
+  TrainedPlayer player;
+  player.id = player_id;
+  player.position = stored_position(column_text(*read_, 0));
+  player.potential = stored_grade(column_text(*read_, 1));
+  player.tenths = read_rating_tenths(*read_, kFirstRatingColumn, player.position);
+  return apply(row, player, rating, multipliers);
+}
+
+std::int32_t TrainingPickWriter::apply(const GameRow& row, TrainedPlayer& player, std::size_t rating,
+                                       std::pair<double, double> multipliers) {
+  const std::int64_t player_id = player.id;
+  const engine::Position position = player.position;
   const bool pitcher = engine::is_pitcher_position(position);
   if (rating >= engine::rating_column_names(pitcher).size()) throw AppError::fixed("no such rating");
-  const std::int32_t old = read_rating_tenths(*read_, kFirstRatingColumn, position)[rating];
+  const std::int32_t old = player.tenths[rating];
 
   engine::Rng rng(engine::seed_hash(static_cast<std::uint64_t>(row.seed), engine::tags::training_gain, row.year,
                                     player_id, static_cast<std::uint64_t>(rating)));
   const double roll = engine::growth_roll(engine::kGrowthTuning, rng);
   const double multiplier = pitcher ? multipliers.second : multipliers.first;
-  const std::int32_t now = engine::trained_rating(old, potential, multiplier, roll, engine::kGrowthTuning);
+  const std::int32_t now = engine::trained_rating(old, player.potential, multiplier, roll, engine::kGrowthTuning);
   const std::int32_t gain = engine::tenths_to_points(now) - engine::tenths_to_points(old);
 
   const std::size_t slot = (pitcher ? engine::kPitchingColumnOffset : 0) + rating;
@@ -60,6 +70,7 @@ std::int32_t TrainingPickWriter::apply(const GameRow& row, std::int64_t player_i
   update->bind(1, now);
   update->bind(2, player_id);
   update->exec();
+  player.tenths.values[rating] = now;
 
   insert_->reset();
   insert_->bind(1, player_id);

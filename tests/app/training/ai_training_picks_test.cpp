@@ -2,6 +2,7 @@
 
 #include "app/lib/app_error.hpp"
 #include "app/offseason/offseason_steps.hpp"
+#include "app/training/training_picks.hpp"
 #include "tests/app/offseason/offseason_fixture.hpp"
 
 namespace hm::app {
@@ -60,6 +61,35 @@ TEST_F(AiPicks, TheSameSaveMakesTheSamePicks) {
   EXPECT_EQ(scalar("SELECT SUM(contact + power + eye + speed + c_glove + if_glove + of_glove + arm) "
                    "FROM players WHERE position = 'CF'"),
             sum);
+}
+
+// A pick given the player as the caller read him stores what a pick that reads his row does,
+// also for his second pick after the first has raised a rating.
+TEST_F(AiPicks, APickOnAPlayerAlreadyReadStoresWhatAPickReadingHisRowDoes) {
+  const std::pair<double, double> multipliers{1.4, 1.1};
+  const auto stored = [&] {
+    return picks_of(1) + "| " + std::to_string(scalar("SELECT contact * 1000 + arm FROM players WHERE id = 2")) +
+           " " + std::to_string(scalar("SELECT SUM(gain) FROM training"));
+  };
+  {
+    TrainingPickWriter writer(*db);
+    writer.apply(game_row(), 2, 0, multipliers);
+    writer.apply(game_row(), 2, 7, multipliers);
+  }
+  const std::string by_row = stored();
+  db->exec("DELETE FROM training");
+  db->exec("UPDATE players SET contact = 600, arm = 600 WHERE id = 2");
+  {
+    TrainingPickWriter writer(*db);
+    TrainedPlayer player{2, engine::Position::CF, engine::Grade::BPlus, {}};  // as the fixture stores him
+    for (int i = 0; i < 8; ++i) player.tenths.push_back(600);
+    writer.apply(game_row(), player, 0, multipliers);
+    writer.apply(game_row(), player, 7, multipliers);
+    EXPECT_EQ(player.tenths[0], scalar("SELECT contact FROM players WHERE id = 2"));
+    EXPECT_THROW(writer.apply(game_row(), player, 8, multipliers), AppError);
+  }
+  EXPECT_EQ(stored(), by_row);
+  EXPECT_NE(by_row.find("2:"), std::string::npos) << by_row;
 }
 
 TEST_F(AiPicks, ADamagedPositionEndsTheStep) {
