@@ -24,6 +24,9 @@ struct CommandCall {
 // A command's work: reads its arguments from the call, returns the JSON reply or throws
 // AppError (or ArgError from the reader).
 using CommandFn = std::function<boost::json::value(CommandCall&)>;
+// A command whose reply is large writes its JSON text itself, instead of building the
+// whole value first; it throws as a CommandFn does.
+using CommandTextFn = std::function<std::string(CommandCall&)>;
 
 enum class CommandThread { Pool, Main };
 
@@ -37,6 +40,7 @@ struct CommandSpec {
   CommandThread thread = CommandThread::Pool;  // Main only for instant, lock-free arithmetic
   CommandFn run;
   CommandAccess access = CommandAccess::Write;
+  CommandTextFn write = {};  // when set, used instead of run
 };
 
 // The fixed table of commands, filled once at start-up by register_all_commands.

@@ -145,8 +145,12 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
   std::string body;
   bool ok = false;
   try {
-    json::value result = spec.run(call);
-    body = write_reply(result);
+    if (spec.write) {
+      body = spec.write(call);
+    } else {
+      json::value result = spec.run(call);
+      body = write_reply(result);
+    }
     ok = true;
   } catch (const ArgError& e) {
     body = error_text(e.what());

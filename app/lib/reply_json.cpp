@@ -99,4 +99,6 @@ std::string write_reply(const json::value& value) {
   return out;
 }
 
+void append_reply(std::string& out, const json::value& value) { write_value(out, value); }
+
 }  // namespace hm::app

@@ -11,6 +11,8 @@
 namespace hm::app {
 
 std::string write_reply(const boost::json::value& value);
+// Appends the same text as write_reply gives for the value.
+void append_reply(std::string& out, const boost::json::value& value);
 
 // Appends a JSON string literal: quote and backslash escaped, control characters as escapes.
 void append_json_string(std::string& out, std::string_view text);

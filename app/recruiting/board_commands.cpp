@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/lib/command_table.hpp"
+#include "app/lib/reply_json.hpp"
 #include "app/lib/with_open_save.hpp"
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruit_board.hpp"
@@ -16,14 +17,25 @@ namespace json = boost::json;
 
 namespace {
 
-json::value recruits(CommandCall& call) {
-  return with_open_save(call.session, [](OpenSave& save) -> json::value {
-    // One arena for the whole reply: thousands of rows of small objects, freed at once.
-    const json::storage_ptr sp = json::make_shared_resource<json::monotonic_resource>();
+// About the length of a row's text, to size the reply once.
+constexpr std::size_t kRowTextBytes = 520;
+
+// The board as the array of its rows' objects, written row by row: each row's value lives
+// only while its text is written, in one small buffer used again for the next row.
+std::string recruits(CommandCall& call) {
+  return with_open_save(call.session, [](OpenSave& save) -> std::string {
     const std::vector<BoardRow> board = build_recruit_board(*save.conn);
-    json::array out(sp);
-    out.reserve(board.size());
-    for (const BoardRow& row : board) out.push_back(serialize_board_row(row, sp));
+    std::string out;
+    out.reserve(2 + board.size() * kRowTextBytes);
+    out += '[';
+    alignas(std::max_align_t) static thread_local unsigned char buffer[16384];
+    for (std::size_t i = 0; i < board.size(); ++i) {
+      if (i > 0) out += ',';
+      json::monotonic_resource arena(buffer, sizeof buffer);
+      const json::value row(serialize_board_row(board[i], &arena));
+      append_reply(out, row);
+    }
+    out += ']';
     return out;
   });
 }
@@ -54,7 +66,7 @@ json::value recruit(CommandCall& call) {
 }  // namespace
 
 void add_board_commands(CommandTable& table) {
-  table.add({"recruits", true, CommandThread::Pool, recruits});
+  table.add({"recruits", true, CommandThread::Pool, nullptr, CommandAccess::Write, recruits});
   table.add({"target_recruit", true, CommandThread::Pool, target_recruit});
   table.add({"recruit", true, CommandThread::Pool, recruit});
 }

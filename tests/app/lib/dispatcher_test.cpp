@@ -70,6 +70,16 @@ struct Fixture : ::testing::Test {
                }});
   }
 
+  void add_text_commands() {
+    table.add({"text", false, CommandThread::Pool, nullptr, CommandAccess::Write,
+               [](CommandCall&) { return std::string(R"([{"a":1},{"b":2.0}])"); }});
+    table.add({"text_refuse", true, CommandThread::Pool, nullptr, CommandAccess::Write, [](CommandCall& c) {
+                 return with_open_save(c.session, [](OpenSave&) -> std::string {
+                   throw AppError::fixed("choose a program first");
+                 });
+               }});
+  }
+
   void open_memory_save() {
     session.open = OpenSave{"test", std::make_unique<SQLite::Database>(":memory:",
                                                                        SQLite::OPEN_READWRITE),
@@ -96,6 +106,18 @@ TEST_F(Fixture, MatchesNamesExactly) {
   EXPECT_EQ(not_found_reply(""), "\"Command  not found\"");
   EXPECT_EQ(not_found_reply("nope"), "\"Command nope not found\"");
   EXPECT_EQ(send(d, "quick").get().text, "1");
+}
+
+TEST_F(Fixture, ACommandThatWritesItsOwnTextIsAnsweredWithItAndRefusesAsAnyOther) {
+  add_text_commands();
+  open_memory_save();
+  Dispatcher d(table, session, platform, 2);
+  const test::Answer text = send(d, "text").get();
+  EXPECT_TRUE(text.ok);
+  EXPECT_EQ(text.text, R"([{"a":1},{"b":2.0}])");
+  const test::Answer refused = send(d, "text_refuse").get();
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.text, "choose a program first");
 }
 
 TEST_F(Fixture, APanicWritesACrashReportAnswersAndTheNextCommandWorks) {
