@@ -53,7 +53,7 @@ function columns(group: Group): Array<Column<Row>> {
       label: "Name",
       sort: (r) => r.name,
       render: (r) => (
-        <span className="cell-name">
+        <span className="cell-name" title={r.name}>
           <PlayerLink id={r.id}>{r.name}</PlayerLink>
         </span>
       ),
