@@ -84,7 +84,10 @@ describe("crash boundary", () => {
         <Broken />
       </CrashBoundary>,
     );
-    fireEvent.click(await screen.findByRole("button", { name: "Copy Report" }));
+    // The button stays disabled until the report is written.
+    const copy = await screen.findByRole("button", { name: "Copy Report" });
+    await waitFor(() => expect(copy).toBeEnabled());
+    fireEvent.click(copy);
     expect(await screen.findByRole("button", { name: "Copied" })).toBeInTheDocument();
     expect(writeText).toHaveBeenCalledWith("the report");
   });
