@@ -221,7 +221,49 @@ BoardRow board_row(const engine::RecruitingWorld& world, const BoardInputs& in, 
   return row;
 }
 
+bool signed_anywhere(const engine::RecruitingWorld& world, const engine::ClassRecruit& r) {
+  return r.rostered_program && world.program_index(*r.rostered_program);
+}
+
+// The user's rank with the class's i-th recruit, as board_row counts it.
+std::uint64_t user_rank(const engine::RecruitingWorld& world, std::size_t u, std::size_t i) {
+  const std::uint64_t h = engine::preference_recruit_hash(world.seed, world.recruits[i].id);
+  const std::int64_t mine = engine::preference_key_of(h, world.programs[u].id, world.interest_at(i, u));
+  std::uint64_t rank = 1;
+  for (std::size_t p = 0; p < world.programs.size(); ++p)
+    if (p != u && engine::preference_key_of(h, world.programs[p].id, world.interest_at(i, p)) > mine) ++rank;
+  return rank;
+}
+
 }  // namespace
+
+std::vector<BoardRow> build_board_shortlist(SQLite::Database& db, const engine::RecruitingWorld& world,
+                                            const std::vector<std::int64_t>& also) {
+  std::vector<BoardRow> rows;
+  const auto in = load_board_inputs(db, world);
+  if (!in) return rows;
+  std::vector<char> wanted(world.recruits.size(), 0);
+  // The first unsigned row: only the recruits of the most stars need their rank.
+  std::optional<std::uint8_t> most;
+  for (const engine::ClassRecruit& r : world.recruits)
+    if (!signed_anywhere(world, r) && (!most || r.stars > *most)) most = r.stars;
+  std::optional<std::pair<std::uint64_t, std::size_t>> first;  // rank, index
+  for (std::size_t i = 0; i < world.recruits.size(); ++i) {
+    const engine::ClassRecruit& r = world.recruits[i];
+    if (signed_anywhere(world, r)) continue;
+    if (in->starred.count(r.id) != 0) wanted[i] = 1;
+    if (r.stars != *most) continue;
+    const std::uint64_t rank = user_rank(world, in->u, i);
+    if (!first || rank < first->first) first = {rank, i};
+  }
+  if (first) wanted[first->second] = 1;
+  for (const std::int64_t id : also)
+    if (const auto i = world.recruit_index(id)) wanted[*i] = 1;
+  std::vector<std::int64_t> keys(world.programs.size());
+  for (std::size_t i = 0; i < world.recruits.size(); ++i)
+    if (wanted[i] != 0) rows.push_back(board_row(world, *in, i, keys));
+  return rows;
+}
 
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world) {
   std::vector<BoardRow> board;

@@ -59,6 +59,13 @@ struct BoardRow {
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db);
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world);
 
+// The rows a pitching week's Targets and Roster views draw from, as the board has them and
+// in its order (ascending id): the user's unsigned targets, the board's first unsigned
+// recruit (the most stars, then the user's best rank, then the lowest id) and the
+// recruits of `also` that are in the class.
+std::vector<BoardRow> build_board_shortlist(SQLite::Database& db, const engine::RecruitingWorld& world,
+                                            const std::vector<std::int64_t>& also);
+
 // The recruit's row as the board has it in the class's `recruits`.
 std::optional<BoardRow> build_board_row(SQLite::Database& db, const engine::RecruitingWorld& world,
                                         std::int64_t recruit_id);
