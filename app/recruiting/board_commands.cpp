@@ -19,29 +19,19 @@ namespace json = boost::json;
 
 namespace {
 
-// About the length of a row's text, to size the reply once.
-constexpr std::size_t kRowTextBytes = 520;
-
-// Rows as the array of their objects, written row by row: each row's value lives only
-// while its text is written, in one small buffer used again for the next row.
-std::string rows_text(const std::vector<BoardRow>& board) {
-  std::string out;
-  out.reserve(2 + board.size() * kRowTextBytes);
-  out += '[';
-  alignas(std::max_align_t) static thread_local unsigned char buffer[16384];
-  for (std::size_t i = 0; i < board.size(); ++i) {
+// Rows as the array of their objects.
+std::string rows_text(const std::vector<BoardRow>& rows) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) out += ',';
-    json::monotonic_resource arena(buffer, sizeof buffer);
-    const json::value row(serialize_board_row(board[i], &arena));
-    append_reply(out, row);
+    append_board_row(out, rows[i]);
   }
   out += ']';
   return out;
 }
 
 std::string recruits(CommandCall& call) {
-  return with_open_save(call.session,
-                        [](OpenSave& save) -> std::string { return rows_text(build_recruit_board(*save.conn)); });
+  return with_open_save(call.session, [](OpenSave& save) -> std::string { return recruit_board_text(*save.conn); });
 }
 
 std::vector<std::int64_t> read_id_list(const json::value& v) {
