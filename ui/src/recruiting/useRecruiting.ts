@@ -81,7 +81,7 @@ export function useRecruiting(
     return () => {
       current = false;
     };
-  }, [reloads, version, readWhole]);
+  }, [programId, reloads, version, readWhole]);
 
   useEffect(() => {
     let current = true;
