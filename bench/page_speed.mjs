@@ -165,6 +165,10 @@ const pregameReady = `
     && main.querySelector('h1')?.textContent.includes(' at ') && !!main.querySelector('.gd-starter-card');`;
 
 // Choose a Program stands with its list of programs filled.
+// The Recruiting screen's Board view stands with the board's table filled.
+const boardViewReady = `
+  return !!document.querySelector('main.page .rec-table tbody tr') && !document.querySelector('.frame-body .skeleton');`;
+
 const chooseReady = `
   const main = document.querySelector('main.page');
   return !!main && main.querySelector('h1')?.textContent === 'Choose a Program'
@@ -269,14 +273,22 @@ async function main() {
       await openSave(page, server.address);
       await closeDialogs(page);
       const times = [];
+      const boardTimes = [];
       for (let i = 0; i < runs; i++) {
         await nav.getByRole('button', { name: 'Home', exact: true }).click();
         await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
         await closeDialogs(page);
         times.push(await timeClick(page, nav.getByRole('button', { name: 'Recruiting', exact: true }), screenReady));
         console.error(`Recruiting, week 1: ${Math.round(times.at(-1).ms)} ms`);
+        // Then its Board view, which reads the whole board.
+        await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
+        await closeDialogs(page);
+        const board = page.getByRole('group', { name: 'View' }).getByRole('button', { name: 'Board' });
+        boardTimes.push(await timeClick(page, board, boardViewReady));
+        console.error(`Recruiting → Board view: ${Math.round(boardTimes.at(-1).ms)} ms`);
       }
       rows.push({ what: 'Recruiting, recruiting week 1', times });
+      rows.push({ what: 'Recruiting → Board view', times: boardTimes });
     }
   } finally {
     await browser.close();

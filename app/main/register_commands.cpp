@@ -70,7 +70,7 @@ void register_all_commands(CommandTable& table) {
       "game_preview", "brackets", "schedule", "week_notes", "player_profile",
       "player_history", "hometown_map", "program_preview", "list_programs", "roster", "player_ratings",
       "lineup", "evaluation", "coaching_career", "coach_history", "mandate", "recruiting_week_report",
-      "recruits", "recruit", "class_rankings", "recruiting_state", "coach_market", "budget",
+      "recruits", "recruit_shortlist", "recruit", "class_rankings", "recruiting_state", "coach_market", "budget",
       "preseason_poll", "rpi_moves", "standings", "rushmore", "rushmore_candidates", "rushmore_carvings",
       "development_report", "position_board", "team_ranks", "league_team_stats", "team_stats",
       "league_rules", "season_preview", "promotions",

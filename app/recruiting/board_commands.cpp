@@ -1,4 +1,5 @@
-// recruits, target_recruit and recruit: the board, a star on it and one recruit's card.
+// recruits, recruit_shortlist, target_recruit and recruit: the board, the part of it a
+// pitching week's first views draw from, a star on it and one recruit's card.
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -8,6 +9,7 @@
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruit_board.hpp"
 #include "app/recruiting/recruit_card.hpp"
+#include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/recruiting/recruiting_commands.hpp"
 #include "app/save/game_row.hpp"
 
@@ -17,26 +19,33 @@ namespace json = boost::json;
 
 namespace {
 
-// About the length of a row's text, to size the reply once.
-constexpr std::size_t kRowTextBytes = 520;
+// Rows as the array of their objects.
+std::string rows_text(const std::vector<BoardRow>& rows) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) out += ',';
+    append_board_row(out, rows[i]);
+  }
+  out += ']';
+  return out;
+}
 
-// The board as the array of its rows' objects, written row by row: each row's value lives
-// only while its text is written, in one small buffer used again for the next row.
 std::string recruits(CommandCall& call) {
-  return with_open_save(call.session, [](OpenSave& save) -> std::string {
-    const std::vector<BoardRow> board = build_recruit_board(*save.conn);
-    std::string out;
-    out.reserve(2 + board.size() * kRowTextBytes);
-    out += '[';
-    alignas(std::max_align_t) static thread_local unsigned char buffer[16384];
-    for (std::size_t i = 0; i < board.size(); ++i) {
-      if (i > 0) out += ',';
-      json::monotonic_resource arena(buffer, sizeof buffer);
-      const json::value row(serialize_board_row(board[i], &arena));
-      append_reply(out, row);
-    }
-    out += ']';
-    return out;
+  return with_open_save(call.session, [](OpenSave& save) -> std::string { return recruit_board_text(*save.conn); });
+}
+
+std::vector<std::int64_t> read_id_list(const json::value& v) {
+  if (!v.is_array()) throw ArgTypeError(invalid_type(v, "a sequence"));
+  std::vector<std::int64_t> ids;
+  for (const json::value& e : v.as_array()) ids.push_back(json_to_i64(e));
+  return ids;
+}
+
+// The board's rows that the Targets and Roster views of a pitching week draw from.
+std::string recruit_shortlist(CommandCall& call) {
+  const std::vector<std::int64_t> also = call.args.read("also", read_id_list);
+  return with_open_save(call.session, [&](OpenSave& save) -> std::string {
+    return rows_text(build_board_shortlist(*save.conn, *kept_recruiting_world(*save.conn), also));
   });
 }
 
@@ -67,6 +76,7 @@ json::value recruit(CommandCall& call) {
 
 void add_board_commands(CommandTable& table) {
   table.add({"recruits", true, CommandThread::Pool, nullptr, CommandAccess::Write, recruits});
+  table.add({"recruit_shortlist", true, CommandThread::Pool, nullptr, CommandAccess::Write, recruit_shortlist});
   table.add({"target_recruit", true, CommandThread::Pool, target_recruit});
   table.add({"recruit", true, CommandThread::Pool, recruit});
 }

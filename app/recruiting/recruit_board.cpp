@@ -1,15 +1,20 @@
 #include "app/recruiting/recruit_board.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <mutex>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/lib/reply_json.hpp"
 #include "app/save/column_values.hpp"
 #include "app/recruiting/commitments_loader.hpp"
+#include "app/recruiting/parallel_parts.hpp"
 #include "app/recruiting/pitch_rules.hpp"
 #include "app/recruiting/recruiting_world_loader.hpp"
 #include "app/recruiting/scouting_reports.hpp"
@@ -221,7 +226,49 @@ BoardRow board_row(const engine::RecruitingWorld& world, const BoardInputs& in, 
   return row;
 }
 
+bool signed_anywhere(const engine::RecruitingWorld& world, const engine::ClassRecruit& r) {
+  return r.rostered_program && world.program_index(*r.rostered_program);
+}
+
+// The user's rank with the class's i-th recruit, as board_row counts it.
+std::uint64_t user_rank(const engine::RecruitingWorld& world, std::size_t u, std::size_t i) {
+  const std::uint64_t h = engine::preference_recruit_hash(world.seed, world.recruits[i].id);
+  const std::int64_t mine = engine::preference_key_of(h, world.programs[u].id, world.interest_at(i, u));
+  std::uint64_t rank = 1;
+  for (std::size_t p = 0; p < world.programs.size(); ++p)
+    if (p != u && engine::preference_key_of(h, world.programs[p].id, world.interest_at(i, p)) > mine) ++rank;
+  return rank;
+}
+
 }  // namespace
+
+std::vector<BoardRow> build_board_shortlist(SQLite::Database& db, const engine::RecruitingWorld& world,
+                                            const std::vector<std::int64_t>& also) {
+  std::vector<BoardRow> rows;
+  const auto in = load_board_inputs(db, world);
+  if (!in) return rows;
+  std::vector<char> wanted(world.recruits.size(), 0);
+  // The first unsigned row: only the recruits of the most stars need their rank.
+  std::optional<std::uint8_t> most;
+  for (const engine::ClassRecruit& r : world.recruits)
+    if (!signed_anywhere(world, r) && (!most || r.stars > *most)) most = r.stars;
+  std::optional<std::pair<std::uint64_t, std::size_t>> first;  // rank, index
+  for (std::size_t i = 0; i < world.recruits.size(); ++i) {
+    const engine::ClassRecruit& r = world.recruits[i];
+    if (signed_anywhere(world, r)) continue;
+    if (in->starred.count(r.id) != 0) wanted[i] = 1;
+    if (r.stars != *most) continue;
+    const std::uint64_t rank = user_rank(world, in->u, i);
+    if (!first || rank < first->first) first = {rank, i};
+  }
+  if (first) wanted[first->second] = 1;
+  for (const std::int64_t id : also)
+    if (const auto i = world.recruit_index(id)) wanted[*i] = 1;
+  std::vector<std::int64_t> keys(world.programs.size());
+  for (std::size_t i = 0; i < world.recruits.size(); ++i)
+    if (wanted[i] != 0) rows.push_back(board_row(world, *in, i, keys));
+  return rows;
+}
 
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world) {
   std::vector<BoardRow> board;
@@ -231,6 +278,201 @@ std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::Re
   board.reserve(world.recruits.size());
   for (std::size_t i = 0; i < world.recruits.size(); ++i) board.push_back(board_row(world, *in, i, keys));
   return board;
+}
+
+namespace {
+
+// About the length of a row's text, to size a part's text once.
+constexpr std::size_t kRowTextBytes = 520;
+
+}  // namespace
+
+namespace {
+
+template <typename T>
+void append_integer(std::string& out, T v) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, end);
+}
+
+// `"key":` and the value; the keys are plain names.
+void key(std::string& out, std::string_view name) {
+  out += '"';
+  out += name;
+  out += "\":";
+}
+
+template <typename T>
+void int_field(std::string& out, std::string_view name, T v) {
+  key(out, name);
+  append_integer(out, v);
+}
+
+void bool_field(std::string& out, std::string_view name, bool v) {
+  key(out, name);
+  out += v ? "true" : "false";
+}
+
+void text_field(std::string& out, std::string_view name, std::string_view v) {
+  key(out, name);
+  append_json_string(out, v);
+}
+
+void optional_text_field(std::string& out, std::string_view name, const std::optional<std::string>& v) {
+  key(out, name);
+  if (v) append_json_string(out, *v);
+  else out += "null";
+}
+
+void append_colors(std::string& out, const engine::Colors& c) {
+  out += '{';
+  text_field(out, "primary", c.primary);
+  out += ',';
+  text_field(out, "secondary", c.secondary);
+  out += '}';
+}
+
+void append_open_school(std::string& out, const engine::OpenSchool& s) {
+  out += '{';
+  text_field(out, "school", s.school);
+  out += ',';
+  key(out, "colors");
+  append_colors(out, s.colors);
+  out += ',';
+  int_field(out, "open", s.open);
+  out += '}';
+}
+
+void append_line_place(std::string& out, const engine::LinePlace& place) {
+  out += '{';
+  int_field(out, "place", place.place);
+  out += ',';
+  int_field(out, "out", place.out);
+  out += ",\"ahead\":[";
+  for (std::size_t i = 0; i < place.ahead.size(); ++i) {
+    if (i > 0) out += ',';
+    append_open_school(out, place.ahead[i]);
+  }
+  out += "],";
+  key(out, "next");
+  if (place.next) append_open_school(out, *place.next);
+  else out += "null";
+  out += '}';
+}
+
+}  // namespace
+
+// The text of serialize_board_row's object as append_reply writes it, key for key.
+void append_board_row(std::string& out, const BoardRow& row) {
+  out += '{';
+  int_field(out, "id", row.id);
+  out += ',';
+  text_field(out, "first_name", row.first_name);
+  out += ',';
+  text_field(out, "last_name", row.last_name);
+  out += ',';
+  text_field(out, "position", engine::format_position(row.position));
+  out += ',';
+  text_field(out, "hometown", row.hometown);
+  out += ',';
+  text_field(out, "home_state", row.home_state);
+  out += ',';
+  int_field(out, "stars", row.stars);
+  out += ',';
+  key(out, "ovr");
+  if (row.ovr) {
+    out += '{';
+    int_field(out, "lo", row.ovr->lo);
+    out += ',';
+    int_field(out, "hi", row.ovr->hi);
+    out += '}';
+  } else {
+    out += "null";
+  }
+  out += ',';
+  optional_text_field(out, "potential", row.potential);
+  out += ',';
+  bool_field(out, "scouted", row.scouted);
+  out += ',';
+  int_field(out, "interest", row.interest);
+  out += ',';
+  int_field(out, "rank", row.rank);
+  out += ',';
+  bool_field(out, "pitched_this_week", row.pitched_this_week);
+  out += ',';
+  int_field(out, "pitches", row.pitches);
+  out += ',';
+  int_field(out, "gained", row.gained);
+  out += ',';
+  int_field(out, "busts", row.busts);
+  out += ",\"weeks\":[";
+  for (std::size_t w = 0; w < row.weeks.size(); ++w) {
+    if (w > 0) out += ',';
+    append_integer(out, row.weeks[w]);
+  }
+  out += "],";
+  bool_field(out, "target", row.target);
+  out += ',';
+  optional_text_field(out, "signed_with", row.signed_with);
+  out += ',';
+  bool_field(out, "leading", row.leading);
+  out += ',';
+  key(out, "line");
+  if (row.line) append_line_place(out, *row.line);
+  else out += "null";
+  out += ',';
+  int_field(out, "national_rank", row.national_rank);
+  out += ',';
+  int_field(out, "position_rank", row.position_rank);
+  out += ',';
+  int_field(out, "miles", row.miles);
+  out += ',';
+  int_field(out, "depth", row.depth);
+  out += ',';
+  key(out, "need");
+  append_reply(out, json::value(row.need));
+  out += ',';
+  optional_text_field(out, "rival", row.rival);
+  out += ',';
+  key(out, "rival_colors");
+  if (row.rival_colors) append_colors(out, *row.rival_colors);
+  else out += "null";
+  out += ',';
+  int_field(out, "margin", row.margin);
+  out += ',';
+  int_field(out, "gap", row.gap);
+  out += '}';
+}
+
+std::string recruit_board_text(SQLite::Database& db, std::size_t least_rows_per_part) {
+  const auto kept = kept_recruiting_world(db);
+  const engine::RecruitingWorld& world = *kept;
+  const auto in = load_board_inputs(db, world);
+  if (!in) return "[]";
+  // Each part writes its rows' text alone; the texts are joined in the class's order.
+  std::mutex lock;
+  std::vector<std::pair<std::size_t, std::string>> parts;
+  run_in_parts(world.recruits.size(), least_rows_per_part, [&](std::size_t first, std::size_t last) {
+    std::vector<std::int64_t> keys(world.programs.size());
+    std::string text;
+    text.reserve((last - first) * kRowTextBytes);
+    for (std::size_t i = first; i < last; ++i) {
+      if (i > 0) text += ',';
+      append_board_row(text, board_row(world, *in, i, keys));
+    }
+    const std::lock_guard<std::mutex> hold(lock);
+    parts.emplace_back(first, std::move(text));
+  });
+  std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::size_t size = 2;
+  for (const auto& part : parts) size += part.second.size();
+  std::string out;
+  out.reserve(size);
+  out += '[';
+  for (const auto& part : parts) out += part.second;
+  out += ']';
+  return out;
 }
 
 std::optional<BoardRow> build_board_row(SQLite::Database& db, const engine::RecruitingWorld& world,

@@ -59,6 +59,22 @@ struct BoardRow {
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db);
 std::vector<BoardRow> build_recruit_board(SQLite::Database& db, const engine::RecruitingWorld& world);
 
+// The JSON text of the board (the array of its rows' objects, as serialize_board_row has
+// them): its rows are built and written in parts of the class beside each other, each of
+// at least the given rows (a small class is written by the caller alone).
+inline constexpr std::size_t kLeastBoardRowsPerPart = 1024;
+std::string recruit_board_text(SQLite::Database& db, std::size_t least_rows_per_part = kLeastBoardRowsPerPart);
+
+// Appends the text append_reply writes for serialize_board_row(row).
+void append_board_row(std::string& out, const BoardRow& row);
+
+// The rows a pitching week's Targets and Roster views draw from, as the board has them and
+// in its order (ascending id): the user's unsigned targets, the board's first unsigned
+// recruit (the most stars, then the user's best rank, then the lowest id) and the
+// recruits of `also` that are in the class.
+std::vector<BoardRow> build_board_shortlist(SQLite::Database& db, const engine::RecruitingWorld& world,
+                                            const std::vector<std::int64_t>& also);
+
 // The recruit's row as the board has it in the class's `recruits`.
 std::optional<BoardRow> build_board_row(SQLite::Database& db, const engine::RecruitingWorld& world,
                                         std::int64_t recruit_id);

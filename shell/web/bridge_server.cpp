@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -118,6 +119,10 @@ void BridgeServer::close_after_reply() { t_close_after_reply = true; }
 // Serves requests while the client keeps the connection, up to the keep-alive count, and
 // stops waiting for the next one after the keep-alive timeout or when the server stops.
 bool BridgeServer::process_and_close_socket(socket_t sock) {
+  // A reply goes out as its headers, then its body: with Nagle's algorithm on, a short body
+  // waits for the page's delayed acknowledgement of the headers, some 40 ms.
+  const int one = 1;
+  ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   ConnectionStream stream(sock, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_);
   auto next_request_arrives = [&] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(keep_alive_timeout_sec_);

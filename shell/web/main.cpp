@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/lib/command_table.hpp"
 #include "app/lib/dispatcher.hpp"
@@ -139,8 +140,9 @@ int main(int argc, char** argv) {
     res.status = ok ? 200 : 400;
     // Given with its charset, the reply is left uncompressed: the library compresses plain
     // "application/json" with Brotli at its slowest setting, which takes longer on a large
-    // reply than the loopback saves.
-    res.set_content(text, "application/json; charset=utf-8");
+    // reply than the loopback saves. The text is moved in, not copied (set_content copies).
+    res.body = std::move(text);
+    res.set_header("Content-Type", "application/json; charset=utf-8");
   });
 
   server.Get(R"(/(.*))", [&](const httplib::Request& req, httplib::Response& res) {

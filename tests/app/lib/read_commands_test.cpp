@@ -155,6 +155,7 @@ std::map<std::string, std::vector<std::string>> read_calls(const Ids& i) {
       {"mandate", {"{}"}},
       {"recruiting_week_report", {"{}"}},
       {"recruits", {"{}"}},
+      {"recruit_shortlist", {R"({"also":[)" + n(i.recruit) + "]}"}},
       {"recruit", {R"({"id":)" + n(i.recruit) + "}"}},
       {"class_rankings", {"{}"}},
       {"recruiting_state", {"{}"}},

@@ -257,6 +257,8 @@ export const api = {
   recruit: <T = unknown>(id: Id) => call<T>("recruit", { id }),
   recruitingState: <T = unknown>() => call<T>("recruiting_state"),
   recruits: <T = unknown>() => call<T>("recruits"),
+  /** The board's rows a pitching week's Targets and Roster views draw from, with those of `also`. */
+  recruitShortlist: <T = unknown>(also: Id[]) => call<T>("recruit_shortlist", { also }),
   scout: <T = unknown>(recruitId: Id) => call<T>("scout", { recruitId }),
   targetRecruit: <T = unknown>(recruitId: Id, on: boolean) =>
     call<T>("target_recruit", { recruitId, on }),

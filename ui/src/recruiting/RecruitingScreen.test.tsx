@@ -42,8 +42,25 @@ function recruitingState(extra: Partial<RecruitingState> = {}): RecruitingState 
   };
 }
 
+// The board's shortlist as the native side answers it: the unsigned targets, the first
+// unsigned row by stars, then rank, and the rows asked for, in the board's order.
+function shortlistOf(rows: BoardRow[], also: number[]): BoardRow[] {
+  const unsigned = rows.filter((r) => r.signed_with === null);
+  const first = [...unsigned].sort((a, b) => b.stars - a.stars || a.rank - b.rank)[0];
+  return rows.filter((r) => (r.signed_with === null && r.target) || r === first || also.includes(r.id));
+}
+
 function serve(rows: BoardRow[], state: () => RecruitingState) {
-  vi.spyOn(api, "recruits").mockImplementation(() => Promise.resolve(rows as never));
+  serveBoard(() => rows);
+  serveRest(rows, state);
+}
+
+function serveBoard(rows: () => BoardRow[]) {
+  vi.spyOn(api, "recruits").mockImplementation(() => Promise.resolve(rows() as never));
+  vi.spyOn(api, "recruitShortlist").mockImplementation((also) => Promise.resolve(shortlistOf(rows(), also) as never));
+}
+
+function serveRest(rows: BoardRow[], state: () => RecruitingState) {
   vi.spyOn(api, "recruitingState").mockImplementation(() => Promise.resolve(state() as never));
   vi.spyOn(api, "roster").mockResolvedValue({ players: [] } as never);
   vi.spyOn(api, "recruit").mockImplementation((id) => {
@@ -107,7 +124,7 @@ describe("recruiting screen", () => {
     const row = () =>
       boardRow(5, { target: true, ...(scouted ? { scouted: true, ovr: { lo: 48, hi: 54 } } : { ovr: before }) });
     serve([row()], () => recruitingState({ scouts_used: scouted ? 1 : 0 }));
-    vi.mocked(api.recruits).mockImplementation(() => Promise.resolve([row()] as never));
+    serveBoard(() => [row()]);
     vi.spyOn(api, "scout").mockImplementation(() => {
       scouted = true;
       return Promise.resolve(null as never);
@@ -172,9 +189,30 @@ describe("recruiting screen", () => {
 
     // A change of the save reads both again, the card once.
     rerender(<RecruitingScreen {...props(1, 2027, 1)} />);
-    await waitFor(() => expect(api.recruits).toHaveBeenCalledTimes(2));
+    await waitFor(() => expect(api.recruitShortlist).toHaveBeenCalledTimes(2));
     await new Promise((settle) => setTimeout(settle, 50));
     expect(read.mock.calls).toEqual([[id], [id]]);
     expect(drawn[0]).toBe(false);
+  });
+
+  it("reads only the shortlist for the Targets and Roster views, and the whole board from the Board view on", async () => {
+    const rows = [boardRow(5), boardRow(6, { stars: 5 }), boardRow(7, { target: true }), boardRow(8)];
+    serve(rows, () => recruitingState());
+    const { container, rerender } = render(<RecruitingScreen {...props(1)} />);
+    await screen.findByRole("heading", { name: "Sam Recruit7" });
+    await userEvent.click(screen.getByRole("button", { name: /^Roster$/ }));
+    expect(api.recruits).not.toHaveBeenCalled();
+    // The card's recruit stays in the shortlist a reload reads.
+    rerender(<RecruitingScreen {...props(1, 2027, 1)} />);
+    await waitFor(() => expect(api.recruitShortlist).toHaveBeenLastCalledWith([7]));
+
+    await userEvent.click(screen.getByRole("button", { name: /^Board$/ }));
+    const names = () => [...container.querySelectorAll(".dt tbody tr")].map((tr) => tr.textContent?.match(/Recruit\d/)?.[0]);
+    await waitFor(() => expect(names()).toEqual(["Recruit6", "Recruit5", "Recruit7", "Recruit8"]));
+    expect(api.recruits).toHaveBeenCalledTimes(1);
+    await userEvent.click(screen.getByRole("button", { name: /^Targets\d/ }));
+    rerender(<RecruitingScreen {...props(1, 2027, 2)} />);
+    await waitFor(() => expect(api.recruits).toHaveBeenCalledTimes(2));
+    expect(api.recruitShortlist).toHaveBeenCalledTimes(2);
   });
 });

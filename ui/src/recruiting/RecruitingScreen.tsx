@@ -12,6 +12,7 @@ import type { ShellScreenProps } from "../frame/shell/types";
 import { readStored, writeStored } from "../frame/storage";
 import {
   BOARD_LIMIT,
+  anyFilter,
   boardView,
   defaultTab,
   isPitchingWeek,
@@ -88,8 +89,12 @@ export function RecruitingScreen(props: ShellScreenProps) {
 
   // The card the screen will show for a board just read, so that its read goes out before the board is drawn.
   const firstCard = useRef<(rows: BoardRow[]) => Id | null>(() => null);
-  const data = useRecruiting(programId, week, version, (r) => firstCard.current(r));
-  const { rows, state, roster, busy, error, run, reload, patchRows, setError } = data;
+  // The recruit on the card stays in the shortlist a reload reads.
+  const cardRow = useRef<Id[]>([]);
+  // A pitching week's Targets and Roster views, unfiltered, draw from the shortlist alone.
+  const needWhole = !pitchingWeek || pitchingView === "board" || anyFilter(filters);
+  const data = useRecruiting(programId, week, version, (r) => firstCard.current(r), needWhole, () => cardRow.current);
+  const { rows, whole, state, roster, busy, error, run, reload, patchRows, setError } = data;
 
   const setFilters = (next: Filters) => {
     keptFilters = next;
@@ -153,6 +158,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
   );
   const { tabs, shownTab, board, leads, waiting, targets, onView, viewName } = view;
   const selected = viewSelection(view, all, stage, selectedId);
+  cardRow.current = selected ? [selected.id] : [];
   firstCard.current = (r) => viewSelection(boardView(r, viewInput), r, stage, selectedId)?.id ?? null;
   const card = useRecruitCard(selected?.id ?? null, data.reloadKey, setError);
   const shownCard = card && selected && card.recruit.id === selected.id && state ? card : undefined;
@@ -322,7 +328,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
 
   const showRoster = viewName === "roster";
   let main;
-  if (!rows) main = error ? <ErrorText error={error} /> : <Skeleton rows={10} />;
+  if (!rows || (viewName === "board" && !whole)) main = error ? <ErrorText error={error} /> : <Skeleton rows={10} />;
   else if (rows.length === 0) main = <Empty title="No recruits" />;
   else if (showRoster)
     main = roster ? (
@@ -439,7 +445,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
           {header}
         </PageHeader>
         {summary}
-        {viewName === "board" && rows && rows.length > 0 && (
+        {viewName === "board" && whole && rows && rows.length > 0 && (
           <BoardToolbar
             tabs={tabs}
             tab={shownTab}

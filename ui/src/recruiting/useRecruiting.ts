@@ -1,6 +1,8 @@
 // The recruiting screen's replies and its one-at-a-time command runner: the
 // board, the staff's week and the roster reload together whenever the save
-// changed; the card reloads with them and whenever the selection moves.
+// changed; the card reloads with them and whenever the selection moves. Until
+// the screen shows something only the whole board has, the board's read is its
+// shortlist: the rows the Targets and Roster views draw from.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { api, type Id } from "../frame/api";
 import { readEarly, takeEarly } from "../frame/earlyReads";
@@ -8,6 +10,8 @@ import type { BoardRow, RecruitCard, RecruitingState, RosterPlayer } from "./typ
 
 export interface RecruitingData {
   rows: BoardRow[] | undefined;
+  /** False while `rows` is the shortlist, not the whole board. */
+  whole: boolean;
   state: RecruitingState | undefined;
   roster: RosterPlayer[] | undefined;
   /** Changes whenever the replies load again; the card follows it. */
@@ -30,14 +34,18 @@ let mounts = 0;
 /**
  * `firstCard` names the recruit whose card the screen will show with a board just read:
  * his card's read goes out with the board's reply, before the board is drawn.
+ * `needWhole` is true once the screen shows what only the whole board has; from then on
+ * the whole board is read. Before, the shortlist is read, with the rows of `shortlistAlso`.
  */
 export function useRecruiting(
   programId: Id,
   week: number,
   version: number,
   firstCard: (rows: BoardRow[]) => Id | null = () => null,
+  needWhole = true,
+  shortlistAlso: () => Id[] = () => [],
 ): RecruitingData {
-  const [rows, setRows] = useState<BoardRow[]>();
+  const [board, setBoard] = useState<{ rows: BoardRow[]; whole: boolean }>();
   const [state, setState] = useState<RecruitingState>();
   const [roster, setRoster] = useState<RosterPlayer[]>();
   const [busy, setBusy] = useState(false);
@@ -50,21 +58,34 @@ export function useRecruiting(
   const hasRows = useRef(false);
   const pickCard = useRef(firstCard);
   pickCard.current = firstCard;
+  const also = useRef(shortlistAlso);
+  also.current = shortlistAlso;
+  const wholeOnce = useRef(false);
+  if (needWhole) wholeOnce.current = true;
+  const readWhole = wholeOnce.current;
   const reload = useCallback(() => setReloads((n) => n + 1), []);
   const withRoster = week >= 1 && week <= 5;
 
   useEffect(() => {
     let current = true;
-    const fail = (failure: unknown) => current && setError(message(failure));
     // Once a board is there, the card reads again at once with the reload itself.
     const first = !hasRows.current;
-    api.recruits<BoardRow[]>().then((r) => {
+    const read = readWhole ? api.recruits<BoardRow[]>() : api.recruitShortlist<BoardRow[]>(also.current());
+    read.then((r) => {
       if (!current) return;
       const id = first ? pickCard.current(r) : null;
       if (id !== null) readEarly(cardKey(id, reloadKey), () => api.recruit<RecruitCard>(id));
       hasRows.current = true;
-      setRows(r);
-    }, fail);
+      setBoard({ rows: r, whole: readWhole });
+    }, (failure: unknown) => current && setError(message(failure)));
+    return () => {
+      current = false;
+    };
+  }, [programId, reloads, version, readWhole]);
+
+  useEffect(() => {
+    let current = true;
+    const fail = (failure: unknown) => current && setError(message(failure));
     api.recruitingState<RecruitingState>().then((s) => current && setState(s), fail);
     if (withRoster)
       api.roster<{ players: RosterPlayer[] }>(programId).then((r) => current && setRoster(r.players), fail);
@@ -89,9 +110,12 @@ export function useRecruiting(
     }
   }, []);
 
-  const patchRows = useCallback((change: (rows: BoardRow[]) => BoardRow[]) => setRows((r) => (r ? change(r) : r)), []);
+  const patchRows = useCallback(
+    (change: (rows: BoardRow[]) => BoardRow[]) => setBoard((b) => (b ? { ...b, rows: change(b.rows) } : b)),
+    [],
+  );
 
-  return { rows, state, roster, reloadKey, busy, error, setError, reload, run, patchRows };
+  return { rows: board?.rows, whole: board?.whole ?? false, state, roster, reloadKey, busy, error, setError, reload, run, patchRows };
 }
 
 /** The card of one recruit; a reply for a recruit no longer selected is dropped, a failure hides the card. */
