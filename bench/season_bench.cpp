@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -31,6 +32,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int32_t kWholePhase = std::numeric_limits<std::int32_t>::max();
+
+// This thread's CPU seconds: the close runs on the calling thread, so on a loaded machine
+// its CPU time holds where the clock does not.
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 void remove_save(const fs::path& p) {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
@@ -162,6 +171,8 @@ void BM_LatePostseason(benchmark::State& state) {
   const fs::path work = fs::temp_directory_path() / "hm_season_bench_late.sqlite";
   double run_s = 0.0;
   double close_s = 0.0;
+  double run_cpu_s = 0.0;
+  double close_cpu_s = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     remove_save(work);
@@ -176,15 +187,19 @@ void BM_LatePostseason(benchmark::State& state) {
     SQLite::Database& db = *session.open->conn;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = thread_cpu_seconds();
     hm::app::run_season_days(db, kWholePhase, std::nullopt);
     const auto played = std::chrono::steady_clock::now();
+    const double cpu_played = thread_cpu_seconds();
     if (in_session) {
       hm::app::with_open_save(session, [](hm::app::OpenSave& save) { hm::app::advance_phase(*save.conn); });
     } else {
       hm::app::advance_phase(db);
     }
     close_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
+    close_cpu_s += thread_cpu_seconds() - cpu_played;
     run_s += std::chrono::duration<double>(played - start).count();
+    run_cpu_s += cpu_played - cpu_start;
     state.PauseTiming();
     session.open.reset();  // the background reading stops here, untimed
     state.ResumeTiming();
@@ -192,6 +207,9 @@ void BM_LatePostseason(benchmark::State& state) {
   const double runs = static_cast<double>(state.iterations());
   state.counters["run_s"] = run_s / runs;
   state.counters["close_s"] = close_s / runs;
+  // The calling thread's share: the run's games simulated on the pool are not in it.
+  state.counters["run_cpu_s"] = run_cpu_s / runs;
+  state.counters["close_cpu_s"] = close_cpu_s / runs;
 }
 BENCHMARK(BM_LatePostseason)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
