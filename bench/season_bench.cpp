@@ -18,6 +18,7 @@
 #include "app/lib/with_open_save.hpp"
 #include "app/opening/history_warm.hpp"
 #include "app/opening/open_save_slot.hpp"
+#include "app/rushmore/rushmore_careers.hpp"
 #include "app/game_state/schedule_queries.hpp"
 #include "app/save/game_row.hpp"
 #include "app/saves/new_save.hpp"
@@ -212,5 +213,34 @@ void BM_LatePostseason(benchmark::State& state) {
   state.counters["close_cpu_s"] = close_cpu_s / runs;
 }
 BENCHMARK(BM_LatePostseason)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The closed late season's reads of the close that stay the same once the close is done,
+// timed one at a time over the save HM_BENCH_LATE_POSTSEASON names, played and closed once.
+// Arg 0: Mount Rushmore's finished careers as of the closed year; arg 1: every career.
+void BM_LateCloseReads(benchmark::State& state) {
+  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  if (from == nullptr) {
+    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
+    return;
+  }
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_closed.sqlite";
+  remove_save(work);
+  fs::copy_file(from, work);
+  hm::app::set_history_warm(false);
+  auto db = hm::app::open_save_db(work);
+  hm::app::set_history_warm(true);
+  hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+  hm::app::advance_phase(*db);
+  const std::int64_t year = hm::app::load_game_row(*db).year;
+  std::size_t seasons = 0;
+  for (auto _ : state) {
+    const hm::engine::RushmoreCareers careers = state.range(0) == 0 ? hm::app::load_finished_careers(*db, year)
+                                                                    : hm::app::load_rushmore_careers(*db);
+    seasons = careers.seasons.size();
+    benchmark::DoNotOptimize(careers);
+  }
+  state.counters["seasons"] = static_cast<double>(seasons);
+}
+BENCHMARK(BM_LateCloseReads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
