@@ -4,9 +4,11 @@
 // player_position_totals, kept as the lines are stored), so the close reads a row per
 // player instead of every line of the season. The fielding rows go in first, by player,
 // program and position, then each season row whole, WAR included, by player and program.
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -20,6 +22,8 @@
 #include "app/stats/fielding_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/league_totals_json.hpp"
+#include "engine/panic.hpp"
+#include "engine/stats/record_book_stats.hpp"
 #include "engine/stats/thousandths.hpp"
 
 namespace hm::app {
@@ -39,9 +43,10 @@ constexpr const char* kLineTotals =
     "sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def "
     "FROM player_line_totals WHERE year = ?1 AND (b_g > 0 OR p_g > 0) ORDER BY player_id, program_id";
 constexpr int kBattingFirst = 2;
-constexpr int kBattingCount = 15;
+constexpr std::size_t kBattingCount = 15;
 constexpr int kPitchingFirst = 17;
-constexpr int kPitchingCount = 14;  // p_def last
+constexpr std::size_t kPitchingCount = 14;  // p_def last
+constexpr std::size_t kStats = engine::record_book_stats.size();
 
 constexpr const char* kListedPositions =
     "SELECT id, position FROM players WHERE id IN (SELECT player_id FROM player_line_totals "
@@ -53,6 +58,11 @@ constexpr const char* kInsertSeason =
     "p_hbp, p_def, war, war_fld, war_arm, war_frm) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
     "?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, "
     "?32, ?33, ?34, ?35, ?36)";
+
+constexpr std::array<std::string_view, kBattingCount> kBattingNames = {
+    "g", "pa", "ab", "r", "h", "doubles", "triples", "hr", "rbi", "bb", "so", "hbp", "sb", "cs", "sf"};
+constexpr std::array<std::string_view, kPitchingCount> kPitchingNames = {
+    "p_g", "p_gs", "p_w", "p_l", "p_sv", "p_outs", "p_h", "p_r", "p_er", "p_bb", "p_so", "p_hr", "p_hbp", "p_def"};
 
 // One player_seasons row as stored: the batting columns zero for a player who only pitched,
 // the pitching ones zero for one who only batted.
@@ -79,10 +89,10 @@ std::vector<SeasonRow> read_season_rows(SQLite::Database& db, std::int64_t year)
     r.player_id = q.i64(0);
     r.program_id = q.i64(1);
     if (q.i64(kBattingFirst) > 0) {
-      for (int i = 0; i < kBattingCount; ++i) r.batting[static_cast<std::size_t>(i)] = q.i64(kBattingFirst + i);
+      for (std::size_t i = 0; i < kBattingCount; ++i) r.batting[i] = q.i64(kBattingFirst + static_cast<int>(i));
     }
     if (q.i64(kPitchingFirst) > 0) {
-      for (int i = 0; i < kPitchingCount; ++i) r.pitching[static_cast<std::size_t>(i)] = q.i64(kPitchingFirst + i);
+      for (std::size_t i = 0; i < kPitchingCount; ++i) r.pitching[i] = q.i64(kPitchingFirst + static_cast<int>(i));
     }
   }
   return out;
@@ -131,6 +141,30 @@ void add_season_sums(const std::vector<SeasonRow>& rows, engine::LeagueTotals& i
   pitching.def = engine::from_thousandths(def);
   engine::add_batting(into.batting, batting);
   engine::add_pitching(into.pitching, pitching);
+}
+
+// The rows' record-book statistics, each found among the columns by its name.
+std::vector<SeasonBestValues> best_values(const std::vector<SeasonRow>& rows) {
+  std::array<std::size_t, kStats> at{};
+  for (std::size_t i = 0; i < kStats; ++i) {
+    const std::string_view key = engine::record_book_stats[i].key;
+    const auto b = std::find(kBattingNames.begin(), kBattingNames.end(), key);
+    const auto p = std::find(kPitchingNames.begin(), kPitchingNames.end(), key);
+    HM_ASSERT(b != kBattingNames.end() || p != kPitchingNames.end(), "a record-book statistic of no column");
+    at[i] = b != kBattingNames.end() ? static_cast<std::size_t>(b - kBattingNames.begin())
+                                     : kBattingCount + static_cast<std::size_t>(p - kPitchingNames.begin());
+  }
+  std::vector<SeasonBestValues> out;
+  out.reserve(rows.size());
+  for (const SeasonRow& r : rows) {
+    SeasonBestValues& v = out.emplace_back();
+    v.player_id = r.player_id;
+    v.program_id = r.program_id;
+    for (std::size_t i = 0; i < kStats; ++i) {
+      v.values[i] = at[i] < kBattingCount ? r.batting[at[i]] : r.pitching[at[i] - kBattingCount];
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -188,7 +222,7 @@ FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) 
     insert.exec();
     insert.reset();
   }
-  record_season_bests(db, year);
+  record_season_bests(db, year, best_values(rows));
   return fielding;
 }
 
