@@ -15,7 +15,6 @@ namespace hm::app {
 
 namespace {
 
-
 // The year's player-seasons with their players, by player and program (as the year's index
 // gives them).
 constexpr const char* kCandidates =
