@@ -18,10 +18,13 @@
 #include "app/lib/with_open_save.hpp"
 #include "app/opening/history_warm.hpp"
 #include "app/opening/open_save_slot.hpp"
+#include "app/db/transaction.hpp"
+#include "app/profile/season_stats_steps.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/game_state/schedule_queries.hpp"
 #include "app/save/game_row.hpp"
 #include "app/saves/new_save.hpp"
+#include "app/season/bulk_store.hpp"
 #include "app/season/day_runner.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "app/season/phase_change.hpp"
@@ -242,5 +245,29 @@ void BM_LateCloseReads(benchmark::State& state) {
   state.counters["seasons"] = static_cast<double>(seasons);
 }
 BENCHMARK(BM_LateCloseReads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The close's roll-up of the late season's lines into player_seasons, its WAR and league
+// totals, each time in a transaction rolled back after it.
+void BM_LateRollUp(benchmark::State& state) {
+  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  if (from == nullptr) {
+    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
+    return;
+  }
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_rollup.sqlite";
+  remove_save(work);
+  fs::copy_file(from, work);
+  hm::app::set_history_warm(false);
+  auto db = hm::app::open_save_db(work);
+  hm::app::set_history_warm(true);
+  hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+  const std::int64_t year = hm::app::load_game_row(*db).year;
+  hm::app::RunPageCache cache(*db);
+  for (auto _ : state) {
+    hm::app::Transaction tx(*db);
+    benchmark::DoNotOptimize(hm::app::roll_up_player_seasons(*db, year));
+  }
+}
+BENCHMARK(BM_LateRollUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,12 +53,24 @@ constexpr const char* kListedPositions =
     "SELECT id, position FROM players WHERE id IN (SELECT player_id FROM player_line_totals "
     "WHERE year = ?1 AND (b_g > 0 OR p_g > 0))";
 
-constexpr const char* kInsertSeason =
+constexpr const char* kInsertSeasonHead =
     "INSERT INTO player_seasons (player_id, year, program_id, g, pa, ab, r, h, doubles, triples, hr, "
     "rbi, bb, so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, "
-    "p_hbp, p_def, war, war_fld, war_arm, war_frm) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
-    "?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, "
-    "?32, ?33, ?34, ?35, ?36)";
+    "p_hbp, p_def, war, war_fld, war_arm, war_frm) VALUES ";
+constexpr int kSeasonColumns = 36;
+// Rows a statement writes: a few dozen save most of SQLite's cost a statement.
+constexpr std::size_t kRowsPerInsert = 32;
+
+// The insert of `rows` rows, "(?,…,?)" each, the parameters numbered in order from 1.
+std::string insert_seasons_sql(std::size_t rows) {
+  std::string sql = kInsertSeasonHead;
+  for (std::size_t r = 0; r < rows; ++r) {
+    sql += r == 0 ? "(" : ",(";
+    for (int c = 0; c < kSeasonColumns; ++c) sql += c == 0 ? "?" : ",?";
+    sql += ')';
+  }
+  return sql;
+}
 
 constexpr std::array<std::string_view, kBattingCount> kBattingNames = {
     "g", "pa", "ab", "r", "h", "doubles", "triples", "hr", "rbi", "bb", "so", "hbp", "sb", "cs", "sf"};
@@ -199,26 +212,38 @@ FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) 
   positions.bind(1, year);
   const auto listed = collect_id_names(positions);
 
-  SQLite::Statement insert(db, kInsertSeason);
   static const std::vector<engine::FieldingLine> kNone;
+  std::vector<engine::PlayerValue> values;
+  values.reserve(rows.size());
   for (const SeasonRow& r : rows) {
     const auto text = listed.find(r.player_id);
     const engine::Position position =
         text == listed.end() ? engine::Position::DH : stored_position(text->second);
     const auto lines = fielding.find(r.player_id);
-    const engine::PlayerValue v =
-        engine::season_war_value(&context, year, r.program_id, position, batting_line(r), pitching_line(r),
-                                 lines == fielding.end() ? kNone : lines->second);
-    insert.bind(1, r.player_id);
-    insert.bind(2, year);
-    insert.bind(3, r.program_id);
-    int at = 4;
-    for (std::int64_t c : r.batting) insert.bind(at++, c);
-    for (std::int64_t c : r.pitching) insert.bind(at++, c);
-    insert.bind(33, to_thousandths(v.war));
-    insert.bind(34, to_thousandths(v.fielding_runs));
-    insert.bind(35, to_thousandths(v.arm_runs));
-    insert.bind(36, to_thousandths(v.framing_runs));
+    values.push_back(engine::season_war_value(&context, year, r.program_id, position, batting_line(r),
+                                              pitching_line(r), lines == fielding.end() ? kNone : lines->second));
+  }
+  std::unique_ptr<SQLite::Statement> full;
+  for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
+    const std::size_t count = std::min(kRowsPerInsert, rows.size() - first);
+    std::unique_ptr<SQLite::Statement> part;
+    if (count == kRowsPerInsert && !full) full = std::make_unique<SQLite::Statement>(db, insert_seasons_sql(count));
+    if (count < kRowsPerInsert) part = std::make_unique<SQLite::Statement>(db, insert_seasons_sql(count));
+    SQLite::Statement& insert = count == kRowsPerInsert ? *full : *part;
+    int at = 1;
+    for (std::size_t i = first; i < first + count; ++i) {
+      const SeasonRow& r = rows[i];
+      const engine::PlayerValue& v = values[i];
+      insert.bind(at++, r.player_id);
+      insert.bind(at++, year);
+      insert.bind(at++, r.program_id);
+      for (std::int64_t c : r.batting) insert.bind(at++, c);
+      for (std::int64_t c : r.pitching) insert.bind(at++, c);
+      insert.bind(at++, to_thousandths(v.war));
+      insert.bind(at++, to_thousandths(v.fielding_runs));
+      insert.bind(at++, to_thousandths(v.arm_runs));
+      insert.bind(at++, to_thousandths(v.framing_runs));
+    }
     insert.exec();
     insert.reset();
   }
