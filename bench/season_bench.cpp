@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -17,9 +18,13 @@
 #include "app/lib/with_open_save.hpp"
 #include "app/opening/history_warm.hpp"
 #include "app/opening/open_save_slot.hpp"
+#include "app/db/transaction.hpp"
+#include "app/profile/season_stats_steps.hpp"
+#include "app/rushmore/rushmore_careers.hpp"
 #include "app/game_state/schedule_queries.hpp"
 #include "app/save/game_row.hpp"
 #include "app/saves/new_save.hpp"
+#include "app/season/bulk_store.hpp"
 #include "app/season/day_runner.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "app/season/phase_change.hpp"
@@ -31,6 +36,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int32_t kWholePhase = std::numeric_limits<std::int32_t>::max();
+
+// This thread's CPU seconds: the close runs on the calling thread, so on a loaded machine
+// its CPU time holds where the clock does not.
+double thread_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 void remove_save(const fs::path& p) {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
@@ -162,6 +175,8 @@ void BM_LatePostseason(benchmark::State& state) {
   const fs::path work = fs::temp_directory_path() / "hm_season_bench_late.sqlite";
   double run_s = 0.0;
   double close_s = 0.0;
+  double run_cpu_s = 0.0;
+  double close_cpu_s = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     remove_save(work);
@@ -176,15 +191,19 @@ void BM_LatePostseason(benchmark::State& state) {
     SQLite::Database& db = *session.open->conn;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
+    const double cpu_start = thread_cpu_seconds();
     hm::app::run_season_days(db, kWholePhase, std::nullopt);
     const auto played = std::chrono::steady_clock::now();
+    const double cpu_played = thread_cpu_seconds();
     if (in_session) {
       hm::app::with_open_save(session, [](hm::app::OpenSave& save) { hm::app::advance_phase(*save.conn); });
     } else {
       hm::app::advance_phase(db);
     }
     close_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - played).count();
+    close_cpu_s += thread_cpu_seconds() - cpu_played;
     run_s += std::chrono::duration<double>(played - start).count();
+    run_cpu_s += cpu_played - cpu_start;
     state.PauseTiming();
     session.open.reset();  // the background reading stops here, untimed
     state.ResumeTiming();
@@ -192,7 +211,63 @@ void BM_LatePostseason(benchmark::State& state) {
   const double runs = static_cast<double>(state.iterations());
   state.counters["run_s"] = run_s / runs;
   state.counters["close_s"] = close_s / runs;
+  // The calling thread's share: the run's games simulated on the pool are not in it.
+  state.counters["run_cpu_s"] = run_cpu_s / runs;
+  state.counters["close_cpu_s"] = close_cpu_s / runs;
 }
 BENCHMARK(BM_LatePostseason)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The closed late season's reads of the close that stay the same once the close is done,
+// timed one at a time over the save HM_BENCH_LATE_POSTSEASON names, played and closed once.
+// Arg 0: Mount Rushmore's finished careers as of the closed year; arg 1: every career.
+void BM_LateCloseReads(benchmark::State& state) {
+  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  if (from == nullptr) {
+    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
+    return;
+  }
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_closed.sqlite";
+  remove_save(work);
+  fs::copy_file(from, work);
+  hm::app::set_history_warm(false);
+  auto db = hm::app::open_save_db(work);
+  hm::app::set_history_warm(true);
+  hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+  hm::app::advance_phase(*db);
+  const std::int64_t year = hm::app::load_game_row(*db).year;
+  std::size_t seasons = 0;
+  for (auto _ : state) {
+    const hm::engine::RushmoreCareers careers = state.range(0) == 0 ? hm::app::load_finished_careers(*db, year)
+                                                                    : hm::app::load_rushmore_careers(*db);
+    seasons = careers.seasons.size();
+    benchmark::DoNotOptimize(careers);
+  }
+  state.counters["seasons"] = static_cast<double>(seasons);
+}
+BENCHMARK(BM_LateCloseReads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The close's roll-up of the late season's lines into player_seasons, its WAR and league
+// totals, each time in a transaction rolled back after it.
+void BM_LateRollUp(benchmark::State& state) {
+  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  if (from == nullptr) {
+    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
+    return;
+  }
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_rollup.sqlite";
+  remove_save(work);
+  fs::copy_file(from, work);
+  hm::app::set_history_warm(false);
+  auto db = hm::app::open_save_db(work);
+  hm::app::set_history_warm(true);
+  hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+  const std::int64_t year = hm::app::load_game_row(*db).year;
+  hm::app::RunPageCache cache(*db);
+  for (auto _ : state) {
+    hm::app::Transaction tx(*db);
+    benchmark::DoNotOptimize(hm::app::roll_up_player_seasons(*db, year));
+  }
+}
+BENCHMARK(BM_LateRollUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -133,6 +133,11 @@ SQLite::Statement& GameResultWriter::insert_for(std::vector<std::unique_ptr<SQLi
 
 void GameResultWriter::store(const DayGame& game, const engine::GameResult& result,
                              bool keep_plays) {
+  store_score(game, result, keep_plays);
+  store_lines(game, result);
+}
+
+void GameResultWriter::store_score(const DayGame& game, const engine::GameResult& result, bool keep_plays) {
   SQLite::Statement& up = *update_game_;
   up.bind(1, static_cast<std::int64_t>(result.away_runs));
   up.bind(2, static_cast<std::int64_t>(result.home_runs));
@@ -149,7 +154,9 @@ void GameResultWriter::store(const DayGame& game, const engine::GameResult& resu
   up.bind(9, game.id);
   up.exec();
   up.reset();
+}
 
+void GameResultWriter::store_lines(const DayGame& game, const engine::GameResult& result) {
   // One statement per table, away side first: a game's two dozen lines cost two trips
   // through SQLite instead of one each.
   const std::size_t hitters = result.away_batting.size() + result.home_batting.size();

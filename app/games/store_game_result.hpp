@@ -30,6 +30,11 @@ class GameResultWriter {
   // keep_plays: the user's program played, so its play-by-play is kept; otherwise null.
   void store(const DayGame& game, const engine::GameResult& result, bool keep_plays);
 
+  // The two halves of store, for a caller that needs the scores before the lines: the
+  // game's row, then its box lines.
+  void store_score(const DayGame& game, const engine::GameResult& result, bool keep_plays);
+  void store_lines(const DayGame& game, const engine::GameResult& result);
+
  private:
   SQLite::Statement& insert_for(std::vector<std::unique_ptr<SQLite::Statement>>& cache, std::size_t rows,
                                 const char* head, std::size_t columns);

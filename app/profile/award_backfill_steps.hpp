@@ -2,9 +2,12 @@
 // runs inside the caller's transaction.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "app/stats/fielding_lines.hpp"
+#include "engine/stats/record_book_stats.hpp"
 
 namespace SQLite {
 class Database;
@@ -21,5 +24,15 @@ void choose_year_glove_and_slugger(SQLite::Database& db, std::int64_t year);
 FieldingLineMap league_totals_and_war(SQLite::Database& db, std::int64_t year);
 // The year's leader of each record-book statistic, written with INSERT OR REPLACE.
 void record_season_bests(SQLite::Database& db, std::int64_t year);
+
+// One player_seasons row's record-book statistics, in engine::record_book_stats order.
+struct SeasonBestValues {
+  std::int64_t player_id = 0;
+  std::int64_t program_id = 0;
+  std::array<std::int64_t, engine::record_book_stats.size()> values{};
+};
+
+// The same from the year's rows in hand, given by player id, then program id.
+void record_season_bests(SQLite::Database& db, std::int64_t year, const std::vector<SeasonBestValues>& rows);
 
 }  // namespace hm::app

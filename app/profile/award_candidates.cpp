@@ -1,9 +1,11 @@
 #include "app/profile/award_candidates.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/raw_rows.hpp"
 #include "app/save/column_values.hpp"
 #include "app/save/stored_texts.hpp"
 #include "app/stats/fielding_lines.hpp"
@@ -13,17 +15,26 @@ namespace hm::app {
 
 namespace {
 
-using season_columns::u32;
-
-// The conference of the season row, so an older year keeps the alignment it was played in;
-// the program's conference where the season has none.
+// The year's player-seasons with their players, by player and program (as the year's index
+// gives them).
 constexpr const char* kCandidates =
-    "SELECT s.player_id, s.program_id, COALESCE(se.conference_id, g.conference_id), "
-    "p.hs_class, p.position, s.pa, s.ab, s.h, s.doubles, s.triples, s.hr, s.bb, s.hbp, s.sb, "
-    "s.cs, s.p_g, s.p_gs, s.p_outs, s.p_r, s.p_er, s.p_def FROM player_seasons s "
-    "JOIN players p ON p.id = s.player_id JOIN programs g ON g.id = s.program_id "
-    "LEFT JOIN seasons se ON se.program_id = s.program_id AND se.year = s.year "
-    "WHERE s.year = ?1";
+    "SELECT s.player_id, s.program_id, p.hs_class, p.position, s.pa, s.ab, s.h, s.doubles, s.triples, "
+    "s.hr, s.bb, s.hbp, s.sb, s.cs, s.p_g, s.p_gs, s.p_outs, s.p_r, s.p_er, s.p_def FROM player_seasons s "
+    "JOIN players p ON p.id = s.player_id WHERE s.year = ?1 ORDER BY s.player_id, s.program_id";
+
+// Each program's conference in the year: its season row's, so an older year keeps the
+// alignment it was played in, else the program's own.
+constexpr const char* kConferences =
+    "SELECT g.id, COALESCE(se.conference_id, g.conference_id) FROM programs g "
+    "LEFT JOIN seasons se ON se.program_id = g.id AND se.year = ?1";
+
+std::unordered_map<std::int64_t, std::int64_t> conferences_in(SQLite::Database& db, std::int64_t year) {
+  std::unordered_map<std::int64_t, std::int64_t> out;
+  RawRows q(db, kConferences);
+  q.bind(1, year);
+  while (q.step()) out.emplace(q.i64(0), q.i64(1));
+  return out;
+}
 
 engine::Position award_position(engine::Position listed, const engine::Pitching& p,
                                 const std::vector<const engine::FieldingLine*>& lines) {
@@ -53,23 +64,27 @@ std::vector<engine::AwardCandidate> load_award_candidates(SQLite::Database& db, 
   SQLite::Statement count(db, "SELECT COUNT(*) FROM player_seasons WHERE year = ?1");
   count.bind(1, year);
   if (count.executeStep()) out.reserve(static_cast<std::size_t>(column_i64(count, 0)));
-  SQLite::Statement q(db, kCandidates);
+  const std::unordered_map<std::int64_t, std::int64_t> conferences = conferences_in(db, year);
+  // Read raw: late in a career a year has some ten thousand rows of twenty columns.
+  RawRows q(db, kCandidates);
   q.bind(1, year);
-  while (q.executeStep()) {
+  while (q.step()) {
+    const auto conference = conferences.find(q.i64(1));
+    if (conference == conferences.end()) continue;  // a season of no program
     engine::AwardCandidate& c = out.emplace_back();
-    c.player_id = column_i64(q, 0);
-    c.program_id = column_i64(q, 1);
-    c.conference_id = column_i64(q, 2);
-    c.freshman = year - column_i64(q, 3) == 1;
-    const engine::Position listed = stored_position(column_text(q, 4));
+    c.player_id = q.i64(0);
+    c.program_id = q.i64(1);
+    c.conference_id = conference->second;
+    c.freshman = year - q.i64(2) == 1;
+    const engine::Position listed = stored_position(q.text(3));
     engine::Batting& b = c.season.batting;
     std::uint32_t* batting[] = {&b.pa, &b.ab, &b.h,   &b.doubles, &b.triples,
                                 &b.hr, &b.bb, &b.hbp, &b.sb,      &b.cs};
-    for (int i = 0; i < 10; ++i) *batting[i] = u32(q, 5 + i);
+    for (int i = 0; i < 10; ++i) *batting[i] = q.u32(4 + i);
     engine::Pitching& p = c.season.pitching;
     std::uint32_t* pitching[] = {&p.g, &p.gs, &p.outs, &p.r, &p.er};
-    for (int i = 0; i < 5; ++i) *pitching[i] = u32(q, 15 + i);
-    p.def = engine::from_thousandths(column_i64(q, 20));
+    for (int i = 0; i < 5; ++i) *pitching[i] = q.u32(14 + i);
+    p.def = engine::from_thousandths(q.i64(19));
 
     std::vector<const engine::FieldingLine*> lines;
     if (const auto it = fielding.find(c.player_id); it != fielding.end()) {

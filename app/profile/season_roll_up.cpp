@@ -2,56 +2,252 @@
 // player and program and one player_fielding row per position he played there. Every
 // stage counts alike. The sums are the year's kept line totals (player_line_totals and
 // player_position_totals, kept as the lines are stored), so the close reads a row per
-// player instead of every line of the season. Rows go in by player, then program (and
-// position), batting rows first, then the fielding rows, then the pitching columns.
+// player instead of every line of the season. The fielding rows go in first, by player,
+// program and position, then each season row whole, WAR included, by player and program.
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/raw_rows.hpp"
+#include "app/games/store_game_result.hpp"
 #include "app/profile/award_backfill_steps.hpp"
 #include "app/profile/season_stats_steps.hpp"
+#include "app/save/row_collectors.hpp"
+#include "app/save/stored_texts.hpp"
+#include "app/stats/fielding_lines.hpp"
+#include "app/stats/league_totals.hpp"
+#include "app/stats/league_totals_json.hpp"
+#include "engine/panic.hpp"
+#include "engine/stats/record_book_stats.hpp"
+#include "engine/stats/thousandths.hpp"
 
 namespace hm::app {
 
 namespace {
 
-// A plain insert: a year rolled up once already fails on the primary key.
-constexpr const char* kInsertBatting =
-    "INSERT INTO player_seasons (player_id, year, program_id, g, pa, ab, r, h, doubles, triples, hr, "
-    "rbi, bb, so, hbp, sb, cs, sf) SELECT player_id, year, program_id, b_g, pa, ab, r, h, doubles, "
-    "triples, hr, rbi, bb, so, hbp, sb, cs, sf FROM player_line_totals WHERE year = ?1 AND b_g > 0 "
-    "ORDER BY player_id, program_id";
-
 // Every position a line was played at, DH included; pinch hitters and runners have none.
+// A plain insert: a year rolled up once already fails on the primary key.
 constexpr const char* kInsertFielding =
     "INSERT INTO player_fielding (player_id, year, program_id, position, g, pa, outs, po, a, e, oaa, "
     "fld, rng, arm, frm) SELECT player_id, year, program_id, position, g, pa, fo, po, a, e, oaa, fld, "
     "rng, arm, frm FROM player_position_totals WHERE year = ?1 ORDER BY player_id, program_id, position";
 
-// A player who also batted for the program keeps his batting columns.
-constexpr const char* kUpsertPitching =
-    "INSERT INTO player_seasons (player_id, year, program_id, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, "
-    "p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def) SELECT player_id, year, program_id, p_g, p_gs, p_w, "
-    "p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def FROM player_line_totals WHERE "
-    "year = ?1 AND p_g > 0 ORDER BY player_id, program_id "
-    "ON CONFLICT (player_id, year, program_id) DO UPDATE SET p_g = excluded.p_g, "
-    "p_gs = excluded.p_gs, p_w = excluded.p_w, p_l = excluded.p_l, p_sv = excluded.p_sv, "
-    "p_outs = excluded.p_outs, p_h = excluded.p_h, p_r = excluded.p_r, p_er = excluded.p_er, "
-    "p_bb = excluded.p_bb, p_so = excluded.p_so, p_hr = excluded.p_hr, "
-    "p_hbp = excluded.p_hbp, p_def = excluded.p_def";
+// The rows that become player_seasons: a player who batted or pitched for the program.
+constexpr const char* kLineTotals =
+    "SELECT player_id, program_id, b_g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, "
+    "sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def "
+    "FROM player_line_totals WHERE year = ?1 AND (b_g > 0 OR p_g > 0) ORDER BY player_id, program_id";
+constexpr int kBattingFirst = 2;
+constexpr std::size_t kBattingCount = 15;
+constexpr int kPitchingFirst = 17;
+constexpr std::size_t kPitchingCount = 14;  // p_def last
+constexpr std::size_t kStats = engine::record_book_stats.size();
 
-void run_for_year(SQLite::Database& db, const char* sql, std::int64_t year) {
-  SQLite::Statement st(db, sql);
-  st.bind(1, year);
-  st.exec();
+constexpr const char* kListedPositions =
+    "SELECT id, position FROM players WHERE id IN (SELECT player_id FROM player_line_totals "
+    "WHERE year = ?1 AND (b_g > 0 OR p_g > 0))";
+
+constexpr const char* kInsertSeasonHead =
+    "INSERT INTO player_seasons (player_id, year, program_id, g, pa, ab, r, h, doubles, triples, hr, "
+    "rbi, bb, so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, "
+    "p_hbp, p_def, war, war_fld, war_arm, war_frm) VALUES ";
+constexpr int kSeasonColumns = 36;
+// Rows a statement writes: a few dozen save most of SQLite's cost a statement.
+constexpr std::size_t kRowsPerInsert = 32;
+
+// The insert of `rows` rows, "(?,…,?)" each, the parameters numbered in order from 1.
+std::string insert_seasons_sql(std::size_t rows) {
+  std::string sql = kInsertSeasonHead;
+  for (std::size_t r = 0; r < rows; ++r) {
+    sql += r == 0 ? "(" : ",(";
+    for (int c = 0; c < kSeasonColumns; ++c) sql += c == 0 ? "?" : ",?";
+    sql += ')';
+  }
+  return sql;
+}
+
+constexpr std::array<std::string_view, kBattingCount> kBattingNames = {
+    "g", "pa", "ab", "r", "h", "doubles", "triples", "hr", "rbi", "bb", "so", "hbp", "sb", "cs", "sf"};
+constexpr std::array<std::string_view, kPitchingCount> kPitchingNames = {
+    "p_g", "p_gs", "p_w", "p_l", "p_sv", "p_outs", "p_h", "p_r", "p_er", "p_bb", "p_so", "p_hr", "p_hbp", "p_def"};
+
+// One player_seasons row as stored: the batting columns zero for a player who only pitched,
+// the pitching ones zero for one who only batted.
+struct SeasonRow {
+  std::int64_t player_id = 0;
+  std::int64_t program_id = 0;
+  std::array<std::int64_t, kBattingCount> batting{};
+  std::array<std::int64_t, kPitchingCount> pitching{};
+};
+
+std::uint32_t narrow(std::int64_t v) {
+  if (v < 0 || v > std::numeric_limits<std::uint32_t>::max()) {
+    throw SQLite::Exception("Integral value out of range: " + std::to_string(v));
+  }
+  return static_cast<std::uint32_t>(v);
+}
+
+std::vector<SeasonRow> read_season_rows(SQLite::Database& db, std::int64_t year) {
+  std::vector<SeasonRow> out;
+  RawRows q(db, kLineTotals);
+  q.bind(1, year);
+  while (q.step()) {
+    SeasonRow& r = out.emplace_back();
+    r.player_id = q.i64(0);
+    r.program_id = q.i64(1);
+    if (q.i64(kBattingFirst) > 0) {
+      for (std::size_t i = 0; i < kBattingCount; ++i) r.batting[i] = q.i64(kBattingFirst + static_cast<int>(i));
+    }
+    if (q.i64(kPitchingFirst) > 0) {
+      for (std::size_t i = 0; i < kPitchingCount; ++i) r.pitching[i] = q.i64(kPitchingFirst + static_cast<int>(i));
+    }
+  }
+  return out;
+}
+
+// The row as the stored season reads back for its WAR.
+engine::BattingLine batting_line(const SeasonRow& r) {
+  engine::BattingLine b;
+  std::uint32_t* counts[] = {&b.g,  &b.pa, &b.ab, &b.r,  &b.h,   &b.doubles, &b.triples, &b.hr,
+                             &b.rbi, &b.bb, &b.so, &b.hbp, &b.sb, &b.cs,     &b.sf};
+  for (std::size_t i = 0; i < kBattingCount; ++i) *counts[i] = narrow(r.batting[i]);
+  return b;
+}
+
+engine::PitchingLine pitching_line(const SeasonRow& r) {
+  engine::PitchingLine p;
+  std::uint32_t* counts[] = {&p.g,  &p.gs, &p.w,  &p.l,  &p.sv, &p.outs, &p.h,
+                             &p.r,  &p.er, &p.bb, &p.so, &p.hr, &p.hbp};
+  for (std::size_t i = 0; i + 1 < kPitchingCount; ++i) *counts[i] = narrow(r.pitching[i]);
+  p.def = engine::from_thousandths(r.pitching[kPitchingCount - 1]);
+  return p;
+}
+
+// The year's batting and pitching totals as summed over its player_seasons rows.
+void add_season_sums(const std::vector<SeasonRow>& rows, engine::LeagueTotals& into) {
+  if (rows.empty()) return;
+  // Indexes into the batting columns (g first) and the pitching ones (p_g first).
+  constexpr std::array<std::size_t, 10> kBatting = {1, 2, 4, 5, 6, 7, 9, 11, 12, 13};
+  constexpr std::array<std::size_t, 9> kPitching = {0, 1, 5, 7, 8, 11, 9, 12, 10};
+  std::array<std::int64_t, kBatting.size()> b{};
+  std::array<std::int64_t, kPitching.size()> p{};
+  std::int64_t def = 0;
+  for (const SeasonRow& r : rows) {
+    for (std::size_t i = 0; i < kBatting.size(); ++i) b[i] += r.batting[kBatting[i]];
+    for (std::size_t i = 0; i < kPitching.size(); ++i) p[i] += r.pitching[kPitching[i]];
+    def += r.pitching[kPitchingCount - 1];
+  }
+  engine::Batting batting;
+  std::uint32_t* bs[] = {&batting.pa, &batting.ab, &batting.h,   &batting.doubles, &batting.triples,
+                         &batting.hr, &batting.bb, &batting.hbp, &batting.sb,      &batting.cs};
+  for (std::size_t i = 0; i < kBatting.size(); ++i) *bs[i] = narrow(b[i]);
+  engine::Pitching pitching;
+  std::uint32_t* ps[] = {&pitching.g,  &pitching.gs, &pitching.outs, &pitching.r,  &pitching.er,
+                         &pitching.hr, &pitching.bb, &pitching.hbp,  &pitching.so};
+  for (std::size_t i = 0; i < kPitching.size(); ++i) *ps[i] = narrow(p[i]);
+  pitching.def = engine::from_thousandths(def);
+  engine::add_batting(into.batting, batting);
+  engine::add_pitching(into.pitching, pitching);
+}
+
+// The rows' record-book statistics, each found among the columns by its name.
+std::vector<SeasonBestValues> best_values(const std::vector<SeasonRow>& rows) {
+  std::array<std::size_t, kStats> at{};
+  for (std::size_t i = 0; i < kStats; ++i) {
+    const std::string_view key = engine::record_book_stats[i].key;
+    const auto b = std::find(kBattingNames.begin(), kBattingNames.end(), key);
+    const auto p = std::find(kPitchingNames.begin(), kPitchingNames.end(), key);
+    HM_ASSERT(b != kBattingNames.end() || p != kPitchingNames.end(), "a record-book statistic of no column");
+    at[i] = b != kBattingNames.end() ? static_cast<std::size_t>(b - kBattingNames.begin())
+                                     : kBattingCount + static_cast<std::size_t>(p - kPitchingNames.begin());
+  }
+  std::vector<SeasonBestValues> out;
+  out.reserve(rows.size());
+  for (const SeasonRow& r : rows) {
+    SeasonBestValues& v = out.emplace_back();
+    v.player_id = r.player_id;
+    v.program_id = r.program_id;
+    for (std::size_t i = 0; i < kStats; ++i) {
+      v.values[i] = at[i] < kBattingCount ? r.batting[at[i]] : r.pitching[at[i] - kBattingCount];
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
+// The year's rows are valued before they are written, so each goes in once with its WAR:
+// the league totals summed from the rows in hand and the year's fielding rows, which are
+// written first.
 FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) {
-  run_for_year(db, kInsertBatting, year);
-  run_for_year(db, kInsertFielding, year);
-  run_for_year(db, kUpsertPitching, year);
-  FieldingLineMap fielding = league_totals_and_war(db, year);
-  record_season_bests(db, year);
+  const std::vector<SeasonRow> rows = read_season_rows(db, year);
+  {
+    SQLite::Statement fielding(db, kInsertFielding);
+    fielding.bind(1, year);
+    fielding.exec();
+  }
+
+  engine::LeagueTotals totals;
+  add_season_sums(rows, totals);
+  totals.fielding = sum_league_fielding(db, year);
+  {
+    SQLite::Statement store(db, "INSERT OR REPLACE INTO league_years (year, totals) VALUES (?1, ?2)");
+    store.bind(1, year);
+    store.bind(2, serialize_league_totals(totals));
+    store.exec();
+  }
+
+  LeagueContexts contexts;
+  contexts.emplace(year, engine::league_position_averages(totals.batting, totals.pitching, totals.fielding));
+  const engine::LeagueContext& context = contexts.at(year);
+  FieldingLineMap fielding = load_stored_fielding_lines(db, year, contexts);
+
+  SQLite::Statement positions(db, kListedPositions);
+  positions.bind(1, year);
+  const auto listed = collect_id_names(positions);
+
+  static const std::vector<engine::FieldingLine> kNone;
+  std::vector<engine::PlayerValue> values;
+  values.reserve(rows.size());
+  for (const SeasonRow& r : rows) {
+    const auto text = listed.find(r.player_id);
+    const engine::Position position =
+        text == listed.end() ? engine::Position::DH : stored_position(text->second);
+    const auto lines = fielding.find(r.player_id);
+    values.push_back(engine::season_war_value(&context, year, r.program_id, position, batting_line(r),
+                                              pitching_line(r), lines == fielding.end() ? kNone : lines->second));
+  }
+  std::unique_ptr<SQLite::Statement> full;
+  for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
+    const std::size_t count = std::min(kRowsPerInsert, rows.size() - first);
+    std::unique_ptr<SQLite::Statement> part;
+    if (count == kRowsPerInsert && !full) full = std::make_unique<SQLite::Statement>(db, insert_seasons_sql(count));
+    if (count < kRowsPerInsert) part = std::make_unique<SQLite::Statement>(db, insert_seasons_sql(count));
+    SQLite::Statement& insert = count == kRowsPerInsert ? *full : *part;
+    int at = 1;
+    for (std::size_t i = first; i < first + count; ++i) {
+      const SeasonRow& r = rows[i];
+      const engine::PlayerValue& v = values[i];
+      insert.bind(at++, r.player_id);
+      insert.bind(at++, year);
+      insert.bind(at++, r.program_id);
+      for (std::int64_t c : r.batting) insert.bind(at++, c);
+      for (std::int64_t c : r.pitching) insert.bind(at++, c);
+      insert.bind(at++, to_thousandths(v.war));
+      insert.bind(at++, to_thousandths(v.fielding_runs));
+      insert.bind(at++, to_thousandths(v.arm_runs));
+      insert.bind(at++, to_thousandths(v.framing_runs));
+    }
+    insert.exec();
+    insert.reset();
+  }
+  record_season_bests(db, year, best_values(rows));
   return fielding;
 }
 

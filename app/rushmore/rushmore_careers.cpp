@@ -78,13 +78,12 @@ ProgramSeasons load_program_seasons(SQLite::Database& db) {
 }
 
 Honors load_honors(SQLite::Database& db) {
-  SQLite::Statement q(db, "SELECT player_id, year, program_id, kind, conference_id IS NULL, team FROM awards");
+  RawRows q(db, "SELECT player_id, year, program_id, kind, conference_id IS NULL, team FROM awards");
   Honors out;
-  while (q.executeStep()) {
-    const auto kind = engine::parse_award_kind(column_text(q, 3));
+  while (q.step()) {
+    const auto kind = engine::parse_award_kind(q.text(3));
     if (!kind) continue;
-    out[{column_i64(q, 0), column_i64(q, 1), column_i64(q, 2)}].push_back(
-        {column_i64(q, 4) != 0, *kind, column_i64(q, 5)});
+    out[{q.i64(0), q.i64(1), q.i64(2)}].push_back({q.i64(4) != 0, *kind, q.i64(5)});
   }
   return out;
 }
@@ -170,12 +169,13 @@ engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::in
   // The listed positions value the live lines only.
   std::unordered_map<std::int64_t, engine::Position> positions;
   {
-    SQLite::Statement q(db, "SELECT id, position, status, hs_class FROM players WHERE status IN ('rostered', 'departed')");
-    while (q.executeStep()) {
-      const std::int64_t id = column_i64(q, 0);
-      const engine::Position position = stored_position(column_text(q, 1));
-      const bool departed = column_text(q, 2) == "departed";
-      const std::int64_t hs_class = column_i64(q, 3);
+    // Read raw: some forty thousand players late in a career, two texts each.
+    RawRows q(db, "SELECT id, position, status, hs_class FROM players WHERE status IN ('rostered', 'departed')");
+    while (q.step()) {
+      const std::int64_t id = q.i64(0);
+      const engine::Position position = stored_position(q.text(1));
+      const bool departed = q.text(2) == "departed";
+      const std::int64_t hs_class = q.i64(3);
       if (closing && !departed && hs_class > *closing - kCollegeYears) continue;
       if (live) positions[id] = position;
       engine::RushmorePlayer& p = careers.players[id];

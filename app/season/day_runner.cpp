@@ -69,7 +69,10 @@ struct DayPlan {
 // A day whose games share no program is played on the pool. In the regular season, where
 // no day's result changes which games the next day holds, the next such day is played on
 // the pool while this day's results are written: its rosters are topped up and this day's
-// workload recorded first, so it plays exactly as it would after the write.
+// workload recorded first, so it plays exactly as it would after the write. In the
+// postseason the next day's games come from this day's scores: those are written first and
+// the brackets run on, then the next day plays on the pool while this day's lines are
+// written, which nothing of the next day reads.
 class Run {
  public:
   Run(SQLite::Database& db, const GameRow& row, std::int32_t first_day, const DayRunOptions& options)
@@ -82,10 +85,13 @@ class Run {
         writer_(db),
         times_(options.times),
         pipeline_(options.pipeline && row.phase == engine::Phase::regular_season),
+        ahead_after_scores_(options.pipeline && row.phase == engine::Phase::postseason),
         pool_(options.threads == 0 ? default_sim_threads() : options.threads) {}
 
   // Plays and stores the day; `next`, when given, is the day that follows it in this run.
-  void play_day(const DayPlan& plan, const DayPlan* next) {
+  // `then`, when given, runs once the day's scores are written and gives the day that
+  // follows, or null where the run ends; with ahead_after_scores that day is started then.
+  void play_day(const DayPlan& plan, const DayPlan* next, const std::function<const DayPlan*()>& then) {
     const bool parallel = pool_.threads() > 1 && programs_distinct(plan.games);
     if (!parallel) {
       // A program playing twice must see its first game's workload in its second, so
@@ -97,6 +103,7 @@ class Run {
         record_workload(game, plan.day, played.result);
         store(game, played);
       }
+      if (then) then();
       return;
     }
     if (ahead_) {
@@ -111,6 +118,18 @@ class Run {
     std::vector<Played> played = std::move(played_);
     const std::vector<DayGame> games = std::move(playing_);
     for (std::size_t i = 0; i < games.size(); ++i) record_workload(games[i], plan.day, played[i].result);
+    if (ahead_after_scores_ && then) {
+      for (std::size_t i = 0; i < games.size(); ++i) writer_.store_score(games[i], played[i].result, users(games[i]));
+      const DayPlan* following = then();
+      if (following != nullptr && programs_distinct(following->games)) {
+        for (const DayGame& game : following->games) top_up(game, following->day);
+        start_day(*following);
+        ahead_ = true;
+        ahead_day_ = following->day;
+      }
+      for (std::size_t i = 0; i < games.size(); ++i) store(games[i], played[i], false);
+      return;
+    }
     if (next != nullptr && pipeline_ && programs_distinct(next->games)) {
       for (const DayGame& game : next->games) top_up(game, next->day);
       start_day(*next);
@@ -118,6 +137,7 @@ class Run {
       ahead_day_ = next->day;
     }
     for (std::size_t i = 0; i < games.size(); ++i) store(games[i], played[i]);
+    if (then) then();
   }
 
   // Whether a later day may be played while this one is written.
@@ -179,12 +199,20 @@ class Run {
     return std::move(*side);
   }
 
+  bool users(const DayGame& game) const {
+    return row_.user_program_id &&
+           (game.home_id == *row_.user_program_id || game.away_id == *row_.user_program_id);
+  }
+
   // Writes only: while a later day plays on the pool, nothing it reads may change here.
-  void store(const DayGame& game, const Played& played) {
+  // Without `with_score`, the game's row was written already.
+  void store(const DayGame& game, const Played& played, bool with_score = true) {
     const auto start = Clock::now();
-    const bool users = row_.user_program_id && (game.home_id == *row_.user_program_id ||
-                                                game.away_id == *row_.user_program_id);
-    writer_.store(game, played.result, users);
+    if (with_score) {
+      writer_.store(game, played.result, users(game));
+    } else {
+      writer_.store_lines(game, played.result);
+    }
     tally_.add(game, played.result);
     if (times_ != nullptr) {
       times_->sides += played.sides;
@@ -218,6 +246,7 @@ class Run {
   LineTotalsTally tally_;
   DayRunTimes* times_;
   const bool pipeline_;
+  const bool ahead_after_scores_;
   // The day on the pool: its games, their results by index, and whether it is a day ahead.
   std::vector<DayGame> playing_;
   std::vector<Played> played_;
@@ -332,15 +361,23 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
     std::optional<DayPlan> next;
     const bool last = plan->holds_users_game;
     if (run.pipelined() && !last) next = following(plan->day);
-    run.play_day(*plan, next ? &*next : nullptr);
-    advance.run();
-    if (last) break;
-    if (stage && !stage_has_open_bracket(db, row.year, *stage)) break;
-    if (!next) {
-      const std::optional<std::int32_t> day = unplayed_after(plan->day);
-      if (!day || *day > last_day) break;
-      next = plan_of(*day);
-    }
+    // Once the day's scores are written: the brackets run on, and the day that follows is
+    // found, where the run goes on.
+    bool go_on = false;
+    const auto then = [&]() -> const DayPlan* {
+      advance.run();
+      if (last) return nullptr;
+      if (stage && !stage_has_open_bracket(db, row.year, *stage)) return nullptr;
+      if (!next) {
+        const std::optional<std::int32_t> day = unplayed_after(plan->day);
+        if (!day || *day > last_day) return nullptr;
+        next = plan_of(*day);
+      }
+      go_on = true;
+      return &*next;
+    };
+    run.play_day(*plan, next ? &*next : nullptr, then);
+    if (!go_on) break;
     plan = std::move(next);
   }
   const auto finishing = Clock::now();

@@ -31,8 +31,10 @@ struct DayRunTimes {
 struct DayRunOptions {
   std::size_t threads = 0;  // 0: default_sim_threads(); 1: everything on the caller
   DayRunTimes* times = nullptr;
-  // In the regular season, play the next day on the pool while this one is written. The
-  // results are the same either way; off, each day waits for the one before.
+  // Play the next day on the pool while this one is written: in the regular season while
+  // its results are, in the postseason while its box lines are, once its scores have moved
+  // the brackets on. The results are the same either way; off, each day waits for the one
+  // before.
   bool pipeline = true;
 };
 

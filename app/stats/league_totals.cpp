@@ -116,7 +116,13 @@ engine::LeagueTotals sum_league_totals(SQLite::Database& db, std::int64_t year) 
   add_totals_rows(totals, year, sums);
   engine::LeagueTotals out;
   if (auto it = sums.find(year); it != sums.end()) out = std::move(it->second);
-  append_fielding(db, kSeasonFielding, year, out.fielding);
+  out.fielding = sum_league_fielding(db, year);
+  return out;
+}
+
+std::vector<engine::Fielding> sum_league_fielding(SQLite::Database& db, std::int64_t year) {
+  std::vector<engine::Fielding> out;
+  append_fielding(db, kSeasonFielding, year, out);
   return out;
 }
 

@@ -44,6 +44,9 @@ void add_totals_rows(SQLite::Statement& query, std::int64_t year, YearTotals& in
 // A closed year's totals from player_seasons and player_fielding (fielding by position text).
 engine::LeagueTotals sum_league_totals(SQLite::Database& db, std::int64_t year);
 
+// The fielding half of those totals: the year's player_fielding rows summed by position text.
+std::vector<engine::Fielding> sum_league_fielding(SQLite::Database& db, std::int64_t year);
+
 LeagueContexts league_contexts_by_year(YearTotals totals);
 
 // Every year's context: stored totals, closed years without them, and the live current year.

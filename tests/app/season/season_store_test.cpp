@@ -41,7 +41,9 @@ std::vector<std::string> rows(SQLite::Database& db) {
   std::vector<std::string> out;
   for (const char* sql : {"SELECT * FROM games ORDER BY id", "SELECT * FROM batting_lines ORDER BY game_id, player_id",
                           "SELECT * FROM pitching_lines ORDER BY game_id, player_id",
-                          "SELECT * FROM players ORDER BY id"}) {
+                          "SELECT * FROM players ORDER BY id",
+                          "SELECT * FROM player_line_totals ORDER BY year, player_id, program_id",
+                          "SELECT * FROM team_line_totals ORDER BY year, program_id"}) {
     SQLite::Statement st(db, sql);
     while (st.executeStep()) {
       std::string line = sql;
@@ -104,7 +106,8 @@ TEST(SeasonStore, ARunSetsTheConnectionsCacheAndTemporaryStoreBack) {
 }
 
 // The brackets' games are added while the run plays; the run finds each next day as a run
-// started afresh on that day does.
+// started afresh on that day does, and a day played while the last one's lines are written
+// plays as it would after them.
 TEST(SeasonStore, APostseasonPlayedInOneRunEqualsOnePlayedADayARun) {
   const auto postseason_save = [] {
     auto db = season_save();
@@ -117,6 +120,10 @@ TEST(SeasonStore, APostseasonPlayedInOneRunEqualsOnePlayedADayARun) {
   const std::int64_t year = load_game_row(*whole).year;
   const std::int64_t regular = test::count(*whole, "SELECT COUNT(*) FROM games");
   run_season_days(*whole, kWholeSeason, std::nullopt, {4, nullptr, true});
+
+  auto waiting = postseason_save();
+  run_season_days(*waiting, kWholeSeason, std::nullopt, {4, nullptr, false});
+  EXPECT_EQ(rows(*whole), rows(*waiting));
 
   auto daily = postseason_save();
   int runs = 0;
