@@ -133,9 +133,6 @@ std::vector<EvaluationHistoryRow> load_recent_grades(SQLite::Database& db, std::
 }
 
 std::vector<JobOfferEntry> load_job_offers(SQLite::Database& db, const GameRow& row) {
-  std::unordered_map<std::int64_t, std::int32_t> team_ovr;
-  for (const ProgramDirectoryEntry& p : load_program_directory(db)) team_ovr[p.id] = p.team_ovr;
-
   SQLite::Statement st(db,
                        "SELECT o.program_id, p.school, p.nickname, k.abbrev, p.prestige, COALESCE(s.w, 0), "
                        "COALESCE(s.l, 0),\n"
@@ -151,8 +148,7 @@ std::vector<JobOfferEntry> load_job_offers(SQLite::Database& db, const GameRow& 
   while (st.executeStep()) {
     JobOfferEntry& e = out.emplace_back();
     e.offer = read_job_offer_row(st);
-    const auto ovr = team_ovr.find(e.offer.program_id);
-    e.team_ovr = ovr == team_ovr.end() ? 0 : ovr->second;
+    e.team_ovr = program_team_overall(db, e.offer.program_id);
     e.opened = e.offer.departure ? CoachDeparture::retired : CoachDeparture::fired;
   }
   return out;

@@ -34,6 +34,9 @@ namespace {
 
 // The year's kept line totals summed afresh from the box lines it has left, as the
 // schema's triggers would have left them line by line: a row goes with its last line.
+// ?1 is the year, ?2 and ?3 the range of its game ids: the lines are read in that range of
+// the lines' key, which after the prune holds the kept program's few, rather than found
+// game by game for every game of the year.
 constexpr std::array<const char*, 5> kTotalsTables = {"team_line_totals", "league_batting_totals",
                                                       "league_pitching_totals", "player_line_totals",
                                                       "player_position_totals"};
@@ -48,22 +51,26 @@ constexpr std::array<const char*, 5> kSumYear = {
     "         SUM(b.bb) AS bb, SUM(b.hbp) AS hbp, SUM(b.sf) AS sf, SUM(b.sb) AS sb, SUM(b.r) AS r,\n"
     "         SUM(b.po) AS po, SUM(b.a) AS a, SUM(b.e) AS e, 0 AS outs, 0 AS p_h, 0 AS p_r, 0 AS p_er,\n"
     "         0 AS p_bb, 0 AS p_so, 0 AS p_hr\n"
-    "  FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 GROUP BY g.year, b.program_id\n"
+    "  FROM batting_lines b CROSS JOIN games g ON g.id = b.game_id\n"
+    "  WHERE b.game_id BETWEEN ?2 AND ?3 AND g.year = ?1 GROUP BY g.year, b.program_id\n"
     "  UNION ALL\n"
     "  SELECT g.year, l.program_id, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, SUM(l.outs),\n"
     "         SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr)\n"
-    "  FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 GROUP BY g.year, l.program_id\n"
+    "  FROM pitching_lines l CROSS JOIN games g ON g.id = l.game_id\n"
+    "  WHERE l.game_id BETWEEN ?2 AND ?3 AND g.year = ?1 GROUP BY g.year, l.program_id\n"
     ")\n"
     "GROUP BY year, program_id",
     "INSERT INTO league_batting_totals\n"
     "SELECT g.year, b.position, COUNT(*), SUM(b.pa), SUM(b.ab), SUM(b.h), SUM(b.doubles), SUM(b.triples),\n"
     "       SUM(b.hr), SUM(b.bb), SUM(b.hbp), SUM(b.sb), SUM(b.cs), SUM(b.fo), SUM(b.oaa), SUM(b.fld),\n"
     "       SUM(b.rng), SUM(b.arm), SUM(b.frm)\n"
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 GROUP BY g.year, b.position",
+    "FROM batting_lines b CROSS JOIN games g ON g.id = b.game_id\n"
+    "  WHERE b.game_id BETWEEN ?2 AND ?3 AND g.year = ?1 GROUP BY g.year, b.position",
     "INSERT INTO league_pitching_totals\n"
     "SELECT g.year, COUNT(*), SUM(l.seq = 0), SUM(l.outs), SUM(l.r), SUM(l.er), SUM(l.hr), SUM(l.bb),\n"
     "       SUM(l.hbp), SUM(l.so), SUM(l.def)\n"
-    "FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1 GROUP BY g.year",
+    "FROM pitching_lines l CROSS JOIN games g ON g.id = l.game_id\n"
+    "  WHERE l.game_id BETWEEN ?2 AND ?3 AND g.year = ?1 GROUP BY g.year",
     "INSERT INTO player_line_totals (year, player_id, program_id, lines, b_g, pa, ab, r, h, doubles, triples,\n"
     "  hr, rbi, bb, so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr,\n"
     "  p_hbp, p_def)\n"
@@ -78,20 +85,23 @@ constexpr std::array<const char*, 5> kSumYear = {
     "         SUM(b.hbp) AS hbp, SUM(b.sb) AS sb, SUM(b.cs) AS cs, SUM(b.sf) AS sf, 0 AS p_g, 0 AS p_gs,\n"
     "         0 AS p_w, 0 AS p_l, 0 AS p_sv, 0 AS p_outs, 0 AS p_h, 0 AS p_r, 0 AS p_er, 0 AS p_bb,\n"
     "         0 AS p_so, 0 AS p_hr, 0 AS p_hbp, 0 AS p_def\n"
-    "  FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1\n"
+    "  FROM batting_lines b CROSS JOIN games g ON g.id = b.game_id\n"
+    "  WHERE b.game_id BETWEEN ?2 AND ?3 AND g.year = ?1\n"
     "  GROUP BY g.year, b.player_id, b.program_id\n"
     "  UNION ALL\n"
     "  SELECT g.year, l.player_id, l.program_id, COUNT(*), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n"
     "         SUM(1), SUM(l.seq = 0), SUM(l.decision IS 'W'), SUM(l.decision IS 'L'), SUM(l.decision IS 'S'),\n"
     "         SUM(l.outs), SUM(l.h), SUM(l.r), SUM(l.er), SUM(l.bb), SUM(l.so), SUM(l.hr), SUM(l.hbp), SUM(l.def)\n"
-    "  FROM pitching_lines l JOIN games g ON g.id = l.game_id WHERE g.year = ?1\n"
+    "  FROM pitching_lines l CROSS JOIN games g ON g.id = l.game_id\n"
+    "  WHERE l.game_id BETWEEN ?2 AND ?3 AND g.year = ?1\n"
     "  GROUP BY g.year, l.player_id, l.program_id\n"
     ")\n"
     "GROUP BY year, player_id, program_id",
     "INSERT INTO player_position_totals\n"
     "SELECT g.year, b.player_id, b.program_id, b.position, COUNT(*), COUNT(*), SUM(b.pa), SUM(b.fo), SUM(b.po),\n"
     "       SUM(b.a), SUM(b.e), SUM(b.oaa), SUM(b.fld), SUM(b.rng), SUM(b.arm), SUM(b.frm)\n"
-    "FROM batting_lines b JOIN games g ON g.id = b.game_id WHERE g.year = ?1 AND b.position != ''\n"
+    "FROM batting_lines b CROSS JOIN games g ON g.id = b.game_id\n"
+    "  WHERE b.game_id BETWEEN ?2 AND ?3 AND g.year = ?1 AND b.position != ''\n"
     "GROUP BY g.year, b.player_id, b.program_id, b.position",
 };
 
@@ -117,8 +127,8 @@ class LineTriggersAside {
     for (const std::string& name : names) db.exec("DROP TRIGGER \"" + name + "\"");
   }
 
-  // The year's totals summed again, the triggers back.
-  void restore(std::int64_t year) {
+  // The year's totals summed again, the triggers back; `ids` the range of the year's game ids.
+  void restore(std::int64_t year, std::pair<std::int64_t, std::int64_t> ids) {
     if (creates_.empty()) return;
     for (const char* table : kTotalsTables) {
       SQLite::Statement clear(db_, std::string("DELETE FROM ") + table + " WHERE year = ?1");
@@ -128,6 +138,8 @@ class LineTriggersAside {
     for (const char* sql : kSumYear) {
       SQLite::Statement sum(db_, sql);
       sum.bind(1, year);
+      sum.bind(2, ids.first);
+      sum.bind(3, ids.second);
       sum.exec();
     }
     for (const std::string& create : creates_) db_.exec(create);
@@ -216,7 +228,7 @@ void prune_old_box_lines(SQLite::Database& db, std::int64_t year,
   LineTriggersAside triggers(db);
   const auto ids = game_ids_of_year(db, year);
   for (const char* table : {"batting_lines", "pitching_lines"}) keep_only_lines(db, table, year, kept_program, ids);
-  triggers.restore(year);
+  triggers.restore(year, ids);
   savepoint.release();
 }
 

@@ -15,8 +15,13 @@ namespace {
 // stars, when stored, come last.
 constexpr int kFirstRatingParam = 14;
 constexpr int kStarsParam = 27;
+// A ranked recruit's ranks, recruit position and id follow his stars.
+constexpr int kNationalRankParam = 28;
+constexpr int kPositionRankParam = 29;
+constexpr int kRecruitPositionParam = 30;
+constexpr int kIdParam = 31;
 
-std::string insert_text(bool with_stars) {
+std::string insert_text(bool with_stars, bool ranked = false) {
   std::string text =
       "INSERT INTO players (program_id, status, first_name, last_name, position, bats, throws, "
       "hs_class, hometown, home_state, home_lat, home_lon, potential, ";
@@ -24,8 +29,9 @@ std::string insert_text(bool with_stars) {
   text += ", ";
   text += engine::pitching_columns;
   if (with_stars) text += ", stars";
+  if (ranked) text += ", national_rank, position_rank, recruit_position, id";
   text += ") VALUES (";
-  const int parameters = with_stars ? kStarsParam : kStarsParam - 1;
+  const int parameters = ranked ? kIdParam : with_stars ? kStarsParam : kStarsParam - 1;
   for (int i = 1; i <= parameters; ++i) text += (i > 1 ? ", ?" : "?") + std::to_string(i);
   text += ")";
   return text;
@@ -38,6 +44,9 @@ PlayerInserter::PlayerInserter(SQLite::Database& db) : PlayerInserter(db, false)
 PlayerInserter::PlayerInserter(SQLite::Database& db, bool with_stars)
     : db_(db), stmt_(std::make_unique<SQLite::Statement>(db, insert_text(with_stars))), with_stars_(with_stars) {}
 
+PlayerInserter::PlayerInserter(SQLite::Database& db, Ranked)
+    : db_(db), stmt_(std::make_unique<SQLite::Statement>(db, insert_text(true, true))), with_stars_(true), ranked_(true) {}
+
 PlayerInserter::~PlayerInserter() = default;
 
 std::int64_t PlayerInserter::insert(std::optional<std::int64_t> program_id, std::string_view status,
@@ -48,8 +57,16 @@ std::int64_t PlayerInserter::insert(std::optional<std::int64_t> program_id, std:
 
 std::int64_t PlayerInserter::insert(std::optional<std::int64_t> program_id, std::string_view status,
                                     const engine::Player& player, std::uint8_t stars) {
-  HM_ASSERT(with_stars_, "stars go to an inserter made with them");
+  HM_ASSERT(with_stars_ && !ranked_, "stars go to an inserter made with them");
   return insert_row(program_id, status, player, stars);
+}
+
+void PlayerInserter::insert(std::int64_t id, std::string_view status, const engine::Player& player,
+                            std::uint8_t stars, const RecruitRanks& ranks) {
+  HM_ASSERT(ranked_, "ranks go to an inserter made with them");
+  ranks_ = ranks;
+  ranks_.id = id;
+  insert_row(std::nullopt, status, player, stars);
 }
 
 std::int64_t PlayerInserter::insert_row(std::optional<std::int64_t> program_id, std::string_view status,
@@ -77,6 +94,12 @@ std::int64_t PlayerInserter::insert_row(std::optional<std::int64_t> program_id, 
     s.bind(first + static_cast<int>(i), player.ratings[i]);
   }
   if (stars) s.bind(kStarsParam, static_cast<int>(*stars));
+  if (ranked_) {
+    s.bind(kNationalRankParam, ranks_.national);
+    s.bind(kPositionRankParam, ranks_.position);
+    s.bind(kRecruitPositionParam, std::string(engine::format_position(player.position)));
+    s.bind(kIdParam, ranks_.id);
+  }
   s.exec();
   s.reset();
   return db_.getLastInsertRowid();

@@ -1,5 +1,6 @@
 #include "app/recruiting/recruit_class_step.hpp"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,15 +55,33 @@ void generate_recruit_class(SQLite::Database& db, std::int64_t seed, std::int64_
   const std::vector<engine::GeneratedRecruit> recruits =
       engine::generate_class_recruits(world, seed, year, engine::recruit_class_size(open_spots));
 
-  // Each recruit is stored once with his stars, and the class is ranked as stored, without
-  // being read back.
-  PlayerInserter inserter(db, true);
+  // Each recruit is stored once, with his stars and class ranks. The ranks depend on the
+  // ids, which are those SQLite would give the rows in turn (one more than the largest
+  // stored), so the class is ranked before it is stored.
+  SQLite::Statement largest(db, "SELECT MAX(id) FROM players");
+  if (!largest.executeStep()) throw SQLite::Exception(kNoRowsText);
+  const std::int64_t before = largest.isColumnNull(0) ? 0 : column_i64(largest, 0);
+  largest.reset();
   std::vector<engine::ClassRecruit> stored;
   stored.reserve(recruits.size());
-  for (const engine::GeneratedRecruit& r : recruits) {
-    stored.push_back(stored_recruit(inserter.insert(std::nullopt, "recruit", r.player, r.stars), r));
+  if (before > std::numeric_limits<std::int64_t>::max() - static_cast<std::int64_t>(recruits.size())) {
+    // No room for ids in turn: SQLite picks them, and the class is ranked once stored.
+    PlayerInserter inserter(db, true);
+    for (const engine::GeneratedRecruit& r : recruits) {
+      stored.push_back(stored_recruit(inserter.insert(std::nullopt, "recruit", r.player, r.stars), r));
+    }
+    store_class_ranks(db, seed, stored);
+  } else {
+    for (std::size_t i = 0; i < recruits.size(); ++i) {
+      stored.push_back(stored_recruit(before + 1 + static_cast<std::int64_t>(i), recruits[i]));
+    }
+    const engine::ClassRanks ranks = engine::rank_class(seed, stored);
+    PlayerInserter inserter(db, PlayerInserter::Ranked{});
+    for (std::size_t i = 0; i < recruits.size(); ++i) {
+      inserter.insert(stored[i].id, "recruit", recruits[i].player, recruits[i].stars,
+                      {ranks.national[i], ranks.position[i], stored[i].id});
+    }
   }
-  store_class_ranks(db, seed, stored);
   db.exec("UPDATE game SET recruiting_week = 1, signing_wave = 0 WHERE id = 1");
 }
 

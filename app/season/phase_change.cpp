@@ -180,8 +180,11 @@ void advance_phase(SQLite::Database& db) {
     kept_rushmore(db);
   }
   // Outside the change: both only create what the new year lacks, and opening the save
-  // makes them again should they fail here.
+  // makes them again should they fail here. The new year's games go into indexes that a
+  // long career's seasons make larger than the connection's own small page cache, which
+  // then loses and reads again their pages game by game; the run's cache holds them.
   if (new_year) {
+    RunPageCache cache(db);
     ensure_regular_season(db);
     freeze_preseason_rankings(db);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ struct ProgramDirectoryEntry {
 // every rostered player. An unknown position is a damaged save; a program without colours
 // or a player without his position's ratings is a database error.
 std::vector<ProgramDirectoryEntry> load_program_directory(SQLite::Database& db);
+
+// One program's entry as the directory gives it, from its own row and rostered players
+// only; none for an id the directory does not hold.
+std::optional<ProgramDirectoryEntry> load_program_entry(SQLite::Database& db, std::int64_t program_id);
+// The team overall of one program's directory entry.
+std::int32_t program_team_overall(SQLite::Database& db, std::int64_t program_id);
 
 // Keys id, school, nickname, conference, city, state, prestige, team_ovr, colors.
 boost::json::object serialize_directory_entry(const ProgramDirectoryEntry& entry);

@@ -1,6 +1,7 @@
 #include "app/world/roster_with_ratings.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -9,10 +10,8 @@
 namespace hm::app {
 
 ProgramRoster load_roster_with_ratings(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
-  std::vector<ProgramDirectoryEntry> directory = load_program_directory(db);
-  const auto entry = std::find_if(directory.begin(), directory.end(),
-                                  [&](const ProgramDirectoryEntry& e) { return e.id == program_id; });
-  if (entry == directory.end()) throw AppError::fixed(kNoSuchProgram);
+  std::optional<ProgramDirectoryEntry> entry = load_program_entry(db, program_id);
+  if (!entry) throw AppError::fixed(kNoSuchProgram);
 
   ProgramRoster roster{std::move(*entry), {}};
   SQLite::Statement players(db, "SELECT " + roster_player_columns("") +

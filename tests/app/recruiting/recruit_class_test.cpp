@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/recruiting/store_class_ranks.hpp"
@@ -63,6 +65,39 @@ TEST_F(RecruitClass, NoOpenSpotsGiveAnEmptyClassButStillOpenWeekOne) {
   open_recruiting();
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM players WHERE stars IS NOT NULL"), 0);
   EXPECT_EQ(scalar("SELECT recruiting_week FROM game"), 1);
+}
+
+// The class is ranked before its rows are written, under the ids SQLite gives rows in turn;
+// ranking the stored rows afterwards must give every recruit the same ranks. Near the top
+// of the id range, where SQLite picks ids itself, the class is ranked once stored.
+TEST_F(RecruitClass, RanksStoredWithTheRowsAreThoseOfTheStoredClass) {
+  const auto ranks = [&] {
+    SQLite::Statement st(*db,
+                         "SELECT id || ':' || national_rank || ':' || position_rank || ':' || recruit_position "
+                         "FROM players WHERE stars IS NOT NULL ORDER BY id");
+    std::vector<std::string> rows;
+    while (st.executeStep()) rows.push_back(st.getColumn(0).getString());
+    return rows;
+  };
+  for (const bool near_top : {false, true}) {
+    SCOPED_TRACE(near_top);
+    SetUp();
+    if (near_top) {
+      db->exec("INSERT INTO players (id, status, first_name, last_name, position, bats, throws, hs_class, hometown, "
+               "home_state, home_lat, home_lon) VALUES (9223372036854775797, 'departed', 'Old', 'Top', 'C', 'R', "
+               "'R', 2020, 'Waco', 'TX', 31.5, -97.1)");
+    }
+    const std::int64_t largest = scalar("SELECT MAX(id) FROM players");
+    open_recruiting();
+    const std::vector<std::string> stored = ranks();
+    ASSERT_EQ(stored.size(), 30u);
+    if (!near_top) {
+      EXPECT_EQ(scalar("SELECT MIN(id) FROM players WHERE stars IS NOT NULL"), largest + 1);
+      EXPECT_EQ(scalar("SELECT MAX(id) FROM players WHERE stars IS NOT NULL"), largest + 30);
+    }
+    store_class_ranks(*db, shape.seed, kYear);
+    EXPECT_EQ(ranks(), stored);
+  }
 }
 
 TEST_F(RecruitClass, StoringRanksAgainRewritesThemFromTheCurrentData) {

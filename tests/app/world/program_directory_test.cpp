@@ -2,6 +2,9 @@
 
 #include <boost/json.hpp>
 
+#include <optional>
+#include <vector>
+
 #include "app/world/program_directory.hpp"
 #include "engine/world/program_distances.hpp"
 #include "tests/app/world/world_fixture.hpp"
@@ -33,6 +36,29 @@ TEST_F(ProgramDirectory, ListsProgramsBySchoolWithTheirTeamOverall) {
   EXPECT_EQ(rows[1].at("team_ovr"), 60);
   EXPECT_EQ(rows[2].at("school"), "Middle College");
   EXPECT_EQ(rows[2].at("team_ovr"), 0);
+}
+
+// The roster, position board and job offers read one program's entry alone; it must be the
+// one the directory gives, team overall included, with or without players.
+TEST_F(ProgramDirectory, OneProgramsEntryReadAloneIsItsDirectoryEntry) {
+  add_program(2, "Alpha State");
+  add_program(3, "Middle College", 1, 71);
+  add_player(2, "DH", 500);
+  add_player(2, "SP", 737);
+  add_player(2, "C", 260, "Gone", "Gus", kYear - 2, "departed");
+  add_player(1, "RP", 600);
+  db->exec("UPDATE programs SET primary_color = '#ABCDEF' WHERE id = 3");
+
+  const std::vector<app::ProgramDirectoryEntry> directory = app::load_program_directory(*db);
+  ASSERT_EQ(directory.size(), 3u);
+  for (const app::ProgramDirectoryEntry& e : directory) {
+    const std::optional<app::ProgramDirectoryEntry> alone = app::load_program_entry(*db, e.id);
+    ASSERT_TRUE(alone.has_value()) << e.id;
+    EXPECT_EQ(json::serialize(app::serialize_directory_entry(*alone)), json::serialize(app::serialize_directory_entry(e)));
+    EXPECT_EQ(app::program_team_overall(*db, e.id), e.team_ovr);
+  }
+  EXPECT_FALSE(app::load_program_entry(*db, 99).has_value());
+  EXPECT_EQ(app::program_team_overall(*db, 99), 0);
 }
 
 TEST_F(ProgramDirectory, AnUnknownPositionDamagesTheWholeDirectory) {
