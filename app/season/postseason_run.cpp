@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -231,12 +232,20 @@ bool conference_champion_pending(Postseason& ps, const std::vector<engine::Brack
   return false;
 }
 
-// One pass; whether it changed or created anything.
-bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year) {
+// One pass; whether it changed or created anything. `waiting` holds the brackets that waited
+// in an earlier pass over the same scores: only a bracket's own advance adds to its games, so
+// they wait again and are not read.
+bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year,
+                     std::unordered_set<std::int64_t>& waiting) {
   const Rules& rules = ps.rules();
   bool changed = false;
   for (const StoredBracket& b : ps.load_brackets()) {
-    if (!b.state.champion_id && ps.advance(b)) changed = true;
+    if (b.state.champion_id || waiting.contains(b.id)) continue;
+    if (ps.advance(b)) {
+      changed = true;
+    } else {
+      waiting.insert(b.id);
+    }
   }
 
   const std::vector<engine::BracketState> states = states_of(ps.load_brackets());
@@ -348,7 +357,8 @@ PostseasonAdvance::~PostseasonAdvance() = default;
 
 void PostseasonAdvance::run() {
   if (!state_) return;
-  while (postseason_pass(db_, state_->postseason, year_)) {
+  std::unordered_set<std::int64_t> waiting;
+  while (postseason_pass(db_, state_->postseason, year_, waiting)) {
   }
 }
 
