@@ -365,7 +365,7 @@ void run_season_days(SQLite::Database& db, std::int32_t last_day,
     // found, where the run goes on.
     bool go_on = false;
     const auto then = [&]() -> const DayPlan* {
-      advance.run();
+      advance.run_after(plan->games);
       if (last) return nullptr;
       if (stage && !stage_has_open_bracket(db, row.year, *stage)) return nullptr;
       if (!next) {

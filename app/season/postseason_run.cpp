@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -80,6 +81,7 @@ class Postseason {
         facilities_(db, "SELECT kind, level, opened_year FROM facilities WHERE program_id = ?1"),
         last_day_(db, kLastDaySql),
         members_(db, "SELECT EXISTS (SELECT 1 FROM programs WHERE conference_id = ?1)"),
+        game_bracket_(db, "SELECT bracket_id FROM games WHERE id = ?1"),
         writer_(db) {}
 
   const Rules& rules() const { return rules_; }
@@ -95,6 +97,16 @@ class Postseason {
     const bool any = column_i64(members_, 0) != 0;
     members_.reset();
     return any;
+  }
+
+  // The bracket of a game, if any.
+  std::optional<std::int64_t> bracket_of(std::int64_t game) {
+    game_bracket_.reset();
+    game_bracket_.bind(1, game);
+    std::optional<std::int64_t> out;
+    if (game_bracket_.executeStep()) out = column_optional_i64(game_bracket_, 0);
+    game_bracket_.reset();
+    return out;
   }
 
   std::vector<StoredBracket> load_brackets() {
@@ -208,7 +220,8 @@ class Postseason {
   SQLite::Database& db_;
   std::int64_t year_;
   const Rules rules_;
-  SQLite::Statement brackets_, seeds_, games_, insert_game_, set_champion_, facilities_, last_day_, members_;
+  SQLite::Statement brackets_, seeds_, games_, insert_game_, set_champion_, facilities_, last_day_, members_,
+      game_bracket_;
   BracketWriter writer_;
 };
 
@@ -231,12 +244,20 @@ bool conference_champion_pending(Postseason& ps, const std::vector<engine::Brack
   return false;
 }
 
-// One pass; whether it changed or created anything.
-bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year) {
+// One pass; whether it changed or created anything. `waiting` holds the brackets that waited
+// in an earlier pass over the same scores: only a bracket's own advance adds to its games, so
+// they wait again and are not read.
+bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year,
+                     std::unordered_set<std::int64_t>& waiting) {
   const Rules& rules = ps.rules();
   bool changed = false;
   for (const StoredBracket& b : ps.load_brackets()) {
-    if (!b.state.champion_id && ps.advance(b)) changed = true;
+    if (b.state.champion_id || waiting.contains(b.id)) continue;
+    if (ps.advance(b)) {
+      changed = true;
+    } else {
+      waiting.insert(b.id);
+    }
   }
 
   const std::vector<engine::BracketState> states = states_of(ps.load_brackets());
@@ -338,6 +359,8 @@ void start_postseason(SQLite::Database& db, std::int64_t year) {
 struct PostseasonAdvance::State {
   State(SQLite::Database& db, std::int64_t year) : postseason(db, year) {}
   Postseason postseason;
+  // The brackets that waited at the last advance.
+  std::unordered_set<std::int64_t> waiting;
 };
 
 PostseasonAdvance::PostseasonAdvance(SQLite::Database& db, const GameRow& row) : db_(db), year_(row.year) {
@@ -348,7 +371,19 @@ PostseasonAdvance::~PostseasonAdvance() = default;
 
 void PostseasonAdvance::run() {
   if (!state_) return;
-  while (postseason_pass(db_, state_->postseason, year_)) {
+  state_->waiting.clear();
+  while (postseason_pass(db_, state_->postseason, year_, state_->waiting)) {
+  }
+}
+
+void PostseasonAdvance::run_after(const std::vector<DayGame>& scored) {
+  if (!state_) return;
+  for (const DayGame& g : scored) {
+    if (const std::optional<std::int64_t> bracket = state_->postseason.bracket_of(g.id)) {
+      state_->waiting.erase(*bracket);
+    }
+  }
+  while (postseason_pass(db_, state_->postseason, year_, state_->waiting)) {
   }
 }
 

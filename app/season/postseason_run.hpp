@@ -1,6 +1,6 @@
 // Running the postseason on the save: seeding the conference tournaments, advancing every
 // open bracket after a day of games, and opening the national stages and the final.
-// Everything is recomputed from brackets, bracket_teams and games; nothing is kept.
+// Everything is recomputed from brackets, bracket_teams and games; nothing is kept past one run of days.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "app/games/day_game.hpp"
 #include "engine/postseason/bracket_format.hpp"
 
 namespace SQLite {
@@ -33,7 +34,8 @@ void start_postseason(SQLite::Database& db, std::int64_t year);
 void advance_postseason(SQLite::Database& db, const GameRow& row);
 
 // advance_postseason for every day of one run of days: the rules read and the statements
-// prepared once. Nothing read is kept between calls but the rules, which a run never changes.
+// prepared once. Kept between calls: the rules, which a run never changes, and which
+// brackets waited at the last call.
 class PostseasonAdvance {
  public:
   PostseasonAdvance(SQLite::Database& db, const GameRow& row);
@@ -41,7 +43,11 @@ class PostseasonAdvance {
   PostseasonAdvance(const PostseasonAdvance&) = delete;
   PostseasonAdvance& operator=(const PostseasonAdvance&) = delete;
 
+  // Every open bracket read.
   void run();
+  // When nothing was written to the year's games since the last call but the scores of
+  // `scored`: a bracket that waited then and has none of them still waits, and is not read.
+  void run_after(const std::vector<DayGame>& scored);
 
  private:
   struct State;
