@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -217,22 +218,31 @@ void BM_LatePostseason(benchmark::State& state) {
 }
 BENCHMARK(BM_LatePostseason)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The closed late season's reads of the close that stay the same once the close is done,
-// timed one at a time over the save HM_BENCH_LATE_POSTSEASON names, played and closed once.
-// Arg 0: Mount Rushmore's finished careers as of the closed year; arg 1: every career.
-void BM_LateCloseReads(benchmark::State& state) {
+// A copy (named `name` in the temporary folder) of the save HM_BENCH_LATE_POSTSEASON names,
+// its postseason played with nothing read in the background; none, with the bench skipped,
+// without such a save.
+std::unique_ptr<SQLite::Database> late_save_played(benchmark::State& state, const char* name) {
   const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
   if (from == nullptr) {
     state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
-    return;
+    return nullptr;
   }
-  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_closed.sqlite";
+  const fs::path work = fs::temp_directory_path() / name;
   remove_save(work);
   fs::copy_file(from, work);
   hm::app::set_history_warm(false);
   auto db = hm::app::open_save_db(work);
   hm::app::set_history_warm(true);
   hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+  return db;
+}
+
+// The closed late season's reads of the close that stay the same once the close is done,
+// timed one at a time over the save HM_BENCH_LATE_POSTSEASON names, played and closed once.
+// Arg 0: Mount Rushmore's finished careers as of the closed year; arg 1: every career.
+void BM_LateCloseReads(benchmark::State& state) {
+  auto db = late_save_played(state, "hm_season_bench_late_closed.sqlite");
+  if (!db) return;
   hm::app::advance_phase(*db);
   const std::int64_t year = hm::app::load_game_row(*db).year;
   std::size_t seasons = 0;
@@ -249,18 +259,8 @@ BENCHMARK(BM_LateCloseReads)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Ite
 // The close's roll-up of the late season's lines into player_seasons, its WAR and league
 // totals, each time in a transaction rolled back after it.
 void BM_LateRollUp(benchmark::State& state) {
-  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
-  if (from == nullptr) {
-    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
-    return;
-  }
-  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_rollup.sqlite";
-  remove_save(work);
-  fs::copy_file(from, work);
-  hm::app::set_history_warm(false);
-  auto db = hm::app::open_save_db(work);
-  hm::app::set_history_warm(true);
-  hm::app::run_season_days(*db, kWholePhase, std::nullopt);
+  auto db = late_save_played(state, "hm_season_bench_late_rollup.sqlite");
+  if (!db) return;
   const std::int64_t year = hm::app::load_game_row(*db).year;
   hm::app::RunPageCache cache(*db);
   for (auto _ : state) {
