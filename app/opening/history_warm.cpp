@@ -1,6 +1,5 @@
 #include "app/opening/history_warm.hpp"
 
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -14,6 +13,7 @@
 #include "app/db/kept_place.hpp"
 #include "app/db/save_db.hpp"
 #include "app/db/write_watch.hpp"
+#include "app/lib/dispatcher.hpp"
 #include "app/records/kept_leader_lines.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/save/game_row.hpp"
@@ -52,8 +52,9 @@ class HistoryWarm {
       // Stopped, or failed: the first screen that needs the history reads it.
     }
     conn_.reset();
-    // As after a long command: the reading's free pages go back to the system.
-    malloc_trim(0);
+    // As after a long command: the reading's free pages go back to the system once the
+    // commands pause, not in the middle of one.
+    trim_when_idle();
   }
 
   std::unique_ptr<SQLite::Database> conn_;
