@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -26,11 +27,17 @@ constexpr int kStepsBetweenChecks = 1000;
 
 std::atomic<bool> warm_on{true};
 
+// Its connections, each inside one read transaction begun while the writer was idle, so
+// that all see the same snapshot: the first reads the leader lines, the second the
+// Rushmore careers beside it, and the others a share of the leader lines each.
 class HistoryWarm {
  public:
-  HistoryWarm(std::unique_ptr<SQLite::Database> conn, SaveSlots slots, WriteStamp stamp, std::int64_t year)
-      : conn_(std::move(conn)) {
-    sqlite3_progress_handler(conn_->getHandle(), kStepsBetweenChecks, &HistoryWarm::stopping, this);
+  HistoryWarm(std::vector<std::unique_ptr<SQLite::Database>> conns, SaveSlots slots, WriteStamp stamp,
+              std::int64_t year)
+      : conns_(std::move(conns)) {
+    for (const auto& conn : conns_) {
+      sqlite3_progress_handler(conn->getHandle(), kStepsBetweenChecks, &HistoryWarm::stopping, this);
+    }
     thread_ = std::thread([this, slots = std::move(slots), stamp, year]() mutable { run(std::move(slots), stamp, year); });
   }
   ~HistoryWarm() {
@@ -43,38 +50,72 @@ class HistoryWarm {
  private:
   static int stopping(void* self) { return static_cast<HistoryWarm*>(self)->stop_.load() ? 1 : 0; }
 
-  void run(SaveSlots slots, WriteStamp stamp, std::int64_t year) {
+  static void read_rushmore(const SaveSlots& slots, SQLite::Database& conn, WriteStamp stamp) {
     try {
-      const PinnedHistoryPlace place(std::move(slots), *conn_, stamp);
-      warm_kept_leader_lines(*conn_, year);
-      if (!stop_.load()) kept_rushmore(*conn_);
+      const PinnedHistoryPlace place(slots, conn, stamp);
+      kept_rushmore(conn);
+    } catch (...) {
+      // Stopped, or failed: the first screen that needs the careers reads them.
+    }
+  }
+
+  void run(SaveSlots slots, WriteStamp stamp, std::int64_t year) {
+    std::thread rushmore;
+    if (conns_.size() > 1) rushmore = std::thread([&] { read_rushmore(slots, *conns_[1], stamp); });
+    try {
+      const PinnedHistoryPlace place(slots, *conns_[0], stamp);
+      std::vector<SQLite::Database*> beside;
+      for (std::size_t i = 2; i < conns_.size(); ++i) beside.push_back(conns_[i].get());
+      warm_kept_leader_lines(*conns_[0], year, beside);
     } catch (...) {
       // Stopped, or failed: the first screen that needs the history reads it.
     }
-    conn_.reset();
+    if (rushmore.joinable()) {
+      rushmore.join();
+    } else if (!stop_.load()) {
+      read_rushmore(slots, *conns_[0], stamp);
+    }
+    conns_.clear();
     // As after a long command: the reading's free pages go back to the system once the
     // commands pause, not in the middle of one.
     trim_when_idle();
   }
 
-  std::unique_ptr<SQLite::Database> conn_;
+  std::vector<std::unique_ptr<SQLite::Database>> conns_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
+
+// A read connection inside a read transaction whose snapshot starts now.
+std::unique_ptr<SQLite::Database> snapshot_reader(const std::filesystem::path& path) {
+  std::unique_ptr<SQLite::Database> conn = open_save_reader(path);
+  conn->exec("BEGIN");
+  conn->execAndGet("SELECT year FROM game");
+  return conn;
+}
 
 std::shared_ptr<HistoryWarm> warm_from(const std::filesystem::path& path, SQLite::Database& writer,
                                        const SaveSlots& slots) {
   if (!warm_on.load()) return nullptr;
   const std::optional<WriteStamp> stamp = history_stamp(writer);
   if (!stamp) return nullptr;
+  std::vector<std::unique_ptr<SQLite::Database>> conns;
+  std::int64_t year = 0;
   try {
-    std::unique_ptr<SQLite::Database> conn = open_save_reader(path);
-    conn->exec("BEGIN");
-    const std::int64_t year = load_game_row(*conn).year;  // the snapshot starts here
-    return std::make_shared<HistoryWarm>(std::move(conn), slots, *stamp, year);
+    conns.push_back(open_save_reader(path));
+    conns[0]->exec("BEGIN");
+    year = load_game_row(*conns[0]).year;  // the snapshot starts here
   } catch (...) {
     return nullptr;  // the first screen that needs the history reads it
   }
+  // The writer is idle until this returns: every connection opened now sees the same save.
+  try {
+    const std::size_t wanted = 1 + kept_history_threads();
+    while (conns.size() < wanted) conns.push_back(snapshot_reader(path));
+  } catch (...) {
+    // Read with the connections opened.
+  }
+  return std::make_shared<HistoryWarm>(std::move(conns), slots, *stamp, year);
 }
 
 // The save's background reading: the one after the opening, then the one after each
