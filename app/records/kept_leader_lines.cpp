@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -140,65 +141,6 @@ void read_part(SQLite::Database& db, const TeamGames& games,
   }
 }
 
-std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int64_t current_year,
-                                                 const WriteStamp& stamp,
-                                                 std::span<SQLite::Database* const> beside = {}) {
-  auto out = std::make_shared<KeptLeaderLines>();
-  out->stamp = stamp;
-
-  TeamGames games;
-  SQLite::Statement closed(db, "SELECT program_id, year, w + l FROM seasons");
-  while (closed.executeStep()) {
-    const std::int64_t year = column_i64(closed, 1);
-    games[{column_i64(closed, 0), year}] = season_columns::u32(closed, 2);
-    out->season_row_years.insert(year);
-  }
-  const LeagueContexts contexts = load_league_totals(db, current_year);
-  if (!contexts.empty()) {
-    out->first_fip_year = contexts.begin()->first;
-    out->fip_constants.resize(static_cast<std::size_t>(contexts.rbegin()->first - out->first_fip_year + 1));
-    for (const auto& [year, context] : contexts) {
-      out->fip_constants[static_cast<std::size_t>(year - out->first_fip_year)] = context.fip_constant;
-    }
-  }
-
-  // The players split into as many ranges of ids as there are connections, each read on
-  // one of them beside the others.
-  std::vector<SQLite::Database*> conns{&db};
-  conns.insert(conns.end(), beside.begin(), beside.end());
-  std::vector<std::optional<std::pair<std::int64_t, std::int64_t>>> ranges(1);
-  if (conns.size() > 1) {
-    SQLite::Statement bounds(db, "SELECT MIN(player_id), MAX(player_id) FROM player_seasons");
-    if (bounds.executeStep() && !bounds.getColumn(0).isNull()) {
-      const std::int64_t first = column_i64(bounds, 0);
-      const std::int64_t span = column_i64(bounds, 1) - first + 1;
-      const auto n = static_cast<std::int64_t>(conns.size());
-      ranges.clear();
-      for (std::int64_t i = 0; i < n; ++i) ranges.emplace_back(std::pair(first + span * i / n, first + span * (i + 1) / n));
-    }
-  }
-  std::vector<SeasonPart> parts(ranges.size());
-  if (parts.size() == 1) parts[0].seasons.reserve(count_stored_seasons(db));
-  run_shared(parts.size(), [&](std::size_t i) { read_part(*conns[i], games, ranges[i], parts[i]); });
-
-  // Joined in order up to the first part with a value that does not fit, as one reading
-  // in table order stops there.
-  bool fits = true;
-  std::vector<KeptSeasons> joined;
-  for (SeasonPart& part : parts) {
-    out->unvalued_years.merge(part.unvalued_years);
-    out->stored_years.merge(part.stored_years);
-    out->career_count += part.careers;
-    joined.push_back(std::move(part.seasons));
-    fits = part.fits;
-    if (!fits) break;
-  }
-  if (fits) out->seasons = KeptSeasons::joined(std::move(joined));
-  out->fits = fits;
-  out->seasons.shrink_to_fit();
-  return out;
-}
-
 // The best `limit` lines offered, in board order.
 class TopLines {
  public:
@@ -223,6 +165,11 @@ class TopLines {
       return board_before(stat_, a, b);
     });
     return {std::move(heap_), offered_ <= limit_};
+  }
+
+  // Every line's place moved on by `offset`: the lines of a share ranked on their own.
+  void shift(std::uint64_t offset) {
+    for (BoardLine& line : heap_) line.order += offset;
   }
 
   // The top of the lines offered to all of `parts`, tops of one statistic.
@@ -264,6 +211,144 @@ std::vector<TopLines> empty_tops(std::size_t limit) {
   tops.reserve(engine::stat_definitions.size());
   for (const engine::StatDefinition& def : engine::stat_definitions) tops.emplace_back(def, limit);
   return tops;
+}
+
+// Where each career starts among the seasons, then past the last.
+std::vector<std::size_t> career_starts(const KeptSeasons& seasons) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < seasons.size(); ++i) {
+    if (i == 0 || seasons.player_id(i) != seasons.player_id(i - 1)) starts.push_back(i);
+  }
+  starts.push_back(seasons.size());
+  return starts;
+}
+
+struct SharedTops {
+  std::vector<TopLines> seasons;
+  std::vector<TopLines> careers;
+};
+
+// Share `share` of `n` of the lines' seasons and of their careers, each offered to every
+// statistic's top with its place among them.
+SharedTops offer_share(const KeptLeaderLines& lines, const std::vector<std::size_t>& starts, std::size_t share,
+                       std::size_t n) {
+  SharedTops tops{empty_tops(top_seasons.load()), empty_tops(top_careers.load())};
+  const std::size_t size = lines.seasons.size();
+  for (std::size_t i = size * share / n, end = size * (share + 1) / n; i < end; ++i) {
+    offer_line(tops.seasons, lines.leader_line(i), i);
+  }
+  const std::size_t careers = starts.size() - 1;
+  for (std::size_t c = careers * share / n, end = careers * (share + 1) / n; c < end; ++c) {
+    engine::LeaderLine line;
+    for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, lines.season_line(i), i == starts[c]);
+    offer_line(tops.careers, line, c);
+  }
+  return tops;
+}
+
+using Tops = std::array<KeptLeaderLines::Top, engine::kStatDefinitionCount>;
+
+// Each statistic's top over all shares, whose places are already those among all lines.
+std::pair<Tops, Tops> merged_tops(std::vector<SharedTops>&& shares) {
+  std::pair<Tops, Tops> out;
+  for (std::size_t stat = 0; stat < engine::kStatDefinitionCount; ++stat) {
+    std::vector<TopLines> of_seasons;
+    std::vector<TopLines> of_careers;
+    for (SharedTops& share : shares) {
+      of_seasons.push_back(std::move(share.seasons[stat]));
+      of_careers.push_back(std::move(share.careers[stat]));
+    }
+    out.first[stat] = TopLines::merged(std::move(of_seasons));
+    out.second[stat] = TopLines::merged(std::move(of_careers));
+  }
+  return out;
+}
+
+std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int64_t current_year,
+                                                 const WriteStamp& stamp,
+                                                 std::span<SQLite::Database* const> beside = {}) {
+  auto out = std::make_shared<KeptLeaderLines>();
+  out->stamp = stamp;
+
+  TeamGames games;
+  SQLite::Statement closed(db, "SELECT program_id, year, w + l FROM seasons");
+  while (closed.executeStep()) {
+    const std::int64_t year = column_i64(closed, 1);
+    games[{column_i64(closed, 0), year}] = season_columns::u32(closed, 2);
+    out->season_row_years.insert(year);
+  }
+  const LeagueContexts contexts = load_league_totals(db, current_year);
+  if (!contexts.empty()) {
+    out->first_fip_year = contexts.begin()->first;
+    out->fip_constants.resize(static_cast<std::size_t>(contexts.rbegin()->first - out->first_fip_year + 1));
+    for (const auto& [year, context] : contexts) {
+      out->fip_constants[static_cast<std::size_t>(year - out->first_fip_year)] = context.fip_constant;
+    }
+  }
+
+  // The players split into as many ranges of ids as there are connections, each read on
+  // one of them beside the others.
+  std::vector<SQLite::Database*> conns{&db};
+  conns.insert(conns.end(), beside.begin(), beside.end());
+  std::vector<std::optional<std::pair<std::int64_t, std::int64_t>>> ranges(1);
+  if (conns.size() > 1) {
+    SQLite::Statement bounds(db, "SELECT MIN(player_id), MAX(player_id) FROM player_seasons");
+    // Ids past 32 bits do not fit the kept lines: one reading finds the first of them.
+    if (bounds.executeStep() && !bounds.getColumn(0).isNull() &&
+        column_i64(bounds, 0) >= std::numeric_limits<std::int32_t>::min() &&
+        column_i64(bounds, 1) <= std::numeric_limits<std::int32_t>::max()) {
+      const std::int64_t first = column_i64(bounds, 0);
+      const std::int64_t span = column_i64(bounds, 1) - first + 1;
+      const auto n = static_cast<std::int64_t>(conns.size());
+      ranges.clear();
+      for (std::int64_t i = 0; i < n; ++i) ranges.emplace_back(std::pair(first + span * i / n, first + span * (i + 1) / n));
+    }
+  }
+  std::vector<SeasonPart> parts(ranges.size());
+  if (parts.size() == 1) parts[0].seasons.reserve(count_stored_seasons(db));
+  // Read in shares, each share's lines are ranked on its thread as soon as they are read.
+  const bool rank_as_read = parts.size() > 1;
+  std::vector<SharedTops> part_tops(parts.size());
+  run_shared(parts.size(), [&](std::size_t i) {
+    read_part(*conns[i], games, ranges[i], parts[i]);
+    if (!rank_as_read || !parts[i].fits) return;
+    KeptLeaderLines share;
+    share.first_fip_year = out->first_fip_year;
+    share.fip_constants = out->fip_constants;
+    share.seasons = std::move(parts[i].seasons);
+    part_tops[i] = offer_share(share, career_starts(share.seasons), 0, 1);
+    parts[i].seasons = std::move(share.seasons);
+  });
+
+  // Joined in order up to the first part with a value that does not fit, as one reading
+  // in table order stops there.
+  bool fits = true;
+  std::vector<KeptSeasons> joined;
+  std::uint64_t first_season = 0;
+  std::uint64_t first_career = 0;
+  for (std::size_t i = 0; i < parts.size() && fits; ++i) {
+    SeasonPart& part = parts[i];
+    out->unvalued_years.merge(part.unvalued_years);
+    out->stored_years.merge(part.stored_years);
+    out->career_count += part.careers;
+    fits = part.fits;
+    if (fits && rank_as_read) {
+      // The share's places, counted from its first line, become places among all lines.
+      for (TopLines& top : part_tops[i].seasons) top.shift(first_season);
+      for (TopLines& top : part_tops[i].careers) top.shift(first_career);
+    }
+    first_season += part.seasons.size();
+    first_career += part.careers;
+    joined.push_back(std::move(part.seasons));
+  }
+  if (fits) out->seasons = KeptSeasons::joined(std::move(joined));
+  if (fits && rank_as_read) {
+    auto [season_tops, career_tops] = merged_tops(std::move(part_tops));
+    out->keep_tops(std::move(season_tops), std::move(career_tops));
+  }
+  out->fits = fits;
+  out->seasons.shrink_to_fit();
+  return out;
 }
 
 constexpr std::size_t kPackedFields = 15 + 13 + 4;
@@ -443,38 +528,18 @@ std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id
 void KeptLeaderLines::make_tops() const {
   std::call_once(tops_made_, [&] {
     const std::size_t n = thread_count();
-    // Where each career starts among the seasons, and past the last.
-    std::vector<std::size_t> starts;
-    starts.reserve(career_count + 1);
-    for (std::size_t i = 0; i < seasons.size(); ++i) {
-      if (i == 0 || seasons.player_id(i) != seasons.player_id(i - 1)) starts.push_back(i);
-    }
-    const std::size_t careers = starts.size();
-    starts.push_back(seasons.size());
-    std::vector<std::vector<TopLines>> season_shares(n);
-    std::vector<std::vector<TopLines>> career_shares(n);
-    run_shared(n, [&](std::size_t share) {
-      std::vector<TopLines>& season_tops = season_shares[share] = empty_tops(top_seasons.load());
-      for (std::size_t i = seasons.size() * share / n, end = seasons.size() * (share + 1) / n; i < end; ++i) {
-        offer_line(season_tops, leader_line(i), i);
-      }
-      std::vector<TopLines>& career_tops = career_shares[share] = empty_tops(top_careers.load());
-      for (std::size_t c = careers * share / n, end = careers * (share + 1) / n; c < end; ++c) {
-        engine::LeaderLine line;
-        for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, season_line(i), i == starts[c]);
-        offer_line(career_tops, line, c);
-      }
-    });
-    for (std::size_t stat = 0; stat < engine::kStatDefinitionCount; ++stat) {
-      std::vector<TopLines> of_seasons;
-      std::vector<TopLines> of_careers;
-      for (std::size_t share = 0; share < n; ++share) {
-        of_seasons.push_back(std::move(season_shares[share][stat]));
-        of_careers.push_back(std::move(career_shares[share][stat]));
-      }
-      season_tops_[stat] = TopLines::merged(std::move(of_seasons));
-      career_tops_[stat] = TopLines::merged(std::move(of_careers));
-    }
+    const std::vector<std::size_t> starts = career_starts(seasons);
+    std::vector<SharedTops> shares(n);
+    run_shared(n, [&](std::size_t share) { shares[share] = offer_share(*this, starts, share, n); });
+    std::tie(season_tops_, career_tops_) = merged_tops(std::move(shares));
+  });
+}
+
+void KeptLeaderLines::keep_tops(std::array<Top, engine::kStatDefinitionCount> season_tops,
+                                std::array<Top, engine::kStatDefinitionCount> career_tops) {
+  std::call_once(tops_made_, [&] {
+    season_tops_ = std::move(season_tops);
+    career_tops_ = std::move(career_tops);
   });
 }
 

@@ -181,6 +181,9 @@ class KeptLeaderLines {
   };
   const Top& season_top(std::size_t stat) const;
   const Top& career_top(std::size_t stat) const;
+  // Tops ranked while the lines were read, kept as if made here (none made before).
+  void keep_tops(std::array<Top, engine::kStatDefinitionCount> season_tops,
+                 std::array<Top, engine::kStatDefinitionCount> career_tops);
 
  private:
   void make_tops() const;
