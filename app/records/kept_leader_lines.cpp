@@ -1,5 +1,9 @@
 #include "app/records/kept_leader_lines.hpp"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -49,10 +53,16 @@ bool thousandths_into(std::int32_t& into, double value) {
 
 std::atomic<std::size_t> history_threads{0};
 
-// Threads a read or a ranking of every season is shared out to.
+// Threads a read or a ranking of every season is shared out to: one for each core the
+// process may run on.
 std::size_t thread_count() {
   if (const std::size_t set = history_threads.load(); set > 0) return set;
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostHistoryThreads);
+  std::size_t cores = std::thread::hardware_concurrency();
+#ifdef __linux__
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<std::size_t>(CPU_COUNT(&allowed));
+#endif
+  return std::clamp<std::size_t>(cores, 1, kMostHistoryThreads);
 }
 
 // Runs work(0) to work(n - 1), the first on this thread and the others each on one of its
