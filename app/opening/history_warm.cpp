@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -61,7 +62,11 @@ class HistoryWarm {
 
   void run(SaveSlots slots, WriteStamp stamp, std::int64_t year) {
     std::thread rushmore;
-    if (conns_.size() > 1) rushmore = std::thread([&] { read_rushmore(slots, *conns_[1], stamp); });
+    try {
+      if (conns_.size() > 1) rushmore = std::thread([&] { read_rushmore(slots, *conns_[1], stamp); });
+    } catch (const std::system_error&) {
+      // Read after the leader lines, on this thread.
+    }
     try {
       const PinnedHistoryPlace place(slots, *conns_[0], stamp);
       std::vector<SQLite::Database*> beside;

@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -66,7 +67,8 @@ std::size_t thread_count() {
 }
 
 // Runs work(0) to work(n - 1), the first on this thread and the others each on one of its
-// own; then throws what the first that failed threw.
+// own (or on this one when none can be started); then throws what the first that failed
+// threw.
 template <class Work>
 void run_shared(std::size_t n, Work&& work) {
   std::vector<std::exception_ptr> failed(n);
@@ -79,7 +81,13 @@ void run_shared(std::size_t n, Work&& work) {
   };
   std::vector<std::thread> threads;
   threads.reserve(n > 0 ? n - 1 : 0);
-  for (std::size_t i = 1; i < n; ++i) threads.emplace_back(one, i);
+  for (std::size_t i = 1; i < n; ++i) {
+    try {
+      threads.emplace_back(one, i);
+    } catch (const std::system_error&) {
+      one(i);  // no thread to be had: on this one
+    }
+  }
   if (n > 0) one(0);
   for (std::thread& t : threads) t.join();
   for (const std::exception_ptr& e : failed) {
