@@ -29,16 +29,18 @@ constexpr int kStepsBetweenChecks = 1000;
 std::atomic<bool> warm_on{true};
 
 // Its connections, each inside one read transaction begun while the writer was idle, so
-// that all see the same snapshot: the first reads the leader lines, the second the
-// Rushmore careers beside it, and the others a share of the leader lines each.
+// that all see the same snapshot: the first reads the leader lines with the others a share
+// each beside it, and `rushmore` (none on a machine of two cores or fewer, where the lines
+// take them all) the Rushmore careers beside them; without it they are read after the lines.
 class HistoryWarm {
  public:
-  HistoryWarm(std::vector<std::unique_ptr<SQLite::Database>> conns, SaveSlots slots, WriteStamp stamp,
-              std::int64_t year)
-      : conns_(std::move(conns)) {
+  HistoryWarm(std::vector<std::unique_ptr<SQLite::Database>> conns, std::unique_ptr<SQLite::Database> rushmore,
+              SaveSlots slots, WriteStamp stamp, std::int64_t year)
+      : conns_(std::move(conns)), rushmore_(std::move(rushmore)) {
     for (const auto& conn : conns_) {
       sqlite3_progress_handler(conn->getHandle(), kStepsBetweenChecks, &HistoryWarm::stopping, this);
     }
+    if (rushmore_) sqlite3_progress_handler(rushmore_->getHandle(), kStepsBetweenChecks, &HistoryWarm::stopping, this);
     thread_ = std::thread([this, slots = std::move(slots), stamp, year]() mutable { run(std::move(slots), stamp, year); });
   }
   ~HistoryWarm() {
@@ -63,14 +65,14 @@ class HistoryWarm {
   void run(SaveSlots slots, WriteStamp stamp, std::int64_t year) {
     std::thread rushmore;
     try {
-      if (conns_.size() > 1) rushmore = std::thread([&] { read_rushmore(slots, *conns_[1], stamp); });
+      if (rushmore_) rushmore = std::thread([&] { read_rushmore(slots, *rushmore_, stamp); });
     } catch (const std::system_error&) {
       // Read after the leader lines, on this thread.
     }
     try {
       const PinnedHistoryPlace place(slots, *conns_[0], stamp);
       std::vector<SQLite::Database*> beside;
-      for (std::size_t i = 2; i < conns_.size(); ++i) beside.push_back(conns_[i].get());
+      for (std::size_t i = 1; i < conns_.size(); ++i) beside.push_back(conns_[i].get());
       warm_kept_leader_lines(*conns_[0], year, beside);
     } catch (...) {
       // Stopped, or failed: the first screen that needs the history reads it.
@@ -81,12 +83,14 @@ class HistoryWarm {
       read_rushmore(slots, *conns_[0], stamp);
     }
     conns_.clear();
+    rushmore_.reset();
     // As after a long command: the reading's free pages go back to the system once the
     // commands pause, not in the middle of one.
     trim_when_idle();
   }
 
   std::vector<std::unique_ptr<SQLite::Database>> conns_;
+  std::unique_ptr<SQLite::Database> rushmore_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
@@ -114,13 +118,15 @@ std::shared_ptr<HistoryWarm> warm_from(const std::filesystem::path& path, SQLite
     return nullptr;  // the first screen that needs the history reads it
   }
   // The writer is idle until this returns: every connection opened now sees the same save.
+  const std::size_t shares = kept_history_threads();
+  std::unique_ptr<SQLite::Database> rushmore;
   try {
-    const std::size_t wanted = 1 + kept_history_threads();
-    while (conns.size() < wanted) conns.push_back(snapshot_reader(path));
+    if (shares > 2) rushmore = snapshot_reader(path);
+    while (conns.size() < shares) conns.push_back(snapshot_reader(path));
   } catch (...) {
     // Read with the connections opened.
   }
-  return std::make_shared<HistoryWarm>(std::move(conns), slots, *stamp, year);
+  return std::make_shared<HistoryWarm>(std::move(conns), std::move(rushmore), slots, *stamp, year);
 }
 
 // The save's background reading: the one after the opening, then the one after each

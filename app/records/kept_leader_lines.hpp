@@ -221,7 +221,7 @@ void set_kept_top_lengths(std::size_t seasons, std::size_t careers);
 
 // Threads a reading or ranking of every kept season is shared out to: as many as the
 // process has cores to run on, up to this many.
-inline constexpr std::size_t kMostHistoryThreads = 6;
+inline constexpr std::size_t kMostHistoryThreads = 4;
 // For the tests: that many threads from now on (0: as many as the machine has cores).
 void set_kept_history_threads(std::size_t threads);
 std::size_t kept_history_threads();
