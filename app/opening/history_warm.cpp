@@ -30,9 +30,9 @@ std::atomic<bool> warm_on{true};
 
 // Its connections, each inside one read transaction begun while the writer was idle, so
 // that all see the same snapshot: the first reads the leader lines with the others a share
-// each beside it, and `rushmore` (none on a machine of two cores or fewer, where the lines
-// take them all) the Rushmore careers beside them; without it the first reads them before
-// the lines.
+// each beside it, and `rushmore` (none without a core to spare, the lines' shares taking
+// them all) the Rushmore careers beside them; without it the first reads them before the
+// lines.
 class HistoryWarm {
  public:
   HistoryWarm(std::vector<std::unique_ptr<SQLite::Database>> conns, std::unique_ptr<SQLite::Database> rushmore,
@@ -126,7 +126,7 @@ std::shared_ptr<HistoryWarm> warm_from(const std::filesystem::path& path, SQLite
   const std::size_t shares = kept_history_threads();
   std::unique_ptr<SQLite::Database> rushmore;
   try {
-    if (shares > 2) rushmore = snapshot_reader(path);
+    if (kept_history_core_to_spare()) rushmore = snapshot_reader(path);
     while (conns.size() < shares) conns.push_back(snapshot_reader(path));
   } catch (...) {
     // Read with the connections opened.

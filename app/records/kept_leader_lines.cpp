@@ -54,16 +54,20 @@ bool thousandths_into(std::int32_t& into, double value) {
 
 std::atomic<std::size_t> history_threads{0};
 
-// Threads a read or a ranking of every season is shared out to: one for each core the
-// process may run on.
-std::size_t thread_count() {
-  if (const std::size_t set = history_threads.load(); set > 0) return set;
+// The cores the process may run on.
+std::size_t core_count() {
   std::size_t cores = std::thread::hardware_concurrency();
 #ifdef __linux__
   cpu_set_t allowed;
   if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<std::size_t>(CPU_COUNT(&allowed));
 #endif
-  return std::clamp<std::size_t>(cores, 1, kMostHistoryThreads);
+  return std::max<std::size_t>(cores, 1);
+}
+
+// Threads a read or a ranking of every season is shared out to: one for each core.
+std::size_t thread_count() {
+  if (const std::size_t set = history_threads.load(); set > 0) return set;
+  return std::min(core_count(), kMostHistoryThreads);
 }
 
 // Runs work(0) to work(n - 1), the first on this thread and the others each on one of its
@@ -603,6 +607,8 @@ void set_kept_top_lengths(std::size_t seasons, std::size_t careers) {
 void set_kept_history_threads(std::size_t threads) { history_threads.store(threads); }
 
 std::size_t kept_history_threads() { return thread_count(); }
+
+bool kept_history_core_to_spare() { return core_count() > thread_count(); }
 
 std::shared_ptr<const KeptLeaderLines> read_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
                                                               std::span<SQLite::Database* const> beside) {

@@ -225,6 +225,8 @@ inline constexpr std::size_t kMostHistoryThreads = 4;
 // For the tests: that many threads from now on (0: as many as the machine has cores).
 void set_kept_history_threads(std::size_t threads);
 std::size_t kept_history_threads();
+// Whether the process has a core beside those threads.
+bool kept_history_core_to_spare();
 
 // Reads the kept lines and ranks every board's top now, so that the first board read after
 // a season close finds them ready. Each connection `beside` is inside a read transaction
