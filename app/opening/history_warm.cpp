@@ -31,7 +31,7 @@ std::atomic<bool> warm_on{true};
 // Its connections, each inside one read transaction begun while the writer was idle, so
 // that all see the same snapshot: the first reads the leader lines with the others a share
 // each beside it, and `rushmore` (none without a core to spare, the lines' shares taking
-// them all) the Rushmore careers beside them; without it the first reads them before the
+// them all) the Rushmore careers beside them; without it the first reads them after the
 // lines.
 class HistoryWarm {
  public:
@@ -70,10 +70,6 @@ class HistoryWarm {
     } catch (const std::system_error&) {
       // Read after the leader lines, on this thread.
     }
-    // Without cores to spare the careers come first: their one reading is short beside the
-    // lines', which then takes every core.
-    const bool careers_first = !rushmore_;
-    if (careers_first) read_rushmore(slots, *conns_[0], stamp);
     try {
       const PinnedHistoryPlace place(slots, *conns_[0], stamp);
       std::vector<SQLite::Database*> beside;
@@ -84,7 +80,7 @@ class HistoryWarm {
     }
     if (rushmore.joinable()) {
       rushmore.join();
-    } else if (!careers_first && !stop_.load()) {
+    } else if (!stop_.load()) {
       read_rushmore(slots, *conns_[0], stamp);
     }
     conns_.clear();
