@@ -96,7 +96,7 @@ struct Timed {
 void print_table(const char* title, std::vector<Timed> rows, const char* how = "median of 5") {
   std::sort(rows.begin(), rows.end(), [](const Timed& a, const Timed& b) { return a.ms > b.ms; });
   std::printf("\n%s (%s, ms, slowest first)\n", title, how);
-  for (const Timed& r : rows) std::printf("  %-28s %9.1f\n", r.label.c_str(), r.ms);
+  for (const Timed& r : rows) std::printf("  %-52s %9.1f\n", r.label.c_str(), r.ms);
 }
 
 // A stored box line touched: whatever was kept from the box lines must be read again.
@@ -242,32 +242,50 @@ void BM_ScreenReads(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenReads)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The first career board after the save opens, with and without the kept history read in
-// the background: asked for at once, and after two seconds on Home.
+// The first history board after the save opens (each read the first call after its own
+// opening, median of 5), asked for at once and after two seconds on Home, while the kept
+// history is read in the background; the career board also with nothing read beforehand.
 void BM_FirstBoardAfterOpen(benchmark::State& state) {
-  const std::string career = R"({"span":{"kind":"career"},"scope":{"kind":"national"}})";
+  const std::vector<Read> boards = {
+      {"leaders", R"({"span":{"kind":"career"},"scope":{"kind":"national"}})"},
+      {"leaders", R"({"span":{"kind":"best_seasons"},"scope":{"kind":"national"}})"},
+      {"leaders", R"({"span":{"kind":"best_seasons"},"scope":{"kind":"conference","id":1}})"},
+      {"leaderboard", R"({"span":{"kind":"career"},"scope":{"kind":"national"},"stat":"HR","pitching":false})"},
+      {"leaderboard", R"({"span":{"kind":"best_seasons"},"scope":{"kind":"program","id":1},"stat":"AVG","pitching":false})"},
+      {"rushmore", R"({"scope":{"kind":"national"}})"},
+      {"rushmore_candidates", "{}"},
+      {"records_meta", "{}"},
+  };
+  auto label_of = [](const Read& r) {
+    std::string label = r.name;
+    for (const char* word : {"career", "best_seasons", "national", "conference", "program", "HR", "AVG"}) {
+      if (r.args.find(std::string("\"") + word + "\"") != std::string::npos) label += std::string(" ") + word;
+    }
+    return label;
+  };
   for (auto _ : state) {
-    std::map<std::string, double> best;
-    for (int i = 0; i < 3; ++i) {
-      for (const bool warm : {false, true}) {
-        for (const int idle_ms : {0, 2000}) {
-          set_history_warm(warm);
-          Session session;
-          install_open_save(session, "bench", open_save_db(mid_season_file()));
-          std::this_thread::sleep_for(std::chrono::milliseconds(idle_ms));
-          const Clock::time_point start = Clock::now();
-          benchmark::DoNotOptimize(call(session, "leaders", career).data());
-          const std::string label =
-              std::string(warm ? "warmed" : "not warmed") + ", asked after " + std::to_string(idle_ms) + " ms";
-          const double ms = ms_since(start);
-          best[label] = best.count(label) ? std::min(best[label], ms) : ms;
-        }
+    std::vector<Timed> rows;
+    auto first_call = [&](const Read& r, bool warm, int idle_ms) {
+      std::vector<double> times;
+      for (int i = 0; i < kRounds; ++i) {
+        set_history_warm(warm);
+        Session session;
+        install_open_save(session, "bench", open_save_db(mid_season_file()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(idle_ms));
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(call(session, r.name, r.args).data());
+        times.push_back(ms_since(start));
+      }
+      set_history_warm(true);
+      return median(times);
+    };
+    for (const Read& r : boards) {
+      for (const int idle_ms : {0, 2000}) {
+        rows.push_back({label_of(r) + ", after " + std::to_string(idle_ms) + " ms", first_call(r, true, idle_ms)});
       }
     }
-    std::vector<Timed> rows;
-    for (const auto& [label, ms] : best) rows.push_back({label, ms});
-    set_history_warm(true);
-    print_table("first career board after open_save", rows, "best of 3");
+    rows.push_back({label_of(boards[0]) + ", not read before", first_call(boards[0], false, 0)});
+    print_table("first history board after open_save", rows);
   }
 }
 BENCHMARK(BM_FirstBoardAfterOpen)->Unit(benchmark::kSecond)->Iterations(1);

@@ -4,9 +4,12 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -40,10 +43,32 @@ constexpr std::chrono::seconds kTrimAtLeastEvery{5};
 // has run for a moment or a few seconds after the last time: a trim holds the arenas
 // while it walks them and the pages it gives back fault in again, so trimming after
 // every long command slowed the next one.
+class IdleTrim;
+
+// The dispatchers' trims, for work on threads of their own that asks for one.
+struct IdleTrims {
+  std::mutex mutex;
+  std::vector<IdleTrim*> running;
+};
+
+IdleTrims& idle_trims() {
+  static IdleTrims trims;
+  return trims;
+}
+
+std::atomic<std::uint64_t> trims_done{0};
+
 class IdleTrim {
  public:
-  IdleTrim() : last_trim_(std::chrono::steady_clock::now()), thread_([this] { run(); }) {}
+  IdleTrim() : last_trim_(std::chrono::steady_clock::now()), thread_([this] { run(); }) {
+    std::lock_guard lock(idle_trims().mutex);
+    idle_trims().running.push_back(this);
+  }
   ~IdleTrim() {
+    {
+      std::lock_guard lock(idle_trims().mutex);
+      std::erase(idle_trims().running, this);
+    }
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
@@ -69,6 +94,16 @@ class IdleTrim {
     wake_.notify_one();
   }
 
+  // As after a long command that has just finished.
+  void asked() {
+    {
+      std::lock_guard lock(mutex_);
+      pending_ = true;
+      quiet_since_ = std::chrono::steady_clock::now();
+    }
+    wake_.notify_one();
+  }
+
  private:
   void run() {
     pthread_setname_np(pthread_self(), "trim");
@@ -88,6 +123,7 @@ class IdleTrim {
       pending_ = false;
       lock.unlock();
       malloc_trim(0);
+      ++trims_done;
       lock.lock();
       last_trim_ = std::chrono::steady_clock::now();
     }
@@ -131,6 +167,13 @@ std::string error_text(const std::string& text) {
 }
 
 }  // namespace
+
+void trim_when_idle() {
+  std::lock_guard lock(idle_trims().mutex);
+  for (IdleTrim* trim : idle_trims().running) trim->asked();
+}
+
+std::uint64_t idle_trims_done() { return trims_done.load(); }
 
 std::string not_found_reply(const std::string& name) {
   return error_text("Command " + name + " not found");

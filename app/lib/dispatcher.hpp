@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,13 @@ class Dispatcher {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// For work on a thread of its own that allocated and freed a lot: the dispatchers give
+// the free pages back as after a long command, once no command has run for a moment.
+// Nothing happens while no dispatcher is running.
+void trim_when_idle();
+// How many times the dispatchers have given the free pages back (for the tests).
+std::uint64_t idle_trims_done();
 
 // "Command <name> not found", as a JSON string.
 std::string not_found_reply(const std::string& name);

@@ -1,19 +1,21 @@
 #include "app/opening/history_warm.hpp"
 
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/kept_place.hpp"
 #include "app/db/save_db.hpp"
 #include "app/db/write_watch.hpp"
+#include "app/lib/dispatcher.hpp"
 #include "app/records/kept_leader_lines.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/save/game_row.hpp"
@@ -26,11 +28,20 @@ constexpr int kStepsBetweenChecks = 1000;
 
 std::atomic<bool> warm_on{true};
 
+// Its connections, each inside one read transaction begun while the writer was idle, so
+// that all see the same snapshot: the first reads the leader lines with the others a share
+// each beside it, and `rushmore` (none without a core to spare, the lines' shares taking
+// them all) the Rushmore careers beside them; without it the first reads them after the
+// lines.
 class HistoryWarm {
  public:
-  HistoryWarm(std::unique_ptr<SQLite::Database> conn, SaveSlots slots, WriteStamp stamp, std::int64_t year)
-      : conn_(std::move(conn)) {
-    sqlite3_progress_handler(conn_->getHandle(), kStepsBetweenChecks, &HistoryWarm::stopping, this);
+  HistoryWarm(std::vector<std::unique_ptr<SQLite::Database>> conns, std::unique_ptr<SQLite::Database> rushmore,
+              SaveSlots slots, WriteStamp stamp, std::int64_t year)
+      : conns_(std::move(conns)), rushmore_(std::move(rushmore)) {
+    for (const auto& conn : conns_) {
+      sqlite3_progress_handler(conn->getHandle(), kStepsBetweenChecks, &HistoryWarm::stopping, this);
+    }
+    if (rushmore_) sqlite3_progress_handler(rushmore_->getHandle(), kStepsBetweenChecks, &HistoryWarm::stopping, this);
     thread_ = std::thread([this, slots = std::move(slots), stamp, year]() mutable { run(std::move(slots), stamp, year); });
   }
   ~HistoryWarm() {
@@ -43,37 +54,80 @@ class HistoryWarm {
  private:
   static int stopping(void* self) { return static_cast<HistoryWarm*>(self)->stop_.load() ? 1 : 0; }
 
-  void run(SaveSlots slots, WriteStamp stamp, std::int64_t year) {
+  static void read_rushmore(const SaveSlots& slots, SQLite::Database& conn, WriteStamp stamp) {
     try {
-      const PinnedHistoryPlace place(std::move(slots), *conn_, stamp);
-      warm_kept_leader_lines(*conn_, year);
-      if (!stop_.load()) kept_rushmore(*conn_);
+      const PinnedHistoryPlace place(slots, conn, stamp);
+      kept_rushmore(conn);
+    } catch (...) {
+      // Stopped, or failed: the first screen that needs the careers reads them.
+    }
+  }
+
+  void run(SaveSlots slots, WriteStamp stamp, std::int64_t year) {
+    std::thread rushmore;
+    try {
+      if (rushmore_) rushmore = std::thread([&] { read_rushmore(slots, *rushmore_, stamp); });
+    } catch (const std::system_error&) {
+      // Read after the leader lines, on this thread.
+    }
+    try {
+      const PinnedHistoryPlace place(slots, *conns_[0], stamp);
+      std::vector<SQLite::Database*> beside;
+      for (std::size_t i = 1; i < conns_.size(); ++i) beside.push_back(conns_[i].get());
+      warm_kept_leader_lines(*conns_[0], year, beside);
     } catch (...) {
       // Stopped, or failed: the first screen that needs the history reads it.
     }
-    conn_.reset();
-    // As after a long command: the reading's free pages go back to the system.
-    malloc_trim(0);
+    if (rushmore.joinable()) {
+      rushmore.join();
+    } else if (!stop_.load()) {
+      read_rushmore(slots, *conns_[0], stamp);
+    }
+    conns_.clear();
+    rushmore_.reset();
+    // As after a long command: the reading's free pages go back to the system once the
+    // commands pause, not in the middle of one.
+    trim_when_idle();
   }
 
-  std::unique_ptr<SQLite::Database> conn_;
+  std::vector<std::unique_ptr<SQLite::Database>> conns_;
+  std::unique_ptr<SQLite::Database> rushmore_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
+
+// A read connection inside a read transaction whose snapshot starts now.
+std::unique_ptr<SQLite::Database> snapshot_reader(const std::filesystem::path& path) {
+  std::unique_ptr<SQLite::Database> conn = open_save_reader(path);
+  conn->exec("BEGIN");
+  conn->execAndGet("SELECT year FROM game");
+  return conn;
+}
 
 std::shared_ptr<HistoryWarm> warm_from(const std::filesystem::path& path, SQLite::Database& writer,
                                        const SaveSlots& slots) {
   if (!warm_on.load()) return nullptr;
   const std::optional<WriteStamp> stamp = history_stamp(writer);
   if (!stamp) return nullptr;
+  std::vector<std::unique_ptr<SQLite::Database>> conns;
+  std::int64_t year = 0;
   try {
-    std::unique_ptr<SQLite::Database> conn = open_save_reader(path);
-    conn->exec("BEGIN");
-    const std::int64_t year = load_game_row(*conn).year;  // the snapshot starts here
-    return std::make_shared<HistoryWarm>(std::move(conn), slots, *stamp, year);
+    conns.push_back(open_save_reader(path));
+    conns[0]->exec("BEGIN");
+    year = load_game_row(*conns[0]).year;  // the snapshot starts here
   } catch (...) {
     return nullptr;  // the first screen that needs the history reads it
   }
+  // The writer is idle until this returns: every connection opened now sees the same save.
+  const std::size_t shares = kept_history_threads();
+  std::unique_ptr<SQLite::Database> rushmore;
+  try {
+    if (kept_history_core_to_spare()) rushmore = snapshot_reader(path);
+    while (conns.size() < shares) conns.push_back(snapshot_reader(path));
+  } catch (...) {
+    // Read with the connections opened.
+  }
+  return std::make_shared<HistoryWarm>(std::move(conns), std::move(rushmore), slots, *stamp, year);
 }
 
 // The save's background reading: the one after the opening, then the one after each

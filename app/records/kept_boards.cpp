@@ -9,6 +9,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/kept_place.hpp"
 #include "app/records/leader_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "engine/history/stat_boards.hpp"
@@ -152,6 +153,17 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
     if (has_stored_seasons(db, current_year)) return std::nullopt;
     return rank_live_boards(db, scope, current_year, filter);
   }
+  // Best seasons and careers take in the live season, read first: right after the save is
+  // opened, while the kept lines are still being read in the background. A program's
+  // board values only its own live lines while the year has no stored seasons.
+  const bool takes_current = span.kind != Span::Kind::season;
+  if (takes_current && !kept_history_place(db).stamp) return std::nullopt;
+  const std::optional<std::int64_t> live_program =
+      scope.kind == Scope::Kind::program && takes_current && !has_stored_seasons(db, current_year)
+          ? std::optional(scope.id)
+          : std::nullopt;
+  const LiveSeason live_season = takes_current ? load_live_season(db, current_year, live_program) : LiveSeason{};
+
   // One season reads only its year anew: not worth reading every season for, while none
   // are kept (a board of an earlier season right after the save is opened).
   std::shared_ptr<const KeptLeaderLines> kept = kept_leader_lines(db, current_year, span.kind != Span::Kind::season);
@@ -168,12 +180,6 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   auto in = [&](std::int64_t program_id) { return in_scope(scope, program_id, conference_of); };
   const bool national = scope.kind == Scope::Kind::national;
 
-  const bool takes_current = span.kind != Span::Kind::season || span.year == current_year;
-  // A program's board values only its own live lines.
-  const std::optional<std::int64_t> live_program =
-      scope.kind == Scope::Kind::program && !kept->stored_years.contains(current_year) ? std::optional(scope.id)
-                                                                                       : std::nullopt;
-  const LiveSeason live_season = takes_current ? load_live_season(db, current_year, live_program) : LiveSeason{};
   std::vector<const SeasonLine*> live;
   live.reserve(live_season.lines.size());
   for (const SeasonLine& s : live_season.lines) {
@@ -219,6 +225,21 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
     lines = careers.lines();
   }
 
+  // The retired players' careers with their places, made once for every board whose kept
+  // top runs out.
+  std::optional<std::vector<std::pair<LeaderLine, std::uint64_t>>> retired_careers;
+  auto retired = [&](std::int64_t player_id) { return !active.contains(player_id); };
+  auto retired_careers_of = [&]() -> const std::vector<std::pair<LeaderLine, std::uint64_t>>& {
+    if (!retired_careers) {
+      retired_careers.emplace();
+      retired_careers->reserve(kept->career_count);
+      kept->for_each_career([&](const LeaderLine& c, std::uint64_t place) {
+        if (retired(c.player_id)) retired_careers->emplace_back(c, place);
+      });
+    }
+    return *retired_careers;
+  };
+
   return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {
     std::vector<BoardLine> kept_lines;
     if (span.kind == Span::Kind::best_seasons) {
@@ -236,16 +257,14 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
         kept_lines = std::move(ranking).lines();
       }
     } else if (span.kind == Span::Kind::career && national) {
-      auto retired = [&](std::int64_t player_id) { return !active.contains(player_id); };
       std::optional<std::vector<BoardLine>> top =
           walk_top(kept->career_top(i), limit, [&](const BoardLine& line) { return retired(line.player_id); });
       if (top) {
         kept_lines = std::move(*top);
       } else {
-        Ranking ranking(stat, limit, kept->career_count);
-        kept->for_each_career([&](const LeaderLine& c, std::uint64_t place) {
-          if (retired(c.player_id)) ranking.offer(c, place);
-        });
+        const std::vector<std::pair<LeaderLine, std::uint64_t>>& careers = retired_careers_of();
+        Ranking ranking(stat, limit, careers.size());
+        for (const auto& [c, place] : careers) ranking.offer(c, place);
         kept_lines = std::move(ranking).lines();
       }
     }

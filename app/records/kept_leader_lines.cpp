@@ -1,16 +1,26 @@
 #include "app/records/kept_leader_lines.hpp"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <compare>
+#include <exception>
 #include <limits>
 #include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <tuple>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/kept_place.hpp"
+#include "app/db/raw_rows.hpp"
 #include "app/save/column_values.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/season_lines.hpp"
@@ -42,60 +52,115 @@ bool thousandths_into(std::int32_t& into, double value) {
   return engine::from_thousandths(into) == value;
 }
 
-std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int64_t current_year,
-                                                 const WriteStamp& stamp) {
-  auto out = std::make_shared<KeptLeaderLines>();
-  out->stamp = stamp;
+std::atomic<std::size_t> history_threads{0};
 
-  TeamGames games;
-  SQLite::Statement closed(db, "SELECT program_id, year, w + l FROM seasons");
-  while (closed.executeStep()) {
-    const std::int64_t year = column_i64(closed, 1);
-    games[{column_i64(closed, 0), year}] = season_columns::u32(closed, 2);
-    out->season_row_years.insert(year);
-  }
-  const LeagueContexts contexts = load_league_totals(db, current_year);
-  if (!contexts.empty()) {
-    out->first_fip_year = contexts.begin()->first;
-    out->fip_constants.resize(static_cast<std::size_t>(contexts.rbegin()->first - out->first_fip_year + 1));
-    for (const auto& [year, context] : contexts) {
-      out->fip_constants[static_cast<std::size_t>(year - out->first_fip_year)] = context.fip_constant;
+// The cores the process may run on.
+std::size_t core_count() {
+  std::size_t cores = std::thread::hardware_concurrency();
+#ifdef __linux__
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<std::size_t>(CPU_COUNT(&allowed));
+#endif
+  return std::max<std::size_t>(cores, 1);
+}
+
+// Threads a read or a ranking of every season is shared out to: one for each core.
+std::size_t thread_count() {
+  if (const std::size_t set = history_threads.load(); set > 0) return set;
+  return std::min(core_count(), kMostHistoryThreads);
+}
+
+// Runs work(0) to work(n - 1), the first on this thread and the others each on one of its
+// own (or on this one when none can be started); then throws what the first that failed
+// threw.
+template <class Work>
+void run_shared(std::size_t n, Work&& work) {
+  std::vector<std::exception_ptr> failed(n);
+  auto one = [&](std::size_t i) {
+    try {
+      work(i);
+    } catch (...) {
+      failed[i] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  threads.reserve(n > 0 ? n - 1 : 0);
+  for (std::size_t i = 1; i < n; ++i) {
+    try {
+      threads.emplace_back(one, i);
+    } catch (const std::system_error&) {
+      one(i);  // no thread to be had: on this one
     }
   }
+  if (n > 0) one(0);
+  for (std::thread& t : threads) t.join();
+  for (const std::exception_ptr& e : failed) {
+    if (e) std::rethrow_exception(e);
+  }
+}
 
-  out->seasons.reserve(count_stored_seasons(db));
+constexpr const char* kStoredSeasons =
+    "SELECT player_id, program_id, year, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, "
+    "hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, "
+    "p_hbp, p_def, war, war_fld, war_arm, war_frm FROM player_seasons";
+
+// The stored seasons of one range of players, in table order, as the kept lines hold them.
+struct SeasonPart {
+  KeptSeasons seasons;
+  std::set<std::int64_t> unvalued_years;
+  std::set<std::int64_t> stored_years;
+  std::size_t careers = 0;
   bool fits = true;
+};
+
+// Reads the seasons of the players from `range.first` up to `range.second` (every player
+// without a range), each column as for_each_stored_season reads it.
+void read_part(SQLite::Database& db, const TeamGames& games,
+               const std::optional<std::pair<std::int64_t, std::int64_t>>& range, SeasonPart& out) {
+  const std::string sql =
+      range ? std::string(kStoredSeasons) + " WHERE player_id >= ?1 AND player_id < ?2 ORDER BY player_id, year, "
+                                            "program_id"
+            : std::string(kStoredSeasons);
+  RawRows row(db, sql.c_str());
+  if (range) {
+    row.bind(1, range->first);
+    row.bind(2, range->second);
+  }
   std::int64_t last_player = std::numeric_limits<std::int64_t>::min();
-  for_each_stored_season(db, std::nullopt, [&](const engine::SeasonWar& row) {
-    if (!fits) return;
+  while (row.step()) {
+    const std::int64_t player_id = row.i64(0);
+    const std::int64_t program_id = row.i64(1);
+    const std::int64_t year = row.i64(2);
+    std::uint32_t batting[15];
+    for (int i = 0; i < 15; ++i) batting[i] = row.u32(3 + i);
+    std::uint32_t pitching[13];
+    for (int i = 0; i < 13; ++i) pitching[i] = row.u32_or_zero(18 + i);
+    row.i64_or_zero(31);  // p_def: not kept, read as strictly
+    engine::PlayerValue value{};
+    const std::optional<std::int64_t> war = row.optional_i64(32);
+    if (war) {
+      value.war = engine::from_thousandths(*war);
+      value.fielding_runs = engine::from_thousandths(row.i64_or_zero(33));
+      value.arm_runs = engine::from_thousandths(row.i64_or_zero(34));
+      value.framing_runs = engine::from_thousandths(row.i64_or_zero(35));
+    }
+    if (!out.fits) continue;
+    if (!war) out.unvalued_years.insert(year);
+    out.stored_years.insert(year);
     KeptSeason k;
-    const engine::PlayerValue value = row.value.value_or(engine::PlayerValue{});
-    if (!row.value) out->unvalued_years.insert(row.year);
-    out->stored_years.insert(row.year);
-    const auto g = games.find({row.program_id, row.year});
-    fits = row.player_id >= last_player && narrow_into(k.player_id, row.player_id) &&
-           narrow_into(k.program_id, row.program_id) && narrow_into(k.year, row.year) &&
-           narrow_into(k.team_games, g == games.end() ? 0 : g->second) && thousandths_into(k.war, value.war) &&
-           thousandths_into(k.fielding_runs, value.fielding_runs) && thousandths_into(k.arm_runs, value.arm_runs) &&
-           thousandths_into(k.framing_runs, value.framing_runs);
-    const std::uint32_t batting[] = {row.batting.g,  row.batting.pa,      row.batting.ab,      row.batting.r,
-                                     row.batting.h,  row.batting.doubles, row.batting.triples, row.batting.hr,
-                                     row.batting.rbi, row.batting.bb,     row.batting.so,      row.batting.hbp,
-                                     row.batting.sb, row.batting.cs,      row.batting.sf};
-    const std::uint32_t pitching[] = {row.pitching.g,  row.pitching.gs, row.pitching.w,    row.pitching.l,
-                                      row.pitching.sv, row.pitching.outs, row.pitching.h,  row.pitching.r,
-                                      row.pitching.er, row.pitching.bb, row.pitching.so,   row.pitching.hr,
-                                      row.pitching.hbp};
+    const auto g = games.find({program_id, year});
+    bool fits = player_id >= last_player && narrow_into(k.player_id, player_id) &&
+                narrow_into(k.program_id, program_id) && narrow_into(k.year, year) &&
+                narrow_into(k.team_games, g == games.end() ? 0 : g->second) && thousandths_into(k.war, value.war) &&
+                thousandths_into(k.fielding_runs, value.fielding_runs) && thousandths_into(k.arm_runs, value.arm_runs) &&
+                thousandths_into(k.framing_runs, value.framing_runs);
     for (std::size_t i = 0; i < k.batting.size(); ++i) fits = fits && narrow_into(k.batting[i], batting[i]);
     for (std::size_t i = 0; i < k.pitching.size(); ++i) fits = fits && narrow_into(k.pitching[i], pitching[i]);
-    if (row.player_id != last_player) ++out->career_count;
-    last_player = row.player_id;
-    out->seasons.push_back(k);
-  });
-  out->fits = fits;
-  if (!fits) out->seasons.clear();
-  out->seasons.shrink_to_fit();
-  return out;
+    out.fits = fits;
+    if (player_id != last_player) ++out.careers;
+    last_player = player_id;
+    out.seasons.push_back(k);
+  }
 }
 
 // The best `limit` lines offered, in board order.
@@ -124,6 +189,27 @@ class TopLines {
     return {std::move(heap_), offered_ <= limit_};
   }
 
+  // Every line's place moved on by `offset`: the lines of a share ranked on their own.
+  void shift(std::uint64_t offset) {
+    for (BoardLine& line : heap_) line.order += offset;
+  }
+
+  // The top of the lines offered to all of `parts`, tops of one statistic.
+  static KeptLeaderLines::Top merged(std::vector<TopLines>&& parts) {
+    if (parts.size() == 1) return std::move(parts[0]).top();
+    const engine::StatDefinition& stat = parts[0].stat_;
+    const std::size_t limit = parts[0].limit_;
+    std::vector<BoardLine> lines;
+    std::size_t offered = 0;
+    for (TopLines& part : parts) {
+      lines.insert(lines.end(), part.heap_.begin(), part.heap_.end());
+      offered += part.offered_;
+    }
+    std::sort(lines.begin(), lines.end(), [&](const BoardLine& a, const BoardLine& b) { return board_before(stat, a, b); });
+    if (lines.size() > limit) lines.resize(limit);
+    return {std::move(lines), offered <= limit};
+  }
+
  private:
   const engine::StatDefinition& stat_;
   std::size_t limit_;
@@ -147,6 +233,144 @@ std::vector<TopLines> empty_tops(std::size_t limit) {
   tops.reserve(engine::stat_definitions.size());
   for (const engine::StatDefinition& def : engine::stat_definitions) tops.emplace_back(def, limit);
   return tops;
+}
+
+// Where each career starts among the seasons, then past the last.
+std::vector<std::size_t> career_starts(const KeptSeasons& seasons) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < seasons.size(); ++i) {
+    if (i == 0 || seasons.player_id(i) != seasons.player_id(i - 1)) starts.push_back(i);
+  }
+  starts.push_back(seasons.size());
+  return starts;
+}
+
+struct SharedTops {
+  std::vector<TopLines> seasons;
+  std::vector<TopLines> careers;
+};
+
+// Share `share` of `n` of the lines' seasons and of their careers, each offered to every
+// statistic's top with its place among them.
+SharedTops offer_share(const KeptLeaderLines& lines, const std::vector<std::size_t>& starts, std::size_t share,
+                       std::size_t n) {
+  SharedTops tops{empty_tops(top_seasons.load()), empty_tops(top_careers.load())};
+  const std::size_t size = lines.seasons.size();
+  for (std::size_t i = size * share / n, end = size * (share + 1) / n; i < end; ++i) {
+    offer_line(tops.seasons, lines.leader_line(i), i);
+  }
+  const std::size_t careers = starts.size() - 1;
+  for (std::size_t c = careers * share / n, end = careers * (share + 1) / n; c < end; ++c) {
+    engine::LeaderLine line;
+    for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, lines.season_line(i), i == starts[c]);
+    offer_line(tops.careers, line, c);
+  }
+  return tops;
+}
+
+using Tops = std::array<KeptLeaderLines::Top, engine::kStatDefinitionCount>;
+
+// Each statistic's top over all shares, whose places are already those among all lines.
+std::pair<Tops, Tops> merged_tops(std::vector<SharedTops>&& shares) {
+  std::pair<Tops, Tops> out;
+  for (std::size_t stat = 0; stat < engine::kStatDefinitionCount; ++stat) {
+    std::vector<TopLines> of_seasons;
+    std::vector<TopLines> of_careers;
+    for (SharedTops& share : shares) {
+      of_seasons.push_back(std::move(share.seasons[stat]));
+      of_careers.push_back(std::move(share.careers[stat]));
+    }
+    out.first[stat] = TopLines::merged(std::move(of_seasons));
+    out.second[stat] = TopLines::merged(std::move(of_careers));
+  }
+  return out;
+}
+
+std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int64_t current_year,
+                                                 const WriteStamp& stamp,
+                                                 std::span<SQLite::Database* const> beside = {}) {
+  auto out = std::make_shared<KeptLeaderLines>();
+  out->stamp = stamp;
+
+  TeamGames games;
+  SQLite::Statement closed(db, "SELECT program_id, year, w + l FROM seasons");
+  while (closed.executeStep()) {
+    const std::int64_t year = column_i64(closed, 1);
+    games[{column_i64(closed, 0), year}] = season_columns::u32(closed, 2);
+    out->season_row_years.insert(year);
+  }
+  const LeagueContexts contexts = load_league_totals(db, current_year);
+  if (!contexts.empty()) {
+    out->first_fip_year = contexts.begin()->first;
+    out->fip_constants.resize(static_cast<std::size_t>(contexts.rbegin()->first - out->first_fip_year + 1));
+    for (const auto& [year, context] : contexts) {
+      out->fip_constants[static_cast<std::size_t>(year - out->first_fip_year)] = context.fip_constant;
+    }
+  }
+
+  // The players split into as many ranges of ids as there are connections, each read on
+  // one of them beside the others.
+  std::vector<SQLite::Database*> conns{&db};
+  conns.insert(conns.end(), beside.begin(), beside.end());
+  std::vector<std::optional<std::pair<std::int64_t, std::int64_t>>> ranges(1);
+  if (conns.size() > 1) {
+    SQLite::Statement bounds(db, "SELECT MIN(player_id), MAX(player_id) FROM player_seasons");
+    // Ids past 32 bits do not fit the kept lines: one reading finds the first of them.
+    if (bounds.executeStep() && !bounds.getColumn(0).isNull() &&
+        column_i64(bounds, 0) >= std::numeric_limits<std::int32_t>::min() &&
+        column_i64(bounds, 1) <= std::numeric_limits<std::int32_t>::max()) {
+      const std::int64_t first = column_i64(bounds, 0);
+      const std::int64_t span = column_i64(bounds, 1) - first + 1;
+      const auto n = static_cast<std::int64_t>(conns.size());
+      ranges.clear();
+      for (std::int64_t i = 0; i < n; ++i) ranges.emplace_back(std::pair(first + span * i / n, first + span * (i + 1) / n));
+    }
+  }
+  std::vector<SeasonPart> parts(ranges.size());
+  if (parts.size() == 1) parts[0].seasons.reserve(count_stored_seasons(db));
+  // Read in shares, each share's lines are ranked on its thread as soon as they are read.
+  const bool rank_as_read = parts.size() > 1;
+  std::vector<SharedTops> part_tops(parts.size());
+  run_shared(parts.size(), [&](std::size_t i) {
+    read_part(*conns[i], games, ranges[i], parts[i]);
+    if (!rank_as_read || !parts[i].fits) return;
+    KeptLeaderLines share;
+    share.first_fip_year = out->first_fip_year;
+    share.fip_constants = out->fip_constants;
+    share.seasons = std::move(parts[i].seasons);
+    part_tops[i] = offer_share(share, career_starts(share.seasons), 0, 1);
+    parts[i].seasons = std::move(share.seasons);
+  });
+
+  // Joined in order up to the first part with a value that does not fit, as one reading
+  // in table order stops there.
+  bool fits = true;
+  std::vector<KeptSeasons> joined;
+  std::uint64_t first_season = 0;
+  std::uint64_t first_career = 0;
+  for (std::size_t i = 0; i < parts.size() && fits; ++i) {
+    SeasonPart& part = parts[i];
+    out->unvalued_years.merge(part.unvalued_years);
+    out->stored_years.merge(part.stored_years);
+    out->career_count += part.careers;
+    fits = part.fits;
+    if (fits && rank_as_read) {
+      // The share's places, counted from its first line, become places among all lines.
+      for (TopLines& top : part_tops[i].seasons) top.shift(first_season);
+      for (TopLines& top : part_tops[i].careers) top.shift(first_career);
+    }
+    first_season += part.seasons.size();
+    first_career += part.careers;
+    joined.push_back(std::move(part.seasons));
+  }
+  if (fits) out->seasons = KeptSeasons::joined(std::move(joined));
+  if (fits && rank_as_read) {
+    auto [season_tops, career_tops] = merged_tops(std::move(part_tops));
+    out->keep_tops(std::move(season_tops), std::move(career_tops));
+  }
+  out->fits = fits;
+  out->seasons.shrink_to_fit();
+  return out;
 }
 
 constexpr std::size_t kPackedFields = 15 + 13 + 4;
@@ -194,6 +418,30 @@ void KeptSeasons::push_back(const KeptSeason& k) {
     }
   }
   heads_.push_back(h);
+}
+
+KeptSeasons KeptSeasons::joined(std::vector<KeptSeasons>&& parts) {
+  if (parts.size() == 1) return std::move(parts[0]);
+  KeptSeasons out;
+  std::size_t heads = 0;
+  std::size_t pool = 0;
+  for (const KeptSeasons& part : parts) {
+    heads += part.heads_.size();
+    pool += part.pool_.size();
+  }
+  HM_ASSERT(pool <= std::numeric_limits<std::uint32_t>::max(), "the kept seasons' pool stays under 4 GB");
+  out.heads_.reserve(heads);
+  out.pool_.reserve(pool);
+  for (KeptSeasons& part : parts) {
+    const auto shift = static_cast<std::uint32_t>(out.pool_.size());
+    for (Head h : part.heads_) {
+      h.offset += shift;
+      out.heads_.push_back(h);
+    }
+    out.pool_.insert(out.pool_.end(), part.pool_.begin(), part.pool_.end());
+    part.clear();
+  }
+  return out;
 }
 
 void KeptSeasons::clear() {
@@ -296,16 +544,24 @@ std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id
   return c;
 }
 
+// Each statistic's top is the first lines of all offered in board order, an order without
+// ties (the line's place breaks them), so the seasons and careers are offered in shares on
+// threads of their own and the shares' tops merged.
 void KeptLeaderLines::make_tops() const {
   std::call_once(tops_made_, [&] {
-    std::vector<TopLines> seasons_top = empty_tops(top_seasons.load());
-    for (std::size_t i = 0; i < seasons.size(); ++i) offer_line(seasons_top, leader_line(i), i);
-    std::vector<TopLines> careers_top = empty_tops(top_careers.load());
-    for_each_career([&](const engine::LeaderLine& c, std::uint64_t place) { offer_line(careers_top, c, place); });
-    for (std::size_t i = 0; i < engine::kStatDefinitionCount; ++i) {
-      season_tops_[i] = std::move(seasons_top[i]).top();
-      career_tops_[i] = std::move(careers_top[i]).top();
-    }
+    const std::size_t n = thread_count();
+    const std::vector<std::size_t> starts = career_starts(seasons);
+    std::vector<SharedTops> shares(n);
+    run_shared(n, [&](std::size_t share) { shares[share] = offer_share(*this, starts, share, n); });
+    std::tie(season_tops_, career_tops_) = merged_tops(std::move(shares));
+  });
+}
+
+void KeptLeaderLines::keep_tops(std::array<Top, engine::kStatDefinitionCount> season_tops,
+                                std::array<Top, engine::kStatDefinitionCount> career_tops) {
+  std::call_once(tops_made_, [&] {
+    season_tops_ = std::move(season_tops);
+    career_tops_ = std::move(career_tops);
   });
 }
 
@@ -319,8 +575,10 @@ const KeptLeaderLines::Top& KeptLeaderLines::career_top(std::size_t stat) const 
   return career_tops_[stat];
 }
 
-std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
-                                                         bool read_if_stale) {
+namespace {
+
+std::shared_ptr<const KeptLeaderLines> kept_lines(SQLite::Database& db, std::int64_t current_year, bool read_if_stale,
+                                                  std::span<SQLite::Database* const> beside) {
   const KeptPlace place = kept_history_place(db);
   const std::optional<WriteStamp> before = place.stamp;
   if (!before) return nullptr;
@@ -329,9 +587,16 @@ std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, s
   if (!read_if_stale) return nullptr;
   std::lock_guard<std::mutex> loading(slot.loading);
   if (auto kept = slot.matching(*before)) return kept;
-  std::shared_ptr<const KeptLeaderLines> fresh = read_kept_lines(db, current_year, *before);
+  std::shared_ptr<const KeptLeaderLines> fresh = read_kept_lines(db, current_year, *before, beside);
   if (kept_history_place(db).stamp == before) slot.store(fresh);
   return fresh;
+}
+
+}  // namespace
+
+std::shared_ptr<const KeptLeaderLines> kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
+                                                         bool read_if_stale) {
+  return kept_lines(db, current_year, read_if_stale, {});
 }
 
 void set_kept_top_lengths(std::size_t seasons, std::size_t careers) {
@@ -339,8 +604,20 @@ void set_kept_top_lengths(std::size_t seasons, std::size_t careers) {
   top_careers.store(careers);
 }
 
-void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year) {
-  const std::shared_ptr<const KeptLeaderLines> lines = kept_leader_lines(db, current_year);
+void set_kept_history_threads(std::size_t threads) { history_threads.store(threads); }
+
+std::size_t kept_history_threads() { return thread_count(); }
+
+bool kept_history_core_to_spare() { return core_count() > thread_count(); }
+
+std::shared_ptr<const KeptLeaderLines> read_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
+                                                              std::span<SQLite::Database* const> beside) {
+  return read_kept_lines(db, current_year, history_stamp(db).value_or(WriteStamp{}), beside);
+}
+
+void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
+                            std::span<SQLite::Database* const> beside) {
+  const std::shared_ptr<const KeptLeaderLines> lines = kept_lines(db, current_year, true, beside);
   if (lines && lines->fits) lines->season_top(0);
 }
 

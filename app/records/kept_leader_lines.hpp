@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "app/db/write_watch.hpp"
@@ -70,6 +71,8 @@ class KeptSeasons {
 
   void reserve(std::size_t seasons);
   void push_back(const KeptSeason& season);
+  // The parts' seasons one after the other, in the parts' order.
+  static KeptSeasons joined(std::vector<KeptSeasons>&& parts);
   void clear();
   void shrink_to_fit();
 
@@ -178,6 +181,9 @@ class KeptLeaderLines {
   };
   const Top& season_top(std::size_t stat) const;
   const Top& career_top(std::size_t stat) const;
+  // Tops ranked while the lines were read, kept as if made here (none made before).
+  void keep_tops(std::array<Top, engine::kStatDefinitionCount> season_tops,
+                 std::array<Top, engine::kStatDefinitionCount> career_tops);
 
  private:
   void make_tops() const;
@@ -213,8 +219,23 @@ inline constexpr std::size_t kKeptTopCareers = 64;
 // boards rank past them).
 void set_kept_top_lengths(std::size_t seasons, std::size_t careers);
 
+// Threads a reading or ranking of every kept season is shared out to: as many as the
+// process has cores to run on, up to this many.
+inline constexpr std::size_t kMostHistoryThreads = 4;
+// For the tests: that many threads from now on (0: as many as the machine has cores).
+void set_kept_history_threads(std::size_t threads);
+std::size_t kept_history_threads();
+// Whether the process has a core beside those threads.
+bool kept_history_core_to_spare();
+
 // Reads the kept lines and ranks every board's top now, so that the first board read after
-// a season close finds them ready.
-void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year);
+// a season close finds them ready. Each connection `beside` is inside a read transaction
+// that sees what `db`'s does, and reads a share of the players beside it.
+void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
+                            std::span<SQLite::Database* const> beside = {});
+
+// The kept lines read anew, not kept (for the tests that compare ways of reading them).
+std::shared_ptr<const KeptLeaderLines> read_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
+                                                              std::span<SQLite::Database* const> beside = {});
 
 }  // namespace hm::app

@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/raw_rows.hpp"
 #include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/row_collectors.hpp"
@@ -13,6 +14,7 @@
 #include "app/stats/fielding_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/season_lines.hpp"
+#include "engine/stats/thousandths.hpp"
 
 namespace hm::app {
 
@@ -151,6 +153,43 @@ std::vector<engine::LeaderLine> CareerSums::lines() const {
   return out;
 }
 
+namespace {
+
+// The live year's lines by player and program as the box-line triggers keep them, read
+// raw: batting counts from column 2, pitching from column 17, its def in thousandths last.
+constexpr const char* kLiveLines =
+    "SELECT player_id, program_id, b_g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, "
+    "sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def "
+    "FROM player_line_totals WHERE year = ?1 ORDER BY player_id, program_id";
+
+// load_season_war's seasons of a year that is not closed: its live lines alone.
+std::vector<engine::SeasonWar> live_lines(SQLite::Database& db, std::int64_t year) {
+  std::vector<engine::SeasonWar> out;
+  RawRows row(db, kLiveLines);
+  row.bind(1, year);
+  while (row.step()) {
+    engine::SeasonWar& s = out.emplace_back();
+    s.player_id = row.i64(0);
+    s.program_id = row.i64(1);
+    s.year = year;
+    std::uint32_t* batting[] = {&s.batting.g,  &s.batting.pa, &s.batting.ab,  &s.batting.r,
+                                &s.batting.h,  &s.batting.doubles, &s.batting.triples, &s.batting.hr,
+                                &s.batting.rbi, &s.batting.bb, &s.batting.so, &s.batting.hbp,
+                                &s.batting.sb, &s.batting.cs, &s.batting.sf};
+    for (int i = 0; i < 15; ++i) *batting[i] = row.u32(2 + i);
+    std::uint32_t* pitching[] = {&s.pitching.g,  &s.pitching.gs, &s.pitching.w,  &s.pitching.l,
+                                 &s.pitching.sv, &s.pitching.outs, &s.pitching.h, &s.pitching.r,
+                                 &s.pitching.er, &s.pitching.bb, &s.pitching.so, &s.pitching.hr,
+                                 &s.pitching.hbp};
+    for (int i = 0; i < 13; ++i) *pitching[i] = row.u32_or_zero(17 + i);
+    s.pitching.def = engine::from_thousandths(row.i64_or_zero(30));
+    s.value.reset();
+  }
+  return out;
+}
+
+}  // namespace
+
 LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year, std::optional<std::int64_t> program) {
   LiveSeason live;
   if (season_archived(db, current_year)) return live;
@@ -158,7 +197,7 @@ LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year, std
   live.games = team_games(db, this_season, current_year);
 
   const std::vector<engine::SeasonWar> rows = program ? load_live_program_lines(db, current_year, *program)
-                                                      : load_season_war(db, current_year, current_year);
+                                                      : live_lines(db, current_year);
   if (rows.empty()) return live;  // before the first game: nothing to value
   LeagueContexts contexts;
   if (auto context = load_league_context(db, current_year, current_year)) contexts.emplace(current_year, *context);

@@ -1,5 +1,7 @@
 #include "app/records/leaders.hpp"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -7,6 +9,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/lib/reply_json.hpp"
 #include "app/records/kept_boards.hpp"
 #include "app/records/leader_lines.hpp"
 #include "app/save/columns.hpp"
@@ -129,6 +132,86 @@ LeaderGroups compute_leaders(SQLite::Database& db, const engine::Span& span,
     (stat.pitching ? groups.pitching : groups.batting).push_back(named_board(stat, ranked.entries, names));
   }
   return groups;
+}
+
+namespace {
+
+void append_count(std::string& out, std::uint64_t v) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, end);
+}
+
+void append_id(std::string& out, std::int64_t v) {
+  char buf[24];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, end);
+}
+
+void write_boards(std::string& out, const std::vector<StatBoard>& boards) {
+  // Each position's text as the reply writes it, made once.
+  static const std::array<std::string, engine::kPositionCount> positions = [] {
+    std::array<std::string, engine::kPositionCount> texts;
+    for (std::size_t i = 0; i < engine::kPositionCount; ++i) {
+      texts[i] = write_reply(serialize_position(static_cast<engine::Position>(i)));
+    }
+    return texts;
+  }();
+  out += '[';
+  for (std::size_t b = 0; b < boards.size(); ++b) {
+    const StatBoard& board = boards[b];
+    if (b > 0) out += ',';
+    out += "{\"stat\":";
+    append_json_string(out, board.stat);
+    out += ",\"title\":";
+    append_json_string(out, board.title);
+    out += ",\"format\":";
+    append_json_string(out, board.format);
+    out += ",\"rows\":[";
+    for (std::size_t i = 0; i < board.rows.size(); ++i) {
+      const LeaderRow& r = board.rows[i];
+      if (i > 0) out += ',';
+      out += "{\"rank\":";
+      append_count(out, r.rank);
+      out += ",\"pa\":";
+      append_count(out, r.pa);
+      out += ",\"outs\":";
+      append_count(out, r.outs);
+      out += ",\"player_id\":";
+      append_id(out, r.player_id);
+      out += ",\"name\":";
+      append_json_string(out, r.name);
+      out += ",\"position\":";
+      out += positions[static_cast<std::size_t>(r.position)];
+      out += ",\"program_id\":";
+      append_id(out, r.program_id);
+      out += ",\"school\":";
+      append_json_string(out, r.school);
+      out += ",\"years\":";
+      append_json_string(out, r.years);
+      out += ",\"value\":";
+      if (std::isfinite(r.value)) {
+        append_reply(out, json::value(r.value));
+      } else {
+        out += "null";
+      }
+      out += '}';
+    }
+    out += "]}";
+  }
+  out += ']';
+}
+
+}  // namespace
+
+std::string write_leader_groups(const LeaderGroups& groups) {
+  std::string out;
+  out += "{\"batting\":";
+  write_boards(out, groups.batting);
+  out += ",\"pitching\":";
+  write_boards(out, groups.pitching);
+  out += '}';
+  return out;
 }
 
 json::object serialize_leader_groups(const LeaderGroups& groups) {

@@ -64,5 +64,8 @@ LeaderGroups compute_leaders_from_scratch(SQLite::Database& db, const engine::Sp
                                           const std::optional<StatFilter>& filter);
 
 boost::json::object serialize_leader_groups(const LeaderGroups& groups);
+// The text write_reply gives for serialize_leader_groups, written straight from the boards
+// (a whole board of best seasons runs to many thousand rows).
+std::string write_leader_groups(const LeaderGroups& groups);
 
 }  // namespace hm::app

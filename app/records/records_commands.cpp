@@ -1,5 +1,7 @@
 // history_timeline, leaders and leaderboard: the league's story by season and its stat
 // leaders. Read-only.
+#include <string>
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
@@ -16,11 +18,11 @@ namespace json = boost::json;
 
 namespace {
 
-json::value leaders_reply(Session& session, const engine::Span& span, const engine::Scope& scope,
+std::string leaders_reply(Session& session, const engine::Span& span, const engine::Scope& scope,
                           const std::optional<StatFilter>& filter) {
-  return with_open_save(session, [&](OpenSave& save) -> json::value {
+  return with_open_save(session, [&](OpenSave& save) -> std::string {
     const GameRow game = load_game_row(*save.conn);
-    return serialize_leader_groups(compute_leaders(*save.conn, span, scope, game.year, filter));
+    return write_leader_groups(compute_leaders(*save.conn, span, scope, game.year, filter));
   });
 }
 
@@ -32,12 +34,12 @@ void register_records_commands(CommandTable& table) {
                  return serialize_timeline(build_history_timeline(*save.conn));
                });
              }});
-  table.add({"leaders", true, CommandThread::Pool, [](CommandCall& call) -> json::value {
+  table.add({"leaders", true, CommandThread::Pool, nullptr, CommandAccess::Write, [](CommandCall& call) {
                const engine::Span span = call.args.read("span", deserialize_span);
                const engine::Scope scope = call.args.read("scope", deserialize_scope);
                return leaders_reply(call.session, span, scope, std::nullopt);
              }});
-  table.add({"leaderboard", true, CommandThread::Pool, [](CommandCall& call) -> json::value {
+  table.add({"leaderboard", true, CommandThread::Pool, nullptr, CommandAccess::Write, [](CommandCall& call) {
                const engine::Span span = call.args.read("span", deserialize_span);
                const engine::Scope scope = call.args.read("scope", deserialize_scope);
                StatFilter filter{call.args.text("stat"), false};

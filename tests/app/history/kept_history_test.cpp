@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <span>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -24,6 +27,8 @@
 #include "app/records/kept_leader_lines.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
+#include "app/saves/save_files.hpp"
+#include "app/db/save_db.hpp"
 #include "app/services/data_folder.hpp"
 #include "engine/history/stat_definitions.hpp"
 #include "engine/rushmore/rushmore_scores.hpp"
@@ -159,6 +164,88 @@ TEST_F(KeptHistory, EveryBoardOfSeveralSeasonsMatchesTheFullReading) {
   compare_national_boards();
   const json::value homers = walk.ok("leaderboard", leaderboard_args(span_json("best_seasons"), scope_json("national"), "HR", false));
   EXPECT_EQ(homers.at("batting").as_array()[0].at("rows").as_array()[0].at("value").as_double(), 70000.0);
+}
+
+// What the kept lines hold, every field, for comparing two readings.
+void expect_same_lines(const app::KeptLeaderLines& got, const app::KeptLeaderLines& want) {
+  EXPECT_EQ(got.fits, want.fits);
+  EXPECT_EQ(got.career_count, want.career_count);
+  EXPECT_EQ(got.unvalued_years, want.unvalued_years);
+  EXPECT_EQ(got.season_row_years, want.season_row_years);
+  EXPECT_EQ(got.stored_years, want.stored_years);
+  EXPECT_EQ(got.first_fip_year, want.first_fip_year);
+  EXPECT_EQ(got.fip_constants, want.fip_constants);
+  ASSERT_EQ(got.seasons.size(), want.seasons.size());
+  for (std::size_t i = 0; i < want.seasons.size(); ++i) {
+    ASSERT_EQ(got.seasons[i], want.seasons[i]) << "season " << i;
+    ASSERT_EQ(got.seasons.team_games(i), want.seasons.team_games(i)) << "season " << i;
+  }
+  if (!want.fits) return;
+  auto same_top = [](const app::KeptLeaderLines::Top& a, const app::KeptLeaderLines::Top& b) {
+    if (a.whole != b.whole || a.lines.size() != b.lines.size()) return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+      const app::BoardLine& x = a.lines[i];
+      const app::BoardLine& y = b.lines[i];
+      if (x.player_id != y.player_id || x.program_id != y.program_id || x.first_season != y.first_season ||
+          x.last_season != y.last_season || x.pa != y.pa || x.outs != y.outs || x.order != y.order ||
+          std::memcmp(&x.value, &y.value, sizeof(double)) != 0) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (std::size_t stat = 0; stat < engine::kStatDefinitionCount; ++stat) {
+    EXPECT_TRUE(same_top(got.season_top(stat), want.season_top(stat))) << "season top " << stat;
+    EXPECT_TRUE(same_top(got.career_top(stat), want.career_top(stat))) << "career top " << stat;
+  }
+}
+
+// The lines read in shares of the players on several connections, and ranked in shares on
+// several threads, are the lines of one reading in table order ranked on one thread.
+TEST_F(KeptHistory, TheLinesReadAndRankedInSharesAreThoseOfOneReading) {
+  const std::unique_ptr<KeptReadsWalk> owned = walk_of_small_league();
+  KeptReadsWalk& walk = *owned;
+  const CommandRunner run = [&](std::string_view name, const std::string& args) { return walk.ok(name, args); };
+  json::value state = walk.state();
+  for (int guard = 0; guard < 60 && state.at("year").as_int64() < 2029; ++guard) state = play_phase(run, std::move(state));
+  walk.ok("close_save");
+  const std::filesystem::path path = app::save_file_path(app::saves_dir(walk.platform), "main");
+  auto db = app::open_save_reader(path);
+  std::vector<std::unique_ptr<SQLite::Database>> others;
+  std::vector<SQLite::Database*> beside;
+  for (int i = 0; i < 6; ++i) {
+    others.push_back(app::open_save_reader(path));
+    beside.push_back(others.back().get());
+  }
+  const std::int64_t year = state.at("year").as_int64();
+  auto compare_shares = [&] {
+    app::set_kept_history_threads(1);
+    const auto one = app::read_kept_leader_lines(*db, year);
+    ASSERT_GT(one->career_count, 100u);
+    for (const std::size_t shares : {2, 3, 7}) {
+      SCOPED_TRACE(testing::Message() << shares << " shares");
+      app::set_kept_history_threads(shares);
+      const auto shared = app::read_kept_leader_lines(*db, year, std::span(beside).first(shares - 1));
+      expect_same_lines(*shared, *one);
+    }
+  };
+  for (const auto& [seasons, careers] : {std::pair<std::size_t, std::size_t>{app::kKeptTopSeasons, app::kKeptTopCareers},
+                                         {3, 12}, {0, 0}, {100000, 100000}}) {
+    SCOPED_TRACE(testing::Message() << "tops of " << seasons << " seasons, " << careers << " careers");
+    app::set_kept_top_lengths(seasons, careers);
+    compare_shares();
+  }
+  app::set_kept_top_lengths(app::kKeptTopSeasons, app::kKeptTopCareers);
+  // A value too wide for the narrow form in the middle of the players: both readings stop
+  // there alike.
+  {
+    SQLite::Database writer(path.string(), SQLite::OPEN_READWRITE);
+    writer.exec("UPDATE player_seasons SET hr = 70000 WHERE player_id = (SELECT player_id FROM player_seasons "
+                "ORDER BY player_id LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM player_seasons))");
+  }
+  compare_shares();
+  EXPECT_FALSE(app::read_kept_leader_lines(*db, year)->fits);
+  app::set_kept_history_threads(0);
 }
 
 TEST_F(KeptHistory, RandomReadsAndWritesOverTwoSeasonsNeverSeeAStaleBoard) {

@@ -153,6 +153,37 @@ TEST_F(Fixture, SaveCommandsRunOneAtATimeWhileOthersAnswerAtOnce) {
   EXPECT_EQ(max_overlap.load(), 1);
 }
 
+// Work on a thread of its own asks for a trim: it comes once no command has run for a
+// moment, never while one runs.
+TEST_F(Fixture, ATrimAskedForComesOnceTheCommandsPause) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  table.add({"held", false, CommandThread::Pool, [released](CommandCall&) {
+               released.wait();
+               return json::value(nullptr);
+             }});
+  Dispatcher d(table, session, platform, 2);
+  auto trimmed_after = [](std::uint64_t before, std::chrono::milliseconds most) {
+    const auto until = std::chrono::steady_clock::now() + most;
+    while (idle_trims_done() == before && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(10ms);
+    return idle_trims_done() > before;
+  };
+
+  std::uint64_t before = idle_trims_done();
+  trim_when_idle();
+  EXPECT_FALSE(trimmed_after(before, 100ms));  // not at once: the commands might go on
+  EXPECT_TRUE(trimmed_after(before, 3000ms));
+
+  auto held = send(d, "held");
+  std::this_thread::sleep_for(20ms);
+  before = idle_trims_done();
+  trim_when_idle();
+  EXPECT_FALSE(trimmed_after(before, 600ms));
+  release.set_value();
+  EXPECT_EQ(held.get().text, "null");
+  EXPECT_TRUE(trimmed_after(before, 3000ms));
+}
+
 TEST_F(Fixture, WithOpenSaveLogsOnlyDataErrors) {
   EXPECT_EQ(test::call(session, platform, "refuse", "{}", &table).text, "no save is open");
   open_memory_save();

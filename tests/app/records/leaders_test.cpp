@@ -3,7 +3,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include <cmath>
+#include <limits>
+
+#include "app/lib/reply_json.hpp"
 #include "app/lib/session.hpp"
+#include "app/records/leaders.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
 #include "tests/support/history_fixtures.hpp"
@@ -192,6 +197,41 @@ TEST_F(Leaders, ALineWithoutItsPlayerRowKeepsItsPlace) {
   const json::array hr = board(leaders(R"({"kind":"season","year":2030})"), "HR");
   EXPECT_EQ(column(hr, "player_id"), (std::vector<std::int64_t>{11, 12, 13, 14}));
   EXPECT_EQ(column(hr, "rank"), (std::vector<std::int64_t>{2, 2, 2, 5}));
+}
+
+// The replies' text, written straight from the boards, is the text of their JSON.
+TEST_F(Leaders, TheRepliesTextIsTheTextOfTheirJson) {
+  auto same_text = [](const LeaderGroups& groups) {
+    EXPECT_EQ(write_leader_groups(groups), write_reply(serialize_leader_groups(groups)));
+  };
+  using engine::Scope;
+  using engine::Span;
+  for (const Span& span : {Span{Span::Kind::season, 2030}, Span{Span::Kind::season, 2031}, Span{Span::Kind::career, 0},
+                           Span{Span::Kind::best_seasons, 0}}) {
+    for (const Scope& scope : {Scope{Scope::Kind::national, 0}, Scope{Scope::Kind::conference, 1},
+                               Scope{Scope::Kind::program, 1}}) {
+      same_text(compute_leaders(*db, span, scope, 2031, std::nullopt));
+      same_text(compute_leaders(*db, span, scope, 2031, StatFilter{"HR", false}));
+      same_text(compute_leaders(*db, span, scope, 2031, StatFilter{"ERA", true}));
+    }
+  }
+  // Texts to escape, every position, values not finite or without a fraction.
+  LeaderGroups odd;
+  same_text(odd);
+  StatBoard board{"AVG", "Batting \"Average\"", "avg", {}};
+  const double values[] = {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           -0.0, 60.0, 0.1, 1e300, 5e-324, -2.5};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    board.rows.push_back({i + 1, 500, 3, static_cast<std::int64_t>(i) - 4, "Jos\u00e9 \"J\\B\" O'Neil\n\t\x01",
+                          static_cast<engine::Position>(i % engine::kPositionCount), 7, "St. \"Mary's\"", "2027-2031",
+                          values[i]});
+  }
+  for (std::size_t p = 0; p < engine::kPositionCount; ++p) {
+    board.rows.push_back({p, 0, 0, 1, "", static_cast<engine::Position>(p), 0, "", "", 1.0});
+  }
+  odd.batting = {board, StatBoard{"HR", "Home Runs", "count", {}}};
+  odd.pitching = {board};
+  same_text(odd);
 }
 
 TEST_F(Leaders, MalformedArgumentsAreRefusedBeforeTheSave) {
