@@ -172,17 +172,7 @@ std::vector<engine::SeasonWar> live_lines(SQLite::Database& db, std::int64_t yea
     s.player_id = row.i64(0);
     s.program_id = row.i64(1);
     s.year = year;
-    std::uint32_t* batting[] = {&s.batting.g,  &s.batting.pa, &s.batting.ab,  &s.batting.r,
-                                &s.batting.h,  &s.batting.doubles, &s.batting.triples, &s.batting.hr,
-                                &s.batting.rbi, &s.batting.bb, &s.batting.so, &s.batting.hbp,
-                                &s.batting.sb, &s.batting.cs, &s.batting.sf};
-    for (int i = 0; i < 15; ++i) *batting[i] = row.u32(2 + i);
-    std::uint32_t* pitching[] = {&s.pitching.g,  &s.pitching.gs, &s.pitching.w,  &s.pitching.l,
-                                 &s.pitching.sv, &s.pitching.outs, &s.pitching.h, &s.pitching.r,
-                                 &s.pitching.er, &s.pitching.bb, &s.pitching.so, &s.pitching.hr,
-                                 &s.pitching.hbp};
-    for (int i = 0; i < 13; ++i) *pitching[i] = row.u32_or_zero(17 + i);
-    s.pitching.def = engine::from_thousandths(row.i64_or_zero(30));
+    read_raw_counts(row, 2, s);
     s.value.reset();
   }
   return out;

@@ -63,6 +63,20 @@ std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int f
   return v;
 }
 
+void read_raw_counts(RawRows& row, int first, engine::SeasonWar& s) {
+  std::uint32_t* batting[] = {&s.batting.g,  &s.batting.pa, &s.batting.ab,  &s.batting.r,
+                              &s.batting.h,  &s.batting.doubles, &s.batting.triples, &s.batting.hr,
+                              &s.batting.rbi, &s.batting.bb, &s.batting.so, &s.batting.hbp,
+                              &s.batting.sb, &s.batting.cs, &s.batting.sf};
+  for (int i = 0; i < 15; ++i) *batting[i] = row.u32(first + i);
+  std::uint32_t* pitching[] = {&s.pitching.g,  &s.pitching.gs, &s.pitching.w,  &s.pitching.l,
+                               &s.pitching.sv, &s.pitching.outs, &s.pitching.h, &s.pitching.r,
+                               &s.pitching.er, &s.pitching.bb, &s.pitching.so, &s.pitching.hr,
+                               &s.pitching.hbp};
+  for (int i = 0; i < 13; ++i) *pitching[i] = row.u32_or_zero(first + 15 + i);
+  s.pitching.def = engine::from_thousandths(row.i64_or_zero(first + 28));
+}
+
 // Every stored season is read raw: the wrapper's object per column read costs more than
 // SQLite's own work, 36 columns a row.
 void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> year,
@@ -75,17 +89,7 @@ void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> ye
     s.player_id = stored.i64(0);
     s.program_id = stored.i64(1);
     s.year = stored.i64(2);
-    std::uint32_t* batting[] = {&s.batting.g,  &s.batting.pa, &s.batting.ab,  &s.batting.r,
-                                &s.batting.h,  &s.batting.doubles, &s.batting.triples, &s.batting.hr,
-                                &s.batting.rbi, &s.batting.bb, &s.batting.so, &s.batting.hbp,
-                                &s.batting.sb, &s.batting.cs, &s.batting.sf};
-    for (int i = 0; i < 15; ++i) *batting[i] = stored.u32(3 + i);
-    std::uint32_t* pitching[] = {&s.pitching.g,  &s.pitching.gs, &s.pitching.w,  &s.pitching.l,
-                                 &s.pitching.sv, &s.pitching.outs, &s.pitching.h, &s.pitching.r,
-                                 &s.pitching.er, &s.pitching.bb, &s.pitching.so, &s.pitching.hr,
-                                 &s.pitching.hbp};
-    for (int i = 0; i < 13; ++i) *pitching[i] = stored.u32_or_zero(18 + i);
-    s.pitching.def = engine::from_thousandths(stored.i64_or_zero(31));
+    read_raw_counts(stored, 3, s);
     s.value.reset();
     if (const std::optional<std::int64_t> war = stored.optional_i64(32)) {
       engine::PlayerValue v;

@@ -17,11 +17,16 @@ class Statement;
 
 namespace hm::app {
 
+class RawRows;
+
 // g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, sf from `first`; a NULL,
 // negative or non-integer count is a database error.
 engine::BattingLine read_batting_line(SQLite::Statement& row, int first);
 // g, gs, w, l, sv, outs, h, r, er, bb, so, hr, hbp, then def in thousandths; NULL reads 0.
 engine::PitchingLine read_pitching_line(SQLite::Statement& row, int first);
+// The batting counts from `first` and the pitching counts (NULL reads 0) from first + 15,
+// then the pitching def in thousandths, of a raw row into `s`.
+void read_raw_counts(RawRows& row, int first, engine::SeasonWar& s);
 // war, war_fld, war_arm, war_frm in thousandths; none while war is NULL.
 std::optional<engine::PlayerValue> read_stored_war(SQLite::Statement& row, int first);
 
