@@ -11,7 +11,6 @@
 #include <exception>
 #include <limits>
 #include <optional>
-#include <string>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -20,7 +19,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/kept_place.hpp"
-#include "app/db/raw_rows.hpp"
 #include "app/save/column_values.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/season_lines.hpp"
@@ -99,11 +97,6 @@ void run_shared(std::size_t n, Work&& work) {
   }
 }
 
-constexpr const char* kStoredSeasons =
-    "SELECT player_id, program_id, year, g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, "
-    "hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, "
-    "p_hbp, p_def, war, war_fld, war_arm, war_frm FROM player_seasons";
-
 // The stored seasons of one range of players, in table order, as the kept lines hold them.
 struct SeasonPart {
   KeptSeasons seasons;
@@ -114,52 +107,41 @@ struct SeasonPart {
 };
 
 // Reads the seasons of the players from `range.first` up to `range.second` (every player
-// without a range), each column as for_each_stored_season reads it.
+// without a range), in table order.
 void read_part(SQLite::Database& db, const TeamGames& games,
                const std::optional<std::pair<std::int64_t, std::int64_t>>& range, SeasonPart& out) {
-  const std::string sql =
-      range ? std::string(kStoredSeasons) + " WHERE player_id >= ?1 AND player_id < ?2 ORDER BY player_id, year, "
-                                            "program_id"
-            : std::string(kStoredSeasons);
-  RawRows row(db, sql.c_str());
-  if (range) {
-    row.bind(1, range->first);
-    row.bind(2, range->second);
-  }
   std::int64_t last_player = std::numeric_limits<std::int64_t>::min();
-  while (row.step()) {
-    const std::int64_t player_id = row.i64(0);
-    const std::int64_t program_id = row.i64(1);
-    const std::int64_t year = row.i64(2);
-    std::uint32_t batting[15];
-    for (int i = 0; i < 15; ++i) batting[i] = row.u32(3 + i);
-    std::uint32_t pitching[13];
-    for (int i = 0; i < 13; ++i) pitching[i] = row.u32_or_zero(18 + i);
-    row.i64_or_zero(31);  // p_def: not kept, read as strictly
-    engine::PlayerValue value{};
-    const std::optional<std::int64_t> war = row.optional_i64(32);
-    if (war) {
-      value.war = engine::from_thousandths(*war);
-      value.fielding_runs = engine::from_thousandths(row.i64_or_zero(33));
-      value.arm_runs = engine::from_thousandths(row.i64_or_zero(34));
-      value.framing_runs = engine::from_thousandths(row.i64_or_zero(35));
-    }
-    if (!out.fits) continue;
-    if (!war) out.unvalued_years.insert(year);
-    out.stored_years.insert(year);
+  auto keep = [&](const engine::SeasonWar& row) {
+    if (!out.fits) return;
     KeptSeason k;
-    const auto g = games.find({program_id, year});
-    bool fits = player_id >= last_player && narrow_into(k.player_id, player_id) &&
-                narrow_into(k.program_id, program_id) && narrow_into(k.year, year) &&
+    const engine::PlayerValue value = row.value.value_or(engine::PlayerValue{});
+    if (!row.value) out.unvalued_years.insert(row.year);
+    out.stored_years.insert(row.year);
+    const auto g = games.find({row.program_id, row.year});
+    bool fits = row.player_id >= last_player && narrow_into(k.player_id, row.player_id) &&
+                narrow_into(k.program_id, row.program_id) && narrow_into(k.year, row.year) &&
                 narrow_into(k.team_games, g == games.end() ? 0 : g->second) && thousandths_into(k.war, value.war) &&
                 thousandths_into(k.fielding_runs, value.fielding_runs) && thousandths_into(k.arm_runs, value.arm_runs) &&
                 thousandths_into(k.framing_runs, value.framing_runs);
+    const std::uint32_t batting[] = {row.batting.g,  row.batting.pa,      row.batting.ab,      row.batting.r,
+                                     row.batting.h,  row.batting.doubles, row.batting.triples, row.batting.hr,
+                                     row.batting.rbi, row.batting.bb,     row.batting.so,      row.batting.hbp,
+                                     row.batting.sb, row.batting.cs,      row.batting.sf};
+    const std::uint32_t pitching[] = {row.pitching.g,  row.pitching.gs, row.pitching.w,    row.pitching.l,
+                                      row.pitching.sv, row.pitching.outs, row.pitching.h,  row.pitching.r,
+                                      row.pitching.er, row.pitching.bb, row.pitching.so,   row.pitching.hr,
+                                      row.pitching.hbp};
     for (std::size_t i = 0; i < k.batting.size(); ++i) fits = fits && narrow_into(k.batting[i], batting[i]);
     for (std::size_t i = 0; i < k.pitching.size(); ++i) fits = fits && narrow_into(k.pitching[i], pitching[i]);
     out.fits = fits;
-    if (player_id != last_player) ++out.careers;
-    last_player = player_id;
+    if (row.player_id != last_player) ++out.careers;
+    last_player = row.player_id;
     out.seasons.push_back(k);
+  };
+  if (range) {
+    for_each_stored_season_of_players(db, range->first, range->second, keep);
+  } else {
+    for_each_stored_season(db, std::nullopt, keep);
   }
 }
 

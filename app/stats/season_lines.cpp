@@ -77,13 +77,10 @@ void read_raw_counts(RawRows& row, int first, engine::SeasonWar& s) {
   s.pitching.def = engine::from_thousandths(row.i64_or_zero(first + 28));
 }
 
-// Every stored season is read raw: the wrapper's object per column read costs more than
-// SQLite's own work, 36 columns a row.
-void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> year,
-                            const std::function<void(const engine::SeasonWar&)>& visit) {
-  const std::string sql = year ? std::string(kStoredColumns) + " WHERE year = ?1" : std::string(kStoredColumns);
-  RawRows stored(db, sql.c_str());
-  if (year) stored.bind(1, *year);
+namespace {
+
+// Each row of a kStoredColumns read as a season with its stored value, if any.
+void visit_stored(RawRows& stored, const std::function<void(const engine::SeasonWar&)>& visit) {
   engine::SeasonWar s;
   while (stored.step()) {
     s.player_id = stored.i64(0);
@@ -101,6 +98,28 @@ void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> ye
     }
     visit(s);
   }
+}
+
+}  // namespace
+
+// Every stored season is read raw: the wrapper's object per column read costs more than
+// SQLite's own work, 36 columns a row.
+void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> year,
+                            const std::function<void(const engine::SeasonWar&)>& visit) {
+  const std::string sql = year ? std::string(kStoredColumns) + " WHERE year = ?1" : std::string(kStoredColumns);
+  RawRows stored(db, sql.c_str());
+  if (year) stored.bind(1, *year);
+  visit_stored(stored, visit);
+}
+
+void for_each_stored_season_of_players(SQLite::Database& db, std::int64_t first, std::int64_t end,
+                                       const std::function<void(const engine::SeasonWar&)>& visit) {
+  const std::string sql =
+      std::string(kStoredColumns) + " WHERE player_id >= ?1 AND player_id < ?2 ORDER BY player_id, year, program_id";
+  RawRows stored(db, sql.c_str());
+  stored.bind(1, first);
+  stored.bind(2, end);
+  visit_stored(stored, visit);
 }
 
 std::size_t count_stored_seasons(SQLite::Database& db) {

@@ -36,6 +36,9 @@ std::vector<engine::SeasonWar> load_stored_season_war(SQLite::Database& db, std:
 // The same seasons one at a time, for a reader that keeps them in a form of its own.
 void for_each_stored_season(SQLite::Database& db, std::optional<std::int64_t> year,
                             const std::function<void(const engine::SeasonWar&)>& visit);
+// The same for the players from `first` up to `end`, in table order.
+void for_each_stored_season_of_players(SQLite::Database& db, std::int64_t first, std::int64_t end,
+                                       const std::function<void(const engine::SeasonWar&)>& visit);
 std::size_t count_stored_seasons(SQLite::Database& db);
 
 // The stored seasons of `year` (every year when none), then, when that takes in the current
