@@ -8,6 +8,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json/serialize.hpp>
 
+#include "app/db/insert_rows_sql.hpp"
 #include "app/sim_json/result_json.hpp"
 #include "engine/position.hpp"
 
@@ -55,17 +56,6 @@ constexpr const char* kPitchingHead =
     "INSERT INTO pitching_lines (game_id, player_id, program_id, seq, outs, bf, pitches, h, r, er, bb, "
     "so, hbp, hr, decision, def) VALUES ";
 constexpr std::size_t kPitchingColumns = 16;
-
-// "(?,…,?)" rows, the parameters numbered in order from 1.
-std::string insert_sql(const char* head, std::size_t rows, std::size_t columns) {
-  std::string sql = head;
-  for (std::size_t r = 0; r < rows; ++r) {
-    sql += r == 0 ? "(" : ",(";
-    for (std::size_t c = 0; c < columns; ++c) sql += c == 0 ? "?" : ",?";
-    sql += ')';
-  }
-  return sql;
-}
 
 void bind_batting(SQLite::Statement& b, int at, std::int64_t game_id, std::int64_t program, std::size_t slot,
                   const GameBattingLine& l) {
@@ -127,7 +117,7 @@ SQLite::Statement& GameResultWriter::insert_for(std::vector<std::unique_ptr<SQLi
                                                 std::size_t rows, const char* head, std::size_t columns) {
   if (cache.size() <= rows) cache.resize(rows + 1);
   std::unique_ptr<SQLite::Statement>& slot = cache[rows];
-  if (!slot) slot = std::make_unique<SQLite::Statement>(db_, insert_sql(head, rows, columns));
+  if (!slot) slot = std::make_unique<SQLite::Statement>(db_, insert_rows_sql(head, rows, columns));
   return *slot;
 }
 

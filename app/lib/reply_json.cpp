@@ -49,19 +49,12 @@ void write_double(std::string& out, double d) {
   if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-template <typename T>
-void write_integer(std::string& out, T v) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, end);
-}
-
 void write_value(std::string& out, const json::value& v) {
   switch (v.kind()) {
     case json::kind::null: out += "null"; break;
     case json::kind::bool_: out += v.get_bool() ? "true" : "false"; break;
-    case json::kind::int64: write_integer(out, v.get_int64()); break;
-    case json::kind::uint64: write_integer(out, v.get_uint64()); break;
+    case json::kind::int64: append_json_integer(out, v.get_int64()); break;
+    case json::kind::uint64: append_json_integer(out, v.get_uint64()); break;
     case json::kind::double_: write_double(out, v.get_double()); break;
     case json::kind::string: append_json_string(out, v.get_string()); break;
     case json::kind::array: {
@@ -100,5 +93,7 @@ std::string write_reply(const json::value& value) {
 }
 
 void append_reply(std::string& out, const json::value& value) { write_value(out, value); }
+
+void append_json_double(std::string& out, double value) { write_double(out, value); }
 
 }  // namespace hm::app

@@ -14,6 +14,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/insert_rows_sql.hpp"
 #include "app/db/raw_rows.hpp"
 #include "app/games/store_game_result.hpp"
 #include "app/profile/award_backfill_steps.hpp"
@@ -57,20 +58,9 @@ constexpr const char* kInsertSeasonHead =
     "INSERT INTO player_seasons (player_id, year, program_id, g, pa, ab, r, h, doubles, triples, hr, "
     "rbi, bb, so, hbp, sb, cs, sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, "
     "p_hbp, p_def, war, war_fld, war_arm, war_frm) VALUES ";
-constexpr int kSeasonColumns = 36;
+constexpr std::size_t kSeasonColumns = 36;
 // Rows a statement writes: a few dozen save most of SQLite's cost a statement.
 constexpr std::size_t kRowsPerInsert = 32;
-
-// The insert of `rows` rows, "(?,…,?)" each, the parameters numbered in order from 1.
-std::string insert_seasons_sql(std::size_t rows) {
-  std::string sql = kInsertSeasonHead;
-  for (std::size_t r = 0; r < rows; ++r) {
-    sql += r == 0 ? "(" : ",(";
-    for (int c = 0; c < kSeasonColumns; ++c) sql += c == 0 ? "?" : ",?";
-    sql += ')';
-  }
-  return sql;
-}
 
 constexpr std::array<std::string_view, kBattingCount> kBattingNames = {
     "g", "pa", "ab", "r", "h", "doubles", "triples", "hr", "rbi", "bb", "so", "hbp", "sb", "cs", "sf"};
@@ -223,12 +213,15 @@ FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) 
     values.push_back(engine::season_war_value(&context, year, r.program_id, position, batting_line(r),
                                               pitching_line(r), lines == fielding.end() ? kNone : lines->second));
   }
+  auto insert_of = [&](std::size_t count) {
+    return std::make_unique<SQLite::Statement>(db, insert_rows_sql(kInsertSeasonHead, count, kSeasonColumns));
+  };
   std::unique_ptr<SQLite::Statement> full;
   for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
     const std::size_t count = std::min(kRowsPerInsert, rows.size() - first);
     std::unique_ptr<SQLite::Statement> part;
-    if (count == kRowsPerInsert && !full) full = std::make_unique<SQLite::Statement>(db, insert_seasons_sql(count));
-    if (count < kRowsPerInsert) part = std::make_unique<SQLite::Statement>(db, insert_seasons_sql(count));
+    if (count == kRowsPerInsert && !full) full = insert_of(count);
+    if (count < kRowsPerInsert) part = insert_of(count);
     SQLite::Statement& insert = count == kRowsPerInsert ? *full : *part;
     int at = 1;
     for (std::size_t i = first; i < first + count; ++i) {

@@ -1,7 +1,6 @@
 #include "app/records/leaders.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -136,18 +135,6 @@ LeaderGroups compute_leaders(SQLite::Database& db, const engine::Span& span,
 
 namespace {
 
-void append_count(std::string& out, std::uint64_t v) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, end);
-}
-
-void append_id(std::string& out, std::int64_t v) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, end);
-}
-
 void write_boards(std::string& out, const std::vector<StatBoard>& boards) {
   // Each position's text as the reply writes it, made once.
   static const std::array<std::string, engine::kPositionCount> positions = [] {
@@ -172,29 +159,25 @@ void write_boards(std::string& out, const std::vector<StatBoard>& boards) {
       const LeaderRow& r = board.rows[i];
       if (i > 0) out += ',';
       out += "{\"rank\":";
-      append_count(out, r.rank);
+      append_json_integer(out, r.rank);
       out += ",\"pa\":";
-      append_count(out, r.pa);
+      append_json_integer(out, r.pa);
       out += ",\"outs\":";
-      append_count(out, r.outs);
+      append_json_integer(out, r.outs);
       out += ",\"player_id\":";
-      append_id(out, r.player_id);
+      append_json_integer(out, r.player_id);
       out += ",\"name\":";
       append_json_string(out, r.name);
       out += ",\"position\":";
       out += positions[static_cast<std::size_t>(r.position)];
       out += ",\"program_id\":";
-      append_id(out, r.program_id);
+      append_json_integer(out, r.program_id);
       out += ",\"school\":";
       append_json_string(out, r.school);
       out += ",\"years\":";
       append_json_string(out, r.years);
       out += ",\"value\":";
-      if (std::isfinite(r.value)) {
-        append_reply(out, json::value(r.value));
-      } else {
-        out += "null";
-      }
+      append_json_double(out, r.value);
       out += '}';
     }
     out += "]}";

@@ -1,7 +1,6 @@
 #include "app/recruiting/recruit_board.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <mutex>
 #include <numeric>
@@ -285,17 +284,6 @@ namespace {
 // About the length of a row's text, to size a part's text once.
 constexpr std::size_t kRowTextBytes = 520;
 
-}  // namespace
-
-namespace {
-
-template <typename T>
-void append_integer(std::string& out, T v) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, end);
-}
-
 // `"key":` and the value; the keys are plain names.
 void key(std::string& out, std::string_view name) {
   out += '"';
@@ -306,7 +294,7 @@ void key(std::string& out, std::string_view name) {
 template <typename T>
 void int_field(std::string& out, std::string_view name, T v) {
   key(out, name);
-  append_integer(out, v);
+  append_json_integer(out, v);
 }
 
 void bool_field(std::string& out, std::string_view name, bool v) {
@@ -409,7 +397,7 @@ void append_board_row(std::string& out, const BoardRow& row) {
   out += ",\"weeks\":[";
   for (std::size_t w = 0; w < row.weeks.size(); ++w) {
     if (w > 0) out += ',';
-    append_integer(out, row.weeks[w]);
+    append_json_integer(out, row.weeks[w]);
   }
   out += "],";
   bool_field(out, "target", row.target);
