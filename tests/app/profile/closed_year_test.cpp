@@ -3,7 +3,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/db/transaction.hpp"
 #include "app/lib/session.hpp"
+#include "app/profile/award_backfill_steps.hpp"
+#include "app/profile/season_stats_steps.hpp"
 #include "app/stats/fielding_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/league_totals_json.hpp"
@@ -137,6 +140,29 @@ TEST_F(ClosedYear, TheCloseStoresTheYearAndPruningLeavesEveryStatisticAsItWas) {
   EXPECT_EQ(after.awards, before.awards);
   EXPECT_EQ(after.honors, before.honors);
   EXPECT_EQ(after.kept_team, before.kept_team);
+}
+
+// The roll-up values a second season from what it has just read; the same year read back
+// from its stored rows, as every later reader sees it, gives the same lines, totals and WAR.
+TEST_F(ClosedYear, TheRollUpOfALaterSeasonMatchesItsRowsReadBack) {
+  advance_to("postseason_wrap");
+  advance_to("postseason");
+  ok("sim", R"({"scope":"phase"})");
+  ASSERT_EQ(rows("SELECT year FROM game"), "2028;");
+
+  Transaction tx(*db);
+  const FieldingLineMap fielding = roll_up_player_seasons(*db, 2028);
+  ASSERT_GT(fielding.size(), 100u);
+  const engine::LeagueTotals totals = sum_league_totals(*db, 2028);
+  EXPECT_EQ(deserialize_league_totals(db->execAndGet("SELECT totals FROM league_years WHERE year = 2028").getString()),
+            totals);
+  const LeagueContexts contexts{{2028, engine::league_position_averages(totals.batting, totals.pitching, totals.fielding)}};
+  EXPECT_EQ(fielding, load_stored_fielding_lines(*db, 2028, contexts));
+
+  const std::string seasons = "SELECT * FROM player_seasons WHERE year = 2028 ORDER BY player_id, program_id";
+  const std::string before = rows(seasons);
+  EXPECT_EQ(league_totals_and_war(*db, 2028), fielding);
+  EXPECT_EQ(rows(seasons), before);
 }
 
 }  // namespace
