@@ -271,3 +271,52 @@ void BM_LateRollUp(benchmark::State& state) {
 BENCHMARK(BM_LateRollUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
+
+// The close's steps, for the step bench below.
+#include "app/budget/budget_steps.hpp"
+#include "app/career/career_steps.hpp"
+#include "app/promotion/promotion_steps.hpp"
+#include "app/rivalry/rivalry_steps.hpp"
+#include "app/rushmore/rushmore_step.hpp"
+#include "app/season/close_season.hpp"
+
+namespace {
+
+// One step of the close of the late season, timed alone, the steps before it run untimed
+// first, each time in a transaction rolled back after it. Arg: the step, in the close's
+// order (0 close_season ... 8 choose_coach_awards).
+void BM_LateCloseStep(benchmark::State& state) {
+  auto db = late_save_played(state, "hm_season_bench_late_step.sqlite");
+  if (!db) return;
+  const int timed = static_cast<int>(state.range(0));
+  hm::app::RunPageCache cache(*db);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      hm::app::Transaction tx(*db);
+      db->exec("UPDATE game SET phase = 'postseason_wrap' WHERE id = 1");
+      const hm::app::GameRow row = hm::app::load_game_row(*db);
+      hm::app::FieldingLineMap fielding;
+      hm::app::RushmoreCandidates candidates;
+      for (int step = 0; step <= timed; ++step) {
+        if (step == timed) state.ResumeTiming();
+        switch (step) {
+          case 0: hm::app::close_season(*db, row.year); break;
+          case 1: hm::app::decide_promotions(*db, row.year); break;
+          case 2: fielding = hm::app::roll_up_player_seasons(*db, row.year); break;
+          case 3: hm::app::choose_season_awards(*db, row.year, fielding); break;
+          case 4: candidates = hm::app::refresh_rushmore_faces(*db, row.year); break;
+          case 5: hm::app::update_rivalry_heat(*db, row.year); break;
+          case 6: hm::app::update_boosters(*db, row, candidates); break;
+          case 7: hm::app::evaluate_head_coaches(*db, row); break;
+          default: hm::app::choose_coach_awards(*db, row.year); break;
+        }
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LateCloseStep)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

@@ -68,6 +68,9 @@ std::vector<engine::AwardCandidate> load_award_candidates(SQLite::Database& db, 
   // Read raw: late in a career a year has some ten thousand rows of twenty columns.
   RawRows q(db, kCandidates);
   q.bind(1, year);
+  // The rows and the lines both come by player: the lines are walked beside the rows.
+  auto player_lines = fielding.begin();
+  std::vector<const engine::FieldingLine*> lines;
   while (q.step()) {
     const auto conference = conferences.find(q.i64(1));
     if (conference == conferences.end()) continue;  // a season of no program
@@ -86,13 +89,14 @@ std::vector<engine::AwardCandidate> load_award_candidates(SQLite::Database& db, 
     for (int i = 0; i < 5; ++i) *pitching[i] = q.u32(14 + i);
     p.def = engine::from_thousandths(q.i64(19));
 
-    std::vector<const engine::FieldingLine*> lines;
-    if (const auto it = fielding.find(c.player_id); it != fielding.end()) {
-      for (const engine::FieldingLine& line : it->second) {
-        if (line.program_id != c.program_id) continue;
-        lines.push_back(&line);
-        c.season.fielding.push_back(line.fielding);
+    lines.clear();
+    while (player_lines != fielding.end() && player_lines->first < c.player_id) ++player_lines;
+    if (player_lines != fielding.end() && player_lines->first == c.player_id) {
+      for (const engine::FieldingLine& line : player_lines->second) {
+        if (line.program_id == c.program_id) lines.push_back(&line);
       }
+      c.season.fielding.reserve(lines.size());
+      for (const engine::FieldingLine* line : lines) c.season.fielding.push_back(line->fielding);
     }
     c.season.position = listed;
     c.position = award_position(listed, p, lines);

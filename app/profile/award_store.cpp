@@ -1,12 +1,20 @@
 #include "app/profile/award_store.hpp"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/insert_rows_sql.hpp"
+
 namespace hm::app {
 
 namespace {
+
+// Rows a statement writes: a year has a thousand awards, and a few dozen a statement save
+// most of SQLite's cost a statement.
+constexpr std::size_t kRowsPerInsert = 32;
 
 void bind_conference(SQLite::Statement& st, int index, const std::optional<std::int64_t>& conference) {
   if (conference) {
@@ -16,28 +24,44 @@ void bind_conference(SQLite::Statement& st, int index, const std::optional<std::
   }
 }
 
+// Inserts the rows in list order, `bind_row(statement, first parameter, row)` binding each.
+template <class Row, class Bind>
+void insert_in_order(SQLite::Database& db, const char* head, std::size_t columns, const std::vector<Row>& rows,
+                     Bind bind_row) {
+  std::unique_ptr<SQLite::Statement> full;
+  for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
+    const std::size_t count = std::min(kRowsPerInsert, rows.size() - first);
+    std::unique_ptr<SQLite::Statement> part;
+    if (count == kRowsPerInsert && !full) {
+      full = std::make_unique<SQLite::Statement>(db, insert_rows_sql(head, count, columns));
+    }
+    if (count < kRowsPerInsert) part = std::make_unique<SQLite::Statement>(db, insert_rows_sql(head, count, columns));
+    SQLite::Statement& insert = count == kRowsPerInsert ? *full : *part;
+    for (std::size_t i = 0; i < count; ++i) bind_row(insert, static_cast<int>(i * columns) + 1, rows[first + i]);
+    insert.exec();
+    insert.reset();
+  }
+}
+
 }  // namespace
 
 void insert_awards(SQLite::Database& db, std::int64_t year,
                    const std::vector<engine::AwardPick>& picks) {
-  SQLite::Statement insert(db,
-                           "INSERT INTO awards (year, kind, conference_id, team, slot, player_id, "
-                           "program_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-  for (const engine::AwardPick& pick : picks) {
-    insert.bind(1, year);
-    insert.bind(2, std::string(engine::award_kind_text(pick.kind)));
-    bind_conference(insert, 3, pick.conference);
-    insert.bind(4, static_cast<int>(pick.team));
-    if (pick.slot) {
-      insert.bind(5, std::string(engine::award_slot_text(*pick.slot)));
-    } else {
-      insert.bind(5);
-    }
-    insert.bind(6, pick.player_id);
-    insert.bind(7, pick.program_id);
-    insert.exec();
-    insert.reset();
-  }
+  insert_in_order(db,
+                  "INSERT INTO awards (year, kind, conference_id, team, slot, player_id, program_id) VALUES ", 7,
+                  picks, [&](SQLite::Statement& insert, int at, const engine::AwardPick& pick) {
+                    insert.bind(at, year);
+                    insert.bind(at + 1, std::string(engine::award_kind_text(pick.kind)));
+                    bind_conference(insert, at + 2, pick.conference);
+                    insert.bind(at + 3, static_cast<int>(pick.team));
+                    if (pick.slot) {
+                      insert.bind(at + 4, std::string(engine::award_slot_text(*pick.slot)));
+                    } else {
+                      insert.bind(at + 4);
+                    }
+                    insert.bind(at + 5, pick.player_id);
+                    insert.bind(at + 6, pick.program_id);
+                  });
 }
 
 void choose_award_finalists(SQLite::Database& db, std::int64_t year,
@@ -45,19 +69,17 @@ void choose_award_finalists(SQLite::Database& db, std::int64_t year,
   SQLite::Statement clear(db, "DELETE FROM award_finalists WHERE year = ?1");
   clear.bind(1, year);
   clear.exec();
-  SQLite::Statement insert(db,
-                           "INSERT INTO award_finalists (year, kind, conference_id, rank, "
-                           "player_id, program_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-  for (const engine::AwardFinalistPick& f : engine::choose_finalist_picks(candidates)) {
-    insert.bind(1, year);
-    insert.bind(2, std::string(engine::award_kind_text(f.kind)));
-    bind_conference(insert, 3, f.conference);
-    insert.bind(4, static_cast<int>(f.rank));
-    insert.bind(5, f.player_id);
-    insert.bind(6, f.program_id);
-    insert.exec();
-    insert.reset();
-  }
+  insert_in_order(db,
+                  "INSERT INTO award_finalists (year, kind, conference_id, rank, player_id, program_id) VALUES ", 6,
+                  engine::choose_finalist_picks(candidates),
+                  [&](SQLite::Statement& insert, int at, const engine::AwardFinalistPick& f) {
+                    insert.bind(at, year);
+                    insert.bind(at + 1, std::string(engine::award_kind_text(f.kind)));
+                    bind_conference(insert, at + 2, f.conference);
+                    insert.bind(at + 3, static_cast<int>(f.rank));
+                    insert.bind(at + 4, f.player_id);
+                    insert.bind(at + 5, f.program_id);
+                  });
 }
 
 }  // namespace hm::app

@@ -4,6 +4,8 @@
 // player_position_totals, kept as the lines are stored), so the close reads a row per
 // player instead of every line of the season. The fielding rows go in first, by player,
 // program and position, then each season row whole, WAR included, by player and program.
+// The year's position totals are read once: the league's fielding sums and the fielding
+// lines the WAR is valued from are made from them as player_fielding holds them.
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -19,7 +21,6 @@
 #include "app/games/store_game_result.hpp"
 #include "app/profile/award_backfill_steps.hpp"
 #include "app/profile/season_stats_steps.hpp"
-#include "app/save/row_collectors.hpp"
 #include "app/save/stored_texts.hpp"
 #include "app/stats/fielding_lines.hpp"
 #include "app/stats/league_totals.hpp"
@@ -39,20 +40,30 @@ constexpr const char* kInsertFielding =
     "fld, rng, arm, frm) SELECT player_id, year, program_id, position, g, pa, fo, po, a, e, oaa, fld, "
     "rng, arm, frm FROM player_position_totals WHERE year = ?1 ORDER BY player_id, program_id, position";
 
-// The rows that become player_seasons: a player who batted or pitched for the program.
+// The rows that become player_seasons: a player who batted or pitched for the program, with
+// his listed position (none for a player without a row).
 constexpr const char* kLineTotals =
-    "SELECT player_id, program_id, b_g, pa, ab, r, h, doubles, triples, hr, rbi, bb, so, hbp, sb, cs, "
-    "sf, p_g, p_gs, p_w, p_l, p_sv, p_outs, p_h, p_r, p_er, p_bb, p_so, p_hr, p_hbp, p_def "
-    "FROM player_line_totals WHERE year = ?1 AND (b_g > 0 OR p_g > 0) ORDER BY player_id, program_id";
+    "SELECT t.player_id, t.program_id, t.b_g, t.pa, t.ab, t.r, t.h, t.doubles, t.triples, t.hr, t.rbi, "
+    "t.bb, t.so, t.hbp, t.sb, t.cs, t.sf, t.p_g, t.p_gs, t.p_w, t.p_l, t.p_sv, t.p_outs, t.p_h, t.p_r, "
+    "t.p_er, t.p_bb, t.p_so, t.p_hr, t.p_hbp, t.p_def, p.id, p.position FROM player_line_totals t "
+    "LEFT JOIN players p ON p.id = t.player_id WHERE t.year = ?1 AND (t.b_g > 0 OR t.p_g > 0) "
+    "ORDER BY t.player_id, t.program_id";
+constexpr const char* kLineTotalsCount =
+    "SELECT COUNT(*) FROM player_line_totals WHERE year = ?1 AND (b_g > 0 OR p_g > 0)";
 constexpr int kBattingFirst = 2;
 constexpr std::size_t kBattingCount = 15;
 constexpr int kPitchingFirst = 17;
 constexpr std::size_t kPitchingCount = 14;  // p_def last
+constexpr int kListedId = 31;
+constexpr int kListedPosition = 32;
 constexpr std::size_t kStats = engine::record_book_stats.size();
 
-constexpr const char* kListedPositions =
-    "SELECT id, position FROM players WHERE id IN (SELECT player_id FROM player_line_totals "
-    "WHERE year = ?1 AND (b_g > 0 OR p_g > 0))";
+// The rows player_fielding gets, by player, program and position.
+constexpr const char* kPositionTotals =
+    "SELECT position, player_id, program_id, g, pa, fo, po, a, e, oaa, fld, rng, arm, frm "
+    "FROM player_position_totals WHERE year = ?1 ORDER BY player_id, program_id, position";
+constexpr int kFirstThousandths = 9;
+constexpr std::size_t kThousandths = 5;  // oaa, fld, rng, arm, frm
 
 constexpr const char* kInsertSeasonHead =
     "INSERT INTO player_seasons (player_id, year, program_id, g, pa, ab, r, h, doubles, triples, hr, "
@@ -74,6 +85,16 @@ struct SeasonRow {
   std::int64_t program_id = 0;
   std::array<std::int64_t, kBattingCount> batting{};
   std::array<std::int64_t, kPitchingCount> pitching{};
+  engine::Position listed = engine::Position::DH;
+};
+
+// One player_fielding row as read back: the counts as its reader gives them, the five
+// values also in thousandths for the league's sums.
+struct PositionRow {
+  std::string position;
+  FieldingRow row;
+  std::int64_t pa = 0, outs = 0;
+  std::array<std::int64_t, kThousandths> thousandths{};
 };
 
 std::uint32_t narrow(std::int64_t v) {
@@ -85,6 +106,12 @@ std::uint32_t narrow(std::int64_t v) {
 
 std::vector<SeasonRow> read_season_rows(SQLite::Database& db, std::int64_t year) {
   std::vector<SeasonRow> out;
+  {
+    // Sized once: late in a career a year has some ten thousand rows.
+    RawRows count(db, kLineTotalsCount);
+    count.bind(1, year);
+    if (count.step()) out.reserve(static_cast<std::size_t>(count.i64(0)));
+  }
   RawRows q(db, kLineTotals);
   q.bind(1, year);
   while (q.step()) {
@@ -97,6 +124,123 @@ std::vector<SeasonRow> read_season_rows(SQLite::Database& db, std::int64_t year)
     if (q.i64(kPitchingFirst) > 0) {
       for (std::size_t i = 0; i < kPitchingCount; ++i) r.pitching[i] = q.i64(kPitchingFirst + static_cast<int>(i));
     }
+    if (q.optional_i64(kListedId)) r.listed = stored_position(q.text(kListedPosition));
+  }
+  return out;
+}
+
+// The year's position totals, read as query_fielding_rows reads the player_fielding rows
+// made from them.
+std::vector<PositionRow> read_position_rows(SQLite::Database& db, std::int64_t year) {
+  std::vector<PositionRow> out;
+  RawRows q(db, kPositionTotals);
+  q.bind(1, year);
+  while (q.step()) {
+    PositionRow& p = out.emplace_back();
+    p.position = q.text(0);
+    FieldingRow& r = p.row;
+    r.fielding.position = stored_position(p.position);
+    r.player_id = q.i64(1);
+    r.year = year;
+    r.program_id = q.i64(2);
+    r.g = q.u32(3);
+    p.pa = q.i64(4);
+    p.outs = q.i64(5);
+    r.fielding.pa = narrow(p.pa);
+    r.fielding.outs = narrow(p.outs);
+    r.po = q.u32(6);
+    r.a = q.u32(7);
+    r.e = q.u32(8);
+    for (std::size_t i = 0; i < kThousandths; ++i) p.thousandths[i] = q.i64(kFirstThousandths + static_cast<int>(i));
+    r.fielding.oaa = engine::from_thousandths(p.thousandths[0]);
+    r.fielding.fld = engine::from_thousandths(p.thousandths[1]);
+    r.fielding.rng = engine::from_thousandths(p.thousandths[2]);
+    r.fielding.arm = engine::from_thousandths(p.thousandths[3]);
+    r.fielding.frm = engine::from_thousandths(p.thousandths[4]);
+  }
+  return out;
+}
+
+// The league's fielding as sum_league_fielding sums player_fielding: by position text, in
+// its order, each sum read as its reader reads a row.
+std::vector<engine::Fielding> league_fielding(const std::vector<PositionRow>& rows) {
+  struct Sum {
+    std::string_view position;
+    std::int64_t pa = 0, outs = 0;
+    std::array<std::int64_t, kThousandths> thousandths{};
+  };
+  std::vector<Sum> sums;
+  for (const PositionRow& p : rows) {
+    auto it = std::find_if(sums.begin(), sums.end(), [&](const Sum& s) { return s.position == p.position; });
+    if (it == sums.end()) it = sums.insert(sums.end(), Sum{.position = p.position});
+    it->pa += p.pa;
+    it->outs += p.outs;
+    for (std::size_t i = 0; i < kThousandths; ++i) it->thousandths[i] += p.thousandths[i];
+  }
+  std::sort(sums.begin(), sums.end(), [](const Sum& a, const Sum& b) { return a.position < b.position; });
+  std::vector<engine::Fielding> out;
+  out.reserve(sums.size());
+  for (const Sum& s : sums) {
+    engine::Fielding& f = out.emplace_back();
+    f.position = stored_position(s.position);
+    f.pa = narrow(s.pa);
+    f.outs = narrow(s.outs);
+    f.oaa = engine::from_thousandths(s.thousandths[0]);
+    f.fld = engine::from_thousandths(s.thousandths[1]);
+    f.rng = engine::from_thousandths(s.thousandths[2]);
+    f.arm = engine::from_thousandths(s.thousandths[3]);
+    f.frm = engine::from_thousandths(s.thousandths[4]);
+  }
+  return out;
+}
+
+// The line of a row valued against the year's league, as the fielding lines reader makes it.
+engine::FieldingLine fielding_line(const FieldingRow& row, const engine::LeagueContext& context) {
+  engine::FieldingLine line;
+  line.year = row.year;
+  line.program_id = row.program_id;
+  line.fielding = row.fielding;
+  line.oaa = row.fielding.oaa;
+  line.fld = row.fielding.fld;
+  line.rng = row.fielding.rng;
+  line.arm = row.fielding.arm;
+  line.frm = row.fielding.frm;
+  const engine::PositionAverages& avg = context.positions[engine::index_of(row.fielding.position)];
+  const double outs = static_cast<double>(row.fielding.outs);
+  line.oaa -= avg.oaa * outs;
+  line.fld -= avg.fld * outs;
+  line.rng -= avg.rng * outs;
+  line.arm -= avg.arm * outs;
+  line.frm -= avg.frm * outs;
+  line.g = row.g;
+  line.pa = row.fielding.pa;
+  line.outs = row.fielding.outs;
+  line.po = row.po;
+  line.a = row.a;
+  line.e = row.e;
+  line.position = row.fielding.position;
+  return line;
+}
+
+// The year's lines as load_stored_fielding_lines reads them back: each player's by games,
+// most first, then position text (a player's two programs of a year, at one position with
+// as many games, by program).
+FieldingLineMap fielding_lines(const std::vector<PositionRow>& rows, const engine::LeagueContext& context) {
+  FieldingLineMap out;
+  std::vector<const PositionRow*> player;
+  for (std::size_t first = 0; first < rows.size();) {
+    const std::int64_t id = rows[first].row.player_id;
+    player.clear();
+    std::size_t end = first;
+    for (; end < rows.size() && rows[end].row.player_id == id; ++end) player.push_back(&rows[end]);
+    std::stable_sort(player.begin(), player.end(), [](const PositionRow* a, const PositionRow* b) {
+      if (a->row.g != b->row.g) return a->row.g > b->row.g;
+      return a->position < b->position;
+    });
+    std::vector<engine::FieldingLine>& lines = out.emplace_hint(out.end(), id, std::vector<engine::FieldingLine>{})->second;
+    lines.reserve(player.size());
+    for (const PositionRow* p : player) lines.push_back(fielding_line(p->row, context));
+    first = end;
   }
   return out;
 }
@@ -177,6 +321,7 @@ std::vector<SeasonBestValues> best_values(const std::vector<SeasonRow>& rows) {
 // written first.
 FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) {
   const std::vector<SeasonRow> rows = read_season_rows(db, year);
+  const std::vector<PositionRow> positions = read_position_rows(db, year);
   {
     SQLite::Statement fielding(db, kInsertFielding);
     fielding.bind(1, year);
@@ -185,7 +330,7 @@ FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) 
 
   engine::LeagueTotals totals;
   add_season_sums(rows, totals);
-  totals.fielding = sum_league_fielding(db, year);
+  totals.fielding = league_fielding(positions);
   {
     SQLite::Statement store(db, "INSERT OR REPLACE INTO league_years (year, totals) VALUES (?1, ?2)");
     store.bind(1, year);
@@ -193,24 +338,16 @@ FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) 
     store.exec();
   }
 
-  LeagueContexts contexts;
-  contexts.emplace(year, engine::league_position_averages(totals.batting, totals.pitching, totals.fielding));
-  const engine::LeagueContext& context = contexts.at(year);
-  FieldingLineMap fielding = load_stored_fielding_lines(db, year, contexts);
-
-  SQLite::Statement positions(db, kListedPositions);
-  positions.bind(1, year);
-  const auto listed = collect_id_names(positions);
+  const engine::LeagueContext context =
+      engine::league_position_averages(totals.batting, totals.pitching, totals.fielding);
+  FieldingLineMap fielding = fielding_lines(positions, context);
 
   static const std::vector<engine::FieldingLine> kNone;
   std::vector<engine::PlayerValue> values;
   values.reserve(rows.size());
   for (const SeasonRow& r : rows) {
-    const auto text = listed.find(r.player_id);
-    const engine::Position position =
-        text == listed.end() ? engine::Position::DH : stored_position(text->second);
     const auto lines = fielding.find(r.player_id);
-    values.push_back(engine::season_war_value(&context, year, r.program_id, position, batting_line(r),
+    values.push_back(engine::season_war_value(&context, year, r.program_id, r.listed, batting_line(r),
                                               pitching_line(r), lines == fielding.end() ? kNone : lines->second));
   }
   auto insert_of = [&](std::size_t count) {

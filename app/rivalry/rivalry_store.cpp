@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/insert_rows_sql.hpp"
+#include "app/db/raw_rows.hpp"
 #include "app/db/run_statement.hpp"
 #include "app/save/column_values.hpp"
 #include "app/save/columns.hpp"
@@ -22,10 +27,22 @@ namespace {
 using season_columns::u32;
 
 // Innings from the away row of a linescore: "0,1,0|2,0" has 3.
-std::uint32_t linescore_innings(const std::string& text) {
-  const std::string away = text.substr(0, text.find('|'));
+std::uint32_t linescore_innings(std::string_view text) {
+  const std::string_view away = text.substr(0, text.find('|'));
   return static_cast<std::uint32_t>(std::count(away.begin(), away.end(), ',') + 1);
 }
+
+// The year's played games in index order, with what puts them in calendar order (day,
+// slot, id): sorted here rather than by SQLite, which would carry each linescore through
+// its sorter.
+constexpr const char* kPlayedGames =
+    "SELECT year, stage, home_id, away_id, home_runs, away_runs, linescore IS NOT NULL, linescore, day, "
+    "slot, id FROM games WHERE year = ?1 AND home_runs IS NOT NULL";
+
+struct CalendarGame {
+  std::int64_t day = 0, slot = 0, id = 0;
+  engine::RivalryGame game;
+};
 
 }  // namespace
 
@@ -36,10 +53,13 @@ std::optional<std::int64_t> first_season_year(SQLite::Database& db) {
 }
 
 engine::Running load_rivalry_heat(SQLite::Database& db) {
-  SQLite::Statement q(db, "SELECT program_a, program_b, weight, meetings, a_wins FROM rivalry_heat");
+  // In key order, so each pair goes in at the end.
+  SQLite::Statement q(db, "SELECT program_a, program_b, weight, meetings, a_wins FROM rivalry_heat "
+                          "ORDER BY program_a, program_b");
   engine::Running out;
   while (q.executeStep()) {
-    out[{column_i64(q, 0), column_i64(q, 1)}] = {column_f64(q, 2), u32(q, 3), u32(q, 4)};
+    out.insert_or_assign(out.end(), {column_i64(q, 0), column_i64(q, 1)},
+                         engine::PairRunning{column_f64(q, 2), u32(q, 3), u32(q, 4)});
   }
   return out;
 }
@@ -56,20 +76,29 @@ SeasonMeetings rivalry_heat_for_season(SQLite::Database& db, std::int64_t year) 
   SeasonMeetings out;
   std::unordered_map<std::int64_t, std::size_t> last_game;
   {
-    SQLite::Statement q(db,
-                        "SELECT year, stage, home_id, away_id, home_runs, away_runs, linescore FROM games\n"
-                        "WHERE year = ?1 AND home_runs IS NOT NULL ORDER BY day, slot, id");
+    std::vector<CalendarGame> played;
+    RawRows q(db, kPlayedGames);
     q.bind(1, year);
-    while (q.executeStep()) {
-      engine::RivalryGame g;
-      g.year = column_i64(q, 0);
-      g.stage = static_cast<engine::GameStage>(engine::parse_bracket_stage(column_text(q, 1)));
-      g.home_id = column_i64(q, 2);
-      g.away_id = column_i64(q, 3);
-      g.home_runs = u32(q, 4);
-      g.away_runs = u32(q, 5);
-      const std::optional<std::string> line = column_optional_text(q, 6);
-      g.innings = line ? linescore_innings(*line) : 9;
+    while (q.step()) {
+      CalendarGame& c = played.emplace_back();
+      engine::RivalryGame& g = c.game;
+      g.year = q.i64(0);
+      g.stage = static_cast<engine::GameStage>(engine::parse_bracket_stage(q.text(1)));
+      g.home_id = q.i64(2);
+      g.away_id = q.i64(3);
+      g.home_runs = q.u32(4);
+      g.away_runs = q.u32(5);
+      g.innings = q.i64(6) != 0 ? linescore_innings(q.text(7)) : 9;
+      c.day = q.i64(8);
+      c.slot = q.i64(9);
+      c.id = q.i64(10);
+    }
+    std::sort(played.begin(), played.end(), [](const CalendarGame& a, const CalendarGame& b) {
+      return std::tie(a.day, a.slot, a.id) < std::tie(b.day, b.slot, b.id);
+    });
+    out.games.reserve(played.size());
+    for (CalendarGame& c : played) {
+      engine::RivalryGame& g = c.game;
       const auto h = finish.find(g.home_id);
       const auto a = finish.find(g.away_id);
       g.both_in_field = h != finish.end() && a != finish.end() && engine::made_tournament(h->second) &&
@@ -105,15 +134,35 @@ SeasonMeetings rivalry_heat_for_season(SQLite::Database& db, std::int64_t year) 
 
 void save_rivalry_heat(SQLite::Database& db, const engine::Running& running,
                        const std::vector<engine::ProgramPair>& pairs) {
-  SQLite::Statement upsert(db,
-                           "INSERT INTO rivalry_heat (program_a, program_b, weight, meetings, a_wins) "
-                           "VALUES (?1, ?2, ?3, ?4, ?5)\n"
-                           "ON CONFLICT (program_a, program_b) DO UPDATE SET\n"
-                           "weight = excluded.weight, meetings = excluded.meetings, a_wins = excluded.a_wins");
-  for (const engine::ProgramPair& pair : pairs) {
-    const engine::PairRunning& e = running.at(pair);
-    run_statement(upsert, pair.first, pair.second, e.weight, static_cast<std::int64_t>(e.meetings),
-                  static_cast<std::int64_t>(e.a_wins));
+  // A close touches some thousands of pairs late in a career: a few dozen go in a statement.
+  constexpr std::size_t kPerStatement = 32;
+  constexpr std::size_t kColumns = 5;
+  auto upsert_of = [&](std::size_t rows) {
+    return std::make_unique<SQLite::Statement>(
+        db, insert_rows_sql("INSERT INTO rivalry_heat (program_a, program_b, weight, meetings, a_wins) VALUES ",
+                            rows, kColumns) +
+                "\nON CONFLICT (program_a, program_b) DO UPDATE SET\n"
+                "weight = excluded.weight, meetings = excluded.meetings, a_wins = excluded.a_wins");
+  };
+  std::unique_ptr<SQLite::Statement> full;
+  for (std::size_t first = 0; first < pairs.size(); first += kPerStatement) {
+    const std::size_t count = std::min(kPerStatement, pairs.size() - first);
+    std::unique_ptr<SQLite::Statement> part;
+    if (count == kPerStatement && !full) full = upsert_of(count);
+    if (count < kPerStatement) part = upsert_of(count);
+    SQLite::Statement& upsert = count == kPerStatement ? *full : *part;
+    int at = 1;
+    for (std::size_t i = first; i < first + count; ++i) {
+      const engine::ProgramPair& pair = pairs[i];
+      const engine::PairRunning& e = running.at(pair);
+      upsert.bind(at++, pair.first);
+      upsert.bind(at++, pair.second);
+      upsert.bind(at++, e.weight);
+      upsert.bind(at++, static_cast<std::int64_t>(e.meetings));
+      upsert.bind(at++, static_cast<std::int64_t>(e.a_wins));
+    }
+    upsert.exec();
+    upsert.reset();
   }
 }
 

@@ -3,7 +3,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/db/transaction.hpp"
 #include "app/lib/session.hpp"
+#include "app/profile/award_backfill_steps.hpp"
+#include "app/profile/award_candidates.hpp"
+#include "app/profile/season_stats_steps.hpp"
 #include "app/stats/fielding_lines.hpp"
 #include "app/stats/league_totals.hpp"
 #include "app/stats/league_totals_json.hpp"
@@ -137,6 +141,75 @@ TEST_F(ClosedYear, TheCloseStoresTheYearAndPruningLeavesEveryStatisticAsItWas) {
   EXPECT_EQ(after.awards, before.awards);
   EXPECT_EQ(after.honors, before.honors);
   EXPECT_EQ(after.kept_team, before.kept_team);
+}
+
+// The roll-up values a second season from what it has just read; the same year read back
+// from its stored rows, as every later reader sees it, gives the same lines, totals and WAR.
+TEST_F(ClosedYear, TheRollUpOfALaterSeasonMatchesItsRowsReadBack) {
+  advance_to("postseason_wrap");
+  advance_to("postseason");
+  ok("sim", R"({"scope":"phase"})");
+  ASSERT_EQ(rows("SELECT year FROM game"), "2028;");
+
+  Transaction tx(*db);
+  const FieldingLineMap fielding = roll_up_player_seasons(*db, 2028);
+  ASSERT_GT(fielding.size(), 100u);
+  const engine::LeagueTotals totals = sum_league_totals(*db, 2028);
+  EXPECT_EQ(deserialize_league_totals(db->execAndGet("SELECT totals FROM league_years WHERE year = 2028").getString()),
+            totals);
+  const LeagueContexts contexts{{2028, engine::league_position_averages(totals.batting, totals.pitching, totals.fielding)}};
+  EXPECT_EQ(fielding, load_stored_fielding_lines(*db, 2028, contexts));
+
+  const std::string seasons = "SELECT * FROM player_seasons WHERE year = 2028 ORDER BY player_id, program_id";
+  const std::string before = rows(seasons);
+  EXPECT_EQ(league_totals_and_war(*db, 2028), fielding);
+  EXPECT_EQ(rows(seasons), before);
+}
+
+// The year's awards and finalists written as they once were: one insert a row.
+void insert_awards_row_by_row(SQLite::Database& db, std::int64_t year,
+                              const std::vector<engine::AwardCandidate>& candidates) {
+  SQLite::Statement award(db, "INSERT INTO awards (year, kind, conference_id, team, slot, player_id, program_id) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  for (const engine::AwardPick& pick : engine::choose_award_picks(candidates)) {
+    award.bind(1, year);
+    award.bind(2, std::string(engine::award_kind_text(pick.kind)));
+    pick.conference ? award.bind(3, *pick.conference) : award.bind(3);
+    award.bind(4, static_cast<int>(pick.team));
+    pick.slot ? award.bind(5, std::string(engine::award_slot_text(*pick.slot))) : award.bind(5);
+    award.bind(6, pick.player_id);
+    award.bind(7, pick.program_id);
+    award.exec();
+    award.reset();
+  }
+  SQLite::Statement finalist(db, "INSERT INTO award_finalists (year, kind, conference_id, rank, player_id, "
+                                 "program_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  for (const engine::AwardFinalistPick& f : engine::choose_finalist_picks(candidates)) {
+    finalist.bind(1, year);
+    finalist.bind(2, std::string(engine::award_kind_text(f.kind)));
+    f.conference ? finalist.bind(3, *f.conference) : finalist.bind(3);
+    finalist.bind(4, static_cast<int>(f.rank));
+    finalist.bind(5, f.player_id);
+    finalist.bind(6, f.program_id);
+    finalist.exec();
+    finalist.reset();
+  }
+}
+
+TEST_F(ClosedYear, TheClosesAwardsAreThoseOfAFreshReadWrittenOneRowAtATime) {
+  advance_to("postseason_wrap");
+  const std::string awards = "SELECT year, kind, conference_id, team, slot, player_id, program_id FROM awards "
+                             "ORDER BY rowid";
+  const std::string finalists = "SELECT year, kind, conference_id, rank, player_id, program_id FROM "
+                                "award_finalists ORDER BY rowid";
+  const std::string closed = rows(awards) + rows(finalists);
+  ASSERT_GT(std::stoi(rows("SELECT COUNT(*) FROM awards")), 64);
+  ASSERT_GT(std::stoi(rows("SELECT COUNT(*) FROM award_finalists")), 0);
+  const std::vector<engine::AwardCandidate> candidates = load_award_candidates(*db, 2027);
+  db->exec("DELETE FROM awards");
+  db->exec("DELETE FROM award_finalists");
+  insert_awards_row_by_row(*db, 2027, candidates);
+  EXPECT_EQ(rows(awards) + rows(finalists), closed);
 }
 
 }  // namespace

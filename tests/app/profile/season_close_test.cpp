@@ -84,7 +84,8 @@ TEST_F(SeasonClose, AListedPositionThatIsNoCodeRollsTheWholeCloseBack) {
 }
 
 TEST_F(SeasonClose, StoredValuesAreTheLiveValuesRoundedAndRerunsChangeNothing) {
-  roll_up_player_seasons(*db, 2027);
+  // Player 6 played first base as often for both his programs.
+  const FieldingLineMap rolled = roll_up_player_seasons(*db, 2027);
   // The stored JSON lists fielding by position text.
   const engine::LeagueTotals totals =
       deserialize_league_totals(db->execAndGet("SELECT totals FROM league_years").getString());
@@ -115,7 +116,7 @@ TEST_F(SeasonClose, StoredValuesAreTheLiveValuesRoundedAndRerunsChangeNothing) {
                              rows("SELECT player_id, program_id, war, war_fld, war_arm, war_frm "
                                   "FROM player_seasons ORDER BY 1, 2") +
                              rows("SELECT * FROM season_bests ORDER BY stat");
-  league_totals_and_war(*db, 2027);
+  EXPECT_EQ(league_totals_and_war(*db, 2027), rolled);
   record_season_bests(*db, 2027);
   EXPECT_EQ(rows("SELECT * FROM league_years") +
                 rows("SELECT player_id, program_id, war, war_fld, war_arm, war_frm FROM "

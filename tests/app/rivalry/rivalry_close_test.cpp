@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -124,6 +126,76 @@ TEST_F(RivalryClose, BackfillOfOneSeasonLeavesRivalries) {
   app::backfill_rivalries(*db);
   EXPECT_EQ(rows("SELECT COUNT(*) FROM rivalry_heat"), "1;");
   EXPECT_EQ(rows("SELECT COUNT(*) FROM rivalries"), "0;");
+}
+
+// The games of a year as they were once read: ordered by SQLite.
+std::vector<std::pair<std::int64_t, std::int64_t>> games_in_calendar_order(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement q(db, "SELECT home_id, away_id FROM games WHERE year = ?1 AND home_runs IS NOT NULL "
+                          "ORDER BY day, slot, id");
+  q.bind(1, year);
+  std::vector<std::pair<std::int64_t, std::int64_t>> out;
+  while (q.executeStep()) out.emplace_back(q.getColumn(0).getInt64(), q.getColumn(1).getInt64());
+  return out;
+}
+
+TEST_F(RivalryClose, SeasonGamesComeInCalendarOrderWhateverTheirIds) {
+  // Written out of order: a later day first, a day's second slot before its first, two
+  // games of one slot, and a game of another year between them.
+  play(2029, 3, "regular", 1, 2, 1, 0);
+  play(2029, 1, "regular", 2, 3, 1, 0);
+  play(2028, 1, "regular", 4, 1, 1, 0);
+  play(2029, 1, "regular", 3, 4, 1, 0);
+  play(2029, 1, "regular", 4, 2, 1, 0);
+  play(2029, 2, "regular", 1, 3, 1, 0);
+  db->exec("UPDATE games SET slot = 1 WHERE year = 2029 AND day = 1 AND home_id = 2");
+  const app::SeasonMeetings s = app::rivalry_heat_for_season(*db, 2029);
+  std::vector<std::pair<std::int64_t, std::int64_t>> got;
+  for (const engine::RivalryGame& g : s.games) got.emplace_back(g.home_id, g.away_id);
+  const std::vector<std::pair<std::int64_t, std::int64_t>> expected = {{3, 4}, {4, 2}, {2, 3}, {1, 3}, {1, 2}};
+  EXPECT_EQ(games_in_calendar_order(*db, 2029), expected);
+  EXPECT_EQ(got, expected);
+}
+
+// The heat as it was once saved: one upsert a pair.
+void save_heat_row_by_row(SQLite::Database& db, const engine::Running& running,
+                          const std::vector<engine::ProgramPair>& pairs) {
+  SQLite::Statement upsert(db,
+                           "INSERT INTO rivalry_heat (program_a, program_b, weight, meetings, a_wins) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (program_a, program_b) DO UPDATE SET "
+                           "weight = excluded.weight, meetings = excluded.meetings, a_wins = excluded.a_wins");
+  for (const engine::ProgramPair& pair : pairs) {
+    const engine::PairRunning& e = running.at(pair);
+    upsert.bind(1, pair.first);
+    upsert.bind(2, pair.second);
+    upsert.bind(3, e.weight);
+    upsert.bind(4, static_cast<std::int64_t>(e.meetings));
+    upsert.bind(5, static_cast<std::int64_t>(e.a_wins));
+    upsert.exec();
+    upsert.reset();
+  }
+}
+
+TEST_F(RivalryClose, SavedHeatIsWhatOneUpsertAPairWrites) {
+  db->exec("PRAGMA foreign_keys = OFF");
+  db->exec("INSERT INTO rivalry_heat VALUES (1, 2, 3.5, 2, 1), (1, 40, 0.25, 1, 0), (7, 9, 1.0, 1, 1)");
+  const std::string heat = "SELECT * FROM rivalry_heat ORDER BY 1, 2";
+  // Pairs enough for whole statements and a part one, some of them stored already.
+  for (const std::size_t touched : {std::size_t{0}, std::size_t{5}, std::size_t{64}, std::size_t{75}}) {
+    SCOPED_TRACE(touched);
+    engine::Running running = app::load_rivalry_heat(*db);
+    std::vector<engine::ProgramPair> pairs;
+    for (std::int64_t b = 2; pairs.size() < touched; ++b) {
+      pairs.push_back({1, b});
+      running[{1, b}] = {0.5 * static_cast<double>(b), static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b / 2)};
+    }
+    db->exec("SAVEPOINT old");
+    save_heat_row_by_row(*db, running, pairs);
+    const std::string expected = rows(heat);
+    db->exec("ROLLBACK TO old");
+    db->exec("RELEASE old");
+    app::save_rivalry_heat(*db, running, pairs);
+    EXPECT_EQ(rows(heat), expected);
+  }
 }
 
 }  // namespace
