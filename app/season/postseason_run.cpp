@@ -1,5 +1,6 @@
 #include "app/season/postseason_run.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,7 +86,21 @@ class Postseason {
         writer_(db) {}
 
   const Rules& rules() const { return rules_; }
-  BracketWriter& writer() { return writer_; }
+
+  // A bracket with its seeds, kept in the brackets as read.
+  void insert_bracket(std::string_view stage, std::int64_t number, BracketFormat format, std::int32_t first_day,
+                      const std::vector<std::int64_t>& seeds) {
+    const std::int64_t id = writer_.insert(year_, stage, number, format, first_day, seeds);
+    if (!read_) return;
+    HM_ASSERT(read_->empty() || read_->back().id < id, "a new bracket's id is the highest");
+    StoredBracket b;
+    b.id = id;
+    b.state.stage = stored_stage(std::string(stage));
+    b.state.number = number;
+    b.format = format;
+    b.first_day = first_day;
+    read_->push_back(std::move(b));
+  }
 
   std::int32_t last_scheduled_day() { return read_last_day(last_day_, year_); }
 
@@ -109,7 +124,14 @@ class Postseason {
     return out;
   }
 
+  // The year's brackets in id order: read once, then kept as this object writes them,
+  // the only writer of brackets while it lives.
   std::vector<StoredBracket> load_brackets() {
+    if (!read_) read_ = read_brackets();
+    return *read_;
+  }
+
+  std::vector<StoredBracket> read_brackets() {
     brackets_.reset();
     brackets_.bind(1, year_);
     std::vector<StoredBracket> out;
@@ -141,6 +163,12 @@ class Postseason {
         set_champion_.bind(2, b.id);
         set_champion_.exec();
         set_champion_.reset();
+        if (read_) {
+          const auto at = std::lower_bound(read_->begin(), read_->end(), b.id,
+                                           [](const StoredBracket& s, std::int64_t id) { return s.id < id; });
+          HM_ASSERT(at != read_->end() && at->id == b.id, "a bracket advanced is one read");
+          at->state.champion_id = outcome.champion;
+        }
         return true;
     }
     return false;
@@ -168,7 +196,7 @@ class Postseason {
     const std::vector<engine::BracketPlan> plans = engine::national_stage_plans(
         stage, programs, hosting, [&](std::int64_t p) { return may_host(p, stage); });
     for (std::size_t i = 0; i < plans.size(); ++i) {
-      writer_.insert(year_, engine::national_stage_text(stage), static_cast<std::int64_t>(i + 1), plans[i].format,
+      insert_bracket(engine::national_stage_text(stage), static_cast<std::int64_t>(i + 1), plans[i].format,
                      first_day, plans[i].seeds);
     }
   }
@@ -223,6 +251,7 @@ class Postseason {
   SQLite::Statement brackets_, seeds_, games_, insert_game_, set_champion_, facilities_, last_day_, members_,
       game_bracket_;
   BracketWriter writer_;
+  std::optional<std::vector<StoredBracket>> read_;
 };
 
 std::vector<engine::BracketState> states_of(const std::vector<StoredBracket>& brackets) {
@@ -265,8 +294,8 @@ bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year,
 
   const std::vector<engine::ConferenceFinalPlan> finals = engine::conference_finals_due(states);
   for (const engine::ConferenceFinalPlan& f : finals) {
-    ps.writer().insert(year, engine::bracket_stage_text(BracketStage::conference), f.number, f.plan.format,
-                       last_day + engine::kConferenceFinalGap, f.plan.seeds);
+    ps.insert_bracket(engine::bracket_stage_text(BracketStage::conference), f.number, f.plan.format,
+                      last_day + engine::kConferenceFinalGap, f.plan.seeds);
   }
   if (!finals.empty()) return true;
 
@@ -290,8 +319,8 @@ bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year,
       ps.open_national_stage(step.stage, step.programs, national_day, rules.hosting_standards);
       return true;
     case engine::NationalStep::Kind::final:
-      ps.writer().insert(year, engine::bracket_stage_text(BracketStage::final), engine::kNationalFinalNumber,
-                         BracketFormat::series, national_day, step.programs);
+      ps.insert_bracket(engine::bracket_stage_text(BracketStage::final), engine::kNationalFinalNumber,
+                        BracketFormat::series, national_day, step.programs);
       return true;
   }
   return changed;
