@@ -175,7 +175,6 @@ class Postseason {
   }
 
   bool may_host(std::int64_t program, engine::NationalStage stage) {
-    const std::int64_t year = load_game_row(db_).year;
     engine::HostFacilities f;
     facilities_.reset();
     facilities_.bind(1, program);
@@ -185,7 +184,7 @@ class Postseason {
       if (kind == "stadium") f.stadium_level = level;
       if (kind == "field") {
         f.field_level = level;
-        f.field_age = static_cast<std::int32_t>(year - column_i64(facilities_, 2));
+        f.field_age = static_cast<std::int32_t>(year_ - column_i64(facilities_, 2));
       }
     }
     return engine::meets_hosting_standard(stage, f);
