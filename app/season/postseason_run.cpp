@@ -273,19 +273,18 @@ bool conference_champion_pending(Postseason& ps, const std::vector<engine::Brack
 }
 
 // One pass; whether it changed or created anything. `waiting` holds the brackets that waited
-// in an earlier pass over the same scores: only a bracket's own advance adds to its games, so
-// they wait again and are not read.
+// in an earlier pass over the same scores, or were given games in one: only a bracket's own
+// advance adds to its games, so they wait again and are not read (a bracket with a game
+// unplayed waits, and games are only ever added unplayed).
 bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year,
                      std::unordered_set<std::int64_t>& waiting) {
   const Rules& rules = ps.rules();
   bool changed = false;
   for (const StoredBracket& b : ps.load_brackets()) {
     if (b.state.champion_id || waiting.contains(b.id)) continue;
-    if (ps.advance(b)) {
-      changed = true;
-    } else {
-      waiting.insert(b.id);
-    }
+    if (ps.advance(b)) changed = true;
+    // Crowned, it is passed over from now on; given games, it waits for them.
+    waiting.insert(b.id);
   }
 
   const std::vector<engine::BracketState> states = states_of(ps.load_brackets());
