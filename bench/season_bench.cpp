@@ -270,6 +270,39 @@ void BM_LateRollUp(benchmark::State& state) {
 }
 BENCHMARK(BM_LateRollUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The late save's run of bracket days alone, ten times on a fresh copy opened each time
+// (untimed): the share of the postseason that is not
+// its close, with its store and commit (the line totals' upserts included) apart.
+void BM_LatePostseasonRun(benchmark::State& state) {
+  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  if (from == nullptr) {
+    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
+    return;
+  }
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_run.sqlite";
+  double run_cpu_s = 0.0;
+  hm::app::DayRunTimes times;
+  for (auto _ : state) {
+    state.PauseTiming();
+    remove_save(work);
+    fs::copy_file(from, work);
+    auto db = hm::app::open_save_db(work);  // no session: nothing reads in the background
+    state.ResumeTiming();
+    const double cpu_start = thread_cpu_seconds();
+    hm::app::run_season_days(*db, kWholePhase, std::nullopt, {0, &times, true});
+    run_cpu_s += thread_cpu_seconds() - cpu_start;
+    state.PauseTiming();
+    db.reset();
+    state.ResumeTiming();
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["run_cpu_s"] = run_cpu_s / runs;
+  state.counters["games"] = static_cast<double>(times.games) / runs;
+  state.counters["store_s"] = std::chrono::duration<double>(times.store).count() / runs;
+  state.counters["commit_s"] = std::chrono::duration<double>(times.commit).count() / runs;
+}
+BENCHMARK(BM_LatePostseasonRun)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 // The close's steps, for the step bench below.

@@ -6,12 +6,14 @@
 #include <functional>
 #include <span>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/insert_rows_sql.hpp"
 #include "app/games/store_game_result.hpp"
 #include "app/sim_json/result_json.hpp"
 #include "engine/position.hpp"
@@ -36,25 +38,41 @@ constexpr std::array<std::string_view, 30> kPlayerColumns = {
 constexpr std::array<std::string_view, 12> kPositionColumns = {
     "lines", "g", "pa", "fo", "po", "a", "e", "oaa", "fld", "rng", "arm", "frm"};
 
-// INSERT of the keys and sums, a row already there taking the sums added to its own.
+// Rows a statement adds at once, at most.
+constexpr std::size_t kBatchRows = 64;
+
+// INSERT of the keys and sums of `rows` rows, a row already there taking the sums added to
+// its own.
 std::string upsert_sql(std::string_view table, std::initializer_list<std::string_view> keys,
-                       std::span<const std::string_view> sums) {
-  std::string names, values, set;
-  int n = 0;
-  const auto column = [&](std::string_view c) {
-    names += (n == 0 ? "" : ", ") + std::string(c);
-    values += (n == 0 ? "?" : ", ?") + std::to_string(n + 1);
-    ++n;
-  };
-  for (std::string_view c : keys) column(c);
-  for (std::string_view c : sums) column(c);
+                       std::span<const std::string_view> sums, std::size_t rows) {
+  std::string names, set, conflict;
+  for (std::string_view c : keys) names += (names.empty() ? "" : ", ") + std::string(c);
+  for (std::string_view c : sums) names += ", " + std::string(c);
   for (std::string_view c : sums) {
     set += (set.empty() ? "" : ", ") + std::string(c) + " = " + std::string(c) + " + excluded." + std::string(c);
   }
-  std::string conflict;
   for (std::string_view c : keys) conflict += (conflict.empty() ? "" : ", ") + std::string(c);
-  return "INSERT INTO " + std::string(table) + " (" + names + ") VALUES (" + values + ") ON CONFLICT (" +
-         conflict + ") DO UPDATE SET " + set;
+  const std::string head = "INSERT INTO " + std::string(table) + " (" + names + ") VALUES ";
+  return insert_rows_sql(head.c_str(), rows, keys.size() + sums.size()) + " ON CONFLICT (" + conflict +
+         ") DO UPDATE SET " + set;
+}
+
+// Adds `count` rows in order, kBatchRows to a statement and the last few through one of
+// their own count: bind(st, at, i) binds row i's keys and sums from parameter at + 1.
+template <class Bind>
+void upsert_rows(SQLite::Database& db, std::string_view table, std::initializer_list<std::string_view> keys,
+                 std::span<const std::string_view> sums, std::size_t count, Bind bind) {
+  const int columns = static_cast<int>(keys.size() + sums.size());
+  std::unique_ptr<SQLite::Statement> full;
+  for (std::size_t first = 0; first < count; first += kBatchRows) {
+    const std::size_t rows = std::min(kBatchRows, count - first);
+    std::unique_ptr<SQLite::Statement> rest;
+    std::unique_ptr<SQLite::Statement>& st = rows == kBatchRows ? full : rest;
+    if (!st) st = std::make_unique<SQLite::Statement>(db, upsert_sql(table, keys, sums, rows));
+    for (std::size_t r = 0; r < rows; ++r) bind(*st, static_cast<int>(r) * columns, first + r);
+    st->exec();
+    st->reset();
+  }
 }
 
 template <std::size_t N>
@@ -147,65 +165,64 @@ void LineTotalsTally::add(const DayGame& game, const engine::GameResult& result)
 void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
   if (empty()) return;
   {
-    SQLite::Statement st(db, upsert_sql("team_line_totals", {"year", "program_id"}, kTeamColumns));
-    for (const auto& [program, sums] : teams_) {
-      if (sums[0] == 0) continue;  // a side without lines leaves no row
-      st.bind(1, year);
-      st.bind(2, program);
-      bind_sums(st, 3, sums);
-      st.exec();
-      st.reset();
+    std::vector<const std::pair<const std::int64_t, Team>*> rows;
+    for (const auto& entry : teams_) {
+      if (entry.second[0] > 0) rows.push_back(&entry);  // a side without lines leaves no row
     }
+    upsert_rows(db, "team_line_totals", {"year", "program_id"}, kTeamColumns, rows.size(),
+                [&](SQLite::Statement& st, int at, std::size_t i) {
+                  st.bind(at + 1, year);
+                  st.bind(at + 2, rows[i]->first);
+                  bind_sums(st, at + 3, rows[i]->second);
+                });
   }
   {
-    SQLite::Statement st(db, upsert_sql("league_batting_totals", {"year", "position"}, kLeagueBattingColumns));
+    std::vector<std::size_t> rows;
     for (const std::size_t position : positions_by_code()) {
-      const LeagueBatting& sums = league_batting_[position];
-      if (sums[0] == 0) continue;  // no line at the position
-      st.bind(1, year);
-      st.bind(2, std::string(code_of(position)));
-      bind_sums(st, 3, sums);
-      st.exec();
-      st.reset();
+      if (league_batting_[position][0] > 0) rows.push_back(position);  // no line at the position
     }
+    upsert_rows(db, "league_batting_totals", {"year", "position"}, kLeagueBattingColumns, rows.size(),
+                [&](SQLite::Statement& st, int at, std::size_t i) {
+                  st.bind(at + 1, year);
+                  st.bindNoCopy(at + 2, code_of(rows[i]).data());
+                  bind_sums(st, at + 3, league_batting_[rows[i]]);
+                });
   }
   if (league_pitching_[0] > 0) {
-    SQLite::Statement st(db, upsert_sql("league_pitching_totals", {"year"}, kLeaguePitchingColumns));
-    st.bind(1, year);
-    bind_sums(st, 2, league_pitching_);
-    st.exec();
+    upsert_rows(db, "league_pitching_totals", {"year"}, kLeaguePitchingColumns, 1,
+                [&](SQLite::Statement& st, int at, std::size_t) {
+                  st.bind(at + 1, year);
+                  bind_sums(st, at + 2, league_pitching_);
+                });
   }
   {
-    SQLite::Statement st(db, upsert_sql("player_line_totals", {"year", "player_id", "program_id"}, kPlayerColumns));
     const auto by_player = [](const Key& a, const Key& b) {
       return std::tie(a.player, a.program) < std::tie(b.player, b.program);
     };
-    for (const auto* entry : in_order(players_, by_player)) {
-      st.bind(1, year);
-      st.bind(2, entry->first.player);
-      st.bind(3, entry->first.program);
-      bind_sums(st, 4, entry->second);
-      st.exec();
-      st.reset();
-    }
+    const auto rows = in_order(players_, by_player);
+    upsert_rows(db, "player_line_totals", {"year", "player_id", "program_id"}, kPlayerColumns, rows.size(),
+                [&](SQLite::Statement& st, int at, std::size_t i) {
+                  st.bind(at + 1, year);
+                  st.bind(at + 2, rows[i]->first.player);
+                  st.bind(at + 3, rows[i]->first.program);
+                  bind_sums(st, at + 4, rows[i]->second);
+                });
   }
   {
-    SQLite::Statement st(
-        db, upsert_sql("player_position_totals", {"year", "player_id", "program_id", "position"}, kPositionColumns));
     const auto by_position = [](const Key& a, const Key& b) {
       return std::tie(a.player, a.program) < std::tie(b.player, b.program) ||
              (std::tie(a.player, a.program) == std::tie(b.player, b.program) &&
               code_of(a.position) < code_of(b.position));
     };
-    for (const auto* entry : in_order(positions_, by_position)) {
-      st.bind(1, year);
-      st.bind(2, entry->first.player);
-      st.bind(3, entry->first.program);
-      st.bind(4, std::string(code_of(entry->first.position)));
-      bind_sums(st, 5, entry->second);
-      st.exec();
-      st.reset();
-    }
+    const auto rows = in_order(positions_, by_position);
+    upsert_rows(db, "player_position_totals", {"year", "player_id", "program_id", "position"}, kPositionColumns,
+                rows.size(), [&](SQLite::Statement& st, int at, std::size_t i) {
+                  st.bind(at + 1, year);
+                  st.bind(at + 2, rows[i]->first.player);
+                  st.bind(at + 3, rows[i]->first.program);
+                  st.bindNoCopy(at + 4, code_of(rows[i]->first.position).data());
+                  bind_sums(st, at + 5, rows[i]->second);
+                });
   }
 }
 

@@ -12,6 +12,7 @@
 #include "app/game_state/schedule_queries.hpp"
 #include "app/lineup/card_check.hpp"
 #include "app/lineup/game_roster.hpp"
+#include "app/lineup/lineup_card.hpp"
 #include "app/lineup/workload.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
@@ -63,8 +64,8 @@ struct DayPlan {
   bool holds_users_game = false;
 };
 
-// The state of one run: the league's rosters and cards, read once, and the workload of the
-// last week, grown in memory as games are played.
+// The state of one run: each program's roster and card, read at its first game, and the
+// workload of the last week, grown in memory as games are played.
 //
 // A day whose games share no program is played on the pool. In the regular season, where
 // no day's result changes which games the next day holds, the next such day is played on
@@ -78,8 +79,8 @@ class Run {
   Run(SQLite::Database& db, const GameRow& row, std::int32_t first_day, const DayRunOptions& options)
       : db_(db),
         row_(row),
-        rosters_(load_rostered_players(db, std::nullopt)),
-        cards_(load_saved_cards(db, rosters_)),
+        roster_reader_(db),
+        saved_cards_(load_lineup_cards(db, std::nullopt)),
         logs_(load_pitch_log(db, row.year, first_day - kWorkloadWindow)),
         appearances_(load_appearances(db, row.year, first_day - kWorkloadWindow)),
         writer_(db),
@@ -169,8 +170,24 @@ class Run {
   // On the calling thread: may insert walk-ons.
   void top_up(const DayGame& game, std::int32_t day) {
     for (std::int64_t program : {game.away_id, game.home_id}) {
-      top_up_roster(db_, row_.seed, row_.year, day, program, rosters_[program]);
+      top_up_roster(db_, row_.seed, row_.year, day, program, roster_of(program));
     }
+  }
+
+  // Read at the program's first top-up, before any walk-on of its own: its roster and its
+  // checked card as the run's start found them, since nothing else of the run changes
+  // its players. The pool is idle whenever this runs.
+  engine::GameRoster& roster_of(std::int64_t program) {
+    const auto found = rosters_.find(program);
+    if (found != rosters_.end()) return found->second;
+    engine::GameRoster& roster = rosters_[program] = roster_reader_.read(program);
+    const auto card = saved_cards_.find(program);
+    // A program with no rostered player has no card, as load_saved_cards leaves it.
+    if (card != saved_cards_.end() && !(roster.hitters.empty() && roster.pitchers.empty())) {
+      auto checked = validate_lineup_card(card->second, roster);
+      if (auto* ok = std::get_if<engine::CheckedCard>(&checked)) cards_.emplace(program, std::move(*ok));
+    }
+    return roster;
   }
 
   // Reads the run's state only, so the games of a day can be played side by side.
@@ -238,6 +255,8 @@ class Run {
 
   SQLite::Database& db_;
   const GameRow& row_;
+  RosterReader roster_reader_;
+  const std::unordered_map<std::int64_t, Card> saved_cards_;
   GameRosters rosters_;
   std::unordered_map<std::int64_t, engine::CheckedCard> cards_;
   engine::PitchLogs logs_;

@@ -1,5 +1,6 @@
 #include "app/season/postseason_run.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,7 +86,21 @@ class Postseason {
         writer_(db) {}
 
   const Rules& rules() const { return rules_; }
-  BracketWriter& writer() { return writer_; }
+
+  // A bracket with its seeds, kept in the brackets as read.
+  void insert_bracket(std::string_view stage, std::int64_t number, BracketFormat format, std::int32_t first_day,
+                      const std::vector<std::int64_t>& seeds) {
+    const std::int64_t id = writer_.insert(year_, stage, number, format, first_day, seeds);
+    if (!read_) return;
+    HM_ASSERT(read_->empty() || read_->back().id < id, "a new bracket's id is the highest");
+    StoredBracket b;
+    b.id = id;
+    b.state.stage = stored_stage(std::string(stage));
+    b.state.number = number;
+    b.format = format;
+    b.first_day = first_day;
+    read_->push_back(std::move(b));
+  }
 
   std::int32_t last_scheduled_day() { return read_last_day(last_day_, year_); }
 
@@ -109,7 +124,14 @@ class Postseason {
     return out;
   }
 
+  // The year's brackets in id order: read once, then kept as this object writes them,
+  // the only writer of brackets while it lives.
   std::vector<StoredBracket> load_brackets() {
+    if (!read_) read_ = read_brackets();
+    return *read_;
+  }
+
+  std::vector<StoredBracket> read_brackets() {
     brackets_.reset();
     brackets_.bind(1, year_);
     std::vector<StoredBracket> out;
@@ -141,13 +163,18 @@ class Postseason {
         set_champion_.bind(2, b.id);
         set_champion_.exec();
         set_champion_.reset();
+        if (read_) {
+          const auto at = std::lower_bound(read_->begin(), read_->end(), b.id,
+                                           [](const StoredBracket& s, std::int64_t id) { return s.id < id; });
+          HM_ASSERT(at != read_->end() && at->id == b.id, "a bracket advanced is one read");
+          at->state.champion_id = outcome.champion;
+        }
         return true;
     }
     return false;
   }
 
   bool may_host(std::int64_t program, engine::NationalStage stage) {
-    const std::int64_t year = load_game_row(db_).year;
     engine::HostFacilities f;
     facilities_.reset();
     facilities_.bind(1, program);
@@ -157,7 +184,7 @@ class Postseason {
       if (kind == "stadium") f.stadium_level = level;
       if (kind == "field") {
         f.field_level = level;
-        f.field_age = static_cast<std::int32_t>(year - column_i64(facilities_, 2));
+        f.field_age = static_cast<std::int32_t>(year_ - column_i64(facilities_, 2));
       }
     }
     return engine::meets_hosting_standard(stage, f);
@@ -168,7 +195,7 @@ class Postseason {
     const std::vector<engine::BracketPlan> plans = engine::national_stage_plans(
         stage, programs, hosting, [&](std::int64_t p) { return may_host(p, stage); });
     for (std::size_t i = 0; i < plans.size(); ++i) {
-      writer_.insert(year_, engine::national_stage_text(stage), static_cast<std::int64_t>(i + 1), plans[i].format,
+      insert_bracket(engine::national_stage_text(stage), static_cast<std::int64_t>(i + 1), plans[i].format,
                      first_day, plans[i].seeds);
     }
   }
@@ -223,6 +250,7 @@ class Postseason {
   SQLite::Statement brackets_, seeds_, games_, insert_game_, set_champion_, facilities_, last_day_, members_,
       game_bracket_;
   BracketWriter writer_;
+  std::optional<std::vector<StoredBracket>> read_;
 };
 
 std::vector<engine::BracketState> states_of(const std::vector<StoredBracket>& brackets) {
@@ -245,19 +273,18 @@ bool conference_champion_pending(Postseason& ps, const std::vector<engine::Brack
 }
 
 // One pass; whether it changed or created anything. `waiting` holds the brackets that waited
-// in an earlier pass over the same scores: only a bracket's own advance adds to its games, so
-// they wait again and are not read.
+// in an earlier pass over the same scores, or were given games in one: only a bracket's own
+// advance adds to its games, so they wait again and are not read (a bracket with a game
+// unplayed waits, and games are only ever added unplayed).
 bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year,
                      std::unordered_set<std::int64_t>& waiting) {
   const Rules& rules = ps.rules();
   bool changed = false;
   for (const StoredBracket& b : ps.load_brackets()) {
     if (b.state.champion_id || waiting.contains(b.id)) continue;
-    if (ps.advance(b)) {
-      changed = true;
-    } else {
-      waiting.insert(b.id);
-    }
+    if (ps.advance(b)) changed = true;
+    // Crowned, it is passed over from now on; given games, it waits for them.
+    waiting.insert(b.id);
   }
 
   const std::vector<engine::BracketState> states = states_of(ps.load_brackets());
@@ -265,8 +292,8 @@ bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year,
 
   const std::vector<engine::ConferenceFinalPlan> finals = engine::conference_finals_due(states);
   for (const engine::ConferenceFinalPlan& f : finals) {
-    ps.writer().insert(year, engine::bracket_stage_text(BracketStage::conference), f.number, f.plan.format,
-                       last_day + engine::kConferenceFinalGap, f.plan.seeds);
+    ps.insert_bracket(engine::bracket_stage_text(BracketStage::conference), f.number, f.plan.format,
+                      last_day + engine::kConferenceFinalGap, f.plan.seeds);
   }
   if (!finals.empty()) return true;
 
@@ -290,8 +317,8 @@ bool postseason_pass(SQLite::Database& db, Postseason& ps, std::int64_t year,
       ps.open_national_stage(step.stage, step.programs, national_day, rules.hosting_standards);
       return true;
     case engine::NationalStep::Kind::final:
-      ps.writer().insert(year, engine::bracket_stage_text(BracketStage::final), engine::kNationalFinalNumber,
-                         BracketFormat::series, national_day, step.programs);
+      ps.insert_bracket(engine::bracket_stage_text(BracketStage::final), engine::kNationalFinalNumber,
+                        BracketFormat::series, national_day, step.programs);
       return true;
   }
   return changed;

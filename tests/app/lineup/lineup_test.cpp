@@ -97,6 +97,20 @@ TEST_F(Lineup, RosterSplitsHittersAndPitchersWithRatingsInPoints) {
   }
 }
 
+// One program at a time reads what the whole league's read holds for it, as the players
+// stand at each call.
+TEST_F(Lineup, RosterReaderReadsOneProgramAsTheLeaguesRead) {
+  RosterReader reader(*db);
+  EXPECT_EQ(reader.read(1), load_rostered_players(*db, std::nullopt).at(1));
+  EXPECT_EQ(reader.read(2), engine::GameRoster{});  // a departed player only
+  player(41, 2, "RP", 450);
+  player(13, 1, "1B", 520, "departed");
+  const GameRosters all = load_rostered_players(*db, std::nullopt);
+  EXPECT_EQ(reader.read(2), all.at(2));
+  EXPECT_EQ(reader.read(2).pitchers.size(), 1u);
+  EXPECT_EQ(reader.read(1), all.at(1));
+}
+
 TEST_F(Lineup, CardChecksInOrder) {
   struct Case {
     const char* message;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -34,14 +36,19 @@ class Postseason {
   }
 
   // Plays every game of the next unplayed day (the home side wins unless told otherwise),
-  // then lets the brackets advance. False when nothing was left.
-  bool play_day(const std::function<bool(std::int64_t home, std::int64_t away)>& home_wins = {}) {
+  // then lets the brackets advance: afresh, or through `kept` told the day's games. False
+  // when nothing was left.
+  bool play_day(const std::function<bool(std::int64_t home, std::int64_t away)>& home_wins = {},
+                PostseasonAdvance* kept = nullptr) {
     auto day = db->execAndGet("SELECT MIN(day) FROM games WHERE home_runs IS NULL");
     if (day.isNull()) return false;
     SQLite::Statement games(*db, "SELECT id, home_id, away_id FROM games WHERE home_runs IS NULL AND day = ?1");
     games.bind(1, day.getInt());
     SQLite::Statement set(*db, "UPDATE games SET home_runs = ?1, away_runs = ?2 WHERE id = ?3");
+    std::vector<DayGame> scored;
     while (games.executeStep()) {
+      scored.push_back({games.getColumn(0).getInt64(), "", games.getColumn(1).getInt64(),
+                        games.getColumn(2).getInt64(), false});
       const bool home = !home_wins || home_wins(games.getColumn(1).getInt64(), games.getColumn(2).getInt64());
       set.bind(1, home ? 5 : 1);
       set.bind(2, home ? 1 : 5);
@@ -49,8 +56,30 @@ class Postseason {
       set.exec();
       set.reset();
     }
-    advance_postseason(*db, load_game_row(*db));
+    if (kept != nullptr) {
+      kept->run_after(scored);
+    } else {
+      advance_postseason(*db, load_game_row(*db));
+    }
     return true;
+  }
+
+  // Every row of the brackets and games, in key order, as text.
+  std::vector<std::string> rows() {
+    std::vector<std::string> out;
+    for (const char* sql : {"SELECT * FROM brackets ORDER BY id", "SELECT * FROM bracket_teams ORDER BY bracket_id, seed",
+                            "SELECT * FROM games ORDER BY id"}) {
+      SQLite::Statement st(*db, sql);
+      while (st.executeStep()) {
+        std::string line = sql;
+        for (int c = 0; c < st.getColumnCount(); ++c) {
+          line += '|';
+          line += st.getColumn(c).isNull() ? "NULL" : st.getColumn(c).getString();
+        }
+        out.push_back(std::move(line));
+      }
+    }
+    return out;
   }
 
   void play_out() {
@@ -125,6 +154,38 @@ TEST(PostseasonRun, EveryFieldSizePlaysItsStagesToAChampion) {
     EXPECT_EQ(count(*ps.db, "SELECT COUNT(*) FROM bracket_teams t JOIN brackets b ON b.id = t.bracket_id "
                             "WHERE b.stage IN ('regional', 'super', 'cws') AND b.first_day = 104"),
               static_cast<std::int64_t>(std::min<std::uint64_t>(c.field, 64)));
+  }
+}
+
+// One advance kept over the whole postseason, which reads the brackets once and passes over
+// those with nothing newly scored, writes the rows an advance read afresh each day writes,
+// with series and double-elimination brackets played to their last games.
+TEST(PostseasonRun, AnAdvanceKeptOverEveryDayWritesWhatOneReadAfreshDoes) {
+  // Every third game played goes to the away side.
+  const auto every_third_away = [](int& played) {
+    return [&played](std::int64_t, std::int64_t) { return played++ % 3 != 1; };
+  };
+  for (const std::uint64_t field : {64u, 16u, 8u}) {
+    SCOPED_TRACE(field);
+    Postseason fresh(std::vector<int>(16, 4), rules_with(field));
+    start_postseason(*fresh.db, 2027);
+    int fresh_played = 0;
+    const auto fresh_wins = every_third_away(fresh_played);
+    for (int guard = 0; guard < 200 && fresh.play_day(fresh_wins); ++guard) {
+    }
+    Postseason kept(std::vector<int>(16, 4), rules_with(field));
+    start_postseason(*kept.db, 2027);
+    PostseasonAdvance advance(*kept.db, load_game_row(*kept.db));
+    int kept_played = 0;
+    const auto kept_wins = every_third_away(kept_played);
+    for (int guard = 0; guard < 200 && kept.play_day(kept_wins, &advance); ++guard) {
+    }
+    ASSERT_TRUE(load_national_champion(*kept.db, 2027).has_value());
+    EXPECT_GT(count(*kept.db, "SELECT COUNT(*) FROM games WHERE slot = 7"), 0);
+    EXPECT_GT(count(*kept.db, "SELECT COUNT(*) FROM games g JOIN brackets b ON b.id = g.bracket_id "
+                              "WHERE b.format = 'series' AND g.slot = 3"),
+              0);
+    EXPECT_EQ(kept.rows(), fresh.rows());
   }
 }
 
