@@ -6,18 +6,34 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <optional>
+#include <memory>
 #include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+struct sqlite3_blob;
 
 namespace SQLite {
 class Database;
 }
 
 namespace hm::app {
+
+// A checksum of bytes added in runs of any length: the same bytes give the same sum.
+class FormChecksum {
+ public:
+  void add(const void* data, std::size_t size);
+  std::uint64_t value() const;
+
+ private:
+  void block(const std::uint8_t* p);
+  std::uint64_t lanes_[4] = {0x9E3779B185EBCA87ULL, 0xC2B2AE3D27D4EB4FULL, ~0x9E3779B185EBCA87ULL,
+                             ~0xC2B2AE3D27D4EB4FULL};
+  std::uint8_t tail_[32] = {};
+  std::size_t tail_size_ = 0;
+  std::uint64_t total_ = 0;
+};
 
 // Appends plain values and byte runs in the machine's own layout.
 class FormWriter {
@@ -38,41 +54,48 @@ class FormWriter {
   std::vector<std::uint8_t> out_;
 };
 
-// Reads back what a FormWriter wrote; every read past the end fails (and so do all after it).
+// Reads back what a FormWriter wrote, in order, from memory or straight from a stored
+// form's blob into where each value goes; every read past the end fails, and so does every
+// read after it.
 class FormReader {
  public:
-  explicit FormReader(std::span<const std::uint8_t> data) : data_(data) {}
+  explicit FormReader(std::span<const std::uint8_t> data) : data_(data), size_(data.size()) {}
+  ~FormReader();
+  FormReader(const FormReader&) = delete;
+  FormReader& operator=(const FormReader&) = delete;
+
   template <class T>
   bool get(T& value) {
     static_assert(std::is_trivially_copyable_v<T>);
     return bytes(&value, sizeof value);
   }
-  bool bytes(void* into, std::size_t size) {
-    if (failed_ || size > data_.size() - at_) return fail();
-    if (size > 0) std::memcpy(into, data_.data() + at_, size);
-    at_ += size;
-    return true;
-  }
+  bool bytes(void* into, std::size_t size);
   // A count of things of `each` bytes that the rest can still hold.
-  bool count(std::uint64_t& n, std::size_t each) {
-    return get(n) && (each == 0 || n <= (data_.size() - at_) / each) ? true : fail();
-  }
-  bool at_end() const { return !failed_ && at_ == data_.size(); }
+  bool count(std::uint64_t& n, std::size_t each);
+  // Every byte read and none failed; for a stored form, its checksum holds too.
+  bool at_end() const;
 
  private:
+  friend std::unique_ptr<FormReader> open_kept_form(SQLite::Database& db, const std::string& name,
+                                                    std::int64_t format);
+  FormReader(sqlite3_blob* blob, std::size_t size) : blob_(blob), size_(size) {}
   bool fail() {
     failed_ = true;
     return false;
   }
   std::span<const std::uint8_t> data_;
+  sqlite3_blob* blob_ = nullptr;
+  std::size_t size_ = 0;  // without the checksum
   std::size_t at_ = 0;
   bool failed_ = false;
+  FormChecksum read_;
+  std::uint64_t stored_sum_ = 0;
 };
 
-// The stored form `name` of layout `format`, its checksum checked and taken off; none when
-// there is none of that format and of this schema, or it is damaged.
-std::optional<std::vector<std::uint8_t>> read_kept_form(SQLite::Database& db, const std::string& name,
-                                                        std::int64_t format);
+// The stored form `name` of layout `format` opened for reading; none when there is none of
+// that format and of this schema (or no table for it, in a save of an earlier schema).
+// Hold it no longer than the read: it keeps the connection's read transaction open.
+std::unique_ptr<FormReader> open_kept_form(SQLite::Database& db, const std::string& name, std::int64_t format);
 
 // Stores `form` (its checksum appended) as `name`, in place of any before, in a
 // transaction of its own; nothing when it is past what a blob holds.
@@ -81,8 +104,5 @@ void store_kept_form(SQLite::Database& db, const std::string& name, std::int64_t
 
 // Whether a form `name` of layout `format` and of this schema is stored, unread.
 bool kept_form_stored(SQLite::Database& db, const std::string& name, std::int64_t format);
-
-// The checksum a stored form ends with.
-std::uint64_t form_checksum(std::span<const std::uint8_t> data);
 
 }  // namespace hm::app

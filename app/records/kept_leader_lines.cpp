@@ -605,13 +605,13 @@ bool KeptSeasons::read_form(FormReader& in) {
   std::uint64_t at = 0;
   for (std::size_t i = 0; i < heads_.size(); ++i) {
     const Head& h = heads_[i];
-    bool good = h.offset == at && (i == 0 || heads_[i - 1].player_id <= h.player_id);
-    for (const std::uint32_t w : h.widths) {
-      for (int f = 0; f < 16; ++f) {
-        const std::uint32_t width = (w >> (2 * f)) & 3;
-        at += width == 3 ? 4 : width;
-      }
-    }
+    const bool good = h.offset == at && (i == 0 || heads_[i - 1].player_id <= h.player_id);
+    // Fields of width code 1, 2 and 3 take 1, 2 and 4 bytes.
+    const std::uint64_t widths = (std::uint64_t{h.widths[1]} << 32) | h.widths[0];
+    const std::uint64_t low = widths & 0x5555555555555555ULL;
+    const std::uint64_t high = (widths >> 1) & 0x5555555555555555ULL;
+    at += static_cast<std::uint64_t>(std::popcount(low & ~high)) + 2 * std::popcount(high & ~low) +
+          4 * std::popcount(low & high);
     if (!good || at > pool) {
       clear();
       return false;
@@ -687,9 +687,13 @@ std::vector<std::uint8_t> KeptLeaderLines::stored_form() const {
 
 std::shared_ptr<KeptLeaderLines> KeptLeaderLines::from_stored_form(std::span<const std::uint8_t> form,
                                                                    const WriteStamp& stamp) {
+  FormReader in(form);
+  return from_stored_form(in, stamp);
+}
+
+std::shared_ptr<KeptLeaderLines> KeptLeaderLines::from_stored_form(FormReader& in, const WriteStamp& stamp) {
   auto out = std::make_shared<KeptLeaderLines>();
   out->stamp = stamp;
-  FormReader in(form);
   std::uint64_t careers = 0;
   std::uint64_t fips = 0;
   if (!in.get(out->current_year) || !in.get(careers) || !read_years(in, out->unvalued_years) ||
@@ -732,9 +736,10 @@ namespace {
 
 std::shared_ptr<const KeptLeaderLines> stored_lines(SQLite::Database& db, std::int64_t current_year,
                                                     const WriteStamp& stamp) {
-  const std::optional<std::vector<std::uint8_t>> form = read_kept_form(db, "leader_lines", kLeaderLinesFormat);
-  if (!form) return nullptr;
-  std::shared_ptr<const KeptLeaderLines> lines = KeptLeaderLines::from_stored_form(*form, stamp);
+  std::shared_ptr<const KeptLeaderLines> lines;
+  if (const std::unique_ptr<FormReader> form = open_kept_form(db, "leader_lines", kLeaderLinesFormat)) {
+    lines = KeptLeaderLines::from_stored_form(*form, stamp);
+  }
   if (!lines || lines->current_year != current_year) return nullptr;
   return lines;
 }

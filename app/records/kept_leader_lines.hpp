@@ -208,6 +208,7 @@ class KeptLeaderLines {
   std::vector<std::uint8_t> stored_form() const;
   static std::shared_ptr<KeptLeaderLines> from_stored_form(std::span<const std::uint8_t> form,
                                                            const WriteStamp& stamp);
+  static std::shared_ptr<KeptLeaderLines> from_stored_form(FormReader& in, const WriteStamp& stamp);
 
  private:
   void make_tops() const;
