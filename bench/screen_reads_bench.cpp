@@ -248,6 +248,7 @@ void close_with_history_kept(const fs::path& path) {
   Session session;
   install_open_save(session, "bench", open_save_db(path));
   call(session, "leaders", R"({"span":{"kind":"career"},"scope":{"kind":"national"}})");
+  call(session, "rushmore", R"({"scope":{"kind":"national"}})");
   call(session, "close_save", "{}");
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/lib/session.hpp"
 #include "app/records/kept_leader_lines.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 
 namespace hm::app {
 
@@ -14,6 +15,11 @@ void keep_history_for_next_open(OpenSave& save) {
     store_kept_leader_lines_on_close(*save.conn, save.slots);
   } catch (...) {
     // Read from scratch at the next opening.
+  }
+  try {
+    store_kept_rushmore_on_close(*save.conn, save.slots);
+  } catch (...) {
+    // As for the lines.
   }
 }
 

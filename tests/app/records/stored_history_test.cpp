@@ -1,6 +1,7 @@
-// The leader lines stored in the save at a clean close and read back at the next opening
-// are the lines read from scratch; any write to what they are read from drops them in the
-// same transaction, and a damaged or other form is never read.
+// The leader lines and Mount Rushmore's careers stored in the save at a clean close and
+// read back at the next opening are what reading from scratch gives; any write to what they
+// are read from drops them in the same transaction, and a damaged or other form is never
+// read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include "app/db/kept_forms.hpp"
 #include "app/db/save_db.hpp"
 #include "app/records/kept_leader_lines.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
+#include "app/rushmore/rushmore_careers.hpp"
 #include "app/saves/save_files.hpp"
 #include "app/services/data_folder.hpp"
 #include "engine/history/stat_definitions.hpp"
@@ -53,10 +56,31 @@ void expect_same_lines(const app::KeptLeaderLines& got, const app::KeptLeaderLin
   }
 }
 
+// Every scope's careers and candidates of the small league alike.
+void expect_same_careers(const app::KeptRushmore& got, const app::KeptRushmore& want) {
+  EXPECT_EQ(got.latest_year, want.latest_year);
+  std::vector<engine::Scope> scopes{{engine::Scope::Kind::national, 0}};
+  for (std::int64_t c = 1; c <= 2; ++c) scopes.push_back({engine::Scope::Kind::conference, c});
+  for (std::int64_t p = 1; p <= 8; ++p) scopes.push_back({engine::Scope::Kind::program, p});
+  for (const engine::Scope& scope : scopes) {
+    SCOPED_TRACE(testing::Message() << "scope " << static_cast<int>(scope.kind) << " " << scope.id);
+    const engine::RushmoreCareers a = got.careers_in(scope);
+    const engine::RushmoreCareers b = want.careers_in(scope);
+    EXPECT_EQ(a.seasons, b.seasons);
+    EXPECT_EQ(a.players, b.players);
+    EXPECT_EQ(got.candidates(scope), want.candidates(scope));
+  }
+}
+
+std::shared_ptr<app::KeptRushmore> careers_from_scratch(SQLite::Database& db) {
+  return std::make_shared<app::KeptRushmore>(app::WriteStamp{}, app::load_rushmore_careers(db),
+                                             app::latest_season_year(db));
+}
+
 std::int64_t stored_rows(SQLite::Database& db) { return db.execAndGet("SELECT COUNT(*) FROM kept_history").getInt64(); }
 
 // The small league played into its fourth season, shared by the suite.
-class StoredLeaderLines : public ::testing::Test {
+class StoredHistory : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new TempDir;
@@ -77,10 +101,11 @@ class StoredLeaderLines : public ::testing::Test {
     delete dir_;
   }
 
-  // Closed with its lines kept, so that the close stores them.
+  // Closed with its lines and careers kept, so that the close stores them.
   static void close_with_lines_kept() {
     if (walk_->session.open) {
       walk_->ok("leaders", leaders_args(span_json("career"), scope_json("national")));
+      walk_->ok("rushmore", R"({"scope":{"kind":"national"}})");
       walk_->ok("close_save");
     }
   }
@@ -91,15 +116,20 @@ class StoredLeaderLines : public ::testing::Test {
   static std::int64_t year_;
 };
 
-TempDir* StoredLeaderLines::dir_ = nullptr;
-KeptReadsWalk* StoredLeaderLines::walk_ = nullptr;
-std::int64_t StoredLeaderLines::year_ = 0;
+TempDir* StoredHistory::dir_ = nullptr;
+KeptReadsWalk* StoredHistory::walk_ = nullptr;
+std::int64_t StoredHistory::year_ = 0;
 
-TEST_F(StoredLeaderLines, TheFormStoredAtCloseReadsBackAsTheLinesReadFromScratch) {
+TEST_F(StoredHistory, TheFormStoredAtCloseReadsBackAsTheLinesReadFromScratch) {
   close_with_lines_kept();
   {
     auto db = app::open_save_reader(path());
-    ASSERT_EQ(stored_rows(*db), 1);
+    ASSERT_EQ(stored_rows(*db), 2);
+    const auto careers = app::load_stored_rushmore(*db);
+    ASSERT_NE(careers, nullptr);
+    const auto scratch_careers = careers_from_scratch(*db);
+    ASSERT_GT(scratch_careers->careers_in({}).seasons.size(), 100u);
+    expect_same_careers(*careers, *scratch_careers);
     const auto scratch = app::read_kept_leader_lines(*db, year_);
     ASSERT_GT(scratch->career_count, 100u);
     const auto loaded = app::load_stored_leader_lines(*db, year_);
@@ -118,7 +148,7 @@ TEST_F(StoredLeaderLines, TheFormStoredAtCloseReadsBackAsTheLinesReadFromScratch
   // Opening the save writes nothing that drops the form, and every board read from it
   // answers as from scratch.
   walk_->ok("open_save", R"({"id":"main"})");
-  EXPECT_EQ(stored_rows(*walk_->session.open->conn), 1);
+  EXPECT_EQ(stored_rows(*walk_->session.open->conn), 2);
   std::vector<std::string> spans{span_json("best_seasons"), span_json("career"), span_json("season", year_ - 1)};
   for (const std::string& span : spans) {
     for (const std::string& scope : small_league_scopes()) {
@@ -127,19 +157,21 @@ TEST_F(StoredLeaderLines, TheFormStoredAtCloseReadsBackAsTheLinesReadFromScratch
       walk_->compare("leaderboard", leaderboard_args(span, scope, "ERA", true));
     }
   }
+  for (const std::string& scope : small_league_scopes()) walk_->compare("rushmore", R"({"scope":)" + scope + "}");
+  walk_->compare("rushmore_candidates", "{}");
   // A watched write drops it; the next clean close stores it again.
   walk_->session.open->conn->exec("UPDATE seasons SET w = w");
   EXPECT_EQ(stored_rows(*walk_->session.open->conn), 0);
   walk_->compare("leaders", leaders_args(span_json("career"), scope_json("national")));
   close_with_lines_kept();
   auto reopened = app::open_save_reader(path());
-  EXPECT_EQ(stored_rows(*reopened), 1);
+  EXPECT_EQ(stored_rows(*reopened), 2);
   expect_same_lines(*app::load_stored_leader_lines(*reopened, year_), *app::read_kept_leader_lines(*reopened, year_));
 }
 
 // Each write to what the lines are read from empties the table in its own transaction
 // (rolled back, the form is back); writes to anything else leave it.
-TEST_F(StoredLeaderLines, EveryWatchedWriteDropsTheFormInItsTransaction) {
+TEST_F(StoredHistory, EveryWatchedWriteDropsTheFormInItsTransaction) {
   close_with_lines_kept();
   SQLite::Database db(path().string(), SQLite::OPEN_READWRITE);
   auto copy_row = [&](const std::string& table, const std::string& key) {
@@ -189,23 +221,26 @@ TEST_F(StoredLeaderLines, EveryWatchedWriteDropsTheFormInItsTransaction) {
     {
       SQLite::Transaction tx(db);
       const int changed = db.exec(c.sql);
-      if (c.drops) EXPECT_GT(changed, 0);
-      EXPECT_EQ(stored_rows(db), c.drops ? 0 : 1);
+      if (c.drops) {
+        EXPECT_GT(changed, 0);
+      }
+      EXPECT_EQ(stored_rows(db), c.drops ? 0 : 2);
     }
-    EXPECT_EQ(stored_rows(db), 1);
+    EXPECT_EQ(stored_rows(db), 2);
   }
   EXPECT_NE(app::load_stored_leader_lines(db, year_), nullptr);
+  EXPECT_NE(app::load_stored_rushmore(db), nullptr);
 }
 
 // A form that is damaged, of another layout or of another schema is not read: the lines
 // are read from scratch, as for a save that has none.
-TEST_F(StoredLeaderLines, ADamagedOrOtherFormFallsBackToTheFullReading) {
+TEST_F(StoredHistory, ADamagedOrOtherFormFallsBackToTheFullReading) {
   close_with_lines_kept();
   SQLite::Database db(path().string(), SQLite::OPEN_READWRITE);
   const auto scratch = app::read_kept_leader_lines(db, year_);
   std::vector<std::uint8_t> blob;
   {
-    SQLite::Statement q(db, "SELECT data FROM kept_history");
+    SQLite::Statement q(db, "SELECT data FROM kept_history WHERE name = 'leader_lines'");
     ASSERT_TRUE(q.executeStep());
     const auto* p = static_cast<const std::uint8_t*>(q.getColumn(0).getBlob());
     blob.assign(p, p + q.getColumn(0).getBytes());
@@ -215,7 +250,7 @@ TEST_F(StoredLeaderLines, ADamagedOrOtherFormFallsBackToTheFullReading) {
     return std::span(b).first(b.size() - sizeof(std::uint64_t));
   };
   auto with_data = [&](std::vector<std::uint8_t> data) {
-    SQLite::Statement u(db, "UPDATE kept_history SET data = ?1");
+    SQLite::Statement u(db, "UPDATE kept_history SET data = ?1 WHERE name = 'leader_lines'");
     u.bind(1, data.data(), static_cast<int>(data.size()));
     u.exec();
   };
@@ -227,9 +262,9 @@ TEST_F(StoredLeaderLines, ADamagedOrOtherFormFallsBackToTheFullReading) {
       {"a byte flipped", [&] { auto d = blob; d[d.size() / 2] ^= 0x10; with_data(d); }},
       {"the checksum flipped", [&] { auto d = blob; d.back() ^= 1; with_data(d); }},
       {"cut short", [&] { with_data(std::vector<std::uint8_t>(blob.begin(), blob.begin() + blob.size() / 3)); }},
-      {"empty", [&] { db.exec("UPDATE kept_history SET data = x''"); }},
-      {"an older layout", [&] { db.exec("UPDATE kept_history SET format = format - 1"); }},
-      {"an older schema", [&] { db.exec("UPDATE kept_history SET schema = schema - 1"); }},
+      {"empty", [&] { db.exec("UPDATE kept_history SET data = x'' WHERE name = 'leader_lines'"); }},
+      {"an older layout", [&] { db.exec("UPDATE kept_history SET format = format - 1 WHERE name = 'leader_lines'"); }},
+      {"an older schema", [&] { db.exec("UPDATE kept_history SET schema = schema - 1 WHERE name = 'leader_lines'"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,7 +274,7 @@ TEST_F(StoredLeaderLines, ADamagedOrOtherFormFallsBackToTheFullReading) {
     const auto kept = app::kept_leader_lines(fresh, year_);
     ASSERT_NE(kept, nullptr);
     expect_same_lines(*kept, *scratch);
-    db.exec("DELETE FROM kept_history");
+    db.exec("DELETE FROM kept_history WHERE name = 'leader_lines'");
     SQLite::Statement put(db, "INSERT INTO kept_history (name, format, schema, data) VALUES ('leader_lines', ?1, "
                               "?2, ?3)");
     put.bind(1, app::kLeaderLinesFormat);
@@ -271,6 +306,44 @@ TEST_F(StoredLeaderLines, ADamagedOrOtherFormFallsBackToTheFullReading) {
   longer.push_back(0);
   EXPECT_EQ(app::KeptLeaderLines::from_stored_form(longer, {}), nullptr);
   ASSERT_NE(app::KeptLeaderLines::from_stored_form(form, {}), nullptr);
+}
+
+// The same for the careers: a damaged or other stored form is not read, and the careers
+// kept are those read from scratch; a cut form, or one whose seasons name a player or a
+// program the form does not hold, is refused by its reader.
+TEST_F(StoredHistory, ADamagedOrOtherRushmoreFormFallsBackToTheFullReading) {
+  close_with_lines_kept();
+  SQLite::Database db(path().string(), SQLite::OPEN_READWRITE);
+  const auto scratch = careers_from_scratch(db);
+  const auto stored = app::load_stored_rushmore(db);
+  ASSERT_NE(stored, nullptr);
+  for (const char* damage : {"UPDATE kept_history SET data = CAST(zeroblob(length(data)) AS BLOB)",
+                             "UPDATE kept_history SET data = substr(data, 1, length(data) - 1)",
+                             "UPDATE kept_history SET format = format + 1"}) {
+    SCOPED_TRACE(damage);
+    db.exec("CREATE TEMP TABLE kept_copy AS SELECT * FROM kept_history WHERE name = 'rushmore_careers'");
+    db.exec(std::string(damage) + " WHERE name = 'rushmore_careers'");
+    EXPECT_EQ(app::load_stored_rushmore(db), nullptr);
+    SQLite::Database fresh(path().string(), SQLite::OPEN_READONLY);  // nothing kept for it yet
+    expect_same_careers(*app::kept_rushmore(fresh), *scratch);
+    db.exec("INSERT OR REPLACE INTO kept_history SELECT * FROM kept_copy");
+    db.exec("DROP TABLE kept_copy");
+  }
+  ASSERT_NE(app::load_stored_rushmore(db), nullptr);
+
+  const std::vector<std::uint8_t> form = *stored->stored_form();
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{9}, form.size() / 2, form.size() - 1}) {
+    EXPECT_EQ(app::KeptRushmore::from_stored_form(std::span(form).first(cut), {}), nullptr) << "cut at " << cut;
+  }
+  // The first season's player id and program id (after the latest year, first year and
+  // program count, then the seasons' count and the season's WAR) pointed elsewhere.
+  constexpr std::size_t kFirstSeason = 1 + 8 + 8 + 8 + 8;
+  for (const std::size_t at : {kFirstSeason + 4, kFirstSeason + 8}) {
+    std::vector<std::uint8_t> wrong = form;
+    wrong[at + 1] ^= 0x7F;
+    EXPECT_EQ(app::KeptRushmore::from_stored_form(wrong, {}), nullptr) << "byte " << at + 1;
+  }
+  expect_same_careers(*app::KeptRushmore::from_stored_form(form, {}), *scratch);
 }
 
 }  // namespace
