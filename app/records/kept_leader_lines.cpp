@@ -782,13 +782,15 @@ std::shared_ptr<const KeptLeaderLines> load_stored_leader_lines(SQLite::Database
   return stored_lines(db, current_year, history_stamp(db).value_or(WriteStamp{}));
 }
 
+bool leader_lines_stored(SQLite::Database& db) { return kept_form_stored(db, "leader_lines", kLeaderLinesFormat); }
+
 void store_leader_lines(SQLite::Database& db, const KeptLeaderLines& lines) {
   if (!lines.fits) return;
   store_kept_form(db, "leader_lines", kLeaderLinesFormat, lines.stored_form());
 }
 
 bool store_kept_leader_lines_on_close(SQLite::Database& writer, SaveSlots& slots) {
-  if (kept_form_stored(writer, "leader_lines", kLeaderLinesFormat)) return true;
+  if (leader_lines_stored(writer)) return true;
   const std::optional<WriteStamp> stamp = history_stamp(writer);
   if (!stamp) return false;
   const std::shared_ptr<const KeptLeaderLines> lines = slots.get<KeptValue<KeptLeaderLines>>().matching(*stamp);

@@ -269,6 +269,9 @@ inline constexpr std::int64_t kLeaderLinesFormat = 1;
 // damaged or of another format, when the caller reads them from scratch.
 std::shared_ptr<const KeptLeaderLines> load_stored_leader_lines(SQLite::Database& db, std::int64_t current_year);
 
+// Whether the save holds its lines' stored form, unread (one reading then takes them all).
+bool leader_lines_stored(SQLite::Database& db);
+
 // Stores `lines` in the save for the next opening, in place of any stored before; nothing
 // when they do not fit the narrow form.
 void store_leader_lines(SQLite::Database& db, const KeptLeaderLines& lines);
