@@ -120,7 +120,7 @@ TempDir* StoredHistory::dir_ = nullptr;
 KeptReadsWalk* StoredHistory::walk_ = nullptr;
 std::int64_t StoredHistory::year_ = 0;
 
-TEST_F(StoredHistory, TheFormStoredAtCloseReadsBackAsTheLinesReadFromScratch) {
+TEST_F(StoredHistory, TheFormsStoredAtCloseReadBackAsReadingFromScratch) {
   close_with_lines_kept();
   {
     auto db = app::open_save_reader(path());
