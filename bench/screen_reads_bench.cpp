@@ -242,9 +242,22 @@ void BM_ScreenReads(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenReads)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The save closed cleanly once after its history was read, so that it holds the kept form
+// of its history as a save closed in play does; or with that form dropped.
+void close_with_history_kept(const fs::path& path) {
+  Session session;
+  install_open_save(session, "bench", open_save_db(path));
+  call(session, "leaders", R"({"span":{"kind":"career"},"scope":{"kind":"national"}})");
+  call(session, "rushmore", R"({"scope":{"kind":"national"}})");
+  call(session, "close_save", "{}");
+}
+
+void drop_kept_history(const fs::path& path) { open_save_db(path)->exec("DELETE FROM kept_history"); }
+
 // The first history board after the save opens (each read the first call after its own
 // opening, median of 5), asked for at once and after two seconds on Home, while the kept
-// history is read in the background; the career board also with nothing read beforehand.
+// history is read in the background; the career board also with nothing read beforehand,
+// and both career boards from a save without the kept form (one closed before it was kept).
 void BM_FirstBoardAfterOpen(benchmark::State& state) {
   const std::vector<Read> boards = {
       {"leaders", R"({"span":{"kind":"career"},"scope":{"kind":"national"}})"},
@@ -279,12 +292,18 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       set_history_warm(true);
       return median(times);
     };
+    close_with_history_kept(mid_season_file());
     for (const Read& r : boards) {
       for (const int idle_ms : {0, 2000}) {
         rows.push_back({label_of(r) + ", after " + std::to_string(idle_ms) + " ms", first_call(r, true, idle_ms)});
       }
     }
     rows.push_back({label_of(boards[0]) + ", not read before", first_call(boards[0], false, 0)});
+    drop_kept_history(mid_season_file());
+    for (const std::size_t b : {std::size_t{0}, std::size_t{3}}) {
+      rows.push_back({label_of(boards[b]) + ", no kept form, at once", first_call(boards[b], true, 0)});
+    }
+    close_with_history_kept(mid_season_file());
     print_table("first history board after open_save", rows);
   }
 }

@@ -26,11 +26,11 @@ int file_number(std::string_view name) {
 
 std::array<std::string_view, kSchemaVersion> load_scripts() {
   const auto files = embedded_migration_table();
-  HM_ASSERT(files.size() == kSchemaVersion, "the program must hold exactly 43 migrations");
+  HM_ASSERT(files.size() == kSchemaVersion, "the program must hold exactly 44 migrations");
   std::array<std::string_view, kSchemaVersion> scripts{};
   for (std::size_t i = 0; i < files.size(); ++i) {
     HM_ASSERT(file_number(files[i].path) == static_cast<int>(i + 1),
-              "migration files must be numbered 0001 to 0043 without gaps");
+              "migration files must be numbered 0001 to 0044 without gaps");
     scripts[i] = files[i].bytes;
   }
   return scripts;

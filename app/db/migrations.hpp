@@ -10,10 +10,10 @@ class Database;
 namespace hm::app {
 
 // The schema version of a current save: the number of migrations there are.
-inline constexpr std::int64_t kSchemaVersion = 43;
+inline constexpr std::int64_t kSchemaVersion = 44;
 
 // The migration scripts in order; script n (index n - 1) turns version n - 1 into n.
-// Panics when the embedded files are not exactly 0001_… to 0042_….
+// Panics when the embedded files are not exactly 0001_… to 0044_….
 std::span<const std::string_view> migration_scripts();
 
 // The database's user_version, read as a signed 64-bit integer.

@@ -119,7 +119,13 @@ std::shared_ptr<HistoryWarm> warm_from(const std::filesystem::path& path, SQLite
     return nullptr;  // the first screen that needs the history reads it
   }
   // The writer is idle until this returns: every connection opened now sees the same save.
-  const std::size_t shares = kept_history_threads();
+  // Lines stored whole are read back on one connection, with no shares beside it.
+  std::size_t shares = kept_history_threads();
+  try {
+    if (leader_lines_stored(writer)) shares = 1;
+  } catch (...) {
+    // Read in shares.
+  }
   std::unique_ptr<SQLite::Database> rushmore;
   try {
     if (kept_history_core_to_spare()) rushmore = snapshot_reader(path);

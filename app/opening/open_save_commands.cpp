@@ -19,6 +19,7 @@
 #include "app/lib/errors.hpp"
 #include "app/lib/session.hpp"
 #include "app/lib/with_open_save.hpp"
+#include "app/opening/history_on_close.hpp"
 #include "app/opening/open_save_slot.hpp"
 #include "app/opening/save_commands.hpp"
 #include "app/saves/game_row_check.hpp"
@@ -98,6 +99,7 @@ json::value close_save(CommandCall& call) {
     std::lock_guard<std::shared_mutex> lock(call.session.mutex);
     closed.swap(call.session.open);
   }
+  if (closed) keep_history_for_next_open(*closed);
   return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "app/db/save_db.hpp"
 #include "app/lib/session.hpp"
 #include "app/opening/backfill_on_open.hpp"
+#include "app/opening/history_on_close.hpp"
 #include "app/opening/history_warm.hpp"
 #include "app/season/ensure_regular_season.hpp"
 #include "app/standings/preseason_rankings.hpp"
@@ -28,6 +29,7 @@ void install_open_save(Session& session, std::string id, std::unique_ptr<SQLite:
     session.open.emplace(OpenSave{std::move(id), std::move(conn), std::move(slots), std::move(readers)});
     session.open->background = std::move(warm);
   }
+  if (replaced) keep_history_for_next_open(*replaced);
 }
 
 void bring_save_up_to_date(SQLite::Database& db) {

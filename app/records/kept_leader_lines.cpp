@@ -8,16 +8,19 @@
 #include <atomic>
 #include <bit>
 #include <compare>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <optional>
 #include <system_error>
 #include <thread>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/kept_forms.hpp"
 #include "app/db/kept_place.hpp"
 #include "app/save/column_values.hpp"
 #include "app/stats/league_totals.hpp"
@@ -235,8 +238,8 @@ struct SharedTops {
 // Share `share` of `n` of the lines' seasons and of their careers, each offered to every
 // statistic's top with its place among them.
 SharedTops offer_share(const KeptLeaderLines& lines, const std::vector<std::size_t>& starts, std::size_t share,
-                       std::size_t n) {
-  SharedTops tops{empty_tops(top_seasons.load()), empty_tops(top_careers.load())};
+                       std::size_t n, std::pair<std::size_t, std::size_t> lengths) {
+  SharedTops tops{empty_tops(lengths.first), empty_tops(lengths.second)};
   const std::size_t size = lines.seasons.size();
   for (std::size_t i = size * share / n, end = size * (share + 1) / n; i < end; ++i) {
     offer_line(tops.seasons, lines.leader_line(i), i);
@@ -273,6 +276,8 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
                                                  std::span<SQLite::Database* const> beside = {}) {
   auto out = std::make_shared<KeptLeaderLines>();
   out->stamp = stamp;
+  out->current_year = current_year;
+  const std::pair<std::size_t, std::size_t> lengths{top_seasons.load(), top_careers.load()};
 
   TeamGames games;
   SQLite::Statement closed(db, "SELECT program_id, year, w + l FROM seasons");
@@ -320,7 +325,7 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
     share.first_fip_year = out->first_fip_year;
     share.fip_constants = out->fip_constants;
     share.seasons = std::move(parts[i].seasons);
-    part_tops[i] = offer_share(share, career_starts(share.seasons), 0, 1);
+    part_tops[i] = offer_share(share, career_starts(share.seasons), 0, 1, lengths);
     parts[i].seasons = std::move(share.seasons);
   });
 
@@ -348,7 +353,7 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
   if (fits) out->seasons = KeptSeasons::joined(std::move(joined));
   if (fits && rank_as_read) {
     auto [season_tops, career_tops] = merged_tops(std::move(part_tops));
-    out->keep_tops(std::move(season_tops), std::move(career_tops));
+    out->keep_tops(std::move(season_tops), std::move(career_tops), lengths.first, lengths.second);
   }
   out->fits = fits;
   out->seasons.shrink_to_fit();
@@ -532,18 +537,23 @@ std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id
 void KeptLeaderLines::make_tops() const {
   std::call_once(tops_made_, [&] {
     const std::size_t n = thread_count();
+    const std::pair<std::size_t, std::size_t> lengths{top_seasons.load(), top_careers.load()};
     const std::vector<std::size_t> starts = career_starts(seasons);
     std::vector<SharedTops> shares(n);
-    run_shared(n, [&](std::size_t share) { shares[share] = offer_share(*this, starts, share, n); });
+    run_shared(n, [&](std::size_t share) { shares[share] = offer_share(*this, starts, share, n, lengths); });
     std::tie(season_tops_, career_tops_) = merged_tops(std::move(shares));
+    std::tie(season_top_length_, career_top_length_) = lengths;
   });
 }
 
 void KeptLeaderLines::keep_tops(std::array<Top, engine::kStatDefinitionCount> season_tops,
-                                std::array<Top, engine::kStatDefinitionCount> career_tops) {
+                                std::array<Top, engine::kStatDefinitionCount> career_tops, std::size_t season_length,
+                                std::size_t career_length) {
   std::call_once(tops_made_, [&] {
     season_tops_ = std::move(season_tops);
     career_tops_ = std::move(career_tops);
+    season_top_length_ = season_length;
+    career_top_length_ = career_length;
   });
 }
 
@@ -557,7 +567,182 @@ const KeptLeaderLines::Top& KeptLeaderLines::career_top(std::size_t stat) const 
   return career_tops_[stat];
 }
 
+bool KeptSeasons::operator==(const KeptSeasons& other) const {
+  if (heads_.size() != other.heads_.size() || pool_ != other.pool_) return false;
+  for (std::size_t i = 0; i < heads_.size(); ++i) {
+    const Head& a = heads_[i];
+    const Head& b = other.heads_[i];
+    if (a.player_id != b.player_id || a.program_id != b.program_id || a.offset != b.offset ||
+        a.widths[0] != b.widths[0] || a.widths[1] != b.widths[1] || a.year != b.year || a.team_games != b.team_games) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void KeptSeasons::write_form(FormWriter& out) const {
+  static_assert(sizeof(Head) == 24 && std::is_trivially_copyable_v<Head>, "a head is stored as its 24 bytes");
+  out.put(std::uint64_t{heads_.size()});
+  out.bytes(heads_.data(), heads_.size() * sizeof(Head));
+  out.put(std::uint64_t{pool_.size()});
+  out.bytes(pool_.data(), pool_.size());
+}
+
+bool KeptSeasons::read_form(FormReader& in) {
+  clear();
+  std::uint64_t heads = 0;
+  std::uint64_t pool = 0;
+  if (!in.count(heads, sizeof(Head))) return false;
+  heads_.resize(heads);
+  if (!in.bytes(heads_.data(), heads * sizeof(Head)) || !in.count(pool, 1) ||
+      pool > std::numeric_limits<std::uint32_t>::max()) {
+    clear();
+    return false;
+  }
+  pool_.resize(pool);
+  in.bytes(pool_.data(), pool);
+  // Each season's fields packed right after the last's, players in order.
+  std::uint64_t at = 0;
+  for (std::size_t i = 0; i < heads_.size(); ++i) {
+    const Head& h = heads_[i];
+    const bool good = h.offset == at && (i == 0 || heads_[i - 1].player_id <= h.player_id);
+    // Fields of width code 1, 2 and 3 take 1, 2 and 4 bytes.
+    const std::uint64_t widths = (std::uint64_t{h.widths[1]} << 32) | h.widths[0];
+    const std::uint64_t low = widths & 0x5555555555555555ULL;
+    const std::uint64_t high = (widths >> 1) & 0x5555555555555555ULL;
+    at += static_cast<std::uint64_t>(std::popcount(low & ~high)) + 2 * std::popcount(high & ~low) +
+          4 * std::popcount(low & high);
+    if (!good || at > pool) {
+      clear();
+      return false;
+    }
+  }
+  if (at != pool) {
+    clear();
+    return false;
+  }
+  return true;
+}
+
 namespace {
+
+void write_years(FormWriter& out, const std::set<std::int64_t>& years) {
+  out.put(std::uint64_t{years.size()});
+  for (const std::int64_t y : years) out.put(y);
+}
+
+bool read_years(FormReader& in, std::set<std::int64_t>& years) {
+  std::uint64_t n = 0;
+  if (!in.count(n, sizeof(std::int64_t))) return false;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    std::int64_t y = 0;
+    if (!in.get(y)) return false;
+    years.insert(years.end(), y);
+  }
+  return true;
+}
+
+void write_top(FormWriter& out, const KeptLeaderLines::Top& top) {
+  out.put(static_cast<std::uint8_t>(top.whole));
+  out.put(std::uint64_t{top.lines.size()});
+  out.bytes(top.lines.data(), top.lines.size() * sizeof(BoardLine));
+}
+
+bool read_top(FormReader& in, KeptLeaderLines::Top& top) {
+  std::uint8_t whole = 0;
+  std::uint64_t n = 0;
+  if (!in.get(whole) || whole > 1 || !in.count(n, sizeof(BoardLine))) return false;
+  top.whole = whole == 1;
+  top.lines.resize(n);
+  return in.bytes(top.lines.data(), n * sizeof(BoardLine));
+}
+
+}  // namespace
+
+static_assert(std::is_trivially_copyable_v<BoardLine>);
+
+std::vector<std::uint8_t> KeptLeaderLines::stored_form() const {
+  make_tops();
+  FormWriter out;
+  out.reserve(seasons.size() * (24 + kPoolBytesPerSeason));
+  out.put(current_year);
+  out.put(std::uint64_t{career_count});
+  write_years(out, unvalued_years);
+  write_years(out, season_row_years);
+  write_years(out, stored_years);
+  out.put(first_fip_year);
+  out.put(std::uint64_t{fip_constants.size()});
+  for (const std::optional<double>& c : fip_constants) {
+    out.put(static_cast<std::uint8_t>(c.has_value()));
+    out.put(c.value_or(0.0));
+  }
+  seasons.write_form(out);
+  out.put(std::uint64_t{season_top_length_});
+  out.put(std::uint64_t{career_top_length_});
+  out.put(std::uint64_t{engine::kStatDefinitionCount});
+  for (const Top& top : season_tops_) write_top(out, top);
+  for (const Top& top : career_tops_) write_top(out, top);
+  return std::move(out.data());
+}
+
+std::shared_ptr<KeptLeaderLines> KeptLeaderLines::from_stored_form(std::span<const std::uint8_t> form,
+                                                                   const WriteStamp& stamp) {
+  FormReader in(form);
+  return from_stored_form(in, stamp);
+}
+
+std::shared_ptr<KeptLeaderLines> KeptLeaderLines::from_stored_form(FormReader& in, const WriteStamp& stamp) {
+  auto out = std::make_shared<KeptLeaderLines>();
+  out->stamp = stamp;
+  std::uint64_t careers = 0;
+  std::uint64_t fips = 0;
+  if (!in.get(out->current_year) || !in.get(careers) || !read_years(in, out->unvalued_years) ||
+      !read_years(in, out->season_row_years) || !read_years(in, out->stored_years) ||
+      !in.get(out->first_fip_year) || !in.count(fips, 1 + sizeof(double))) {
+    return nullptr;
+  }
+  out->career_count = static_cast<std::size_t>(careers);
+  out->fip_constants.resize(fips);
+  for (std::optional<double>& c : out->fip_constants) {
+    std::uint8_t known = 0;
+    double value = 0;
+    if (!in.get(known) || !in.get(value) || known > 1) return nullptr;
+    if (known == 1) c = value;
+  }
+  if (!out->seasons.read_form(in)) return nullptr;
+  std::uint64_t season_length = 0;
+  std::uint64_t career_length = 0;
+  std::uint64_t stats = 0;
+  if (!in.get(season_length) || !in.get(career_length) || !in.get(stats) ||
+      stats != engine::kStatDefinitionCount) {
+    return nullptr;
+  }
+  std::array<Top, engine::kStatDefinitionCount> season_tops;
+  std::array<Top, engine::kStatDefinitionCount> career_tops;
+  for (Top& top : season_tops) {
+    if (!read_top(in, top)) return nullptr;
+  }
+  for (Top& top : career_tops) {
+    if (!read_top(in, top)) return nullptr;
+  }
+  if (!in.at_end() || careers != career_starts(out->seasons).size() - 1) return nullptr;
+  if (season_length == top_seasons.load() && career_length == top_careers.load()) {
+    out->keep_tops(std::move(season_tops), std::move(career_tops), season_length, career_length);
+  }
+  return out;
+}
+
+namespace {
+
+std::shared_ptr<const KeptLeaderLines> stored_lines(SQLite::Database& db, std::int64_t current_year,
+                                                    const WriteStamp& stamp) {
+  std::shared_ptr<const KeptLeaderLines> lines;
+  if (const std::unique_ptr<FormReader> form = open_kept_form(db, "leader_lines", kLeaderLinesFormat)) {
+    lines = KeptLeaderLines::from_stored_form(*form, stamp);
+  }
+  if (!lines || lines->current_year != current_year) return nullptr;
+  return lines;
+}
 
 std::shared_ptr<const KeptLeaderLines> kept_lines(SQLite::Database& db, std::int64_t current_year, bool read_if_stale,
                                                   std::span<SQLite::Database* const> beside) {
@@ -569,7 +754,8 @@ std::shared_ptr<const KeptLeaderLines> kept_lines(SQLite::Database& db, std::int
   if (!read_if_stale) return nullptr;
   std::lock_guard<std::mutex> loading(slot.loading);
   if (auto kept = slot.matching(*before)) return kept;
-  std::shared_ptr<const KeptLeaderLines> fresh = read_kept_lines(db, current_year, *before, beside);
+  std::shared_ptr<const KeptLeaderLines> fresh = stored_lines(db, current_year, *before);
+  if (!fresh) fresh = read_kept_lines(db, current_year, *before, beside);
   if (kept_history_place(db).stamp == before) slot.store(fresh);
   return fresh;
 }
@@ -591,6 +777,27 @@ void set_kept_history_threads(std::size_t threads) { history_threads.store(threa
 std::size_t kept_history_threads() { return thread_count(); }
 
 bool kept_history_core_to_spare() { return core_count() > thread_count(); }
+
+std::shared_ptr<const KeptLeaderLines> load_stored_leader_lines(SQLite::Database& db, std::int64_t current_year) {
+  return stored_lines(db, current_year, history_stamp(db).value_or(WriteStamp{}));
+}
+
+bool leader_lines_stored(SQLite::Database& db) { return kept_form_stored(db, "leader_lines", kLeaderLinesFormat); }
+
+void store_leader_lines(SQLite::Database& db, const KeptLeaderLines& lines) {
+  if (!lines.fits) return;
+  store_kept_form(db, "leader_lines", kLeaderLinesFormat, lines.stored_form());
+}
+
+bool store_kept_leader_lines_on_close(SQLite::Database& writer, SaveSlots& slots) {
+  if (leader_lines_stored(writer)) return true;
+  const std::optional<WriteStamp> stamp = history_stamp(writer);
+  if (!stamp) return false;
+  const std::shared_ptr<const KeptLeaderLines> lines = slots.get<KeptValue<KeptLeaderLines>>().matching(*stamp);
+  if (!lines || !lines->fits) return false;
+  store_leader_lines(writer, *lines);
+  return true;
+}
 
 std::shared_ptr<const KeptLeaderLines> read_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
                                                               std::span<SQLite::Database* const> beside) {

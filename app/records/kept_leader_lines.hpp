@@ -3,7 +3,9 @@
 // lines are held packed (a stored season in about 40 bytes) and a leader line is made from one
 // when a board reads it; careers are summed from a player's seasons when asked for. The
 // kept lines are trusted while the save's history stamp (app/db/write_watch.hpp) holds; any
-// write to what they were read from makes the next call read them again.
+// write to what they were read from makes the next call read them again. At a clean close
+// they are stored in the save whole (app/db/kept_forms.hpp), and the next opening reads
+// them back from there, ranked tops and all, instead of every stored season.
 #pragma once
 
 #include <array>
@@ -28,6 +30,10 @@ class Database;
 }
 
 namespace hm::app {
+
+class FormReader;
+class FormWriter;
+class SaveSlots;
 
 // One stored player-season as the boards read it: counts in 16 bits, the stored values in
 // thousandths (0 where none were recorded), the w + l of its program's season row.
@@ -75,6 +81,12 @@ class KeptSeasons {
   static KeptSeasons joined(std::vector<KeptSeasons>&& parts);
   void clear();
   void shrink_to_fit();
+  bool operator==(const KeptSeasons& other) const;
+
+  // The heads and pool as bytes, and read back from them: false (and empty) when what is
+  // read is not a packing that push_back could have made.
+  void write_form(FormWriter& out) const;
+  bool read_form(FormReader& in);
 
   class iterator {
    public:
@@ -139,6 +151,7 @@ struct BoardLine {
   std::uint32_t outs = 0;
   double value = 0;
   std::uint64_t order = 0;  // the line's place among all lines, the last tie-break
+  bool operator==(const BoardLine&) const = default;
 };
 
 BoardLine board_line(const engine::LeaderLine& line, double value, std::uint64_t order);
@@ -149,6 +162,7 @@ bool board_before(const engine::StatDefinition& stat, const BoardLine& a, const 
 class KeptLeaderLines {
  public:
   WriteStamp stamp;
+  std::int64_t current_year = 0;  // the game's year they were read in
   // False when a stored value does not fit the narrow form: the boards then read from scratch.
   bool fits = true;
   // Every stored player-season in table order (player, year, program).
@@ -178,18 +192,31 @@ class KeptLeaderLines {
   struct Top {
     std::vector<BoardLine> lines;
     bool whole = true;
+    bool operator==(const Top&) const = default;
   };
   const Top& season_top(std::size_t stat) const;
   const Top& career_top(std::size_t stat) const;
-  // Tops ranked while the lines were read, kept as if made here (none made before).
+  // Tops ranked while the lines were read, of the given lengths, kept as if made here
+  // (none made before).
   void keep_tops(std::array<Top, engine::kStatDefinitionCount> season_tops,
-                 std::array<Top, engine::kStatDefinitionCount> career_tops);
+                 std::array<Top, engine::kStatDefinitionCount> career_tops, std::size_t season_length,
+                 std::size_t career_length);
+
+  // The lines and every top (ranked first if need be) as bytes, and read back from them,
+  // trusted by `stamp`: none when the bytes are not such a form. Tops kept at other lengths
+  // than the ones in force now are ranked again when asked for.
+  std::vector<std::uint8_t> stored_form() const;
+  static std::shared_ptr<KeptLeaderLines> from_stored_form(std::span<const std::uint8_t> form,
+                                                           const WriteStamp& stamp);
+  static std::shared_ptr<KeptLeaderLines> from_stored_form(FormReader& in, const WriteStamp& stamp);
 
  private:
   void make_tops() const;
   mutable std::once_flag tops_made_;
   mutable std::array<Top, engine::kStatDefinitionCount> season_tops_;
   mutable std::array<Top, engine::kStatDefinitionCount> career_tops_;
+  mutable std::size_t season_top_length_ = 0;
+  mutable std::size_t career_top_length_ = 0;
 };
 
 template <class Visit>
@@ -233,6 +260,27 @@ bool kept_history_core_to_spare();
 // that sees what `db`'s does, and reads a share of the players beside it.
 void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
                             std::span<SQLite::Database* const> beside = {});
+
+// The layout of the lines' stored form; a form of another is not read.
+inline constexpr std::int64_t kLeaderLinesFormat = 1;
+
+// The lines stored in the save (app/db/kept_forms.hpp) for `current_year`, trusted by the
+// connection's history stamp (or an empty one); none when none are stored, or they are
+// damaged or of another format, when the caller reads them from scratch.
+std::shared_ptr<const KeptLeaderLines> load_stored_leader_lines(SQLite::Database& db, std::int64_t current_year);
+
+// Whether the save holds its lines' stored form, unread (one reading then takes them all).
+bool leader_lines_stored(SQLite::Database& db);
+
+// Stores `lines` in the save for the next opening, in place of any stored before; nothing
+// when they do not fit the narrow form.
+void store_leader_lines(SQLite::Database& db, const KeptLeaderLines& lines);
+
+// At a clean close, on the save's own connection with nothing reading beside it: the lines
+// kept in the save's `slots`, while its history stamp still vouches for them, stored in the
+// save unless a form is stored already (what the triggers left is still true). Answers
+// whether the save then holds a form.
+bool store_kept_leader_lines_on_close(SQLite::Database& writer, SaveSlots& slots);
 
 // The kept lines read anew, not kept (for the tests that compare ways of reading them).
 std::shared_ptr<const KeptLeaderLines> read_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/kept_forms.hpp"
 #include "app/db/kept_place.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/save/game_row.hpp"
+#include "engine/award_kind.hpp"
 #include "engine/rushmore/rushmore_scores.hpp"
 #include "engine/season_finish.hpp"
 #include "engine/stats/thousandths.hpp"
@@ -197,6 +201,182 @@ const std::vector<engine::RushmoreCandidate>& KeptRushmore::candidates(const eng
   return found->second;
 }
 
+namespace {
+
+void write_flags(FormWriter& out, const std::vector<bool>& flags) {
+  out.put(std::uint64_t{flags.size()});
+  for (const bool f : flags) out.put(static_cast<std::uint8_t>(f));
+}
+
+// `n` records of `each` bytes, read in one go.
+bool read_records(FormReader& in, std::size_t each, std::vector<std::uint8_t>& out) {
+  std::uint64_t n = 0;
+  if (!in.count(n, each)) return false;
+  out.resize(n * each);
+  return in.bytes(out.data(), out.size());
+}
+
+bool read_flags(FormReader& in, std::vector<bool>& flags) {
+  std::vector<std::uint8_t> bytes;
+  if (!read_records(in, 1, bytes)) return false;
+  flags.reserve(bytes.size());
+  for (const std::uint8_t f : bytes) {
+    if (f > 1) return false;
+    flags.push_back(f == 1);
+  }
+  return true;
+}
+
+template <class T>
+void write_plain(FormWriter& out, const std::vector<T>& items) {
+  static_assert(std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T>);
+  out.put(std::uint64_t{items.size()});
+  out.bytes(items.data(), items.size() * sizeof(T));
+}
+
+template <class T>
+bool read_plain(FormReader& in, std::vector<T>& items) {
+  std::uint64_t n = 0;
+  if (!in.count(n, sizeof(T))) return false;
+  items.resize(n);
+  return in.bytes(items.data(), n * sizeof(T));
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> KeptRushmore::stored_form() const {
+  if (wide_) return std::nullopt;
+  FormWriter out;
+  out.put(static_cast<std::uint8_t>(latest_year.has_value()));
+  out.put(latest_year.value_or(0));
+  out.put(first_year_);
+  out.put(std::uint64_t{programs_});
+  write_plain(out, seasons_);
+  write_flags(out, played_);
+  out.put(std::uint64_t{outcomes_.size()});
+  for (const Outcome& o : outcomes_) {
+    out.put(o.conference_id);
+    out.put(o.flags);
+    out.put(static_cast<std::uint8_t>(o.known));
+  }
+  out.put(std::uint64_t{honors_.size()});
+  for (const engine::RushmoreHonor& h : honors_) {
+    out.put(static_cast<std::uint8_t>(h.national));
+    out.put(static_cast<std::uint8_t>(h.kind));
+    out.put(h.team);
+  }
+  out.put(std::uint64_t{honored_.size()});
+  for (const auto& [season, first] : honored_) {
+    out.put(season);
+    out.put(first);
+  }
+  write_plain(out, players_);
+  write_flags(out, departed_);
+  return std::move(out.data());
+}
+
+std::shared_ptr<KeptRushmore> KeptRushmore::from_stored_form(std::span<const std::uint8_t> form,
+                                                             const WriteStamp& stamp) {
+  FormReader in(form);
+  return from_stored_form(in, stamp);
+}
+
+std::shared_ptr<KeptRushmore> KeptRushmore::from_stored_form(FormReader& in, const WriteStamp& stamp) {
+  auto out = std::make_shared<KeptRushmore>(stamp, engine::RushmoreCareers{}, std::nullopt);
+  std::uint8_t has_latest = 0;
+  std::int64_t latest = 0;
+  std::uint64_t programs = 0;
+  std::vector<std::uint8_t> records;
+  if (!in.get(has_latest) || has_latest > 1 || !in.get(latest) || !in.get(out->first_year_) || !in.get(programs) ||
+      !read_plain(in, out->seasons_) || !read_flags(in, out->played_) || !read_records(in, 4, records)) {
+    return nullptr;
+  }
+  if (has_latest == 1) out->latest_year = latest;
+  out->programs_ = static_cast<std::size_t>(programs);
+  out->outcomes_.resize(records.size() / 4);
+  for (std::size_t i = 0; i < out->outcomes_.size(); ++i) {
+    Outcome& o = out->outcomes_[i];
+    const std::uint8_t* r = records.data() + 4 * i;
+    if (r[3] > 1) return nullptr;
+    std::memcpy(&o.conference_id, r, 2);
+    o.flags = r[2];
+    o.known = r[3] == 1;
+  }
+  if (!read_records(in, 10, records)) return nullptr;
+  out->honors_.resize(records.size() / 10);
+  for (std::size_t i = 0; i < out->honors_.size(); ++i) {
+    engine::RushmoreHonor& h = out->honors_[i];
+    const std::uint8_t* r = records.data() + 10 * i;
+    if (r[0] > 1 || r[1] >= engine::kAwardKindTexts.size()) return nullptr;
+    h.national = r[0] == 1;
+    h.kind = static_cast<engine::AwardKind>(r[1]);
+    std::memcpy(&h.team, r + 2, 8);
+  }
+  if (!read_records(in, 8, records)) return nullptr;
+  out->honored_.resize(records.size() / 8);
+  for (std::size_t i = 0; i < out->honored_.size(); ++i) {
+    std::memcpy(&out->honored_[i].first, records.data() + 8 * i, 4);
+    std::memcpy(&out->honored_[i].second, records.data() + 8 * i + 4, 4);
+  }
+  if (!read_plain(in, out->players_) || !read_flags(in, out->departed_) ||
+      !in.at_end() || !out->well_formed()) {
+    return nullptr;
+  }
+  return out;
+}
+
+bool KeptRushmore::well_formed() const {
+  if (played_.size() != seasons_.size() || departed_.size() != players_.size() || programs_ > kMostOutcomes ||
+      outcomes_.size() > kMostOutcomes || (programs_ == 0 && !seasons_.empty())) {
+    return false;
+  }
+  for (const Season& s : seasons_) {
+    if (s.year < first_year_ || s.program_id >= programs_) return false;
+    const auto at = static_cast<std::size_t>(s.year - first_year_) * programs_ + s.program_id;
+    if (at >= outcomes_.size() || !outcomes_[at].known ||
+        (outcomes_[at].flags >> kFinishShift) >= engine::kSeasonFinishCount) {
+      return false;
+    }
+    const auto p = std::lower_bound(players_.begin(), players_.end(), s.player_id,
+                                    [](const Player& a, std::int32_t id) { return a.id < id; });
+    if (p == players_.end() || p->id != s.player_id) return false;
+  }
+  for (std::size_t i = 1; i < players_.size(); ++i) {
+    if (players_[i - 1].id >= players_[i].id) return false;
+  }
+  for (std::size_t i = 0; i < honored_.size(); ++i) {
+    const auto [season, first] = honored_[i];
+    if (season >= seasons_.size() || first >= honors_.size()) return false;
+    if (i > 0 && (season <= honored_[i - 1].first || first <= honored_[i - 1].second)) return false;
+  }
+  return true;
+}
+
+std::shared_ptr<const KeptRushmore> load_stored_rushmore(SQLite::Database& db) {
+  const WriteStamp stamp = history_stamp(db).value_or(WriteStamp{});
+  const std::unique_ptr<FormReader> form = open_kept_form(db, "rushmore_careers", kRushmoreCareersFormat);
+  if (!form) return nullptr;
+  return KeptRushmore::from_stored_form(*form, stamp);
+}
+
+void store_rushmore(SQLite::Database& db, const KeptRushmore& careers) {
+  if (std::optional<std::vector<std::uint8_t>> form = careers.stored_form()) {
+    store_kept_form(db, "rushmore_careers", kRushmoreCareersFormat, std::move(*form));
+  }
+}
+
+bool store_kept_rushmore_on_close(SQLite::Database& writer, SaveSlots& slots) {
+  if (kept_form_stored(writer, "rushmore_careers", kRushmoreCareersFormat)) return true;
+  const std::optional<WriteStamp> stamp = history_stamp(writer);
+  if (!stamp) return false;
+  const std::shared_ptr<const KeptRushmore> careers = slots.get<KeptValue<KeptRushmore>>().matching(*stamp);
+  if (!careers) return false;
+  std::optional<std::vector<std::uint8_t>> form = careers->stored_form();
+  if (!form) return false;
+  store_kept_form(writer, "rushmore_careers", kRushmoreCareersFormat, std::move(*form));
+  return true;
+}
+
 std::shared_ptr<const KeptRushmore> kept_rushmore(SQLite::Database& db) {
   const KeptPlace place = kept_history_place(db);
   const std::optional<WriteStamp> before = place.stamp;
@@ -206,7 +386,13 @@ std::shared_ptr<const KeptRushmore> kept_rushmore(SQLite::Database& db) {
   std::lock_guard<std::mutex> loading(slot.loading);
   if (auto kept = slot.matching(*before)) return kept;
   const bool keep = !reads_live_lines(db);
-  std::shared_ptr<const KeptRushmore> fresh = load_kept(db, *before);
+  std::shared_ptr<const KeptRushmore> fresh;
+  if (keep) {
+    if (const std::unique_ptr<FormReader> form = open_kept_form(db, "rushmore_careers", kRushmoreCareersFormat)) {
+      fresh = KeptRushmore::from_stored_form(*form, *before);
+    }
+  }
+  if (!fresh) fresh = load_kept(db, *before);
   if (keep && kept_history_place(db).stamp == before) slot.store(fresh);
   return fresh;
 }

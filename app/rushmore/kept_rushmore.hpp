@@ -2,7 +2,9 @@
 // history stamp (app/db/write_watch.hpp) holds, with each scope's candidates as of the
 // latest closed season made on first use. The seasons are held narrow (12 bytes each) and
 // a scope's careers are made from them when a view needs them. Careers that take in the
-// live season's lines (a season whose rows are being closed) are never kept.
+// live season's lines (a season whose rows are being closed) are never kept. At a clean
+// close the narrow seasons are stored in the save whole (app/db/kept_forms.hpp), and the
+// next opening reads them back from there instead of every stored season.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -23,6 +26,9 @@ class Database;
 }
 
 namespace hm::app {
+
+class FormReader;
+class SaveSlots;
 
 class KeptRushmore {
  public:
@@ -38,6 +44,12 @@ class KeptRushmore {
 
   // rushmore_candidates_for_scope as of latest_year.
   const std::vector<engine::RushmoreCandidate>& candidates(const engine::Scope& scope) const;
+
+  // The narrow careers as bytes (none for careers held wide), and read back from them,
+  // trusted by `stamp`: none when the bytes are not such a form.
+  std::optional<std::vector<std::uint8_t>> stored_form() const;
+  static std::shared_ptr<KeptRushmore> from_stored_form(std::span<const std::uint8_t> form, const WriteStamp& stamp);
+  static std::shared_ptr<KeptRushmore> from_stored_form(FormReader& in, const WriteStamp& stamp);
 
  private:
   struct Season {
@@ -62,6 +74,8 @@ class KeptRushmore {
     return outcomes_[static_cast<std::size_t>(season.year - first_year_) * programs_ + season.program_id];
   }
   bool narrow(const engine::RushmoreCareers& careers);
+  // Whether what a stored form gave can be walked as narrow() leaves it.
+  bool well_formed() const;
 
   std::vector<Season> seasons_;
   std::vector<bool> played_;  // by season
@@ -84,5 +98,20 @@ class KeptRushmore {
 // read connections: app/db/kept_place.hpp), loaded again when its history stamp moved;
 // loaded for the one call, and not kept, while no stamp can vouch for them.
 std::shared_ptr<const KeptRushmore> kept_rushmore(SQLite::Database& db);
+
+// The layout of the careers' stored form; a form of another is not read.
+inline constexpr std::int64_t kRushmoreCareersFormat = 1;
+
+// The careers stored in the save, trusted by the connection's history stamp (or an empty
+// one); none when none are stored, or they are damaged or of another format.
+std::shared_ptr<const KeptRushmore> load_stored_rushmore(SQLite::Database& db);
+
+// Stores `careers` in the save for the next opening, in place of any stored before;
+// nothing for careers held wide.
+void store_rushmore(SQLite::Database& db, const KeptRushmore& careers);
+
+// As store_kept_leader_lines_on_close (app/records/kept_leader_lines.hpp), for the careers
+// kept in the save's `slots`.
+bool store_kept_rushmore_on_close(SQLite::Database& writer, SaveSlots& slots);
 
 }  // namespace hm::app

@@ -10,6 +10,9 @@ namespace hm::test {
 
 namespace {
 
+// The kept forms of the history are a cache of other tables' rows, written at a close.
+bool cache_table(const std::string& table) { return table == "kept_history"; }
+
 bool clock_column(const std::string& table, const std::string& column) {
   return table == "game" && column == "created_at";
 }
@@ -55,6 +58,7 @@ TableDigests table_digests(SQLite::Database& db) {
                            "'sqlite_%' ORDER BY name");
   while (tables.executeStep()) {
     const std::string table = tables.getColumn(0).getString();
+    if (cache_table(table)) continue;
     SQLite::Statement columns(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
     columns.bind(1, table);
     std::string select;

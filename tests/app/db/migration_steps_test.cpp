@@ -37,7 +37,7 @@ bool has_column(SQLite::Database& db, const std::string& table, const std::strin
 
 void upgrade(SQLite::Database& db, std::int64_t from) {
   app::run_migrations(db, from, app::kSchemaVersion);
-  ASSERT_EQ(app::read_user_version(db), 43);
+  ASSERT_EQ(app::read_user_version(db), 44);
 }
 
 void insert_players(SQLite::Database& db, int count) {
@@ -228,7 +228,7 @@ TEST(MigrationSteps, SaveAtVersionSevenOpensAtTheCurrentVersionWithItsDataCarrie
              "VALUES (1, 2028, 45, 48)");
   }
   auto db = app::open_save_db(file);
-  EXPECT_EQ(app::read_user_version(*db), 43);
+  EXPECT_EQ(app::read_user_version(*db), 44);
   EXPECT_EQ(rows(*db, "SELECT name, year, universe FROM game"), "Fixture|2029|Real World 2027");
   EXPECT_EQ(rows(*db, "SELECT scouting, development, original, debut FROM coaches"),
             "61|62|1|2029");

@@ -35,7 +35,7 @@ const std::set<std::string> kAllTables = {
     "seasons", "player_seasons", "player_fielding", "awards", "award_finalists", "league_years",
     "season_bests", "rushmore_faces", "rushmore_events", "rivalries", "rivalry_heat",
     "team_line_totals", "league_batting_totals", "league_pitching_totals", "player_line_totals",
-    "player_position_totals",
+    "player_position_totals", "kept_history",
 };
 
 std::set<std::string> table_names(SQLite::Database& db) {
@@ -84,7 +84,7 @@ TEST(SaveDb, NewFileGetsTheWholeSchemaAndTheConnectionSettings) {
   const fs::path file = dir.path() / "new.sqlite";
   auto db = open_save_db(file);
   EXPECT_TRUE(fs::exists(file));
-  EXPECT_EQ(read_user_version(*db), 43);
+  EXPECT_EQ(read_user_version(*db), 44);
   EXPECT_EQ(table_names(*db), kAllTables);
   EXPECT_EQ(pragma_text(*db, "journal_mode"), "wal");
   EXPECT_EQ(pragma_text(*db, "synchronous"), "1");
@@ -100,7 +100,7 @@ TEST(SaveDb, CurrentFileIsTrustedAndNotMigratedAgain) {
   const fs::path file = dir.path() / "s.sqlite";
   open_save_db(file)->exec("DROP TABLE growth_factors");
   auto db = open_save_db(file);
-  EXPECT_EQ(read_user_version(*db), 43);
+  EXPECT_EQ(read_user_version(*db), 44);
   EXPECT_FALSE(db->tableExists("growth_factors"));
   EXPECT_EQ(pragma_text(*db, "foreign_keys"), "1");
 }
@@ -111,13 +111,13 @@ TEST(SaveDb, OlderFileIsUpgradedInPlaceToTheSameSchemaAsANewOne) {
   test::save_at_version(old_file, 7).reset();
   auto upgraded = open_save_db(old_file);
   auto fresh = open_save_db(dir.path() / "fresh.sqlite");
-  EXPECT_EQ(read_user_version(*upgraded), 43);
+  EXPECT_EQ(read_user_version(*upgraded), 44);
   EXPECT_EQ(schema_description(*upgraded), schema_description(*fresh));
   EXPECT_EQ(pragma_text(*upgraded, "journal_mode"), "wal");
 }
 
 TEST(SaveDb, FileFromANewerVersionIsRefusedAndLeftUnwritten) {
-  for (const std::int64_t version : {std::int64_t{44}, std::int64_t{50}, std::int64_t{-1}}) {
+  for (const std::int64_t version : {std::int64_t{45}, std::int64_t{50}, std::int64_t{-1}}) {
     SCOPED_TRACE(version);
     test::TempDir dir;
     const fs::path file = dir.path() / "newer.sqlite";
@@ -190,7 +190,7 @@ TEST(SaveDb, FailingMigrationKeepsTheOnesBeforeItAndIsRetriedOnTheNextOpen) {
     EXPECT_TRUE(ro->tableExists("lineup_cards"));
   }
   SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("DROP TABLE lineup_cards_new");
-  EXPECT_EQ(read_user_version(*open_save_db(file)), 43);
+  EXPECT_EQ(read_user_version(*open_save_db(file)), 44);
 }
 
 TEST(SaveDb, ReadOnlyOpenReadsButNeverWritesOrCreates) {
@@ -198,7 +198,7 @@ TEST(SaveDb, ReadOnlyOpenReadsButNeverWritesOrCreates) {
   const fs::path file = dir.path() / "s.sqlite";
   open_save_db(file).reset();
   auto ro = open_save_read_only(file);
-  EXPECT_EQ(read_user_version(*ro), 43);
+  EXPECT_EQ(read_user_version(*ro), 44);
   EXPECT_EQ(pragma_text(*ro, "foreign_keys"), "0");
   EXPECT_THROW(ro->exec("INSERT INTO conferences (name, abbrev) VALUES ('a', 'b')"),
                SQLite::Exception);

@@ -236,7 +236,7 @@ TEST_F(OpenSaveTest, OpeningAnOlderSaveBringsItUpToDateOnce) {
   EXPECT_EQ(state["user_program_id"], 1);
 
   SQLite::Database& db = *session.open->conn;
-  EXPECT_EQ(scalar(db, "PRAGMA user_version"), 43);
+  EXPECT_EQ(scalar(db, "PRAGMA user_version"), 44);
   EXPECT_EQ(scalar(db, "SELECT COUNT(*) FROM programs WHERE primary_color = '#3A3F44' "
                        "AND secondary_color = '#F2EFE6'"),
             1);
