@@ -61,6 +61,31 @@ TEST_F(RushmoreCareersLoad, SeasonsCarryTheirProgramSeasonAndOnlyTheirOwnAwards)
   EXPECT_TRUE(load_rushmore_careers(*db).players.at(11).departed);
 }
 
+// Ids far beyond any a career makes are found all the same, beside the usual ones.
+TEST_F(RushmoreCareersLoad, FarOffIdsKeepTheirSeasonsAndAwards) {
+  constexpr std::int64_t kFar = std::int64_t{1} << 23;
+  db->exec("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit) "
+           "SELECT " + std::to_string(kFar) + ", 2, 'Far ' || school, nickname, city, state, lat, lon, prestige, "
+           "roster_limit FROM programs WHERE id = 4");
+  test::add_season(*db, {.program = kFar, .year = 2028});
+  for (const auto& [player_id, program] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+           {10, kFar}, {kFar + 1, 1}, {kFar + 2, kFar}}) {
+    SCOPED_TRACE(player_id);
+    test::add_player(*db, player_id, program == kFar ? 4 : program, "SS", 2024);
+    line(player_id, 2028, 2000, program);
+    award(2028, "all_conference", 2, player_id, program);
+  }
+  const engine::RushmoreCareers c = load_finished_careers(*db, 2028);
+  ASSERT_EQ(c.seasons.size(), 3u);
+  for (const engine::RushmoreSeason& s : c.seasons) {
+    SCOPED_TRACE(s.player_id);
+    EXPECT_EQ(s.conference_id, s.program_id == kFar ? 2 : 1);
+    ASSERT_EQ(s.honors.size(), 1u);
+    EXPECT_EQ(s.honors[0].kind, AwardKind::all_conference);
+    EXPECT_EQ(c.players.at(s.player_id).last_year, 2028);
+  }
+}
+
 TEST_F(RushmoreCareersLoad, AnUnknownPositionIsADamagedSave) {
   player(10);
   db->exec("UPDATE players SET position = 'XX' WHERE id = 10");
