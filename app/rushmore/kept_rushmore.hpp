@@ -17,6 +17,7 @@
 #include "app/db/write_watch.hpp"
 #include "engine/history/scope_span.hpp"
 #include "engine/rushmore/rushmore_careers.hpp"
+#include "engine/stats/thousandths.hpp"
 
 namespace SQLite {
 class Database;
@@ -38,6 +39,26 @@ class KeptRushmore {
 
   // rushmore_candidates_for_scope as of latest_year.
   const std::vector<engine::RushmoreCandidate>& candidates(const engine::Scope& scope) const;
+
+  // Visits each season in the order loaded, as visit(player_id, program_id, year, war,
+  // played), until a visit answers false; false then.
+  template <class Visit>
+  bool each_season(Visit&& visit) const {
+    if (wide_) {
+      for (const engine::RushmoreSeason& s : wide_->seasons) {
+        if (!visit(s.player_id, s.program_id, s.year, s.war, s.played)) return false;
+      }
+      return true;
+    }
+    for (std::size_t i = 0; i < seasons_.size(); ++i) {
+      const Season& k = seasons_[i];
+      if (!visit(std::int64_t{k.player_id}, std::int64_t{k.program_id}, std::int64_t{k.year},
+                 engine::from_thousandths(k.war), bool{played_[i]})) {
+        return false;
+      }
+    }
+    return true;
+  }
 
  private:
   struct Season {
@@ -84,5 +105,9 @@ class KeptRushmore {
 // read connections: app/db/kept_place.hpp), loaded again when its history stamp moved;
 // loaded for the one call, and not kept, while no stamp can vouch for them.
 std::shared_ptr<const KeptRushmore> kept_rushmore(SQLite::Database& db);
+
+// The careers kept for this connection's save while its history stamp still vouches for
+// them, without loading any; none otherwise (inside a transaction among others).
+std::shared_ptr<const KeptRushmore> current_kept_rushmore(SQLite::Database& db);
 
 }  // namespace hm::app

@@ -10,6 +10,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/raw_rows.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/save/stored_texts.hpp"
@@ -258,6 +259,49 @@ void add_stored_lines(SQLite::Database& db, SeasonMaker& maker) {
   }
 }
 
+// The stored seasons from `year` on, in the stored order: player, year, program.
+std::vector<SeasonLine> stored_lines_from(SQLite::Database& db, std::int64_t year) {
+  RawRows q(db,
+            "SELECT player_id, program_id, year, war, pa, p_outs FROM player_seasons WHERE year >= ?1\n"
+            "ORDER BY player_id, year, program_id");
+  q.bind(1, year);
+  std::vector<SeasonLine> out;
+  while (q.step()) {
+    out.push_back({q.i64(0), q.i64(1), q.i64(2), engine::from_thousandths(q.i64_or_zero(3)), q.i64_or_zero(4),
+                   q.i64_or_zero(5)});
+  }
+  return out;
+}
+
+using LineKey = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+LineKey key_of(const SeasonLine& line) { return {line.player_id, line.year, line.program_id}; }
+
+// Whether the kept seasons are all before `year` and in the stored order, each after the last.
+bool kept_fits(const KeptRushmore& kept, std::int64_t year) {
+  std::optional<LineKey> last;
+  return kept.each_season([&](std::int64_t player, std::int64_t program, std::int64_t season_year, double, bool) {
+    const LineKey key{player, season_year, program};
+    if (season_year >= year || (last && !(*last < key))) return false;
+    last = key;
+    return true;
+  });
+}
+
+// The kept seasons and the stored ones from `year` on, merged into the stored order as a
+// whole read gives them. A kept season counts as played as its stored line did.
+void add_kept_and_later_lines(SQLite::Database& db, const KeptRushmore& kept, std::int64_t year, SeasonMaker& maker) {
+  const std::vector<SeasonLine> later = stored_lines_from(db, year);
+  std::size_t next = 0;
+  kept.each_season([&](std::int64_t player, std::int64_t program, std::int64_t season_year, double war, bool played) {
+    const SeasonLine line{player, program, season_year, war, played ? kPlayedPa : 0, 0};
+    const LineKey key = key_of(line);
+    while (next < later.size() && key_of(later[next]) < key) maker.add(later[next++]);
+    maker.add(line);
+    return true;
+  });
+  while (next < later.size()) maker.add(later[next++]);
+}
+
 // The live year's lines of known players, valued against the year's league so far.
 void add_live_lines(SQLite::Database& db, std::int64_t year,
                     const std::unordered_map<std::int64_t, engine::Position>& positions, SeasonMaker& maker) {
@@ -282,7 +326,8 @@ namespace {
 
 // As load_rushmore_careers; with `closing`, only the players whose careers are over by that
 // year, the latest with seasons, and their seasons.
-engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::int64_t> closing) {
+engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::int64_t> closing,
+                                     const KeptRushmore* kept) {
   const GameRow game = load_game_row(db);
   engine::RushmoreCareers careers;
   const ProgramSeasons program_seasons = load_program_seasons(db);
@@ -312,17 +357,27 @@ engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::in
   const PlayerIndex players(careers, most_id, honors);
   careers.seasons.reserve(program_seasons.size() * kSeasonsPerProgramGuess);
   SeasonMaker maker(careers, program_seasons, players, honors);
-  add_stored_lines(db, maker);
+  if (closing && kept && kept_fits(*kept, *closing)) {
+    add_kept_and_later_lines(db, *kept, *closing, maker);
+  } else {
+    add_stored_lines(db, maker);
+  }
   if (live) add_live_lines(db, game.year, positions, maker);
   return careers;
 }
 
 }  // namespace
 
-engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) { return load_careers(db, std::nullopt); }
+engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) {
+  return load_careers(db, std::nullopt, nullptr);
+}
 
 engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year) {
-  return load_careers(db, year);
+  return load_careers(db, year, nullptr);
+}
+
+engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore* kept) {
+  return load_careers(db, year, kept);
 }
 
 std::optional<std::int64_t> latest_season_year(SQLite::Database& db) {

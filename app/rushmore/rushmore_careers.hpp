@@ -23,6 +23,15 @@ engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db);
 // select_rushmore_faces takes as of that year.
 engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year);
 
+class KeptRushmore;
+
+// The same, with the stored seasons before `year` taken from `kept` (the careers kept
+// before the year's seasons were stored, still vouched for when the year's close began)
+// and only the later ones read; the awards, program seasons and players are read as ever.
+// Read whole as above when nothing is kept, or when what is kept holds a season of `year`
+// or later or is not in the stored order.
+engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore* kept);
+
 // The latest closed season, or none before the first close.
 std::optional<std::int64_t> latest_season_year(SQLite::Database& db);
 

@@ -5,8 +5,8 @@
 
 namespace hm::app {
 
-RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year) {
-  const engine::RushmoreCareers careers = load_finished_careers(db, year);
+RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year, const KeptRushmore* kept) {
+  const engine::RushmoreCareers careers = load_finished_careers(db, year, kept);
   const engine::RushmoreSelection selection = engine::select_rushmore_faces(careers.seasons, careers.players, year);
   carve_rushmore_year(db, year, selection);
 

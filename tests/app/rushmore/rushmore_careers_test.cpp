@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/app_error.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "engine/rushmore/rushmore_scores.hpp"
 #include "tests/app/rushmore/rushmore_fixture.hpp"
@@ -122,6 +123,43 @@ TEST_F(RushmoreCareersLoad, TheCloseTakesOnlyFinishedCareersAndChoosesTheSameFac
   // A position no code names still tells of a damaged save, whoever holds it.
   db->exec("UPDATE players SET position = 'XX' WHERE id = 12");
   EXPECT_THROW(load_finished_careers(*db, 2028), AppError);
+}
+
+// The close's read beside the careers kept before its year's seasons were stored gives the
+// whole read's careers; careers kept with a season of the year, or out of the stored order,
+// are passed over for the whole read.
+TEST_F(RushmoreCareersLoad, KeptCareersAndTheYearsOwnSeasonsMakeTheWholeRead) {
+  player(10);                    // a senior of 2028
+  player(11, 3);                 // another program and conference
+  player(12, 1, 2025);           // still playing
+  player(13, 2, 2026);           // a sophomore who left
+  db->exec("UPDATE players SET status = 'departed' WHERE id = 13");
+  player(14, 4, 2025);           // a first season in 2028
+  for (const auto& [id, program] : std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 1}, {11, 3}, {12, 1}, {13, 2}}) {
+    line(id, 2027, 1000 * static_cast<int>(id) - 7000, program);
+  }
+  award(2027, "gold_glove", 2, 11, 3);
+  engine::RushmoreCareers early = load_rushmore_careers(*db);
+  const KeptRushmore before({}, early, 2027);
+  std::swap(early.seasons.front(), early.seasons.back());
+  const KeptRushmore out_of_order({}, early, 2027);
+
+  for (const auto& [id, program] : std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 1}, {11, 3}, {12, 1}, {13, 2}, {14, 4}}) {
+    line(id, 2028, 500 * static_cast<int>(id), program, id == 13 ? 50 : 200);
+  }
+  award(2028, "all_conference", 1, 10);
+  award(2028, "player_of_year", std::nullopt, 13, 2);
+  const KeptRushmore after({}, load_rushmore_careers(*db), 2028);
+
+  const engine::RushmoreCareers whole = load_finished_careers(*db, 2028);
+  ASSERT_EQ(whole.seasons.size(), 6u);
+  for (const auto& [name, kept] : std::vector<std::pair<const char*, const KeptRushmore*>>{
+           {"before", &before}, {"after", &after}, {"out of order", &out_of_order}}) {
+    SCOPED_TRACE(name);
+    const engine::RushmoreCareers read = load_finished_careers(*db, 2028, kept);
+    EXPECT_EQ(read.seasons, whole.seasons);
+    EXPECT_EQ(read.players, whole.players);
+  }
 }
 
 TEST_F(RushmoreCareersLoad, LatestSeasonYearIsTheLastClose) {
