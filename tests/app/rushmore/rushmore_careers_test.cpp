@@ -141,6 +141,12 @@ TEST_F(RushmoreCareersLoad, KeptCareersAndTheYearsOwnSeasonsMakeTheWholeRead) {
   award(2027, "gold_glove", 2, 11, 3);
   engine::RushmoreCareers early = load_rushmore_careers(*db);
   const KeptRushmore before({}, early, 2027);
+  // An id too wide for the narrow form keeps the careers as loaded; nobody plays under it.
+  engine::RushmoreCareers wide_ids = early;
+  wide_ids.seasons.push_back(early.seasons.back());
+  wide_ids.seasons.back().player_id = std::int64_t{1} << 40;
+  wide_ids.players[std::int64_t{1} << 40] = {};
+  const KeptRushmore wide({}, wide_ids, 2027);
   std::swap(early.seasons.front(), early.seasons.back());
   const KeptRushmore out_of_order({}, early, 2027);
 
@@ -154,7 +160,7 @@ TEST_F(RushmoreCareersLoad, KeptCareersAndTheYearsOwnSeasonsMakeTheWholeRead) {
   const engine::RushmoreCareers whole = load_finished_careers(*db, 2028);
   ASSERT_EQ(whole.seasons.size(), 6u);
   for (const auto& [name, kept] : std::vector<std::pair<const char*, const KeptRushmore*>>{
-           {"before", &before}, {"after", &after}, {"out of order", &out_of_order}}) {
+           {"before", &before}, {"wide", &wide}, {"after", &after}, {"out of order", &out_of_order}}) {
     SCOPED_TRACE(name);
     const engine::RushmoreCareers read = load_finished_careers(*db, 2028, kept);
     EXPECT_EQ(read.seasons, whole.seasons);
