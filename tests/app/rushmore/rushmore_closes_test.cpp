@@ -6,9 +6,11 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/db/save_db.hpp"
 #include "app/db/write_watch.hpp"
 #include "app/lib/session.hpp"
 #include "app/lib/with_open_save.hpp"
+#include "app/rushmore/close_careers.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/rushmore/rushmore_faces.hpp"
@@ -182,13 +184,19 @@ TEST_F(RushmoreCloses, ClosesCarveTheMountainsAnOldSaveGetsThemBackAndNewcomersR
   EXPECT_GT(replacements, 0u);
 }
 
-// Each close takes the careers kept before it and reads only its own year's seasons beside
-// them: the careers, the faces and their log are those of a save that keeps nothing and
-// reads every stored season at each close.
-TEST_F(RushmoreCloses, ClosesFromKeptCareersCarveAsWholeReadsDo) {
+// Each close takes the careers kept before it, or (in a save's file, nothing kept) reads
+// them from the save as it stood before the close on a connection of its own, and reads
+// only its own year's seasons beside them: the careers, the faces and their log are those
+// of a save that keeps nothing and reads every stored season at each close.
+TEST_F(RushmoreCloses, ClosesBesideCareersTakenBeforeThemCarveAsWholeReadsDo) {
   Session whole;
   whole.open.emplace(OpenSave{"whole", league(), {}});
   SQLite::Database& plain = *whole.open->conn;
+  const std::filesystem::path file = dir.path() / "beside.sqlite";
+  league()->backup(file.c_str(), SQLite::Database::Save);
+  Session beside;
+  beside.open.emplace(OpenSave{"beside", open_save_db(file), {}});
+  SQLite::Database& filed = *beside.open->conn;
   std::size_t faces = 0;
   for (std::int64_t year = 2027; year <= 2030; ++year) {
     SCOPED_TRACE(year);
@@ -204,10 +212,23 @@ TEST_F(RushmoreCloses, ClosesFromKeptCareersCarveAsWholeReadsDo) {
     ASSERT_EQ(found, kept);
     ok("advance");
     ASSERT_EQ(rows("SELECT phase, year FROM game"), "postseason_wrap," + std::to_string(year) + ";");
-    const engine::RushmoreCareers from_kept = load_finished_careers(*db, year, kept.get());
     const engine::RushmoreCareers read = load_finished_careers(*db, year);
+    const engine::RushmoreCareers from_kept = load_finished_careers(*db, year, kept.get());
     EXPECT_EQ(from_kept.seasons, read.seasons);
     EXPECT_EQ(from_kept.players, read.players);
+
+    advance_in(beside, "postseason", year);
+    ok_in(beside, "sim", R"({"scope":"phase"})");
+    ASSERT_EQ(current_kept_rushmore(filed), nullptr);
+    {
+      CloseCareers taken(filed);
+      const KeptRushmore* careers = taken.get();
+      ASSERT_NE(careers, nullptr);
+      ok_in(beside, "advance");
+      const engine::RushmoreCareers from_taken = load_finished_careers(filed, year, careers);
+      EXPECT_EQ(from_taken.seasons, read.seasons);
+      EXPECT_EQ(from_taken.players, read.players);
+    }
 
     set_history_stamps(false);
     advance_in(whole, "postseason_wrap", year);
@@ -215,6 +236,7 @@ TEST_F(RushmoreCloses, ClosesFromKeptCareersCarveAsWholeReadsDo) {
     for (const std::string sql : {"SELECT * FROM rushmore_faces ORDER BY scope, scope_id, player_id",
                                   "SELECT * FROM rushmore_events ORDER BY rowid"}) {
       EXPECT_EQ(rows(sql), test::rows_text(plain, sql)) << sql;
+      EXPECT_EQ(test::rows_text(filed, sql), test::rows_text(plain, sql)) << sql;
     }
     faces = std::stoul(rows("SELECT COUNT(*) FROM rushmore_faces"));
   }
