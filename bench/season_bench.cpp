@@ -273,7 +273,8 @@ BENCHMARK(BM_LateRollUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The advance out of the late postseason (as BM_LatePostseason/1, the postseason played
 // untimed) with the Rushmore careers kept before it, as a save opened or a Rushmore screen
-// shown during the season leaves them (arg 1), or with nothing kept (arg 0).
+// shown during the season leaves them (arg 1), or with nothing kept (arg 0: the close reads
+// them beside its first steps).
 void BM_LateCloseKeptRushmore(benchmark::State& state) {
   const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
   if (from == nullptr) {
