@@ -3,14 +3,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <system_error>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/save_db.hpp"
 #include "app/db/write_watch.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
-#include "app/rushmore/rushmore_careers.hpp"
 
 namespace hm::app {
 
@@ -34,8 +32,10 @@ CloseCareers::CloseCareers(SQLite::Database& writer) : careers_(current_kept_rus
     sqlite3_progress_handler(reader_->getHandle(), kStepsBetweenChecks, &CloseCareers::stopping, this);
     thread_ = std::thread([this] {
       try {
-        careers_ = std::make_shared<KeptRushmore>(WriteStamp{}, load_rushmore_careers(*reader_),
+        players_ = load_listed_players(*reader_);
+        careers_ = std::make_shared<KeptRushmore>(WriteStamp{}, load_rushmore_careers(*reader_, players_),
                                                   latest_season_year(*reader_));
+        players_read_ = true;
       } catch (...) {
         careers_ = nullptr;  // stopped, or failed: the close reads the careers whole
       }
@@ -50,10 +50,10 @@ CloseCareers::~CloseCareers() {
   if (thread_.joinable()) thread_.join();
 }
 
-const KeptRushmore* CloseCareers::get() {
+CloseCareers::Taken CloseCareers::get() {
   if (thread_.joinable()) thread_.join();
   reader_.reset();
-  return careers_.get();
+  return {careers_.get(), careers_ && players_read_ ? &players_ : nullptr};
 }
 
 int CloseCareers::stopping(void* self) { return static_cast<CloseCareers*>(self)->stop_.load() ? 1 : 0; }

@@ -325,9 +325,9 @@ void add_live_lines(SQLite::Database& db, std::int64_t year,
 namespace {
 
 // As load_rushmore_careers; with `closing`, only the players whose careers are over by that
-// year, the latest with seasons, and their seasons.
+// year, the latest with seasons, and their seasons; with `listed`, of those players.
 engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::int64_t> closing,
-                                     const KeptRushmore* kept) {
+                                     const KeptRushmore* kept, const std::vector<ListedPlayer>* listed) {
   const GameRow game = load_game_row(db);
   engine::RushmoreCareers careers;
   const ProgramSeasons program_seasons = load_program_seasons(db);
@@ -337,21 +337,18 @@ engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::in
   // The listed positions value the live lines only.
   std::unordered_map<std::int64_t, engine::Position> positions;
   std::int64_t most_id = -1;
-  {
-    // Read raw: some forty thousand players late in a career, two texts each.
-    RawRows q(db, "SELECT id, position, status, hs_class FROM players WHERE status IN ('rostered', 'departed')");
-    while (q.step()) {
-      const std::int64_t id = q.i64(0);
-      const engine::Position position = stored_position(q.text(1));
-      const bool departed = q.text(2) == "departed";
-      const std::int64_t hs_class = q.i64(3);
-      if (closing && !departed && hs_class > *closing - kCollegeYears) continue;
-      if (live) positions[id] = position;
-      engine::RushmorePlayer& p = careers.players[id];
-      p.departed = departed;
-      p.hs_class = hs_class;
-      most_id = std::max(most_id, id);
-    }
+  std::vector<ListedPlayer> read;
+  if (listed == nullptr) {
+    read = load_listed_players(db);
+    listed = &read;
+  }
+  for (const ListedPlayer& l : *listed) {
+    if (closing && !l.departed && l.hs_class > *closing - kCollegeYears) continue;
+    if (live) positions[l.id] = l.position;
+    engine::RushmorePlayer& p = careers.players[l.id];
+    p.departed = l.departed;
+    p.hs_class = l.hs_class;
+    most_id = std::max(most_id, l.id);
   }
   Honors honors = load_honors(db);
   const PlayerIndex players(careers, most_id, honors);
@@ -368,16 +365,39 @@ engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::in
 
 }  // namespace
 
+std::vector<ListedPlayer> load_listed_players(SQLite::Database& db) {
+  // Read raw: some forty thousand players late in a career, two texts each.
+  RawRows q(db, "SELECT id, position, status, hs_class FROM players WHERE status IN ('rostered', 'departed')");
+  std::vector<ListedPlayer> out;
+  while (q.step()) {
+    ListedPlayer& l = out.emplace_back();
+    l.id = q.i64(0);
+    l.position = stored_position(q.text(1));
+    l.departed = q.text(2) == "departed";
+    l.hs_class = q.i64(3);
+  }
+  return out;
+}
+
 engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db) {
-  return load_careers(db, std::nullopt, nullptr);
+  return load_careers(db, std::nullopt, nullptr, nullptr);
+}
+
+engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db, const std::vector<ListedPlayer>& players) {
+  return load_careers(db, std::nullopt, nullptr, &players);
 }
 
 engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year) {
-  return load_careers(db, year, nullptr);
+  return load_careers(db, year, nullptr, nullptr);
 }
 
 engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore* kept) {
-  return load_careers(db, year, kept);
+  return load_careers(db, year, kept, nullptr);
+}
+
+engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore* kept,
+                                              const std::vector<ListedPlayer>& players) {
+  return load_careers(db, year, kept, &players);
 }
 
 std::optional<std::int64_t> latest_season_year(SQLite::Database& db) {

@@ -83,7 +83,7 @@ void enter(SQLite::Database& db, const GameRow& row, CloseCareers* rushmore) {
       decide_promotions(db, row.year);
       const FieldingLineMap fielding = roll_up_player_seasons(db, row.year);
       choose_season_awards(db, row.year, fielding);
-      const RushmoreCandidates candidates = refresh_rushmore_faces(db, row.year, rushmore ? rushmore->get() : nullptr);
+      const RushmoreCandidates candidates = refresh_rushmore_faces(db, row.year, rushmore);
       update_rivalry_heat(db, row.year);
       update_boosters(db, row, candidates);
       evaluate_head_coaches(db, row);

@@ -222,10 +222,11 @@ TEST_F(RushmoreCloses, ClosesBesideCareersTakenBeforeThemCarveAsWholeReadsDo) {
     ASSERT_EQ(current_kept_rushmore(filed), nullptr);
     {
       CloseCareers taken(filed);
-      const KeptRushmore* careers = taken.get();
-      ASSERT_NE(careers, nullptr);
+      const CloseCareers::Taken got = taken.get();
+      ASSERT_NE(got.careers, nullptr);
+      ASSERT_NE(got.players, nullptr);
       ok_in(beside, "advance");
-      const engine::RushmoreCareers from_taken = load_finished_careers(filed, year, careers);
+      const engine::RushmoreCareers from_taken = load_finished_careers(filed, year, got.careers, *got.players);
       EXPECT_EQ(from_taken.seasons, read.seasons);
       EXPECT_EQ(from_taken.players, read.players);
     }
