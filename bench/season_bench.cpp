@@ -21,6 +21,7 @@
 #include "app/opening/open_save_slot.hpp"
 #include "app/db/transaction.hpp"
 #include "app/profile/season_stats_steps.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/game_state/schedule_queries.hpp"
 #include "app/save/game_row.hpp"
@@ -269,6 +270,42 @@ void BM_LateRollUp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LateRollUp)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The advance out of the late postseason (as BM_LatePostseason/1, the postseason played
+// untimed) with the Rushmore careers kept before it, as a save opened or a Rushmore screen
+// shown during the season leaves them (arg 1), or with nothing kept (arg 0: the close reads
+// them beside its first steps).
+void BM_LateCloseKeptRushmore(benchmark::State& state) {
+  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  if (from == nullptr) {
+    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
+    return;
+  }
+  const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_kept.sqlite";
+  double close_s = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    remove_save(work);
+    fs::copy_file(from, work);
+    hm::app::Session session;
+    hm::app::set_history_warm(false);
+    hm::app::install_open_save(session, "bench", hm::app::open_save_db(work));
+    hm::app::set_history_warm(true);
+    hm::app::run_season_days(*session.open->conn, kWholePhase, std::nullopt);
+    if (state.range(0) != 0) {
+      hm::app::with_open_save(session, [](hm::app::OpenSave& save) { hm::app::kept_rushmore(*save.conn); });
+    }
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    hm::app::with_open_save(session, [](hm::app::OpenSave& save) { hm::app::advance_phase(*save.conn); });
+    close_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    session.open.reset();
+    state.ResumeTiming();
+  }
+  state.counters["close_s"] = close_s / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LateCloseKeptRushmore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The late save's run of bracket days alone, ten times on a fresh copy opened each time
 // (untimed): the share of the postseason that is not

@@ -397,4 +397,10 @@ std::shared_ptr<const KeptRushmore> kept_rushmore(SQLite::Database& db) {
   return fresh;
 }
 
+std::shared_ptr<const KeptRushmore> current_kept_rushmore(SQLite::Database& db) {
+  const KeptPlace place = kept_history_place(db);
+  if (!place.stamp) return nullptr;
+  return place.slots->get<KeptValue<KeptRushmore>>().matching(*place.stamp);
+}
+
 }  // namespace hm::app

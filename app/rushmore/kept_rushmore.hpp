@@ -20,6 +20,7 @@
 #include "app/db/write_watch.hpp"
 #include "engine/history/scope_span.hpp"
 #include "engine/rushmore/rushmore_careers.hpp"
+#include "engine/stats/thousandths.hpp"
 
 namespace SQLite {
 class Database;
@@ -50,6 +51,26 @@ class KeptRushmore {
   std::optional<std::vector<std::uint8_t>> stored_form() const;
   static std::shared_ptr<KeptRushmore> from_stored_form(std::span<const std::uint8_t> form, const WriteStamp& stamp);
   static std::shared_ptr<KeptRushmore> from_stored_form(FormReader& in, const WriteStamp& stamp);
+
+  // Visits each season in the order loaded, as visit(player_id, program_id, year, war,
+  // played), until a visit answers false; false then.
+  template <class Visit>
+  bool each_season(Visit&& visit) const {
+    if (wide_) {
+      for (const engine::RushmoreSeason& s : wide_->seasons) {
+        if (!visit(s.player_id, s.program_id, s.year, s.war, s.played)) return false;
+      }
+      return true;
+    }
+    for (std::size_t i = 0; i < seasons_.size(); ++i) {
+      const Season& k = seasons_[i];
+      if (!visit(std::int64_t{k.player_id}, std::int64_t{k.program_id}, std::int64_t{k.year},
+                 engine::from_thousandths(k.war), bool{played_[i]})) {
+        return false;
+      }
+    }
+    return true;
+  }
 
  private:
   struct Season {
@@ -113,5 +134,9 @@ void store_rushmore(SQLite::Database& db, const KeptRushmore& careers);
 // As store_kept_leader_lines_on_close (app/records/kept_leader_lines.hpp), for the careers
 // kept in the save's `slots`.
 bool store_kept_rushmore_on_close(SQLite::Database& writer, SaveSlots& slots);
+
+// The careers kept for this connection's save while its history stamp still vouches for
+// them, without loading any; none otherwise (inside a transaction among others).
+std::shared_ptr<const KeptRushmore> current_kept_rushmore(SQLite::Database& db);
 
 }  // namespace hm::app

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "engine/position.hpp"
 #include "engine/rushmore/rushmore_careers.hpp"
 
 namespace SQLite {
@@ -22,6 +24,35 @@ engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db);
 // players whose careers are over (departed, or seniors by then), the only ones
 // select_rushmore_faces takes as of that year.
 engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year);
+
+class KeptRushmore;
+
+// The same, with the stored seasons before `year` taken from `kept` (the careers kept
+// before the year's seasons were stored, still vouched for when the year's close began)
+// and only the later ones read; the awards, program seasons and players are read as ever.
+// Read whole as above when nothing is kept, or when what is kept holds a season of `year`
+// or later or is not in the stored order.
+engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore* kept);
+
+// A rostered or departed player as the careers take him.
+struct ListedPlayer {
+  std::int64_t id = 0;
+  std::int64_t hs_class = 0;
+  engine::Position position = engine::Position::DH;
+  bool departed = false;
+};
+
+// The rostered and departed players, as the loads above read them; an unknown position is
+// a damaged save.
+std::vector<ListedPlayer> load_listed_players(SQLite::Database& db);
+
+// load_rushmore_careers of these players, as read from the same save.
+engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db, const std::vector<ListedPlayer>& players);
+
+// load_finished_careers beside `kept`, of these players (read from the save before the
+// close began: its steps before Mount Rushmore's change no player) instead of those read now.
+engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore* kept,
+                                              const std::vector<ListedPlayer>& players);
 
 // The latest closed season, or none before the first close.
 std::optional<std::int64_t> latest_season_year(SQLite::Database& db);

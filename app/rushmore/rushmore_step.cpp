@@ -1,12 +1,24 @@
 #include "app/rushmore/rushmore_step.hpp"
 
+#include "app/rushmore/close_careers.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/rushmore/rushmore_faces.hpp"
 
 namespace hm::app {
 
-RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year) {
-  const engine::RushmoreCareers careers = load_finished_careers(db, year);
+namespace {
+
+engine::RushmoreCareers finished_careers(SQLite::Database& db, std::int64_t year, CloseCareers* taken) {
+  if (taken == nullptr) return load_finished_careers(db, year);
+  const CloseCareers::Taken got = taken->get();
+  if (got.players == nullptr) return load_finished_careers(db, year, got.careers);
+  return load_finished_careers(db, year, got.careers, *got.players);
+}
+
+}  // namespace
+
+RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year, CloseCareers* taken) {
+  const engine::RushmoreCareers careers = finished_careers(db, year, taken);
   const engine::RushmoreSelection selection = engine::select_rushmore_faces(careers.seasons, careers.players, year);
   carve_rushmore_year(db, year, selection);
 

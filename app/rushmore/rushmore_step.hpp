@@ -27,7 +27,11 @@ struct RushmoreCandidates {
   std::unordered_map<std::int64_t, std::vector<RushmoreCandidate>> programs;
 };
 
-// Scores the careers that are over by the closed `year` and carves every mountain for it.
-RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year);
+class CloseCareers;
+
+// Scores the careers that are over by the closed `year` and carves every mountain for it;
+// with `taken`, the careers taken before the close began, only the year's own seasons are
+// read beside them (load_finished_careers).
+RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year, CloseCareers* taken = nullptr);
 
 }  // namespace hm::app

@@ -1,5 +1,6 @@
 #include "app/season/phase_change.hpp"
 
+#include <optional>
 #include <string>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -16,6 +17,7 @@
 #include "app/records/kept_leader_lines.hpp"
 #include "app/recruiting/recruit_class_step.hpp"
 #include "app/rivalry/rivalry_steps.hpp"
+#include "app/rushmore/close_careers.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_step.hpp"
 #include "app/save/game_row.hpp"
@@ -68,7 +70,8 @@ void leave(SQLite::Database& db, Phase old_phase, const GameRow& row) {
   }
 }
 
-void enter(SQLite::Database& db, const GameRow& row) {
+// `rushmore`: the Rushmore careers taken before the change began, for the close.
+void enter(SQLite::Database& db, const GameRow& row, CloseCareers* rushmore) {
   switch (row.phase) {
     case Phase::preseason: finish_facility_projects(db, row.year + 1); break;
     case Phase::regular_season: run_ai_training_picks(db, row); break;
@@ -80,7 +83,7 @@ void enter(SQLite::Database& db, const GameRow& row) {
       decide_promotions(db, row.year);
       const FieldingLineMap fielding = roll_up_player_seasons(db, row.year);
       choose_season_awards(db, row.year, fielding);
-      const RushmoreCandidates candidates = refresh_rushmore_faces(db, row.year);
+      const RushmoreCandidates candidates = refresh_rushmore_faces(db, row.year, rushmore);
       update_rivalry_heat(db, row.year);
       update_boosters(db, row, candidates);
       evaluate_head_coaches(db, row);
@@ -162,6 +165,10 @@ void advance_phase(SQLite::Database& db) {
   changed.phase = next_phase(row.phase);
   const bool new_year = row.phase == Phase::development;
   if (new_year) prune_closed_year(db, row);
+  // Taken before the change begins: the close reads its own year's Rushmore seasons beside
+  // them instead of every stored season.
+  std::optional<CloseCareers> rushmore;
+  if (changed.phase == Phase::postseason_wrap) rushmore.emplace(db);
   {
     RunPageCache cache(db);
     Transaction tx(db);
@@ -170,7 +177,7 @@ void advance_phase(SQLite::Database& db) {
     update.bind(2, new_year ? 1 : 0);
     update.exec();
     leave(db, row.phase, changed);
-    enter(db, changed);
+    enter(db, changed, rushmore ? &*rushmore : nullptr);
     tx.commit();
   }
   // The closed season's boards and mountains are ranked once here, not by the first screen

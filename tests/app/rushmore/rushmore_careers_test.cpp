@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lib/app_error.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "engine/rushmore/rushmore_scores.hpp"
 #include "tests/app/rushmore/rushmore_fixture.hpp"
@@ -61,6 +62,31 @@ TEST_F(RushmoreCareersLoad, SeasonsCarryTheirProgramSeasonAndOnlyTheirOwnAwards)
   EXPECT_TRUE(load_rushmore_careers(*db).players.at(11).departed);
 }
 
+// Ids far beyond any a career makes are found all the same, beside the usual ones.
+TEST_F(RushmoreCareersLoad, FarOffIdsKeepTheirSeasonsAndAwards) {
+  constexpr std::int64_t kFar = std::int64_t{1} << 23;
+  db->exec("INSERT INTO programs (id, conference_id, school, nickname, city, state, lat, lon, prestige, roster_limit) "
+           "SELECT " + std::to_string(kFar) + ", 2, 'Far ' || school, nickname, city, state, lat, lon, prestige, "
+           "roster_limit FROM programs WHERE id = 4");
+  test::add_season(*db, {.program = kFar, .year = 2028});
+  for (const auto& [player_id, program] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+           {10, kFar}, {kFar + 1, 1}, {kFar + 2, kFar}}) {
+    SCOPED_TRACE(player_id);
+    test::add_player(*db, player_id, program == kFar ? 4 : program, "SS", 2024);
+    line(player_id, 2028, 2000, program);
+    award(2028, "all_conference", 2, player_id, program);
+  }
+  const engine::RushmoreCareers c = load_finished_careers(*db, 2028);
+  ASSERT_EQ(c.seasons.size(), 3u);
+  for (const engine::RushmoreSeason& s : c.seasons) {
+    SCOPED_TRACE(s.player_id);
+    EXPECT_EQ(s.conference_id, s.program_id == kFar ? 2 : 1);
+    ASSERT_EQ(s.honors.size(), 1u);
+    EXPECT_EQ(s.honors[0].kind, AwardKind::all_conference);
+    EXPECT_EQ(c.players.at(s.player_id).last_year, 2028);
+  }
+}
+
 TEST_F(RushmoreCareersLoad, AnUnknownPositionIsADamagedSave) {
   player(10);
   db->exec("UPDATE players SET position = 'XX' WHERE id = 10");
@@ -97,6 +123,49 @@ TEST_F(RushmoreCareersLoad, TheCloseTakesOnlyFinishedCareersAndChoosesTheSameFac
   // A position no code names still tells of a damaged save, whoever holds it.
   db->exec("UPDATE players SET position = 'XX' WHERE id = 12");
   EXPECT_THROW(load_finished_careers(*db, 2028), AppError);
+}
+
+// The close's read beside the careers kept before its year's seasons were stored gives the
+// whole read's careers; careers kept with a season of the year, or out of the stored order,
+// are passed over for the whole read.
+TEST_F(RushmoreCareersLoad, KeptCareersAndTheYearsOwnSeasonsMakeTheWholeRead) {
+  player(10);                    // a senior of 2028
+  player(11, 3);                 // another program and conference
+  player(12, 1, 2025);           // still playing
+  player(13, 2, 2026);           // a sophomore who left
+  db->exec("UPDATE players SET status = 'departed' WHERE id = 13");
+  player(14, 4, 2025);           // a first season in 2028
+  for (const auto& [id, program] : std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 1}, {11, 3}, {12, 1}, {13, 2}}) {
+    line(id, 2027, 1000 * static_cast<int>(id) - 7000, program);
+  }
+  award(2027, "gold_glove", 2, 11, 3);
+  engine::RushmoreCareers early = load_rushmore_careers(*db);
+  const KeptRushmore before({}, early, 2027);
+  // An id too wide for the narrow form keeps the careers as loaded; nobody plays under it.
+  engine::RushmoreCareers wide_ids = early;
+  wide_ids.seasons.push_back(early.seasons.back());
+  wide_ids.seasons.back().player_id = std::int64_t{1} << 40;
+  wide_ids.players[std::int64_t{1} << 40] = {};
+  const KeptRushmore wide({}, wide_ids, 2027);
+  std::swap(early.seasons.front(), early.seasons.back());
+  const KeptRushmore out_of_order({}, early, 2027);
+
+  for (const auto& [id, program] : std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 1}, {11, 3}, {12, 1}, {13, 2}, {14, 4}}) {
+    line(id, 2028, 500 * static_cast<int>(id), program, id == 13 ? 50 : 200);
+  }
+  award(2028, "all_conference", 1, 10);
+  award(2028, "player_of_year", std::nullopt, 13, 2);
+  const KeptRushmore after({}, load_rushmore_careers(*db), 2028);
+
+  const engine::RushmoreCareers whole = load_finished_careers(*db, 2028);
+  ASSERT_EQ(whole.seasons.size(), 6u);
+  for (const auto& [name, kept] : std::vector<std::pair<const char*, const KeptRushmore*>>{
+           {"before", &before}, {"wide", &wide}, {"after", &after}, {"out of order", &out_of_order}}) {
+    SCOPED_TRACE(name);
+    const engine::RushmoreCareers read = load_finished_careers(*db, 2028, kept);
+    EXPECT_EQ(read.seasons, whole.seasons);
+    EXPECT_EQ(read.players, whole.players);
+  }
 }
 
 TEST_F(RushmoreCareersLoad, LatestSeasonYearIsTheLastClose) {

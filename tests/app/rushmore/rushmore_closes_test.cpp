@@ -6,7 +6,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/db/save_db.hpp"
+#include "app/db/write_watch.hpp"
 #include "app/lib/session.hpp"
+#include "app/lib/with_open_save.hpp"
+#include "app/rushmore/close_careers.hpp"
+#include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/rushmore/rushmore_faces.hpp"
 #include "app/saves/save_files.hpp"
@@ -33,6 +38,12 @@ class RushmoreCloses : public ::testing::Test {
   void SetUp() override {
     reset_data_folder_for_tests();
     record_data_folder(dir.path());
+    auto owned = league();
+    db = owned.get();
+    session.open.emplace(OpenSave{"closes", std::move(owned), {}});
+  }
+
+  static std::unique_ptr<SQLite::Database> league() {
     auto owned = test::memory_save_at_version(43);
     test::build_league(*owned, {});
     owned->exec("UPDATE game SET user_program_id = 1");
@@ -40,25 +51,27 @@ class RushmoreCloses : public ::testing::Test {
     owned->exec("UPDATE players SET hs_class = 2023 + id % 4");
     owned->exec("INSERT INTO coaches (id, program_id, first_name, last_name, role, recruiting) "
                 "VALUES (900, 1, 'Pat', 'Doe', 'head', 50)");
-    db = owned.get();
-    session.open.emplace(OpenSave{"closes", std::move(owned), {}});
+    return owned;
   }
 
-  json::value ok(std::string_view command, const std::string& args = "{}") {
-    const test::Answer a = test::call(session, platform, command, args);
+  json::value ok(std::string_view command, const std::string& args = "{}") { return ok_in(session, command, args); }
+  json::value ok_in(Session& in, std::string_view command, const std::string& args = "{}") {
+    const test::Answer a = test::call(in, platform, command, args);
     EXPECT_TRUE(a.ok) << command << ": " << a.text;
     return a.ok ? json::parse(a.text) : json::value();
   }
   std::string rows(const std::string& sql) { return test::rows_text(*db, sql); }
 
   // Advances, playing each phase out, until the phase is `target` of `year`.
-  void advance_to(const std::string& target, std::int64_t year) {
+  void advance_to(const std::string& target, std::int64_t year) { advance_in(session, target, year); }
+  void advance_in(Session& in, const std::string& target, std::int64_t year) {
+    SQLite::Database& conn = *in.open->conn;
     for (int guard = 0; guard < 30; ++guard) {
-      if (rows("SELECT phase, year FROM game") == target + "," + std::to_string(year) + ";") return;
-      const std::string phase = rows("SELECT phase FROM game");
-      if (phase == "regular_season;" || phase == "postseason;") ok("sim", R"({"scope":"phase"})");
-      if (phase == "recruiting;") db->exec("UPDATE game SET recruiting_week = 6, signing_wave = 3");
-      ok("advance");
+      if (test::rows_text(conn, "SELECT phase, year FROM game") == target + "," + std::to_string(year) + ";") return;
+      const std::string phase = test::rows_text(conn, "SELECT phase FROM game");
+      if (phase == "regular_season;" || phase == "postseason;") ok_in(in, "sim", R"({"scope":"phase"})");
+      if (phase == "recruiting;") conn.exec("UPDATE game SET recruiting_week = 6, signing_wave = 3");
+      ok_in(in, "advance");
     }
     FAIL() << "never reached " << target << " " << year;
   }
@@ -169,6 +182,66 @@ TEST_F(RushmoreCloses, ClosesCarveTheMountainsAnOldSaveGetsThemBackAndNewcomersR
     }
   }
   EXPECT_GT(replacements, 0u);
+}
+
+// Each close takes the careers kept before it, or (in a save's file, nothing kept) reads
+// them from the save as it stood before the close on a connection of its own, and reads
+// only its own year's seasons beside them: the careers, the faces and their log are those
+// of a save that keeps nothing and reads every stored season at each close.
+TEST_F(RushmoreCloses, ClosesBesideCareersTakenBeforeThemCarveAsWholeReadsDo) {
+  Session whole;
+  whole.open.emplace(OpenSave{"whole", league(), {}});
+  SQLite::Database& plain = *whole.open->conn;
+  const std::filesystem::path file = dir.path() / "beside.sqlite";
+  league()->backup(file.c_str(), SQLite::Database::Save);
+  Session beside;
+  beside.open.emplace(OpenSave{"beside", open_save_db(file), {}});
+  SQLite::Database& filed = *beside.open->conn;
+  std::size_t faces = 0;
+  for (std::int64_t year = 2027; year <= 2030; ++year) {
+    SCOPED_TRACE(year);
+    advance_to("postseason", year);
+    ok("sim", R"({"scope":"phase"})");
+    // Read as a command reads it, into the save's own slots, where the close looks.
+    std::shared_ptr<const KeptRushmore> kept;
+    std::shared_ptr<const KeptRushmore> found;
+    with_open_save(session, [&](OpenSave& save) {
+      kept = kept_rushmore(*save.conn);
+      found = current_kept_rushmore(*save.conn);
+    });
+    ASSERT_EQ(found, kept);
+    ok("advance");
+    ASSERT_EQ(rows("SELECT phase, year FROM game"), "postseason_wrap," + std::to_string(year) + ";");
+    const engine::RushmoreCareers read = load_finished_careers(*db, year);
+    const engine::RushmoreCareers from_kept = load_finished_careers(*db, year, kept.get());
+    EXPECT_EQ(from_kept.seasons, read.seasons);
+    EXPECT_EQ(from_kept.players, read.players);
+
+    advance_in(beside, "postseason", year);
+    ok_in(beside, "sim", R"({"scope":"phase"})");
+    ASSERT_EQ(current_kept_rushmore(filed), nullptr);
+    {
+      CloseCareers taken(filed);
+      const CloseCareers::Taken got = taken.get();
+      ASSERT_NE(got.careers, nullptr);
+      ASSERT_NE(got.players, nullptr);
+      ok_in(beside, "advance");
+      const engine::RushmoreCareers from_taken = load_finished_careers(filed, year, got.careers, *got.players);
+      EXPECT_EQ(from_taken.seasons, read.seasons);
+      EXPECT_EQ(from_taken.players, read.players);
+    }
+
+    set_history_stamps(false);
+    advance_in(whole, "postseason_wrap", year);
+    set_history_stamps(true);
+    for (const std::string sql : {"SELECT * FROM rushmore_faces ORDER BY scope, scope_id, player_id",
+                                  "SELECT * FROM rushmore_events ORDER BY rowid"}) {
+      EXPECT_EQ(rows(sql), test::rows_text(plain, sql)) << sql;
+      EXPECT_EQ(test::rows_text(filed, sql), test::rows_text(plain, sql)) << sql;
+    }
+    faces = std::stoul(rows("SELECT COUNT(*) FROM rushmore_faces"));
+  }
+  EXPECT_GT(faces, 0u);
 }
 
 }  // namespace

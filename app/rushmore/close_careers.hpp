@@ -1,0 +1,51 @@
+// The Rushmore careers a season close scores beside its own year's stored seasons
+// (load_finished_careers), taken before the close's transaction begins.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/rushmore/rushmore_careers.hpp"
+
+namespace SQLite {
+class Database;
+}
+
+namespace hm::app {
+
+class KeptRushmore;
+
+// The careers kept for the save while its history stamp still vouches for them; else, for
+// a save in a file with a core to spare, the careers read on a connection of their own
+// from the save as it stands now, beside the close's first steps (which store only the
+// closing year's rows and change no player), with the players read for them. Made on the
+// save's writer, idle, just before the close.
+class CloseCareers {
+ public:
+  explicit CloseCareers(SQLite::Database& writer);
+  ~CloseCareers();  // stops a reading still running and waits for it
+  CloseCareers(const CloseCareers&) = delete;
+  CloseCareers& operator=(const CloseCareers&) = delete;
+
+  struct Taken {
+    const KeptRushmore* careers = nullptr;
+    // The players as read beside the careers, when they were read here; else none.
+    const std::vector<ListedPlayer>* players = nullptr;
+  };
+  // What was taken, waiting for its reading; no careers when there are none or it failed.
+  Taken get();
+
+ private:
+  static int stopping(void* self);
+
+  std::shared_ptr<const KeptRushmore> careers_;
+  std::vector<ListedPlayer> players_;
+  bool players_read_ = false;
+  std::unique_ptr<SQLite::Database> reader_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace hm::app
