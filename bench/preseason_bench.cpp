@@ -121,4 +121,23 @@ void BM_LateRecruiting(benchmark::State& state) {
 }
 BENCHMARK(BM_LateRecruiting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The development phase as the decades benchmark times it: the development report, then the
+// advance into the new year (the closed year's box lines pruned, the new schedule, the poll).
+void BM_LateNewYear(benchmark::State& state) {
+  const std::string from = late_save_at(state, "development");
+  if (from.empty()) return;
+  const fs::path work = fs::temp_directory_path() / "hm_new_year_bench.sqlite";
+  for (auto _ : state) {
+    state.PauseTiming();
+    hm::app::Session session;
+    json::value game = open_copy(session, from, work);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(hm::test::play_phase(runner(session), std::move(game)));
+    state.PauseTiming();
+    session.open.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LateNewYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

@@ -24,23 +24,10 @@ void bind_conference(SQLite::Statement& st, int index, const std::optional<std::
   }
 }
 
-// Inserts the rows in list order, `bind_row(statement, first parameter, row)` binding each.
 template <class Row, class Bind>
 void insert_in_order(SQLite::Database& db, const char* head, std::size_t columns, const std::vector<Row>& rows,
                      Bind bind_row) {
-  std::unique_ptr<SQLite::Statement> full;
-  for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
-    const std::size_t count = std::min(kRowsPerInsert, rows.size() - first);
-    std::unique_ptr<SQLite::Statement> part;
-    if (count == kRowsPerInsert && !full) {
-      full = std::make_unique<SQLite::Statement>(db, insert_rows_sql(head, count, columns));
-    }
-    if (count < kRowsPerInsert) part = std::make_unique<SQLite::Statement>(db, insert_rows_sql(head, count, columns));
-    SQLite::Statement& insert = count == kRowsPerInsert ? *full : *part;
-    for (std::size_t i = 0; i < count; ++i) bind_row(insert, static_cast<int>(i * columns) + 1, rows[first + i]);
-    insert.exec();
-    insert.reset();
-  }
+  insert_rows_in_order(db, head, columns, rows, kRowsPerInsert, bind_row);
 }
 
 }  // namespace

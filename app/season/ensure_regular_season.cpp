@@ -4,6 +4,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/insert_rows_sql.hpp"
 #include "app/db/transaction.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
@@ -45,19 +46,18 @@ void ensure_regular_season(SQLite::Database& db) {
   const std::vector<engine::ScheduledGame> games = engine::generate_regular_season(
       programs, rules.conference_weekends, rules.midweek_games, rng);
 
+  // A season has thousands of games: a few dozen to a statement save most of SQLite's cost
+  // a statement. They take their ids in schedule order, as one insert a game gave them.
   Transaction tx(db);
-  SQLite::Statement insert(db,
-                           "INSERT INTO games (year, day, stage, conference, home_id, away_id) "
-                           "VALUES (?1, ?2, 'regular', ?3, ?4, ?5)");
-  for (const engine::ScheduledGame& g : games) {
-    insert.bind(1, row.year);
-    insert.bind(2, g.day);
-    insert.bind(3, g.conference ? 1 : 0);
-    insert.bind(4, g.home_id);
-    insert.bind(5, g.away_id);
-    insert.exec();
-    insert.reset();
-  }
+  insert_rows_in_order(db, "INSERT INTO games (year, day, stage, conference, home_id, away_id) VALUES ", 6, games, 32,
+                       [&](SQLite::Statement& insert, int at, const engine::ScheduledGame& g) {
+                         insert.bind(at, row.year);
+                         insert.bind(at + 1, g.day);
+                         insert.bind(at + 2, "regular");
+                         insert.bind(at + 3, g.conference ? 1 : 0);
+                         insert.bind(at + 4, g.home_id);
+                         insert.bind(at + 5, g.away_id);
+                       });
   tx.commit();
 }
 
