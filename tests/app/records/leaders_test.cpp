@@ -199,6 +199,51 @@ TEST_F(Leaders, ALineWithoutItsPlayerRowKeepsItsPlace) {
   EXPECT_EQ(column(hr, "rank"), (std::vector<std::int64_t>{2, 2, 2, 5}));
 }
 
+// Each row shows its player's name and position and its program's school as one query of
+// both rows reads them, and only where that query has a row: a line without its program
+// row keeps its place too, and a damaged position stops the reply only on a row it shows.
+TEST_F(Leaders, RowsAreNamedAsTheQueryOfTheirPlayerAndProgramRows) {
+  db->exec("PRAGMA foreign_keys = OFF");
+  test::add_player(*db, 30, 1, "C");
+  test::add_player_season(*db, {.player = 30, .year = 2030, .program = 99, .pa = 120, .ab = 100, .h = 30, .hr = 60});
+  const json::array hr = board(leaders(R"({"kind":"season","year":2030})"), "HR");
+  EXPECT_EQ(column(hr, "player_id"), (std::vector<std::int64_t>{11, 12, 13, 14}));
+  EXPECT_EQ(column(hr, "rank"), (std::vector<std::int64_t>{2, 2, 2, 5}));
+
+  SQLite::Statement pair(*db,
+                         "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
+                         "WHERE p.id = ?1 AND g.id = ?2");
+  using engine::Scope;
+  using engine::Span;
+  std::size_t rows = 0;
+  for (const Span& span : {Span{Span::Kind::season, 2030}, Span{Span::Kind::career, 0}, Span{Span::Kind::best_seasons, 0}}) {
+    const LeaderGroups groups = compute_leaders(*db, span, Scope{Scope::Kind::national, 0}, 2031, std::nullopt);
+    for (const std::vector<StatBoard>* boards : {&groups.batting, &groups.pitching}) {
+      for (const StatBoard& b : *boards) {
+        for (const LeaderRow& r : b.rows) {
+          pair.reset();
+          pair.bind(1, r.player_id);
+          pair.bind(2, r.program_id);
+          ASSERT_TRUE(pair.executeStep()) << r.player_id << " " << r.program_id;
+          EXPECT_EQ(r.name, pair.getColumn(0).getString() + " " + pair.getColumn(1).getString());
+          EXPECT_EQ(engine::format_position(r.position), pair.getColumn(2).getString());
+          EXPECT_EQ(r.school, pair.getColumn(3).getString());
+          ++rows;
+        }
+      }
+    }
+  }
+  EXPECT_GT(rows, 100u);
+
+  db->exec("UPDATE players SET position = 'XX' WHERE id = 30");
+  EXPECT_EQ(board(leaders(R"({"kind":"season","year":2030})"), "HR").size(), 4u);
+  db->exec("UPDATE players SET position = 'XX' WHERE id = 12");
+  const test::Answer damaged =
+      test::call(session, platform, "leaders", R"({"span":{"kind":"season","year":2030},"scope":{"kind":"national"}})");
+  EXPECT_FALSE(damaged.ok);
+  EXPECT_NE(damaged.text.find("unknown position: XX"), std::string::npos) << damaged.text;
+}
+
 // The replies' text, written straight from the boards, is the text of their JSON.
 TEST_F(Leaders, TheRepliesTextIsTheTextOfTheirJson) {
   auto same_text = [](const LeaderGroups& groups) {
