@@ -225,20 +225,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
     lines = careers.lines();
   }
 
-  // The retired players' careers with their places, made once for every board whose kept
-  // top runs out.
-  std::optional<std::vector<std::pair<LeaderLine, std::uint64_t>>> retired_careers;
   auto retired = [&](std::int64_t player_id) { return !active.contains(player_id); };
-  auto retired_careers_of = [&]() -> const std::vector<std::pair<LeaderLine, std::uint64_t>>& {
-    if (!retired_careers) {
-      retired_careers.emplace();
-      retired_careers->reserve(kept->career_count);
-      kept->for_each_career([&](const LeaderLine& c, std::uint64_t place) {
-        if (retired(c.player_id)) retired_careers->emplace_back(c, place);
-      });
-    }
-    return *retired_careers;
-  };
 
   return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {
     std::vector<BoardLine> kept_lines;
@@ -262,9 +249,12 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       if (top) {
         kept_lines = std::move(*top);
       } else {
-        const std::vector<std::pair<LeaderLine, std::uint64_t>>& careers = retired_careers_of();
+        // The retired players' careers, each with its place among all kept careers.
+        const std::vector<LeaderLine>& careers = kept->careers();
         Ranking ranking(stat, limit, careers.size());
-        for (const auto& [c, place] : careers) ranking.offer(c, place);
+        for (std::size_t place = 0; place < careers.size(); ++place) {
+          if (retired(careers[place].player_id)) ranking.offer(careers[place], place);
+        }
         kept_lines = std::move(ranking).lines();
       }
     }
