@@ -1,7 +1,6 @@
 #include "app/records/kept_boards.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <unordered_set>
@@ -85,16 +84,17 @@ std::optional<std::vector<BoardLine>> walk_top(const KeptLeaderLines::Top& top, 
 // Competition ranks over the merged board, cut to `limit`.
 std::vector<BoardEntry> merge_ranked(const std::vector<BoardLine>& kept, const std::vector<BoardLine>& call,
                                      const StatDefinition& stat, std::size_t limit) {
-  std::vector<BoardLine> merged;
-  merged.reserve(std::min(limit, kept.size() + call.size()));
-  std::merge(kept.begin(), kept.end(), call.begin(), call.end(), std::back_inserter(merged),
-             [&](const BoardLine& a, const BoardLine& b) { return board_before(stat, a, b); });
-  if (merged.size() > limit) merged.resize(limit);
+  // Merged straight into the entries, a kept line first between equals as std::merge takes it.
   std::vector<BoardEntry> out;
-  out.reserve(merged.size());
-  for (std::size_t i = 0; i < merged.size(); ++i) {
-    const std::uint64_t rank = i > 0 && merged[i].value == merged[i - 1].value ? out.back().rank : i + 1;
-    out.push_back({merged[i], rank});
+  out.reserve(std::min(limit, kept.size() + call.size()));
+  auto k = kept.begin();
+  auto c = call.begin();
+  while (out.size() < limit && (k != kept.end() || c != call.end())) {
+    const bool from_call = k == kept.end() || (c != call.end() && board_before(stat, *c, *k));
+    const BoardLine& line = from_call ? *c++ : *k++;
+    const std::size_t i = out.size();
+    const std::uint64_t rank = i > 0 && line.value == out.back().line.value ? out.back().rank : i + 1;
+    out.push_back({line, rank});
   }
   return out;
 }

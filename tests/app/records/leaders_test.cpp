@@ -8,6 +8,7 @@
 
 #include "app/lib/reply_json.hpp"
 #include "app/lib/session.hpp"
+#include "app/records/leader_lines.hpp"
 #include "app/records/leaders.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
@@ -168,6 +169,33 @@ TEST_F(Leaders, LiveSeasonMinimumsFollowTheTeamsGamesPlayed) {
   EXPECT_EQ(column(board(groups, "H"), "player_id"), (std::vector<std::int64_t>{21, 22}));
   EXPECT_EQ(column(board(groups, "ERA", true), "player_id"), (std::vector<std::int64_t>{23}));
   EXPECT_EQ(column(board(groups, "IP", true), "player_id"), (std::vector<std::int64_t>{23, 24}));
+}
+
+// The live season's games per program, counted in one pass over the games, are those the
+// count of every team's home and away games played gives; a closed year keeps its w + l.
+TEST_F(Leaders, LiveTeamGamesCountHomeAndAwayGamesPlayed) {
+  test::add_game(*db, 2031, 3, 1);
+  test::add_game(*db, 2031, 3, 3);
+  test::add_game(*db, 2030, 4, 3);
+  const std::int64_t unplayed = test::add_game(*db, 2031, 4, 2);
+  db->exec("UPDATE games SET home_runs = NULL, away_runs = NULL WHERE id = " + std::to_string(unplayed));
+
+  TeamGames want;
+  SQLite::Statement counted(*db,
+                            "SELECT t, COUNT(*) FROM (SELECT home_id AS t FROM games WHERE year = 2031 "
+                            "AND home_runs IS NOT NULL UNION ALL SELECT away_id FROM games WHERE year = "
+                            "2031 AND home_runs IS NOT NULL) GROUP BY t");
+  while (counted.executeStep()) {
+    want[{counted.getColumn(0).getInt64(), 2031}] = static_cast<std::uint32_t>(counted.getColumn(1).getInt64());
+  }
+  EXPECT_EQ(load_live_season(*db, 2031).games, want);
+  EXPECT_EQ(want.at({3, 2031}), 3u);
+
+  test::add_season(*db, {.program = 1, .year = 2031, .w = 7, .l = 4});
+  for (std::int64_t p = 2; p <= 4; ++p) test::add_season(*db, {.program = p, .year = 2031, .w = 1, .l = 1});
+  const LiveSeason closed = load_live_season(*db, 2031);
+  EXPECT_EQ(closed.games.at({1, 2031}), 11u);
+  EXPECT_EQ(closed.games.size(), 4u);
 }
 
 TEST_F(Leaders, LeaderboardAnswersOneWholeBoardOrNone) {
