@@ -122,6 +122,28 @@ bool has_stored_seasons(SQLite::Database& db, std::int64_t year) {
   return q.executeStep() && q.getColumn(0).getInt64() != 0;
 }
 
+// The whole league's live season, kept while no table of the save changes, so that boards
+// asked one after another read it once; a program's own is read for the call.
+struct KeptLiveSeason {
+  WriteStamp stamp;
+  std::int64_t year = 0;
+  LiveSeason season;
+};
+
+std::shared_ptr<const LiveSeason> live_season_of(SQLite::Database& db, std::int64_t current_year,
+                                                 std::optional<std::int64_t> program) {
+  const KeptPlace place = program ? KeptPlace{} : kept_tables_place(db);
+  if (!place.stamp) return std::make_shared<const LiveSeason>(load_live_season(db, current_year, program));
+  auto& slot = place.slots->get<KeptValue<KeptLiveSeason>>();
+  std::shared_ptr<const KeptLiveSeason> kept = slot.matching(*place.stamp);
+  if (!kept || kept->year != current_year) {
+    kept = std::make_shared<const KeptLiveSeason>(
+        KeptLiveSeason{*place.stamp, current_year, load_live_season(db, current_year)});
+    if (kept_tables_place(db).stamp == place.stamp) slot.store(kept);
+  }
+  return std::shared_ptr<const LiveSeason>(kept, &kept->season);
+}
+
 // The boards of the live year in the scope, from its live lines (a program's own only).
 std::vector<RankedBoard> rank_live_boards(SQLite::Database& db, const Scope& scope, std::int64_t current_year,
                                           const std::optional<StatFilter>& filter) {
@@ -129,13 +151,13 @@ std::vector<RankedBoard> rank_live_boards(SQLite::Database& db, const Scope& sco
       scope.kind == Scope::Kind::conference ? load_program_conferences(db) : ProgramConferences{};
   const std::optional<std::int64_t> program =
       scope.kind == Scope::Kind::program ? std::optional(scope.id) : std::nullopt;
-  const LiveSeason live = load_live_season(db, current_year, program);
+  const std::shared_ptr<const LiveSeason> live = live_season_of(db, current_year, program);
   std::vector<LeaderLine> lines;
-  lines.reserve(live.lines.size());
-  for (const SeasonLine& s : live.lines) {
+  lines.reserve(live->lines.size());
+  for (const SeasonLine& s : live->lines) {
     if (!in_scope(scope, s.program_id, conference_of)) continue;
-    const auto g = live.games.find({s.program_id, s.year});
-    lines.push_back(to_leader_line(s, g == live.games.end() ? 0 : g->second));
+    const auto g = live->games.find({s.program_id, s.year});
+    lines.push_back(to_leader_line(s, g == live->games.end() ? 0 : g->second));
   }
   return rank_boards(lines, filter, [](std::size_t, const StatDefinition&, std::size_t) {
     return std::vector<BoardLine>{};
@@ -162,7 +184,9 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       scope.kind == Scope::Kind::program && takes_current && !has_stored_seasons(db, current_year)
           ? std::optional(scope.id)
           : std::nullopt;
-  const LiveSeason live_season = takes_current ? load_live_season(db, current_year, live_program) : LiveSeason{};
+  const std::shared_ptr<const LiveSeason> live_kept =
+      takes_current ? live_season_of(db, current_year, live_program) : std::make_shared<const LiveSeason>();
+  const LiveSeason& live_season = *live_kept;
 
   // One season reads only its year anew: not worth reading every season for, while none
   // are kept (a board of an earlier season right after the save is opened).

@@ -198,6 +198,33 @@ TEST_F(Leaders, LiveTeamGamesCountHomeAndAwayGamesPlayed) {
   EXPECT_EQ(closed.games.size(), 4u);
 }
 
+// The live season a board keeps for the boards after it is read again after any write it
+// is made from: each board answers what reading every line anew answers.
+TEST_F(Leaders, BoardsAfterAWriteToTheLiveSeasonAnswerAsReadAnew) {
+  using engine::Scope;
+  using engine::Span;
+  auto expect_as_read_anew = [&](const char* after) {
+    for (const Span& span : {Span{Span::Kind::season, 2031}, Span{Span::Kind::best_seasons, 0}, Span{Span::Kind::career, 0}}) {
+      for (const Scope& scope : {Scope{Scope::Kind::national, 0}, Scope{Scope::Kind::conference, 1}}) {
+        EXPECT_EQ(write_leader_groups(compute_leaders(*db, span, scope, 2031, std::nullopt)),
+                  write_leader_groups(compute_leaders_from_scratch(*db, span, scope, 2031, std::nullopt)))
+            << after << ", span " << static_cast<int>(span.kind) << ", scope " << static_cast<int>(scope.kind);
+      }
+    }
+  };
+  expect_as_read_anew("nothing");
+  const std::int64_t g = test::add_game(*db, 2031, 2, 1);
+  expect_as_read_anew("a game");
+  test::add_batting(*db, {.game = g, .player = 22, .program = 1, .position = "SS", .pa = 30, .ab = 20, .h = 15, .hr = 9});
+  expect_as_read_anew("a batting line");
+  test::add_pitching(*db, {.game = g, .player = 24, .program = 1, .outs = 27, .er = 0});
+  expect_as_read_anew("a pitching line");
+  db->exec("UPDATE batting_lines SET hr = 0 WHERE player_id = 22");
+  expect_as_read_anew("a changed line");
+  db->exec("UPDATE players SET position = 'C' WHERE id = 21");
+  expect_as_read_anew("a new position");
+}
+
 TEST_F(Leaders, LeaderboardAnswersOneWholeBoardOrNone) {
   auto call_board = [&](const std::string& stat, bool pitching) {
     return ok("leaderboard", R"({"span":{"kind":"season","year":2030},"scope":{"kind":"national"},"stat":")" +
