@@ -305,6 +305,23 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
     if (chosen.size() == boards.size() && idle_times.size() > 1) {
       rows.push_back({label_of(boards[0]) + ", not read before", first_call(boards[0], false, 0)});
     }
+    // The next category picked on the Leaderboards screen: a board asked right after
+    // another, two seconds after opening, with nothing written between.
+    {
+      const Read hr = {"leaderboard", R"({"span":{"kind":"career"},"scope":{"kind":"national"},"stat":"HR","pitching":false})"};
+      const Read rbi = {"leaderboard", R"({"span":{"kind":"career"},"scope":{"kind":"national"},"stat":"RBI","pitching":false})"};
+      std::vector<double> times;
+      for (int i = 0; i < kRounds; ++i) {
+        Session session;
+        install_open_save(session, "bench", open_save_db(mid_season_file()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        call(session, hr.name, hr.args);
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(call(session, rbi.name, rbi.args).data());
+        times.push_back(ms_since(start));
+      }
+      rows.push_back({"leaderboard career national RBI, right after HR", median(times)});
+    }
     print_table("first history board after open_save", rows);
   }
 }
