@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -52,8 +53,9 @@ constexpr std::int32_t kWeekSevenSunday = 7 * hm::engine::kDaysPerWeek - 1;
 
 const fs::path& preseason_file() {
   static const fs::path path = [] {
+    // Made once and kept; remove the file to make it again.
     const fs::path p = fs::temp_directory_path() / "hm_screen_reads_bench_pre.sqlite";
-    hm::bench::build_twenty_season_save(p);
+    if (!fs::exists(p)) hm::bench::build_twenty_season_save(p);
     return p;
   }();
   return path;
@@ -264,6 +266,7 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       {"leaders", R"({"span":{"kind":"best_seasons"},"scope":{"kind":"national"}})"},
       {"leaders", R"({"span":{"kind":"best_seasons"},"scope":{"kind":"conference","id":1}})"},
       {"leaderboard", R"({"span":{"kind":"career"},"scope":{"kind":"national"},"stat":"HR","pitching":false})"},
+      {"leaderboard", R"({"span":{"kind":"best_seasons"},"scope":{"kind":"national"},"stat":"WAR","pitching":false})"},
       {"leaderboard", R"({"span":{"kind":"best_seasons"},"scope":{"kind":"program","id":1},"stat":"AVG","pitching":false})"},
       {"rushmore", R"({"scope":{"kind":"national"}})"},
       {"rushmore_candidates", "{}"},
@@ -271,11 +274,26 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
   };
   auto label_of = [](const Read& r) {
     std::string label = r.name;
-    for (const char* word : {"career", "best_seasons", "national", "conference", "program", "HR", "AVG"}) {
+    for (const char* word : {"career", "best_seasons", "national", "conference", "program", "HR", "AVG", "WAR"}) {
       if (r.args.find(std::string("\"") + word + "\"") != std::string::npos) label += std::string(" ") + word;
     }
     return label;
   };
+  // HM_BENCH_BOARDS="a,b": only the boards whose labels hold one of these, and with
+  // HM_BENCH_IDLE_MS=n only after that idle time, for a profile.
+  std::vector<int> idle_times = {0, 2000};
+  if (const char* idle = std::getenv("HM_BENCH_IDLE_MS")) idle_times = {std::atoi(idle)};
+  std::vector<Read> chosen = boards;
+  if (const char* only = std::getenv("HM_BENCH_BOARDS")) {
+    std::erase_if(chosen, [&](const Read& r) {
+      for (std::string_view list = only; !list.empty();) {
+        const std::size_t comma = list.find(',');
+        if (label_of(r).find(list.substr(0, comma)) != std::string::npos) return false;
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+      }
+      return true;
+    });
+  }
   for (auto _ : state) {
     std::vector<Timed> rows;
     auto first_call = [&](const Read& r, bool warm, int idle_ms) {
@@ -293,17 +311,38 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       return median(times);
     };
     close_with_history_kept(mid_season_file());
-    for (const Read& r : boards) {
-      for (const int idle_ms : {0, 2000}) {
+    for (const Read& r : chosen) {
+      for (const int idle_ms : idle_times) {
         rows.push_back({label_of(r) + ", after " + std::to_string(idle_ms) + " ms", first_call(r, true, idle_ms)});
       }
     }
-    rows.push_back({label_of(boards[0]) + ", not read before", first_call(boards[0], false, 0)});
-    drop_kept_history(mid_season_file());
-    for (const std::size_t b : {std::size_t{0}, std::size_t{3}}) {
-      rows.push_back({label_of(boards[b]) + ", no kept form, at once", first_call(boards[b], true, 0)});
+    if (chosen.size() == boards.size() && idle_times.size() > 1) {
+      rows.push_back({label_of(boards[0]) + ", not read before", first_call(boards[0], false, 0)});
     }
-    close_with_history_kept(mid_season_file());
+    if (chosen.size() == boards.size()) {
+      drop_kept_history(mid_season_file());
+      for (const std::size_t b : {std::size_t{0}, std::size_t{3}}) {
+        rows.push_back({label_of(boards[b]) + ", no kept form, at once", first_call(boards[b], true, 0)});
+      }
+      close_with_history_kept(mid_season_file());
+    }
+    // The next category picked on the Leaderboards screen: a board asked right after
+    // another, two seconds after opening, with nothing written between.
+    {
+      const Read hr = {"leaderboard", R"({"span":{"kind":"career"},"scope":{"kind":"national"},"stat":"HR","pitching":false})"};
+      const Read rbi = {"leaderboard", R"({"span":{"kind":"career"},"scope":{"kind":"national"},"stat":"RBI","pitching":false})"};
+      std::vector<double> times;
+      for (int i = 0; i < kRounds; ++i) {
+        Session session;
+        install_open_save(session, "bench", open_save_db(mid_season_file()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        call(session, hr.name, hr.args);
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(call(session, rbi.name, rbi.args).data());
+        times.push_back(ms_since(start));
+      }
+      rows.push_back({"leaderboard career national RBI, right after HR", median(times)});
+    }
     print_table("first history board after open_save", rows);
   }
 }

@@ -1,7 +1,6 @@
 #include "app/records/kept_boards.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <unordered_set>
@@ -85,16 +84,17 @@ std::optional<std::vector<BoardLine>> walk_top(const KeptLeaderLines::Top& top, 
 // Competition ranks over the merged board, cut to `limit`.
 std::vector<BoardEntry> merge_ranked(const std::vector<BoardLine>& kept, const std::vector<BoardLine>& call,
                                      const StatDefinition& stat, std::size_t limit) {
-  std::vector<BoardLine> merged;
-  merged.reserve(std::min(limit, kept.size() + call.size()));
-  std::merge(kept.begin(), kept.end(), call.begin(), call.end(), std::back_inserter(merged),
-             [&](const BoardLine& a, const BoardLine& b) { return board_before(stat, a, b); });
-  if (merged.size() > limit) merged.resize(limit);
+  // Merged straight into the entries, a kept line first between equals as std::merge takes it.
   std::vector<BoardEntry> out;
-  out.reserve(merged.size());
-  for (std::size_t i = 0; i < merged.size(); ++i) {
-    const std::uint64_t rank = i > 0 && merged[i].value == merged[i - 1].value ? out.back().rank : i + 1;
-    out.push_back({merged[i], rank});
+  out.reserve(std::min(limit, kept.size() + call.size()));
+  auto k = kept.begin();
+  auto c = call.begin();
+  while (out.size() < limit && (k != kept.end() || c != call.end())) {
+    const bool from_call = k == kept.end() || (c != call.end() && board_before(stat, *c, *k));
+    const BoardLine& line = from_call ? *c++ : *k++;
+    const std::size_t i = out.size();
+    const std::uint64_t rank = i > 0 && line.value == out.back().line.value ? out.back().rank : i + 1;
+    out.push_back({line, rank});
   }
   return out;
 }
@@ -122,6 +122,28 @@ bool has_stored_seasons(SQLite::Database& db, std::int64_t year) {
   return q.executeStep() && q.getColumn(0).getInt64() != 0;
 }
 
+// The whole league's live season, kept while no table of the save changes, so that boards
+// asked one after another read it once; a program's own is read for the call.
+struct KeptLiveSeason {
+  WriteStamp stamp;
+  std::int64_t year = 0;
+  LiveSeason season;
+};
+
+std::shared_ptr<const LiveSeason> live_season_of(SQLite::Database& db, std::int64_t current_year,
+                                                 std::optional<std::int64_t> program) {
+  const KeptPlace place = program ? KeptPlace{} : kept_tables_place(db);
+  if (!place.stamp) return std::make_shared<const LiveSeason>(load_live_season(db, current_year, program));
+  auto& slot = place.slots->get<KeptValue<KeptLiveSeason>>();
+  std::shared_ptr<const KeptLiveSeason> kept = slot.matching(*place.stamp);
+  if (!kept || kept->year != current_year) {
+    kept = std::make_shared<const KeptLiveSeason>(
+        KeptLiveSeason{*place.stamp, current_year, load_live_season(db, current_year)});
+    if (kept_tables_place(db).stamp == place.stamp) slot.store(kept);
+  }
+  return std::shared_ptr<const LiveSeason>(kept, &kept->season);
+}
+
 // The boards of the live year in the scope, from its live lines (a program's own only).
 std::vector<RankedBoard> rank_live_boards(SQLite::Database& db, const Scope& scope, std::int64_t current_year,
                                           const std::optional<StatFilter>& filter) {
@@ -129,13 +151,13 @@ std::vector<RankedBoard> rank_live_boards(SQLite::Database& db, const Scope& sco
       scope.kind == Scope::Kind::conference ? load_program_conferences(db) : ProgramConferences{};
   const std::optional<std::int64_t> program =
       scope.kind == Scope::Kind::program ? std::optional(scope.id) : std::nullopt;
-  const LiveSeason live = load_live_season(db, current_year, program);
+  const std::shared_ptr<const LiveSeason> live = live_season_of(db, current_year, program);
   std::vector<LeaderLine> lines;
-  lines.reserve(live.lines.size());
-  for (const SeasonLine& s : live.lines) {
+  lines.reserve(live->lines.size());
+  for (const SeasonLine& s : live->lines) {
     if (!in_scope(scope, s.program_id, conference_of)) continue;
-    const auto g = live.games.find({s.program_id, s.year});
-    lines.push_back(to_leader_line(s, g == live.games.end() ? 0 : g->second));
+    const auto g = live->games.find({s.program_id, s.year});
+    lines.push_back(to_leader_line(s, g == live->games.end() ? 0 : g->second));
   }
   return rank_boards(lines, filter, [](std::size_t, const StatDefinition&, std::size_t) {
     return std::vector<BoardLine>{};
@@ -162,7 +184,9 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       scope.kind == Scope::Kind::program && takes_current && !has_stored_seasons(db, current_year)
           ? std::optional(scope.id)
           : std::nullopt;
-  const LiveSeason live_season = takes_current ? load_live_season(db, current_year, live_program) : LiveSeason{};
+  const std::shared_ptr<const LiveSeason> live_kept =
+      takes_current ? live_season_of(db, current_year, live_program) : std::make_shared<const LiveSeason>();
+  const LiveSeason& live_season = *live_kept;
 
   // One season reads only its year anew: not worth reading every season for, while none
   // are kept (a board of an earlier season right after the save is opened).
@@ -225,20 +249,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
     lines = careers.lines();
   }
 
-  // The retired players' careers with their places, made once for every board whose kept
-  // top runs out.
-  std::optional<std::vector<std::pair<LeaderLine, std::uint64_t>>> retired_careers;
   auto retired = [&](std::int64_t player_id) { return !active.contains(player_id); };
-  auto retired_careers_of = [&]() -> const std::vector<std::pair<LeaderLine, std::uint64_t>>& {
-    if (!retired_careers) {
-      retired_careers.emplace();
-      retired_careers->reserve(kept->career_count);
-      kept->for_each_career([&](const LeaderLine& c, std::uint64_t place) {
-        if (retired(c.player_id)) retired_careers->emplace_back(c, place);
-      });
-    }
-    return *retired_careers;
-  };
 
   return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {
     std::vector<BoardLine> kept_lines;
@@ -262,9 +273,12 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       if (top) {
         kept_lines = std::move(*top);
       } else {
-        const std::vector<std::pair<LeaderLine, std::uint64_t>>& careers = retired_careers_of();
+        // The retired players' careers, each with its place among all kept careers.
+        const std::vector<LeaderLine>& careers = kept->careers();
         Ranking ranking(stat, limit, careers.size());
-        for (const auto& [c, place] : careers) ranking.offer(c, place);
+        for (std::size_t place = 0; place < careers.size(); ++place) {
+          if (retired(careers[place].player_id)) ranking.offer(careers[place], place);
+        }
         kept_lines = std::move(ranking).lines();
       }
     }

@@ -508,27 +508,30 @@ engine::LeaderLine KeptLeaderLines::leader_line(std::size_t i) const {
 }
 
 std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id) const {
-  // The first season of the player, then past the last, in player order.
-  auto first_at_least = [&](std::int64_t id) {
-    std::size_t lo = 0;
-    std::size_t hi = seasons.size();
-    while (lo < hi) {
-      const std::size_t mid = lo + (hi - lo) / 2;
-      if (seasons.player_id(mid) < id) {
-        lo = mid + 1;
-      } else {
-        hi = mid;
+  const std::vector<engine::LeaderLine>& all = careers();
+  const auto found = std::lower_bound(all.begin(), all.end(), player_id,
+                                      [](const engine::LeaderLine& c, std::int64_t id) { return c.player_id < id; });
+  if (found == all.end() || found->player_id != player_id) return std::nullopt;
+  return *found;
+}
+
+// Each career is its seasons summed in table order, so the careers are summed in shares of
+// the players on threads of their own.
+const std::vector<engine::LeaderLine>& KeptLeaderLines::careers() const {
+  std::call_once(careers_made_, [&] {
+    const std::vector<std::size_t> starts = career_starts(seasons);
+    const std::size_t count = starts.size() - 1;
+    careers_.resize(count);
+    const std::size_t n = thread_count();
+    run_shared(n, [&](std::size_t share) {
+      for (std::size_t c = count * share / n, end = count * (share + 1) / n; c < end; ++c) {
+        for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) {
+          add_to_career(careers_[c], season_line(i), i == starts[c]);
+        }
       }
-    }
-    return lo;
-  };
-  const std::size_t first = first_at_least(player_id);
-  std::size_t end = first;
-  while (end < seasons.size() && seasons.player_id(end) == player_id) ++end;
-  if (first == end) return std::nullopt;
-  engine::LeaderLine c;
-  for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(i), i == first);
-  return c;
+    });
+  });
+  return careers_;
 }
 
 // Each statistic's top is the first lines of all offered in board order, an order without
@@ -807,7 +810,10 @@ std::shared_ptr<const KeptLeaderLines> read_kept_leader_lines(SQLite::Database& 
 void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
                             std::span<SQLite::Database* const> beside) {
   const std::shared_ptr<const KeptLeaderLines> lines = kept_lines(db, current_year, true, beside);
-  if (lines && lines->fits) lines->season_top(0);
+  if (lines && lines->fits) {
+    lines->season_top(0);
+    lines->careers();
+  }
 }
 
 }  // namespace hm::app

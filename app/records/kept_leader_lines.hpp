@@ -182,9 +182,9 @@ class KeptLeaderLines {
   engine::LeaderLine leader_line(std::size_t season) const;
   // The player's career over all stored seasons, summed in table order; none without one.
   std::optional<engine::LeaderLine> career(std::int64_t player_id) const;
-  // Every career in player order, each with its place in that order.
-  template <class Visit>
-  void for_each_career(Visit&& visit) const;
+  // Every career in player order (a career's place in it is its order on a board), summed
+  // once when first asked for.
+  const std::vector<engine::LeaderLine>& careers() const;
 
   // The top of one statistic's national board (an index of engine::stat_definitions):
   // the first lines in board order, `whole` when no qualified line is left out. Seasons are
@@ -213,24 +213,13 @@ class KeptLeaderLines {
  private:
   void make_tops() const;
   mutable std::once_flag tops_made_;
+  mutable std::once_flag careers_made_;
+  mutable std::vector<engine::LeaderLine> careers_;
   mutable std::array<Top, engine::kStatDefinitionCount> season_tops_;
   mutable std::array<Top, engine::kStatDefinitionCount> career_tops_;
   mutable std::size_t season_top_length_ = 0;
   mutable std::size_t career_top_length_ = 0;
 };
-
-template <class Visit>
-void KeptLeaderLines::for_each_career(Visit&& visit) const {
-  std::uint64_t place = 0;
-  for (std::size_t first = 0; first < seasons.size();) {
-    std::size_t end = first + 1;
-    while (end < seasons.size() && seasons.player_id(end) == seasons.player_id(first)) ++end;
-    engine::LeaderLine c;
-    for (std::size_t i = first; i < end; ++i) add_to_career(c, season_line(i), i == first);
-    visit(c, place++);
-    first = end;
-  }
-}
 
 // The kept lines of the save on this connection (kept in the open save's slots, shared by
 // its read connections: app/db/kept_place.hpp), read again when its history stamp moved

@@ -31,8 +31,11 @@ constexpr double kCareerOuts = 300.0;
 // Closed seasons count their w + l; the live season its games played so far, any stage.
 TeamGames team_games(SQLite::Database& db, const Span& span, std::int64_t current_year) {
   TeamGames games;
-  SQLite::Statement closed(db, "SELECT program_id, year, w + l FROM seasons WHERE ?1 IS NULL OR year = ?1");
-  if (span.kind == Span::Kind::season) closed.bind(1, span.year);
+  // One season's rows through the index of years.
+  const bool one_year = span.kind == Span::Kind::season;
+  SQLite::Statement closed(db, one_year ? "SELECT program_id, year, w + l FROM seasons WHERE year = ?1"
+                                        : "SELECT program_id, year, w + l FROM seasons");
+  if (one_year) closed.bind(1, span.year);
   bool current_closed = false;
   while (closed.executeStep()) {
     const std::int64_t year = column_i64(closed, 1);
@@ -41,14 +44,15 @@ TeamGames team_games(SQLite::Database& db, const Span& span, std::int64_t curren
   }
   if ((span.kind == Span::Kind::season && span.year != current_year) || current_closed) return games;
 
-  SQLite::Statement live(db,
-                         "SELECT t, COUNT(*) FROM (SELECT home_id AS t FROM games WHERE year = ?1 "
-                         "AND home_runs IS NOT NULL UNION ALL SELECT away_id FROM games WHERE year = "
-                         "?1 AND home_runs IS NOT NULL) GROUP BY t");
+  // Each game played counts for both its teams, read in one pass over the year's games.
+  SQLite::Statement live(db, "SELECT home_id, away_id FROM games WHERE year = ?1 AND home_runs IS NOT NULL");
   live.bind(1, current_year);
+  std::unordered_map<std::int64_t, std::uint32_t> played;
   while (live.executeStep()) {
-    games[{column_i64(live, 0), current_year}] = season_columns::u32(live, 1);
+    ++played[column_i64(live, 0)];
+    ++played[column_i64(live, 1)];
   }
+  for (const auto& [program, count] : played) games[{program, current_year}] = count;
   return games;
 }
 

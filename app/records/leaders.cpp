@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -24,36 +24,65 @@ namespace json = boost::json;
 namespace {
 
 struct Named {
-  std::string name;
+  std::string_view name;
   engine::Position position = engine::Position::DH;
-  std::string school;
+  std::string_view school;
 };
 
-// Names of (player, program) pairs, each read at most once per call; a pair without rows
-// is remembered as missing.
+// Names of the players and schools of the programs the rows show, each read at most once
+// per call into texts that the groups keep; a row shows only when both rows are there.
 class NameCache {
  public:
   explicit NameCache(SQLite::Database& db)
-      : query_(db,
-               "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
-               "WHERE p.id = ?1 AND g.id = ?2") {}
+      : player_(db, "SELECT first_name, last_name, position FROM players WHERE id = ?1"),
+        program_(db, "SELECT school FROM programs WHERE id = ?1"),
+        texts_(std::make_shared<std::deque<std::string>>()) {}
 
-  const std::optional<Named>& get(std::int64_t player_id, std::int64_t program_id) {
-    const auto [it, fresh] = cache_.try_emplace({player_id, program_id});
+  std::optional<Named> get(std::int64_t player_id, std::int64_t program_id) {
+    std::optional<Player>& player = player_of(player_id);
+    if (!player) return std::nullopt;
+    const std::optional<std::string_view>& school = school_of(program_id);
+    if (!school) return std::nullopt;
+    // The position is read only for a row that shows, as a damaged one stops the reply.
+    if (!player->position) player->position = stored_position(player->position_text);
+    return Named{player->name, *player->position, *school};
+  }
+
+  std::shared_ptr<const std::deque<std::string>> texts() const { return texts_; }
+
+ private:
+  struct Player {
+    std::string_view name;
+    std::string position_text;
+    std::optional<engine::Position> position;
+  };
+
+  std::optional<Player>& player_of(std::int64_t id) {
+    const auto [it, fresh] = players_.try_emplace(id);
     if (!fresh) return it->second;
-    query_.reset();
-    query_.bind(1, player_id);
-    query_.bind(2, program_id);
-    if (query_.executeStep()) {
-      it->second = Named{column_text(query_, 0) + " " + column_text(query_, 1),
-                         stored_position(column_text(query_, 2)), column_text(query_, 3)};
+    player_.reset();
+    player_.bind(1, id);
+    if (player_.executeStep()) {
+      const std::string& name = texts_->emplace_back(column_text(player_, 0) + " " + column_text(player_, 1));
+      it->second = Player{name, column_text(player_, 2), std::nullopt};
     }
     return it->second;
   }
 
- private:
-  SQLite::Statement query_;
-  std::map<std::pair<std::int64_t, std::int64_t>, std::optional<Named>> cache_;
+  const std::optional<std::string_view>& school_of(std::int64_t id) {
+    const auto [it, fresh] = schools_.try_emplace(id);
+    if (!fresh) return it->second;
+    program_.reset();
+    program_.bind(1, id);
+    if (program_.executeStep()) it->second = texts_->emplace_back(column_text(program_, 0));
+    return it->second;
+  }
+
+  SQLite::Statement player_;
+  SQLite::Statement program_;
+  std::shared_ptr<std::deque<std::string>> texts_;
+  std::unordered_map<std::int64_t, std::optional<Player>> players_;
+  std::unordered_map<std::int64_t, std::optional<std::string_view>> schools_;
 };
 
 json::array serialize_stat_boards(const std::vector<StatBoard>& boards) {
@@ -90,7 +119,7 @@ StatBoard named_board(const engine::StatDefinition& stat, const std::vector<Boar
   board.rows.reserve(entries.size());
   for (const BoardEntry& entry : entries) {
     const BoardLine& line = entry.line;
-    const std::optional<Named>& named = names.get(line.player_id, line.program_id);
+    const std::optional<Named> named = names.get(line.player_id, line.program_id);
     if (!named) continue;
     board.rows.push_back({entry.rank, line.pa, line.outs, line.player_id, named->name, named->position,
                           line.program_id, named->school, engine::leader_years(line.first_season, line.last_season),
@@ -116,6 +145,7 @@ LeaderGroups compute_leaders_from_scratch(SQLite::Database& db, const engine::Sp
     }
     (stat.pitching ? groups.pitching : groups.batting).push_back(named_board(stat, entries, names));
   }
+  groups.texts = names.texts();
   return groups;
 }
 
@@ -130,10 +160,14 @@ LeaderGroups compute_leaders(SQLite::Database& db, const engine::Span& span,
     const engine::StatDefinition& stat = engine::stat_definitions[ranked.stat];
     (stat.pitching ? groups.pitching : groups.batting).push_back(named_board(stat, ranked.entries, names));
   }
+  groups.texts = names.texts();
   return groups;
 }
 
 namespace {
+
+// A row's keys, numbers and position, with some to spare.
+constexpr std::size_t kRowRoom = 224;
 
 void write_boards(std::string& out, const std::vector<StatBoard>& boards) {
   // Each position's text as the reply writes it, made once.
@@ -188,7 +222,17 @@ void write_boards(std::string& out, const std::vector<StatBoard>& boards) {
 }  // namespace
 
 std::string write_leader_groups(const LeaderGroups& groups) {
+  // Room for the whole text at once: a board of best seasons runs to many megabytes, and
+  // growing to it copies them over and over.
+  std::size_t room = 64;
+  for (const std::vector<StatBoard>* boards : {&groups.batting, &groups.pitching}) {
+    for (const StatBoard& board : *boards) {
+      room += 64 + board.stat.size() + board.title.size() + board.format.size();
+      for (const LeaderRow& r : board.rows) room += kRowRoom + r.name.size() + r.school.size() + r.years.size();
+    }
+  }
   std::string out;
+  out.reserve(room);
   out += "{\"batting\":";
   write_boards(out, groups.batting);
   out += ",\"pitching\":";

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +32,10 @@ struct LeaderRow {
   std::uint32_t pa = 0;
   std::uint32_t outs = 0;
   std::int64_t player_id = 0;
-  std::string name;
+  std::string_view name;  // held by the groups' texts
   engine::Position position = engine::Position::DH;  // the player's current one
   std::int64_t program_id = 0;
-  std::string school;
+  std::string_view school;
   std::string years;
   double value = 0;
 };
@@ -48,6 +50,8 @@ struct StatBoard {
 struct LeaderGroups {
   std::vector<StatBoard> batting;
   std::vector<StatBoard> pitching;
+  // The names and schools the rows view, each read once for every row that shows it.
+  std::shared_ptr<const std::deque<std::string>> texts;
 };
 
 // Without a filter every board, each cut to ten rows; with one, that board whole. A line

@@ -200,6 +200,31 @@ void expect_same_lines(const app::KeptLeaderLines& got, const app::KeptLeaderLin
   }
 }
 
+// The kept careers, summed in shares of the players, are each player's seasons summed one
+// by one in table order.
+void expect_careers_summed_in_order(const app::KeptLeaderLines& lines) {
+  std::vector<engine::LeaderLine> want;
+  for (std::size_t i = 0; i < lines.seasons.size(); ++i) {
+    const bool fresh = i == 0 || lines.seasons.player_id(i) != lines.seasons.player_id(i - 1);
+    if (fresh) want.emplace_back();
+    app::add_to_career(want.back(), lines.season_line(i), fresh);
+  }
+  const std::vector<engine::LeaderLine>& got = lines.careers();
+  ASSERT_EQ(got.size(), want.size());
+  ASSERT_EQ(got.size(), lines.career_count);
+  for (std::size_t c = 0; c < want.size(); ++c) {
+    const engine::LeaderLine& a = got[c];
+    const engine::LeaderLine& b = want[c];
+    ASSERT_TRUE(a.player_id == b.player_id && a.program_id == b.program_id && a.first_season == b.first_season &&
+                a.last_season == b.last_season && a.batting == b.batting && a.pitching == b.pitching &&
+                a.value == b.value && a.min_pa == b.min_pa && a.min_outs == b.min_outs)
+        << "career " << c;
+    const std::optional<engine::LeaderLine> one = lines.career(b.player_id);
+    ASSERT_TRUE(one && one->player_id == b.player_id && one->batting == b.batting && one->value == b.value);
+  }
+  EXPECT_FALSE(lines.career(want.empty() ? 1 : want.back().player_id + 1));
+}
+
 // The lines read in shares of the players on several connections, and ranked in shares on
 // several threads, are the lines of one reading in table order ranked on one thread.
 TEST_F(KeptHistory, TheLinesReadAndRankedInSharesAreThoseOfOneReading) {
@@ -227,6 +252,7 @@ TEST_F(KeptHistory, TheLinesReadAndRankedInSharesAreThoseOfOneReading) {
       app::set_kept_history_threads(shares);
       const auto shared = app::read_kept_leader_lines(*db, year, std::span(beside).first(shares - 1));
       expect_same_lines(*shared, *one);
+      if (shared->fits) expect_careers_summed_in_order(*shared);
     }
   };
   for (const auto& [seasons, careers] : {std::pair<std::size_t, std::size_t>{app::kKeptTopSeasons, app::kKeptTopCareers},

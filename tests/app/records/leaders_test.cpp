@@ -8,6 +8,7 @@
 
 #include "app/lib/reply_json.hpp"
 #include "app/lib/session.hpp"
+#include "app/records/leader_lines.hpp"
 #include "app/records/leaders.hpp"
 #include "tests/support/call.hpp"
 #include "tests/support/fake_platform.hpp"
@@ -170,6 +171,60 @@ TEST_F(Leaders, LiveSeasonMinimumsFollowTheTeamsGamesPlayed) {
   EXPECT_EQ(column(board(groups, "IP", true), "player_id"), (std::vector<std::int64_t>{23, 24}));
 }
 
+// The live season's games per program, counted in one pass over the games, are those the
+// count of every team's home and away games played gives; a closed year keeps its w + l.
+TEST_F(Leaders, LiveTeamGamesCountHomeAndAwayGamesPlayed) {
+  test::add_game(*db, 2031, 3, 1);
+  test::add_game(*db, 2031, 3, 3);
+  test::add_game(*db, 2030, 4, 3);
+  const std::int64_t unplayed = test::add_game(*db, 2031, 4, 2);
+  db->exec("UPDATE games SET home_runs = NULL, away_runs = NULL WHERE id = " + std::to_string(unplayed));
+
+  TeamGames want;
+  SQLite::Statement counted(*db,
+                            "SELECT t, COUNT(*) FROM (SELECT home_id AS t FROM games WHERE year = 2031 "
+                            "AND home_runs IS NOT NULL UNION ALL SELECT away_id FROM games WHERE year = "
+                            "2031 AND home_runs IS NOT NULL) GROUP BY t");
+  while (counted.executeStep()) {
+    want[{counted.getColumn(0).getInt64(), 2031}] = static_cast<std::uint32_t>(counted.getColumn(1).getInt64());
+  }
+  EXPECT_EQ(load_live_season(*db, 2031).games, want);
+  EXPECT_EQ(want.at({3, 2031}), 3u);
+
+  test::add_season(*db, {.program = 1, .year = 2031, .w = 7, .l = 4});
+  for (std::int64_t p = 2; p <= 4; ++p) test::add_season(*db, {.program = p, .year = 2031, .w = 1, .l = 1});
+  const LiveSeason closed = load_live_season(*db, 2031);
+  EXPECT_EQ(closed.games.at({1, 2031}), 11u);
+  EXPECT_EQ(closed.games.size(), 4u);
+}
+
+// The live season a board keeps for the boards after it is read again after any write it
+// is made from: each board answers what reading every line anew answers.
+TEST_F(Leaders, BoardsAfterAWriteToTheLiveSeasonAnswerAsReadAnew) {
+  using engine::Scope;
+  using engine::Span;
+  auto expect_as_read_anew = [&](const char* after) {
+    for (const Span& span : {Span{Span::Kind::season, 2031}, Span{Span::Kind::best_seasons, 0}, Span{Span::Kind::career, 0}}) {
+      for (const Scope& scope : {Scope{Scope::Kind::national, 0}, Scope{Scope::Kind::conference, 1}}) {
+        EXPECT_EQ(write_leader_groups(compute_leaders(*db, span, scope, 2031, std::nullopt)),
+                  write_leader_groups(compute_leaders_from_scratch(*db, span, scope, 2031, std::nullopt)))
+            << after << ", span " << static_cast<int>(span.kind) << ", scope " << static_cast<int>(scope.kind);
+      }
+    }
+  };
+  expect_as_read_anew("nothing");
+  const std::int64_t g = test::add_game(*db, 2031, 2, 1);
+  expect_as_read_anew("a game");
+  test::add_batting(*db, {.game = g, .player = 22, .program = 1, .position = "SS", .pa = 30, .ab = 20, .h = 15, .hr = 9});
+  expect_as_read_anew("a batting line");
+  test::add_pitching(*db, {.game = g, .player = 24, .program = 1, .outs = 27, .er = 0});
+  expect_as_read_anew("a pitching line");
+  db->exec("UPDATE batting_lines SET hr = 0 WHERE player_id = 22");
+  expect_as_read_anew("a changed line");
+  db->exec("UPDATE players SET position = 'C' WHERE id = 21");
+  expect_as_read_anew("a new position");
+}
+
 TEST_F(Leaders, LeaderboardAnswersOneWholeBoardOrNone) {
   auto call_board = [&](const std::string& stat, bool pitching) {
     return ok("leaderboard", R"({"span":{"kind":"season","year":2030},"scope":{"kind":"national"},"stat":")" +
@@ -197,6 +252,51 @@ TEST_F(Leaders, ALineWithoutItsPlayerRowKeepsItsPlace) {
   const json::array hr = board(leaders(R"({"kind":"season","year":2030})"), "HR");
   EXPECT_EQ(column(hr, "player_id"), (std::vector<std::int64_t>{11, 12, 13, 14}));
   EXPECT_EQ(column(hr, "rank"), (std::vector<std::int64_t>{2, 2, 2, 5}));
+}
+
+// Each row shows its player's name and position and its program's school as one query of
+// both rows reads them, and only where that query has a row: a line without its program
+// row keeps its place too, and a damaged position stops the reply only on a row it shows.
+TEST_F(Leaders, RowsAreNamedAsTheQueryOfTheirPlayerAndProgramRows) {
+  db->exec("PRAGMA foreign_keys = OFF");
+  test::add_player(*db, 30, 1, "C");
+  test::add_player_season(*db, {.player = 30, .year = 2030, .program = 99, .pa = 120, .ab = 100, .h = 30, .hr = 60});
+  const json::array hr = board(leaders(R"({"kind":"season","year":2030})"), "HR");
+  EXPECT_EQ(column(hr, "player_id"), (std::vector<std::int64_t>{11, 12, 13, 14}));
+  EXPECT_EQ(column(hr, "rank"), (std::vector<std::int64_t>{2, 2, 2, 5}));
+
+  SQLite::Statement pair(*db,
+                         "SELECT p.first_name, p.last_name, p.position, g.school FROM players p, programs g "
+                         "WHERE p.id = ?1 AND g.id = ?2");
+  using engine::Scope;
+  using engine::Span;
+  std::size_t rows = 0;
+  for (const Span& span : {Span{Span::Kind::season, 2030}, Span{Span::Kind::career, 0}, Span{Span::Kind::best_seasons, 0}}) {
+    const LeaderGroups groups = compute_leaders(*db, span, Scope{Scope::Kind::national, 0}, 2031, std::nullopt);
+    for (const std::vector<StatBoard>* boards : {&groups.batting, &groups.pitching}) {
+      for (const StatBoard& b : *boards) {
+        for (const LeaderRow& r : b.rows) {
+          pair.reset();
+          pair.bind(1, r.player_id);
+          pair.bind(2, r.program_id);
+          ASSERT_TRUE(pair.executeStep()) << r.player_id << " " << r.program_id;
+          EXPECT_EQ(r.name, pair.getColumn(0).getString() + " " + pair.getColumn(1).getString());
+          EXPECT_EQ(engine::format_position(r.position), pair.getColumn(2).getString());
+          EXPECT_EQ(r.school, pair.getColumn(3).getString());
+          ++rows;
+        }
+      }
+    }
+  }
+  EXPECT_GT(rows, 100u);
+
+  db->exec("UPDATE players SET position = 'XX' WHERE id = 30");
+  EXPECT_EQ(board(leaders(R"({"kind":"season","year":2030})"), "HR").size(), 4u);
+  db->exec("UPDATE players SET position = 'XX' WHERE id = 12");
+  const test::Answer damaged =
+      test::call(session, platform, "leaders", R"({"span":{"kind":"season","year":2030},"scope":{"kind":"national"}})");
+  EXPECT_FALSE(damaged.ok);
+  EXPECT_NE(damaged.text.find("unknown position: XX"), std::string::npos) << damaged.text;
 }
 
 // The replies' text, written straight from the boards, is the text of their JSON.
