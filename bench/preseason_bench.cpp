@@ -102,12 +102,12 @@ void BM_LatePreseason(benchmark::State& state) {
 }
 BENCHMARK(BM_LatePreseason)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The recruiting phase as the decades benchmark times it: four weeks left to the staff,
-// signing day, and the advance out of it.
-void BM_LateRecruiting(benchmark::State& state) {
-  const std::string from = late_save_at(state, "recruiting");
+// The phase the late save is played on to, played and advanced out of as the decades
+// benchmark times it, on a fresh copy each time.
+void time_late_phase(benchmark::State& state, const std::string& phase) {
+  const std::string from = late_save_at(state, phase);
   if (from.empty()) return;
-  const fs::path work = fs::temp_directory_path() / "hm_recruiting_phase_bench.sqlite";
+  const fs::path work = fs::temp_directory_path() / ("hm_late_phase_bench_" + phase + ".sqlite");
   for (auto _ : state) {
     state.PauseTiming();
     hm::app::Session session;
@@ -118,26 +118,16 @@ void BM_LateRecruiting(benchmark::State& state) {
     session.open.reset();
     state.ResumeTiming();
   }
+  remove_save(work);
 }
+
+// Four weeks left to the staff, signing day, and the advance out of recruiting.
+void BM_LateRecruiting(benchmark::State& state) { time_late_phase(state, "recruiting"); }
 BENCHMARK(BM_LateRecruiting)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The development phase as the decades benchmark times it: the development report, then the
-// advance into the new year (the closed year's box lines pruned, the new schedule, the poll).
-void BM_LateNewYear(benchmark::State& state) {
-  const std::string from = late_save_at(state, "development");
-  if (from.empty()) return;
-  const fs::path work = fs::temp_directory_path() / "hm_new_year_bench.sqlite";
-  for (auto _ : state) {
-    state.PauseTiming();
-    hm::app::Session session;
-    json::value game = open_copy(session, from, work);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(hm::test::play_phase(runner(session), std::move(game)));
-    state.PauseTiming();
-    session.open.reset();
-    state.ResumeTiming();
-  }
-}
+// The development report, then the advance into the new year (the closed year's box lines
+// pruned, the new schedule, the poll).
+void BM_LateNewYear(benchmark::State& state) { time_late_phase(state, "development"); }
 BENCHMARK(BM_LateNewYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

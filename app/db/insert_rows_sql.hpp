@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -23,19 +22,23 @@ inline std::string insert_rows_sql(const char* head, std::size_t rows, std::size
   return sql;
 }
 
-// Inserts `rows` in list order, `per_insert` rows to a statement (rowids follow the list),
-// `bind_row(statement, first parameter, row)` binding each row's `columns` values.
-template <class Row, class Bind>
-void insert_rows_in_order(SQLite::Database& db, const char* head, std::size_t columns, const std::vector<Row>& rows,
-                          std::size_t per_insert, Bind bind_row) {
+// Inserts `count` rows in order, `per_insert` to a statement, so that their rowids follow
+// the order: `bind_row(statement, first parameter, row index)` binds each row's `columns`
+// values; `tail` follows the rows (an upsert's ON CONFLICT clause).
+template <class Bind>
+void insert_rows_in_order(SQLite::Database& db, const char* head, std::size_t columns, std::size_t count,
+                          std::size_t per_insert, Bind bind_row, const std::string& tail = {}) {
+  const auto statement = [&](std::size_t rows) {
+    return std::make_unique<SQLite::Statement>(db, insert_rows_sql(head, rows, columns) + tail);
+  };
   std::unique_ptr<SQLite::Statement> full;
-  for (std::size_t first = 0; first < rows.size(); first += per_insert) {
-    const std::size_t count = std::min(per_insert, rows.size() - first);
+  for (std::size_t first = 0; first < count; first += per_insert) {
+    const std::size_t rows = std::min(per_insert, count - first);
     std::unique_ptr<SQLite::Statement> part;
-    if (count == per_insert && !full) full = std::make_unique<SQLite::Statement>(db, insert_rows_sql(head, count, columns));
-    if (count < per_insert) part = std::make_unique<SQLite::Statement>(db, insert_rows_sql(head, count, columns));
-    SQLite::Statement& insert = count == per_insert ? *full : *part;
-    for (std::size_t i = 0; i < count; ++i) bind_row(insert, static_cast<int>(i * columns) + 1, rows[first + i]);
+    if (rows == per_insert && !full) full = statement(rows);
+    if (rows < per_insert) part = statement(rows);
+    SQLite::Statement& insert = rows == per_insert ? *full : *part;
+    for (std::size_t i = 0; i < rows; ++i) bind_row(insert, static_cast<int>(i * columns) + 1, first + i);
     insert.exec();
     insert.reset();
   }

@@ -27,7 +27,8 @@ void bind_conference(SQLite::Statement& st, int index, const std::optional<std::
 template <class Row, class Bind>
 void insert_in_order(SQLite::Database& db, const char* head, std::size_t columns, const std::vector<Row>& rows,
                      Bind bind_row) {
-  insert_rows_in_order(db, head, columns, rows, kRowsPerInsert, bind_row);
+  insert_rows_in_order(db, head, columns, rows.size(), kRowsPerInsert,
+                       [&](SQLite::Statement& insert, int at, std::size_t i) { bind_row(insert, at, rows[i]); });
 }
 
 }  // namespace

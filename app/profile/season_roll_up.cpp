@@ -194,34 +194,6 @@ std::vector<engine::Fielding> league_fielding(const std::vector<PositionRow>& ro
   return out;
 }
 
-// The line of a row valued against the year's league, as the fielding lines reader makes it.
-engine::FieldingLine fielding_line(const FieldingRow& row, const engine::LeagueContext& context) {
-  engine::FieldingLine line;
-  line.year = row.year;
-  line.program_id = row.program_id;
-  line.fielding = row.fielding;
-  line.oaa = row.fielding.oaa;
-  line.fld = row.fielding.fld;
-  line.rng = row.fielding.rng;
-  line.arm = row.fielding.arm;
-  line.frm = row.fielding.frm;
-  const engine::PositionAverages& avg = context.positions[engine::index_of(row.fielding.position)];
-  const double outs = static_cast<double>(row.fielding.outs);
-  line.oaa -= avg.oaa * outs;
-  line.fld -= avg.fld * outs;
-  line.rng -= avg.rng * outs;
-  line.arm -= avg.arm * outs;
-  line.frm -= avg.frm * outs;
-  line.g = row.g;
-  line.pa = row.fielding.pa;
-  line.outs = row.fielding.outs;
-  line.po = row.po;
-  line.a = row.a;
-  line.e = row.e;
-  line.position = row.fielding.position;
-  return line;
-}
-
 // The year's lines as load_stored_fielding_lines reads them back: each player's by games,
 // most first, then position text (a player's two programs of a year, at one position with
 // as many games, by program).
@@ -239,7 +211,7 @@ FieldingLineMap fielding_lines(const std::vector<PositionRow>& rows, const engin
     });
     std::vector<engine::FieldingLine>& lines = out.emplace_hint(out.end(), id, std::vector<engine::FieldingLine>{})->second;
     lines.reserve(player.size());
-    for (const PositionRow* p : player) lines.push_back(fielding_line(p->row, context));
+    for (const PositionRow* p : player) lines.push_back(fielding_line(p->row, &context));
     first = end;
   }
   return out;
@@ -350,33 +322,20 @@ FieldingLineMap roll_up_player_seasons(SQLite::Database& db, std::int64_t year) 
     values.push_back(engine::season_war_value(&context, year, r.program_id, r.listed, batting_line(r),
                                               pitching_line(r), lines == fielding.end() ? kNone : lines->second));
   }
-  auto insert_of = [&](std::size_t count) {
-    return std::make_unique<SQLite::Statement>(db, insert_rows_sql(kInsertSeasonHead, count, kSeasonColumns));
-  };
-  std::unique_ptr<SQLite::Statement> full;
-  for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
-    const std::size_t count = std::min(kRowsPerInsert, rows.size() - first);
-    std::unique_ptr<SQLite::Statement> part;
-    if (count == kRowsPerInsert && !full) full = insert_of(count);
-    if (count < kRowsPerInsert) part = insert_of(count);
-    SQLite::Statement& insert = count == kRowsPerInsert ? *full : *part;
-    int at = 1;
-    for (std::size_t i = first; i < first + count; ++i) {
-      const SeasonRow& r = rows[i];
-      const engine::PlayerValue& v = values[i];
-      insert.bind(at++, r.player_id);
-      insert.bind(at++, year);
-      insert.bind(at++, r.program_id);
-      for (std::int64_t c : r.batting) insert.bind(at++, c);
-      for (std::int64_t c : r.pitching) insert.bind(at++, c);
-      insert.bind(at++, to_thousandths(v.war));
-      insert.bind(at++, to_thousandths(v.fielding_runs));
-      insert.bind(at++, to_thousandths(v.arm_runs));
-      insert.bind(at++, to_thousandths(v.framing_runs));
-    }
-    insert.exec();
-    insert.reset();
-  }
+  insert_rows_in_order(db, kInsertSeasonHead, kSeasonColumns, rows.size(), kRowsPerInsert,
+                       [&](SQLite::Statement& insert, int at, std::size_t i) {
+                         const SeasonRow& r = rows[i];
+                         const engine::PlayerValue& v = values[i];
+                         insert.bind(at++, r.player_id);
+                         insert.bind(at++, year);
+                         insert.bind(at++, r.program_id);
+                         for (std::int64_t c : r.batting) insert.bind(at++, c);
+                         for (std::int64_t c : r.pitching) insert.bind(at++, c);
+                         insert.bind(at++, to_thousandths(v.war));
+                         insert.bind(at++, to_thousandths(v.fielding_runs));
+                         insert.bind(at++, to_thousandths(v.arm_runs));
+                         insert.bind(at++, to_thousandths(v.framing_runs));
+                       });
   record_season_bests(db, year, best_values(rows));
   return fielding;
 }

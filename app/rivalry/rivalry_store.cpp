@@ -137,33 +137,20 @@ void save_rivalry_heat(SQLite::Database& db, const engine::Running& running,
   // A close touches some thousands of pairs late in a career: a few dozen go in a statement.
   constexpr std::size_t kPerStatement = 32;
   constexpr std::size_t kColumns = 5;
-  auto upsert_of = [&](std::size_t rows) {
-    return std::make_unique<SQLite::Statement>(
-        db, insert_rows_sql("INSERT INTO rivalry_heat (program_a, program_b, weight, meetings, a_wins) VALUES ",
-                            rows, kColumns) +
-                "\nON CONFLICT (program_a, program_b) DO UPDATE SET\n"
-                "weight = excluded.weight, meetings = excluded.meetings, a_wins = excluded.a_wins");
-  };
-  std::unique_ptr<SQLite::Statement> full;
-  for (std::size_t first = 0; first < pairs.size(); first += kPerStatement) {
-    const std::size_t count = std::min(kPerStatement, pairs.size() - first);
-    std::unique_ptr<SQLite::Statement> part;
-    if (count == kPerStatement && !full) full = upsert_of(count);
-    if (count < kPerStatement) part = upsert_of(count);
-    SQLite::Statement& upsert = count == kPerStatement ? *full : *part;
-    int at = 1;
-    for (std::size_t i = first; i < first + count; ++i) {
-      const engine::ProgramPair& pair = pairs[i];
-      const engine::PairRunning& e = running.at(pair);
-      upsert.bind(at++, pair.first);
-      upsert.bind(at++, pair.second);
-      upsert.bind(at++, e.weight);
-      upsert.bind(at++, static_cast<std::int64_t>(e.meetings));
-      upsert.bind(at++, static_cast<std::int64_t>(e.a_wins));
-    }
-    upsert.exec();
-    upsert.reset();
-  }
+  insert_rows_in_order(
+      db, "INSERT INTO rivalry_heat (program_a, program_b, weight, meetings, a_wins) VALUES ", kColumns,
+      pairs.size(), kPerStatement,
+      [&](SQLite::Statement& upsert, int at, std::size_t i) {
+        const engine::ProgramPair& pair = pairs[i];
+        const engine::PairRunning& e = running.at(pair);
+        upsert.bind(at++, pair.first);
+        upsert.bind(at++, pair.second);
+        upsert.bind(at++, e.weight);
+        upsert.bind(at++, static_cast<std::int64_t>(e.meetings));
+        upsert.bind(at++, static_cast<std::int64_t>(e.a_wins));
+      },
+      "\nON CONFLICT (program_a, program_b) DO UPDATE SET\n"
+      "weight = excluded.weight, meetings = excluded.meetings, a_wins = excluded.a_wins");
 }
 
 void rebuild_rivalries(SQLite::Database& db, std::int64_t year, const std::vector<engine::PairHeat>& rivalries) {

@@ -49,8 +49,9 @@ void ensure_regular_season(SQLite::Database& db) {
   // A season has thousands of games: a few dozen to a statement save most of SQLite's cost
   // a statement. They take their ids in schedule order, as one insert a game gave them.
   Transaction tx(db);
-  insert_rows_in_order(db, "INSERT INTO games (year, day, stage, conference, home_id, away_id) VALUES ", 6, games, 32,
-                       [&](SQLite::Statement& insert, int at, const engine::ScheduledGame& g) {
+  insert_rows_in_order(db, "INSERT INTO games (year, day, stage, conference, home_id, away_id) VALUES ", 6,
+                       games.size(), 32, [&](SQLite::Statement& insert, int at, std::size_t i) {
+                         const engine::ScheduledGame& g = games[i];
                          insert.bind(at, row.year);
                          insert.bind(at + 1, g.day);
                          insert.bind(at + 2, "regular");

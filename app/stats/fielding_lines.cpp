@@ -64,37 +64,39 @@ void bind_live(SQLite::Statement& q, const FieldingFilter& f, std::int64_t curre
 
 void append_lines(std::vector<FieldingRow> rows, const LeagueContexts& contexts,
                   FieldingLineMap& out) {
-  for (const FieldingRow& row : rows) {
-    engine::FieldingLine line;
-    line.year = row.year;
-    line.program_id = row.program_id;
-    line.fielding = row.fielding;
-    line.oaa = row.fielding.oaa;
-    line.fld = row.fielding.fld;
-    line.rng = row.fielding.rng;
-    line.arm = row.fielding.arm;
-    line.frm = row.fielding.frm;
-    if (const engine::LeagueContext* c = context_of(contexts, row.year)) {
-      const engine::PositionAverages& avg = c->positions[engine::index_of(row.fielding.position)];
-      const double outs = static_cast<double>(row.fielding.outs);
-      line.oaa -= avg.oaa * outs;
-      line.fld -= avg.fld * outs;
-      line.rng -= avg.rng * outs;
-      line.arm -= avg.arm * outs;
-      line.frm -= avg.frm * outs;
-    }
-    line.g = row.g;
-    line.pa = row.fielding.pa;
-    line.outs = row.fielding.outs;
-    line.po = row.po;
-    line.a = row.a;
-    line.e = row.e;
-    line.position = row.fielding.position;
-    out[row.player_id].push_back(line);
-  }
+  for (const FieldingRow& row : rows) out[row.player_id].push_back(fielding_line(row, context_of(contexts, row.year)));
 }
 
 }  // namespace
+
+engine::FieldingLine fielding_line(const FieldingRow& row, const engine::LeagueContext* context) {
+  engine::FieldingLine line;
+  line.year = row.year;
+  line.program_id = row.program_id;
+  line.fielding = row.fielding;
+  line.oaa = row.fielding.oaa;
+  line.fld = row.fielding.fld;
+  line.rng = row.fielding.rng;
+  line.arm = row.fielding.arm;
+  line.frm = row.fielding.frm;
+  if (context != nullptr) {
+    const engine::PositionAverages& avg = context->positions[engine::index_of(row.fielding.position)];
+    const double outs = static_cast<double>(row.fielding.outs);
+    line.oaa -= avg.oaa * outs;
+    line.fld -= avg.fld * outs;
+    line.rng -= avg.rng * outs;
+    line.arm -= avg.arm * outs;
+    line.frm -= avg.frm * outs;
+  }
+  line.g = row.g;
+  line.pa = row.fielding.pa;
+  line.outs = row.fielding.outs;
+  line.po = row.po;
+  line.a = row.a;
+  line.e = row.e;
+  line.position = row.fielding.position;
+  return line;
+}
 
 FieldingLinesReader::FieldingLinesReader(SQLite::Database& db, const FieldingFilter& kind,
                                          std::int64_t current_year)
