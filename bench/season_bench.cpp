@@ -51,6 +51,15 @@ void remove_save(const fs::path& p) {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
 }
 
+// A fresh copy of `from` at `work`, open in `session` with nothing read in the background.
+void open_fresh_copy(hm::app::Session& session, const char* from, const fs::path& work) {
+  remove_save(work);
+  fs::copy_file(from, work);
+  hm::app::set_history_warm(false);
+  hm::app::install_open_save(session, "bench", hm::app::open_save_db(work));
+  hm::app::set_history_warm(true);
+}
+
 const fs::path& regular_season_save() {
   static const fs::path path = [] {
     const fs::path p = fs::temp_directory_path() / "hm_season_bench_template.sqlite";
@@ -181,15 +190,8 @@ void BM_LatePostseason(benchmark::State& state) {
   double close_cpu_s = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    remove_save(work);
-    fs::copy_file(from, work);
     hm::app::Session session;
-    {
-      // Nothing read in the background while the postseason is played.
-      hm::app::set_history_warm(false);
-      hm::app::install_open_save(session, "bench", hm::app::open_save_db(work));
-      hm::app::set_history_warm(true);
-    }
+    open_fresh_copy(session, from, work);
     SQLite::Database& db = *session.open->conn;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
@@ -285,12 +287,8 @@ void BM_LateCloseKeptRushmore(benchmark::State& state) {
   double close_s = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    remove_save(work);
-    fs::copy_file(from, work);
     hm::app::Session session;
-    hm::app::set_history_warm(false);
-    hm::app::install_open_save(session, "bench", hm::app::open_save_db(work));
-    hm::app::set_history_warm(true);
+    open_fresh_copy(session, from, work);
     hm::app::run_season_days(*session.open->conn, kWholePhase, std::nullopt);
     if (state.range(0) != 0) {
       hm::app::with_open_save(session, [](hm::app::OpenSave& save) { hm::app::kept_rushmore(*save.conn); });

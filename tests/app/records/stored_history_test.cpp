@@ -26,6 +26,7 @@
 #include "engine/history/stat_definitions.hpp"
 #include "tests/app/saves/small_universe.hpp"
 #include "tests/support/kept_history_reads.hpp"
+#include "tests/support/kept_lines_compare.hpp"
 #include "tests/support/kept_reads_walk.hpp"
 #include "tests/support/season_walk.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -38,22 +39,7 @@ namespace json = boost::json;
 
 void expect_same_lines(const app::KeptLeaderLines& got, const app::KeptLeaderLines& want) {
   EXPECT_EQ(got.current_year, want.current_year);
-  EXPECT_EQ(got.fits, want.fits);
-  EXPECT_EQ(got.career_count, want.career_count);
-  EXPECT_EQ(got.unvalued_years, want.unvalued_years);
-  EXPECT_EQ(got.season_row_years, want.season_row_years);
-  EXPECT_EQ(got.stored_years, want.stored_years);
-  EXPECT_EQ(got.first_fip_year, want.first_fip_year);
-  EXPECT_EQ(got.fip_constants, want.fip_constants);
-  EXPECT_TRUE(got.seasons == want.seasons);
-  auto same_top = [](const app::KeptLeaderLines::Top& a, const app::KeptLeaderLines::Top& b) {
-    return a.whole == b.whole && a.lines.size() == b.lines.size() &&
-           std::memcmp(a.lines.data(), b.lines.data(), a.lines.size() * sizeof(app::BoardLine)) == 0;
-  };
-  for (std::size_t stat = 0; stat < engine::kStatDefinitionCount; ++stat) {
-    EXPECT_TRUE(same_top(got.season_top(stat), want.season_top(stat))) << "season top " << stat;
-    EXPECT_TRUE(same_top(got.career_top(stat), want.career_top(stat))) << "career top " << stat;
-  }
+  expect_same_kept_lines(got, want);
 }
 
 // Every scope's careers and candidates of the small league alike.
