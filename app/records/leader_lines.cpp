@@ -211,7 +211,11 @@ LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year, std
     }
   } else {
     live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
-    SQLite::Statement players(db, "SELECT id, position FROM players");
+    // The positions of the year's players only: the table holds every player of the save.
+    SQLite::Statement players(db,
+                              "SELECT id, position FROM players WHERE id IN "
+                              "(SELECT player_id FROM player_line_totals WHERE year = ?1)");
+    players.bind(1, current_year);
     positions = collect_id_names(players);
   }
 
@@ -263,7 +267,11 @@ std::vector<engine::LeaderLine> load_leader_lines(SQLite::Database& db, const Sp
   const bool takes_current = span.kind != Span::Kind::season || span.year == current_year;
   if (takes_current && !season_archived(db, current_year)) {
     live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
-    SQLite::Statement players(db, "SELECT id, position FROM players");
+    // The positions of the year's players only: the table holds every player of the save.
+    SQLite::Statement players(db,
+                              "SELECT id, position FROM players WHERE id IN "
+                              "(SELECT player_id FROM player_line_totals WHERE year = ?1)");
+    players.bind(1, current_year);
     positions = collect_id_names(players);
   }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -34,7 +35,8 @@ struct Named {
 class NameCache {
  public:
   explicit NameCache(SQLite::Database& db)
-      : player_(db, "SELECT first_name, last_name, position FROM players WHERE id = ?1"),
+      : db_(db),
+        player_(db, "SELECT first_name, last_name, position FROM players WHERE id = ?1"),
         program_(db, "SELECT school FROM programs WHERE id = ?1"),
         texts_(std::make_shared<std::deque<std::string>>()) {}
 
@@ -48,9 +50,37 @@ class NameCache {
     return Named{player->name, *player->position, *school};
   }
 
+  // Reads the players of a board's rows ahead: one pass over the players table where
+  // they are many against its size (a whole board of best seasons names tens of thousands),
+  // each by its id otherwise, as get() would.
+  void read_ahead(const std::vector<BoardEntry>& entries) {
+    std::unordered_set<std::int64_t> wanted;
+    for (const BoardEntry& entry : entries) {
+      if (!players_.contains(entry.line.player_id)) wanted.insert(entry.line.player_id);
+    }
+    if (wanted.size() < kScanAtLeast) return;
+    SQLite::Statement last(db_, "SELECT COALESCE(MAX(id), 0) FROM players");
+    if (!last.executeStep() || wanted.size() * kScanRatio < static_cast<std::size_t>(last.getColumn(0).getInt64())) {
+      return;
+    }
+    SQLite::Statement all(db_, "SELECT id, first_name, last_name, position FROM players");
+    while (all.executeStep()) {
+      const auto it = wanted.find(all.getColumn(0).getInt64());
+      if (it == wanted.end()) continue;
+      players_.try_emplace(*it, player_from(all, 1));
+      wanted.erase(it);
+    }
+    // Ids the table does not hold show no row, as their lookups would find.
+    for (const std::int64_t id : wanted) players_.try_emplace(id);
+  }
+
   std::shared_ptr<const std::deque<std::string>> texts() const { return texts_; }
 
  private:
+  // A pass over the table costs about what this many lookups by id do, per row.
+  static constexpr std::size_t kScanRatio = 16;
+  static constexpr std::size_t kScanAtLeast = 256;
+
   struct Player {
     std::string_view name;
     std::string position_text;
@@ -62,11 +92,14 @@ class NameCache {
     if (!fresh) return it->second;
     player_.reset();
     player_.bind(1, id);
-    if (player_.executeStep()) {
-      const std::string& name = texts_->emplace_back(column_text(player_, 0) + " " + column_text(player_, 1));
-      it->second = Player{name, column_text(player_, 2), std::nullopt};
-    }
+    if (player_.executeStep()) it->second = player_from(player_, 0);
     return it->second;
+  }
+
+  // The player of a row whose first name, last name and position stand from `first` on.
+  Player player_from(SQLite::Statement& q, int first) {
+    const std::string& name = texts_->emplace_back(column_text(q, first) + " " + column_text(q, first + 1));
+    return Player{name, column_text(q, first + 2), std::nullopt};
   }
 
   const std::optional<std::string_view>& school_of(std::int64_t id) {
@@ -78,6 +111,7 @@ class NameCache {
     return it->second;
   }
 
+  SQLite::Database& db_;
   SQLite::Statement player_;
   SQLite::Statement program_;
   std::shared_ptr<std::deque<std::string>> texts_;
@@ -117,6 +151,7 @@ json::array serialize_stat_boards(const std::vector<StatBoard>& boards) {
 StatBoard named_board(const engine::StatDefinition& stat, const std::vector<BoardEntry>& entries, NameCache& names) {
   StatBoard board{stat.key, stat.title, stat.format, {}};
   board.rows.reserve(entries.size());
+  names.read_ahead(entries);
   for (const BoardEntry& entry : entries) {
     const BoardLine& line = entry.line;
     const std::optional<Named> named = names.get(line.player_id, line.program_id);

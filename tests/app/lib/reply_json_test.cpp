@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include <boost/json.hpp>
 
@@ -24,7 +26,9 @@ TEST(ReplyJson, RealNumbersTakeTheirShortestFormWithAFraction) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(write_reply(json::value(c.value)), c.text) << c.text;
-    if (std::isfinite(c.value)) EXPECT_EQ(json::parse(c.text).to_number<double>(), c.value);
+    if (std::isfinite(c.value)) {
+      EXPECT_EQ(json::parse(c.text).to_number<double>(), c.value);
+    }
   }
 }
 
@@ -39,6 +43,26 @@ TEST(ReplyJson, KeepsKeyOrderAndEscapesStrings) {
             "{\"z\":1,\"a\":[true,null,18446744073709551615,-9],"
             "\"s\":\"quote \\\" slash \\\\ tab \\t bell \\u0007 caf\xc3\xa9\",\"nested\":{\"x\":2.5}}");
   EXPECT_EQ(json::parse(text), json::value(o));
+}
+
+TEST(ReplyJson, EscapesAtEitherEndOfAStringAndBetweenPlainRuns) {
+  const struct {
+    std::string_view text;
+    const char* written;
+  } cases[] = {
+      {"", "\"\""},
+      {"plain", "\"plain\""},
+      {"\"", "\"\\\"\""},
+      {"\nab\\", "\"\\nab\\\\\""},
+      {"a\x1f\x01" "b\rc", "\"a\\u001f\\u0001b\\rc\""},
+      {std::string_view("x\0y", 3), "\"x\\u0000y\""},
+  };
+  for (const auto& c : cases) {
+    std::string out = "[";
+    append_json_string(out, c.text);
+    EXPECT_EQ(out, std::string("[") + c.written) << c.written;
+    EXPECT_EQ(json::parse(out.substr(1)).as_string(), c.text) << c.written;
+  }
 }
 
 }  // namespace

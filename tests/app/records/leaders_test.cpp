@@ -171,6 +171,26 @@ TEST_F(Leaders, LiveSeasonMinimumsFollowTheTeamsGamesPlayed) {
   EXPECT_EQ(column(board(groups, "IP", true), "player_id"), (std::vector<std::int64_t>{23, 24}));
 }
 
+// A live line without fielding takes its player's listed position: a catcher's line is
+// worth more than the same line of a first baseman.
+TEST_F(Leaders, LiveLinesWithoutFieldingAreValuedAtTheListedPosition) {
+  test::add_player(*db, 31, 1, "C");
+  test::add_player(*db, 32, 1, "1B");
+  test::add_player(*db, 33, 2, "SP");
+  SQLite::Statement games(*db, "SELECT id FROM games WHERE year = 2031");
+  while (games.executeStep()) {
+    // Runs allowed, for a league that values its players.
+    test::add_pitching(*db, {.game = games.getColumn(0).getInt64(), .player = 33, .program = 2, .outs = 27, .r = 5,
+                             .er = 5});
+    for (const std::int64_t player : {31, 32}) {
+      test::add_batting(*db, {.game = games.getColumn(0).getInt64(), .player = player, .program = 1, .position = "",
+                              .pa = 2, .ab = 2, .h = 1});
+    }
+  }
+  const json::array war = board(leaders(R"({"kind":"season","year":2031})"), "WAR");
+  EXPECT_GT(row_of(war, 31).at("value").to_number<double>(), row_of(war, 32).at("value").to_number<double>());
+}
+
 // The live season's games per program, counted in one pass over the games, are those the
 // count of every team's home and away games played gives; a closed year keeps its w + l.
 TEST_F(Leaders, LiveTeamGamesCountHomeAndAwayGamesPlayed) {
@@ -297,6 +317,35 @@ TEST_F(Leaders, RowsAreNamedAsTheQueryOfTheirPlayerAndProgramRows) {
       test::call(session, platform, "leaders", R"({"span":{"kind":"season","year":2030},"scope":{"kind":"national"}})");
   EXPECT_FALSE(damaged.ok);
   EXPECT_NE(damaged.text.find("unknown position: XX"), std::string::npos) << damaged.text;
+}
+
+// A whole board of hundreds of players names them in one pass over the players table: the
+// same names and positions as their rows, and lines without a player row keep their places.
+TEST_F(Leaders, AWholeBoardOfManyPlayersIsNamedAsTheirRows) {
+  db->exec("PRAGMA foreign_keys = OFF");
+  constexpr std::int64_t kFirst = 1000;
+  constexpr std::int64_t kCount = 300;
+  for (std::int64_t id = kFirst; id < kFirst + kCount; ++id) {
+    test::add_player(*db, id, 1 + id % 4, id % 2 == 0 ? "1B" : "LF");
+    test::add_player_season(*db, {.player = id, .year = 2030, .program = 1 + id % 4, .pa = 120, .ab = 100,
+                                  .h = 30, .hr = static_cast<int>(10 + id % 40)});
+  }
+  for (std::int64_t id = 5000; id < 5005; ++id) {
+    test::add_player_season(*db, {.player = id, .year = 2030, .program = 1, .pa = 120, .ab = 100, .h = 30, .hr = 90});
+  }
+  const json::object reply = ok("leaderboard", R"({"span":{"kind":"season","year":2030},"scope":{"kind":"national"},)"
+                                               R"("stat":"HR","pitching":false})");
+  const json::array rows = board(reply, "HR");
+  ASSERT_EQ(rows.size(), kCount + 4);
+  EXPECT_EQ(rows.at(0).at("rank").as_int64(), 6);
+  SQLite::Statement player(*db, "SELECT first_name || ' ' || last_name, position FROM players WHERE id = ?1");
+  for (const json::value& r : rows) {
+    player.reset();
+    player.bind(1, r.at("player_id").as_int64());
+    ASSERT_TRUE(player.executeStep()) << r;
+    EXPECT_EQ(r.at("name").as_string(), player.getColumn(0).getString());
+    EXPECT_EQ(r.at("position").as_string(), player.getColumn(1).getString()) << r;
+  }
 }
 
 // The replies' text, written straight from the boards, is the text of their JSON.
