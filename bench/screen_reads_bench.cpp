@@ -256,6 +256,21 @@ void close_with_history_kept(const fs::path& path) {
 
 void drop_kept_history(const fs::path& path) { open_save_db(path)->exec("DELETE FROM kept_history"); }
 
+// The save the first boards are read from: the week-7 save, or a copy of the played save
+// HM_BENCH_PLAYED_SAVE names (one the decades benchmark kept), whose players are twenty
+// seasons' recruits where the week-7 save's repeat one season's.
+const fs::path& first_board_file() {
+  static const fs::path path = []() -> fs::path {
+    const char* played = std::getenv("HM_BENCH_PLAYED_SAVE");
+    if (played == nullptr) return mid_season_file();
+    const fs::path p = fs::temp_directory_path() / "hm_first_board_played.sqlite";
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
+    fs::copy_file(played, p);
+    return p;
+  }();
+  return path;
+}
+
 // The first history board after the save opens (each read the first call after its own
 // opening, median of 5), asked for at once and after two seconds on Home, while the kept
 // history is read in the background; the career board also with nothing read beforehand,
@@ -301,7 +316,7 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       for (int i = 0; i < kRounds; ++i) {
         set_history_warm(warm);
         Session session;
-        install_open_save(session, "bench", open_save_db(mid_season_file()));
+        install_open_save(session, "bench", open_save_db(first_board_file()));
         std::this_thread::sleep_for(std::chrono::milliseconds(idle_ms));
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(call(session, r.name, r.args).data());
@@ -310,7 +325,7 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       set_history_warm(true);
       return median(times);
     };
-    close_with_history_kept(mid_season_file());
+    close_with_history_kept(first_board_file());
     for (const Read& r : chosen) {
       for (const int idle_ms : idle_times) {
         rows.push_back({label_of(r) + ", after " + std::to_string(idle_ms) + " ms", first_call(r, true, idle_ms)});
@@ -320,11 +335,11 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       rows.push_back({label_of(boards[0]) + ", not read before", first_call(boards[0], false, 0)});
     }
     if (chosen.size() == boards.size()) {
-      drop_kept_history(mid_season_file());
+      drop_kept_history(first_board_file());
       for (const std::size_t b : {std::size_t{0}, std::size_t{3}}) {
         rows.push_back({label_of(boards[b]) + ", no kept form, at once", first_call(boards[b], true, 0)});
       }
-      close_with_history_kept(mid_season_file());
+      close_with_history_kept(first_board_file());
     }
     // The next category picked on the Leaderboards screen: a board asked right after
     // another, two seconds after opening, with nothing written between.
@@ -334,7 +349,7 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       std::vector<double> times;
       for (int i = 0; i < kRounds; ++i) {
         Session session;
-        install_open_save(session, "bench", open_save_db(mid_season_file()));
+        install_open_save(session, "bench", open_save_db(first_board_file()));
         std::this_thread::sleep_for(std::chrono::milliseconds(2000));
         call(session, hr.name, hr.args);
         const Clock::time_point start = Clock::now();

@@ -42,7 +42,7 @@ KeptPlace kept_history_place(SQLite::Database& db) {
 }
 
 KeptPlace kept_tables_place(SQLite::Database& db) {
-  if (pinned != nullptr && pinned->db_ == &db) return {&pinned->slots_, std::nullopt};
+  if (pinned != nullptr && pinned->db_ == &db) return {&pinned->slots_, pinned->tables_};
   return place_of(db, save_tables_stamp);
 }
 
@@ -54,8 +54,9 @@ bool rewarm_history_in_background(SQLite::Database& db) {
   return rewarm.start && rewarm.start(db);
 }
 
-PinnedHistoryPlace::PinnedHistoryPlace(SaveSlots slots, SQLite::Database& db, WriteStamp history)
-    : slots_(std::move(slots)), db_(&db), history_(history), outer_(pinned) {
+PinnedHistoryPlace::PinnedHistoryPlace(SaveSlots slots, SQLite::Database& db, WriteStamp history,
+                                       std::optional<WriteStamp> tables)
+    : slots_(std::move(slots)), db_(&db), history_(history), tables_(tables), outer_(pinned) {
   pinned = this;
 }
 

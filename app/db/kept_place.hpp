@@ -66,10 +66,12 @@ KeptPlace kept_tables_place(SQLite::Database& db);   // save_tables_stamp
 
 // For work on this thread on a connection of its own, inside one read transaction begun
 // while the save's writer was idle: the history kept from `db` goes to `slots`, vouched for
-// by the writer's history stamp taken then; nothing else is kept from it.
+// by the writer's history stamp taken then; what is kept by the stamp of every table only
+// with `tables`, the writer's stamp of them taken then, and nothing otherwise.
 class PinnedHistoryPlace {
  public:
-  PinnedHistoryPlace(SaveSlots slots, SQLite::Database& db, WriteStamp history);
+  PinnedHistoryPlace(SaveSlots slots, SQLite::Database& db, WriteStamp history,
+                     std::optional<WriteStamp> tables = std::nullopt);
   ~PinnedHistoryPlace();
   PinnedHistoryPlace(const PinnedHistoryPlace&) = delete;
   PinnedHistoryPlace& operator=(const PinnedHistoryPlace&) = delete;
@@ -80,6 +82,7 @@ class PinnedHistoryPlace {
   mutable SaveSlots slots_;
   SQLite::Database* db_;
   WriteStamp history_;
+  std::optional<WriteStamp> tables_;
   const PinnedHistoryPlace* outer_;
 };
 

@@ -16,6 +16,7 @@
 #include "app/db/save_db.hpp"
 #include "app/db/write_watch.hpp"
 #include "app/lib/dispatcher.hpp"
+#include "app/records/kept_boards.hpp"
 #include "app/records/kept_leader_lines.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/save/game_row.hpp"
@@ -36,8 +37,8 @@ std::atomic<bool> warm_on{true};
 class HistoryWarm {
  public:
   HistoryWarm(std::vector<std::unique_ptr<SQLite::Database>> conns, std::unique_ptr<SQLite::Database> rushmore,
-              SaveSlots slots, WriteStamp stamp, std::int64_t year)
-      : conns_(std::move(conns)), rushmore_(std::move(rushmore)) {
+              SaveSlots slots, WriteStamp stamp, std::optional<WriteStamp> tables, std::int64_t year)
+      : conns_(std::move(conns)), rushmore_(std::move(rushmore)), tables_(tables) {
     for (const auto& conn : conns_) {
       sqlite3_progress_handler(conn->getHandle(), kStepsBetweenChecks, &HistoryWarm::stopping, this);
     }
@@ -78,6 +79,15 @@ class HistoryWarm {
     } catch (...) {
       // Stopped, or failed: the first screen that needs the history reads it.
     }
+    // The live season the boards take in, while nothing has been written since the snapshot.
+    if (tables_ && !stop_.load()) {
+      try {
+        const PinnedHistoryPlace place(slots, *conns_[0], stamp, tables_);
+        keep_live_season(*conns_[0], year);
+      } catch (...) {
+        // Stopped, or failed: the first board reads it.
+      }
+    }
     if (rushmore.joinable()) {
       rushmore.join();
     } else if (!stop_.load()) {
@@ -92,6 +102,7 @@ class HistoryWarm {
 
   std::vector<std::unique_ptr<SQLite::Database>> conns_;
   std::unique_ptr<SQLite::Database> rushmore_;
+  std::optional<WriteStamp> tables_;  // the writer's stamp of every table at the snapshot
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
@@ -109,6 +120,7 @@ std::shared_ptr<HistoryWarm> warm_from(const std::filesystem::path& path, SQLite
   if (!warm_on.load()) return nullptr;
   const std::optional<WriteStamp> stamp = history_stamp(writer);
   if (!stamp) return nullptr;
+  const std::optional<WriteStamp> tables = save_tables_stamp(writer);
   std::vector<std::unique_ptr<SQLite::Database>> conns;
   std::int64_t year = 0;
   try {
@@ -133,7 +145,7 @@ std::shared_ptr<HistoryWarm> warm_from(const std::filesystem::path& path, SQLite
   } catch (...) {
     // Read with the connections opened.
   }
-  return std::make_shared<HistoryWarm>(std::move(conns), std::move(rushmore), slots, *stamp, year);
+  return std::make_shared<HistoryWarm>(std::move(conns), std::move(rushmore), slots, *stamp, tables, year);
 }
 
 // The save's background reading: the one after the opening, then the one after each

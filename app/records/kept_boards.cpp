@@ -166,6 +166,10 @@ std::vector<RankedBoard> rank_live_boards(SQLite::Database& db, const Scope& sco
 
 }  // namespace
 
+void keep_live_season(SQLite::Database& db, std::int64_t current_year) {
+  live_season_of(db, current_year, std::nullopt);
+}
+
 std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, const Span& span, const Scope& scope,
                                                          std::int64_t current_year,
                                                          const std::optional<StatFilter>& filter) {

@@ -37,4 +37,8 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
                                                          const engine::Scope& scope, std::int64_t current_year,
                                                          const std::optional<StatFilter>& filter);
 
+// Reads the whole league's live season of `current_year` and keeps it for the boards, where
+// the stamp of every table vouches for it.
+void keep_live_season(SQLite::Database& db, std::int64_t current_year);
+
 }  // namespace hm::app
