@@ -171,15 +171,21 @@ void BM_SeasonClose(benchmark::State& state) {
 }
 BENCHMARK(BM_SeasonClose)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The save HM_BENCH_LATE_POSTSEASON names; none, with the bench skipped, without one.
+const char* late_postseason_save(benchmark::State& state) {
+  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  if (from == nullptr) state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
+  return from;
+}
+
 // HM_BENCH_LATE_POSTSEASON: a save standing at the start of a late season's postseason (the
 // decades benchmark writes one with HM_DECADES_KEEP). Its postseason is played, then the
 // advance out of it, each timed on its own.
 // Arg 0: on the bare connection, so the closed season's history is read before the advance
 // answers; arg 1: as the open save of a session, whose background reading takes it.
 void BM_LatePostseason(benchmark::State& state) {
-  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  const char* from = late_postseason_save(state);
   if (from == nullptr) {
-    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
     return;
   }
   const bool in_session = state.range(0) != 0;
@@ -225,9 +231,8 @@ BENCHMARK(BM_LatePostseason)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Ite
 // its postseason played with nothing read in the background; none, with the bench skipped,
 // without such a save.
 std::unique_ptr<SQLite::Database> late_save_played(benchmark::State& state, const char* name) {
-  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  const char* from = late_postseason_save(state);
   if (from == nullptr) {
-    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
     return nullptr;
   }
   const fs::path work = fs::temp_directory_path() / name;
@@ -278,9 +283,8 @@ BENCHMARK(BM_LateRollUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 // shown during the season leaves them (arg 1), or with nothing kept (arg 0: the close reads
 // them beside its first steps).
 void BM_LateCloseKeptRushmore(benchmark::State& state) {
-  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  const char* from = late_postseason_save(state);
   if (from == nullptr) {
-    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
     return;
   }
   const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_kept.sqlite";
@@ -309,9 +313,8 @@ BENCHMARK(BM_LateCloseKeptRushmore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // (untimed): the share of the postseason that is not
 // its close, with its store and commit (the line totals' upserts included) apart.
 void BM_LatePostseasonRun(benchmark::State& state) {
-  const char* from = std::getenv("HM_BENCH_LATE_POSTSEASON");
+  const char* from = late_postseason_save(state);
   if (from == nullptr) {
-    state.SkipWithError("HM_BENCH_LATE_POSTSEASON names no save");
     return;
   }
   const fs::path work = fs::temp_directory_path() / "hm_season_bench_late_run.sqlite";

@@ -6,7 +6,6 @@
 #include <functional>
 #include <span>
 #include <initializer_list>
-#include <memory>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -41,10 +40,11 @@ constexpr std::array<std::string_view, 12> kPositionColumns = {
 // Rows a statement adds at once, at most.
 constexpr std::size_t kBatchRows = 64;
 
-// INSERT of the keys and sums of `rows` rows, a row already there taking the sums added to
-// its own.
-std::string upsert_sql(std::string_view table, std::initializer_list<std::string_view> keys,
-                       std::span<const std::string_view> sums, std::size_t rows) {
+// Adds `count` rows in order, kBatchRows to a statement, a row already there taking the sums
+// added to its own: bind(st, at, i) binds row i's keys and sums from parameter `at` on.
+template <class Bind>
+void upsert_rows(SQLite::Database& db, std::string_view table, std::initializer_list<std::string_view> keys,
+                 std::span<const std::string_view> sums, std::size_t count, Bind bind) {
   std::string names, set, conflict;
   for (std::string_view c : keys) names += (names.empty() ? "" : ", ") + std::string(c);
   for (std::string_view c : sums) names += ", " + std::string(c);
@@ -53,26 +53,8 @@ std::string upsert_sql(std::string_view table, std::initializer_list<std::string
   }
   for (std::string_view c : keys) conflict += (conflict.empty() ? "" : ", ") + std::string(c);
   const std::string head = "INSERT INTO " + std::string(table) + " (" + names + ") VALUES ";
-  return insert_rows_sql(head.c_str(), rows, keys.size() + sums.size()) + " ON CONFLICT (" + conflict +
-         ") DO UPDATE SET " + set;
-}
-
-// Adds `count` rows in order, kBatchRows to a statement and the last few through one of
-// their own count: bind(st, at, i) binds row i's keys and sums from parameter at + 1.
-template <class Bind>
-void upsert_rows(SQLite::Database& db, std::string_view table, std::initializer_list<std::string_view> keys,
-                 std::span<const std::string_view> sums, std::size_t count, Bind bind) {
-  const int columns = static_cast<int>(keys.size() + sums.size());
-  std::unique_ptr<SQLite::Statement> full;
-  for (std::size_t first = 0; first < count; first += kBatchRows) {
-    const std::size_t rows = std::min(kBatchRows, count - first);
-    std::unique_ptr<SQLite::Statement> rest;
-    std::unique_ptr<SQLite::Statement>& st = rows == kBatchRows ? full : rest;
-    if (!st) st = std::make_unique<SQLite::Statement>(db, upsert_sql(table, keys, sums, rows));
-    for (std::size_t r = 0; r < rows; ++r) bind(*st, static_cast<int>(r) * columns, first + r);
-    st->exec();
-    st->reset();
-  }
+  insert_rows_in_order(db, head.c_str(), keys.size() + sums.size(), count, kBatchRows, bind,
+                       " ON CONFLICT (" + conflict + ") DO UPDATE SET " + set);
 }
 
 template <std::size_t N>
@@ -171,9 +153,9 @@ void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
     }
     upsert_rows(db, "team_line_totals", {"year", "program_id"}, kTeamColumns, rows.size(),
                 [&](SQLite::Statement& st, int at, std::size_t i) {
-                  st.bind(at + 1, year);
-                  st.bind(at + 2, rows[i]->first);
-                  bind_sums(st, at + 3, rows[i]->second);
+                  st.bind(at, year);
+                  st.bind(at + 1, rows[i]->first);
+                  bind_sums(st, at + 2, rows[i]->second);
                 });
   }
   {
@@ -183,16 +165,16 @@ void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
     }
     upsert_rows(db, "league_batting_totals", {"year", "position"}, kLeagueBattingColumns, rows.size(),
                 [&](SQLite::Statement& st, int at, std::size_t i) {
-                  st.bind(at + 1, year);
-                  st.bindNoCopy(at + 2, code_of(rows[i]).data());
-                  bind_sums(st, at + 3, league_batting_[rows[i]]);
+                  st.bind(at, year);
+                  st.bindNoCopy(at + 1, code_of(rows[i]).data());
+                  bind_sums(st, at + 2, league_batting_[rows[i]]);
                 });
   }
   if (league_pitching_[0] > 0) {
     upsert_rows(db, "league_pitching_totals", {"year"}, kLeaguePitchingColumns, 1,
                 [&](SQLite::Statement& st, int at, std::size_t) {
-                  st.bind(at + 1, year);
-                  bind_sums(st, at + 2, league_pitching_);
+                  st.bind(at, year);
+                  bind_sums(st, at + 1, league_pitching_);
                 });
   }
   {
@@ -202,10 +184,10 @@ void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
     const auto rows = in_order(players_, by_player);
     upsert_rows(db, "player_line_totals", {"year", "player_id", "program_id"}, kPlayerColumns, rows.size(),
                 [&](SQLite::Statement& st, int at, std::size_t i) {
-                  st.bind(at + 1, year);
-                  st.bind(at + 2, rows[i]->first.player);
-                  st.bind(at + 3, rows[i]->first.program);
-                  bind_sums(st, at + 4, rows[i]->second);
+                  st.bind(at, year);
+                  st.bind(at + 1, rows[i]->first.player);
+                  st.bind(at + 2, rows[i]->first.program);
+                  bind_sums(st, at + 3, rows[i]->second);
                 });
   }
   {
@@ -217,11 +199,11 @@ void LineTotalsTally::write(SQLite::Database& db, std::int64_t year) const {
     const auto rows = in_order(positions_, by_position);
     upsert_rows(db, "player_position_totals", {"year", "player_id", "program_id", "position"}, kPositionColumns,
                 rows.size(), [&](SQLite::Statement& st, int at, std::size_t i) {
-                  st.bind(at + 1, year);
-                  st.bind(at + 2, rows[i]->first.player);
-                  st.bind(at + 3, rows[i]->first.program);
-                  st.bindNoCopy(at + 4, code_of(rows[i]->first.position).data());
-                  bind_sums(st, at + 5, rows[i]->second);
+                  st.bind(at, year);
+                  st.bind(at + 1, rows[i]->first.player);
+                  st.bind(at + 2, rows[i]->first.program);
+                  st.bindNoCopy(at + 3, code_of(rows[i]->first.position).data());
+                  bind_sums(st, at + 4, rows[i]->second);
                 });
   }
 }

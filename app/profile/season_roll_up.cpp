@@ -194,7 +194,7 @@ std::vector<engine::Fielding> league_fielding(const std::vector<PositionRow>& ro
   return out;
 }
 
-// The year's lines as load_stored_fielding_lines reads them back: each player's by games,
+// The year's lines as load_fielding_lines reads the closed year back: each player's by games,
 // most first, then position text (a player's two programs of a year, at one position with
 // as many games, by program).
 FieldingLineMap fielding_lines(const std::vector<PositionRow>& rows, const engine::LeagueContext& context) {

@@ -123,15 +123,6 @@ FieldingLineMap FieldingLinesReader::load(const FieldingFilter& filter, const Le
   return out;
 }
 
-FieldingLineMap load_stored_fielding_lines(SQLite::Database& db, std::int64_t year,
-                                           const LeagueContexts& contexts) {
-  SQLite::Statement stored(db, std::string(kStoredColumns) + " WHERE year = ?1" + kStoredOrder);
-  stored.bind(1, year);
-  FieldingLineMap out;
-  append_lines(query_fielding_rows(stored), contexts, out);
-  return out;
-}
-
 FieldingLineMap load_fielding_lines(SQLite::Database& db, const FieldingFilter& filter,
                                     std::int64_t current_year, const LeagueContexts& contexts) {
   return FieldingLinesReader(db, filter, current_year).load(filter, contexts);

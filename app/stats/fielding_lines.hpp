@@ -61,9 +61,4 @@ FieldingLineMap load_fielding_lines(SQLite::Database& db, const FieldingFilter& 
 // The line of a row, its runs valued against the year's league when there is one.
 engine::FieldingLine fielding_line(const FieldingRow& row, const engine::LeagueContext* context);
 
-// The year's player_fielding rows alone, as load_fielding_lines reads a closed year: for the
-// close, which values the year before its player_seasons rows mark it closed.
-FieldingLineMap load_stored_fielding_lines(SQLite::Database& db, std::int64_t year,
-                                           const LeagueContexts& contexts);
-
 }  // namespace hm::app

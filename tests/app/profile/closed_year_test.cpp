@@ -158,7 +158,7 @@ TEST_F(ClosedYear, TheRollUpOfALaterSeasonMatchesItsRowsReadBack) {
   EXPECT_EQ(deserialize_league_totals(db->execAndGet("SELECT totals FROM league_years WHERE year = 2028").getString()),
             totals);
   const LeagueContexts contexts{{2028, engine::league_position_averages(totals.batting, totals.pitching, totals.fielding)}};
-  EXPECT_EQ(fielding, load_stored_fielding_lines(*db, 2028, contexts));
+  EXPECT_EQ(fielding, load_fielding_lines(*db, ByYear{2028}, 2028, contexts));
 
   const std::string seasons = "SELECT * FROM player_seasons WHERE year = 2028 ORDER BY player_id, program_id";
   const std::string before = rows(seasons);

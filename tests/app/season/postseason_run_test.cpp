@@ -12,6 +12,7 @@
 #include "app/season/postseason_run.hpp"
 #include "tests/app/season/league_fixture.hpp"
 #include "tests/app/season/season_fixture_util.hpp"
+#include "tests/support/query_rows.hpp"
 #include "tests/support/save_fixtures.hpp"
 
 namespace hm::app {
@@ -66,20 +67,9 @@ class Postseason {
 
   // Every row of the brackets and games, in key order, as text.
   std::vector<std::string> rows() {
-    std::vector<std::string> out;
-    for (const char* sql : {"SELECT * FROM brackets ORDER BY id", "SELECT * FROM bracket_teams ORDER BY bracket_id, seed",
-                            "SELECT * FROM games ORDER BY id"}) {
-      SQLite::Statement st(*db, sql);
-      while (st.executeStep()) {
-        std::string line = sql;
-        for (int c = 0; c < st.getColumnCount(); ++c) {
-          line += '|';
-          line += st.getColumn(c).isNull() ? "NULL" : st.getColumn(c).getString();
-        }
-        out.push_back(std::move(line));
-      }
-    }
-    return out;
+    return test::query_rows(*db, {"SELECT * FROM brackets ORDER BY id",
+                                  "SELECT * FROM bracket_teams ORDER BY bracket_id, seed",
+                                  "SELECT * FROM games ORDER BY id"});
   }
 
   void play_out() {

@@ -17,6 +17,7 @@
 #include "app/season/postseason_run.hpp"
 #include "tests/app/season/league_fixture.hpp"
 #include "tests/app/season/season_fixture_util.hpp"
+#include "tests/support/query_rows.hpp"
 #include "tests/support/save_fixtures.hpp"
 
 namespace hm::app {
@@ -38,23 +39,11 @@ std::unique_ptr<SQLite::Database> season_save() {
 
 // Every row of the tables a run writes, in key order, as text.
 std::vector<std::string> rows(SQLite::Database& db) {
-  std::vector<std::string> out;
-  for (const char* sql : {"SELECT * FROM games ORDER BY id", "SELECT * FROM batting_lines ORDER BY game_id, player_id",
-                          "SELECT * FROM pitching_lines ORDER BY game_id, player_id",
-                          "SELECT * FROM players ORDER BY id",
-                          "SELECT * FROM player_line_totals ORDER BY year, player_id, program_id",
-                          "SELECT * FROM team_line_totals ORDER BY year, program_id"}) {
-    SQLite::Statement st(db, sql);
-    while (st.executeStep()) {
-      std::string line = sql;
-      for (int c = 0; c < st.getColumnCount(); ++c) {
-        line += '|';
-        line += st.getColumn(c).isNull() ? "NULL" : st.getColumn(c).getString();
-      }
-      out.push_back(std::move(line));
-    }
-  }
-  return out;
+  return test::query_rows(db, {"SELECT * FROM games ORDER BY id", "SELECT * FROM batting_lines ORDER BY game_id, player_id",
+                               "SELECT * FROM pitching_lines ORDER BY game_id, player_id",
+                               "SELECT * FROM players ORDER BY id",
+                               "SELECT * FROM player_line_totals ORDER BY year, player_id, program_id",
+                               "SELECT * FROM team_line_totals ORDER BY year, program_id"});
 }
 
 std::vector<std::string> line_indexes(SQLite::Database& db) {
