@@ -259,22 +259,23 @@ void add_stored_lines(SQLite::Database& db, SeasonMaker& maker) {
   }
 }
 
-// The stored seasons from `year` on, in the stored order: player, year, program.
+using LineKey = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+LineKey key_of(const SeasonLine& line) { return {line.player_id, line.year, line.program_id}; }
+
+// The stored seasons from `year` on, in the stored order: player, year, program. Found by
+// the year's index and put in order here: ordered by SQLite, the query reads every stored
+// season in key order to keep the latest year's.
 std::vector<SeasonLine> stored_lines_from(SQLite::Database& db, std::int64_t year) {
-  RawRows q(db,
-            "SELECT player_id, program_id, year, war, pa, p_outs FROM player_seasons WHERE year >= ?1\n"
-            "ORDER BY player_id, year, program_id");
+  RawRows q(db, "SELECT player_id, program_id, year, war, pa, p_outs FROM player_seasons WHERE year >= ?1");
   q.bind(1, year);
   std::vector<SeasonLine> out;
   while (q.step()) {
     out.push_back({q.i64(0), q.i64(1), q.i64(2), engine::from_thousandths(q.i64_or_zero(3)), q.i64_or_zero(4),
                    q.i64_or_zero(5)});
   }
+  std::sort(out.begin(), out.end(), [](const SeasonLine& a, const SeasonLine& b) { return key_of(a) < key_of(b); });
   return out;
 }
-
-using LineKey = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
-LineKey key_of(const SeasonLine& line) { return {line.player_id, line.year, line.program_id}; }
 
 // Whether the kept seasons are all before `year` and in the stored order, each after the last.
 bool kept_fits(const KeptRushmore& kept, std::int64_t year) {

@@ -1,7 +1,9 @@
 #include "engine/rushmore/rushmore_scores.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 
 namespace hm::engine {
 
@@ -74,23 +76,66 @@ void score_and_order(std::vector<RushmoreCandidate>& list) {
   });
 }
 
+// The lists of a selection by scope, each found once: a long career's selection files some
+// hundred thousand candidates into a few hundred lists.
+class ScopeLists {
+ public:
+  explicit ScopeLists(RushmoreSelection& out) : out_(out) {}
+
+  std::vector<RushmoreCandidate>& of(const Scope& scope) {
+    const auto [at, added] = lists_.try_emplace(scope, nullptr);
+    if (added) at->second = &out_[scope];  // a map's elements stay where they are
+    return *at->second;
+  }
+
+ private:
+  struct Hash {
+    std::size_t operator()(const Scope& s) const {
+      return std::hash<std::int64_t>()(s.id) * 3 + static_cast<std::size_t>(s.kind);
+    }
+  };
+  RushmoreSelection& out_;
+  std::unordered_map<Scope, std::vector<RushmoreCandidate>*, Hash> lists_;
+};
+
+bool in_key_order(const RushmoreSeason* a, const RushmoreSeason* b) {
+  return std::tie(a->player_id, a->year, a->program_id) < std::tie(b->player_id, b->year, b->program_id);
+}
+
 // The selection over the rows that pass `keep`; with `only`, that scope's candidates alone.
 template <class Keep>
 RushmoreSelection select(const std::vector<RushmoreSeason>& seasons,
                          const std::unordered_map<std::int64_t, RushmorePlayer>& players, std::int64_t year,
                          const Scope* only, Keep keep) {
   std::vector<const RushmoreSeason*> rows;
+  rows.reserve(seasons.size());
   for (const RushmoreSeason& s : seasons) {
-    if (s.year <= year && keep(s) && career_over(players, s.player_id, year)) rows.push_back(&s);
+    if (s.year <= year && keep(s)) rows.push_back(&s);
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const RushmoreSeason* a, const RushmoreSeason* b) {
-    return std::tie(a->player_id, a->year, a->program_id) < std::tie(b->player_id, b->year, b->program_id);
-  });
+  // Loaded careers come in key order already.
+  if (!std::is_sorted(rows.begin(), rows.end(), in_key_order)) std::stable_sort(rows.begin(), rows.end(), in_key_order);
+  // Whether a career is over depends on the player alone: asked once for each player's run.
+  std::size_t kept = 0;
+  std::size_t finished = 0;
+  for (std::size_t i = 0; i < rows.size();) {
+    std::size_t end = i + 1;
+    while (end < rows.size() && rows[end]->player_id == rows[i]->player_id) ++end;
+    if (career_over(players, rows[i]->player_id, year)) {
+      ++finished;
+      for (; i < end; ++i) rows[kept++] = rows[i];
+    }
+    i = end;
+  }
+  rows.resize(kept);
 
   RushmoreSelection out;
+  // Every finished career is one candidate of the nation's list.
+  constexpr Scope kNation{Scope::Kind::national, 0};
+  if (finished > 0 && (!only || *only == kNation)) out[kNation].reserve(finished);
+  ScopeLists lists(out);
   PlayerCandidates current;
   auto flush = [&] {
-    for (auto& [scope, c] : current.by_scope) out[scope].push_back(c);
+    for (auto& [scope, c] : current.by_scope) lists.of(scope).push_back(c);
     current.by_scope.clear();
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "engine/rushmore/rushmore_scores.hpp"
@@ -96,6 +99,29 @@ TEST(RushmoreScores, OnlyFinishedCareersAsOfTheYearAreCandidates) {
   EXPECT_NE(find(nation(2029), 3), nullptr);
   // Seasons after the year never count.
   EXPECT_EQ(find(nation(2028), 1)->seasons, 2u);
+}
+
+// Seasons come in the stored order from a load, in any order from elsewhere; players whose
+// careers go on sit between finished ones either way.
+TEST(RushmoreScores, SeasonsInAnyOrderMakeTheSameSelection) {
+  RushmoreCareers c = careers_of({{.player = 3, .year = 2028, .program = 2, .war = 4},
+                                  {.player = 1, .year = 2027, .war = 3},
+                                  {.player = 2, .year = 2028, .war = 9},
+                                  {.player = 3, .year = 2027, .program = 1, .war = 1},
+                                  {.player = 1, .year = 2028, .war = 2, .honors = {{true, AwardKind::gold_glove, 0}}},
+                                  {.player = 2, .year = 2027, .war = 8},
+                                  {.player = 4, .year = 2028, .program = 2, .war = 5}});
+  c.players[2].hs_class = 2026;  // still playing in 2028
+  RushmoreCareers sorted = c;
+  std::sort(sorted.seasons.begin(), sorted.seasons.end(), [](const RushmoreSeason& a, const RushmoreSeason& b) {
+    return std::tie(a.player_id, a.year, a.program_id) < std::tie(b.player_id, b.year, b.program_id);
+  });
+  const RushmoreSelection expected = select_rushmore_faces(sorted.seasons, sorted.players, 2028);
+  EXPECT_EQ(select_rushmore_faces(c.seasons, c.players, 2028), expected);
+  ASSERT_EQ(expected.at(kNation).size(), 3u);
+  EXPECT_EQ(find(expected.at(kNation), 2), nullptr);
+  EXPECT_EQ(find(expected.at(kNation), 3)->seasons, 2u);
+  EXPECT_EQ(find(expected.at({Kind::program, 2}), 3)->seasons, 1u);
 }
 
 TEST(RushmoreScores, AMoverIsACandidateOfEachScopeWithThatScopesSeasonsOnly) {
