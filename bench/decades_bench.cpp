@@ -22,6 +22,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -75,6 +76,24 @@ std::uintmax_t resident_bytes() {
   return 0;
 }
 
+// The resident size once it has settled (as web_memory.mjs reads it): readings 250 ms apart
+// until the last five lie within 1 MB, at most 8 s, and their median. Read at once it moves
+// by half its size with whether the idle trim after the last command has run yet.
+std::uintmax_t settled_resident_bytes() {
+  constexpr std::size_t kReadings = 5;
+  constexpr std::uintmax_t kWithin = 1000 * 1000;
+  std::vector<std::uintmax_t> readings;
+  for (int tries = 0; tries < 32; ++tries) {
+    if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    readings.push_back(resident_bytes());
+    if (readings.size() < kReadings) continue;
+    std::vector<std::uintmax_t> last(readings.end() - kReadings, readings.end());
+    std::sort(last.begin(), last.end());
+    if (last.back() - last.front() <= kWithin || tries == 31) return last[kReadings / 2];
+  }
+  return readings.back();
+}
+
 double mb(std::uintmax_t bytes) { return static_cast<double>(bytes) / 1e6; }
 
 struct ReadTimes {
@@ -121,7 +140,7 @@ class Career {
       sizes_.push_back(file_bytes(folder_.path, ".sqlite"));
       wal_sizes_.push_back(wal_peak_);
       wal_peak_ = 0;
-      memory_.push_back(resident_bytes());
+      memory_.push_back(settled_resident_bytes());
     }
     run_("close_save", "{}");
     wal_after_close_ = file_bytes(folder_.path, ".sqlite-wal");

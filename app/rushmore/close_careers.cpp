@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <mutex>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/db/save_db.hpp"
 #include "app/db/write_watch.hpp"
+#include "app/lib/session.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 
 namespace hm::app {
@@ -15,6 +17,20 @@ namespace hm::app {
 namespace {
 
 constexpr int kStepsBetweenChecks = 1000;
+
+// The careers taken early for the running save's close, with the writer's stamp then.
+struct EarlyCareers {
+  std::mutex mutex;
+  std::unique_ptr<CloseCareers> careers;
+  WriteStamp stamp;
+};
+
+// The running save's slot when `writer` is its writer, running a command of its own.
+EarlyCareers* early_slot(SQLite::Database& writer) {
+  const RunningSave* running = running_save();
+  if (running == nullptr || running->shared || running->writer != &writer) return nullptr;
+  return &running->slots->get<EarlyCareers>();
+}
 
 }  // namespace
 
@@ -39,6 +55,9 @@ CloseCareers::CloseCareers(SQLite::Database& writer) : careers_(current_kept_rus
       } catch (...) {
         careers_ = nullptr;  // stopped, or failed: the close reads the careers whole
       }
+      // Read: the snapshot is let go at once, so that it holds back no checkpoint while
+      // the careers wait for the close.
+      reader_.reset();
     });
   } catch (...) {
     reader_.reset();  // no connection or thread: the close reads the careers whole
@@ -54,6 +73,32 @@ CloseCareers::Taken CloseCareers::get() {
   if (thread_.joinable()) thread_.join();
   reader_.reset();
   return {careers_.get(), careers_ && players_read_ ? &players_ : nullptr};
+}
+
+void take_close_careers_early(SQLite::Database& writer) {
+  EarlyCareers* slot = early_slot(writer);
+  if (slot == nullptr) return;
+  std::lock_guard<std::mutex> lock(slot->mutex);
+  slot->careers.reset();
+  const std::optional<WriteStamp> stamp = history_stamp(writer);
+  if (!stamp) return;
+  slot->careers = std::make_unique<CloseCareers>(writer);
+  slot->stamp = *stamp;
+}
+
+std::unique_ptr<CloseCareers> take_close_careers(SQLite::Database& writer) {
+  if (EarlyCareers* slot = early_slot(writer)) {
+    std::unique_ptr<CloseCareers> early;
+    WriteStamp taken_at;
+    {
+      std::lock_guard<std::mutex> lock(slot->mutex);
+      early = std::move(slot->careers);
+      taken_at = slot->stamp;
+    }
+    if (early && history_stamp(writer) == taken_at) return early;
+    early.reset();  // stale: stopped before the careers are taken again
+  }
+  return std::make_unique<CloseCareers>(writer);
 }
 
 int CloseCareers::stopping(void* self) { return static_cast<CloseCareers*>(self)->stop_.load() ? 1 : 0; }

@@ -1,5 +1,6 @@
 // The Rushmore careers a season close scores beside its own year's stored seasons
-// (load_finished_careers), taken before the close's transaction begins.
+// (load_finished_careers), taken before the close's transaction begins, or read early in
+// the background while the postseason is played.
 #pragma once
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/db/write_watch.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 
 namespace SQLite {
@@ -47,5 +49,15 @@ class CloseCareers {
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
+
+// On the running save's writer, idle, as its postseason begins: starts taking the careers
+// for the season's close now, in the background, so that the close need not wait for
+// them. Nothing for any other connection, or while no history stamp vouches for the save.
+void take_close_careers_early(SQLite::Database& writer);
+
+// For the close, on the writer, idle, just before it: the careers taken early while the
+// writer's history stamp still equals the one they were taken at (nothing that moves the
+// history or the players' standing written since), else taken now.
+std::unique_ptr<CloseCareers> take_close_careers(SQLite::Database& writer);
 
 }  // namespace hm::app

@@ -1,5 +1,6 @@
 #include "app/season/phase_change.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -165,10 +166,10 @@ void advance_phase(SQLite::Database& db) {
   changed.phase = next_phase(row.phase);
   const bool new_year = row.phase == Phase::development;
   if (new_year) prune_closed_year(db, row);
-  // Taken before the change begins: the close reads its own year's Rushmore seasons beside
-  // them instead of every stored season.
-  std::optional<CloseCareers> rushmore;
-  if (changed.phase == Phase::postseason_wrap) rushmore.emplace(db);
+  // Taken before the change begins (or early, as the postseason began): the close reads its
+  // own year's Rushmore seasons beside them instead of every stored season.
+  std::unique_ptr<CloseCareers> rushmore;
+  if (changed.phase == Phase::postseason_wrap) rushmore = take_close_careers(db);
   {
     RunPageCache cache(db);
     Transaction tx(db);
@@ -177,9 +178,12 @@ void advance_phase(SQLite::Database& db) {
     update.bind(2, new_year ? 1 : 0);
     update.exec();
     leave(db, row.phase, changed);
-    enter(db, changed, rushmore ? &*rushmore : nullptr);
+    enter(db, changed, rushmore.get());
     tx.commit();
   }
+  // Nothing the postseason plays moves the history: the close's careers are read while the
+  // games are.
+  if (changed.phase == Phase::postseason) take_close_careers_early(db);
   // The closed season's boards and mountains are ranked once here, not by the first screen
   // that shows them: in the background as after an opening when the save has it, else now.
   if (changed.phase == Phase::postseason_wrap && !rewarm_history_in_background(db)) {

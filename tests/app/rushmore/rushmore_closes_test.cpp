@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
@@ -242,6 +244,45 @@ TEST_F(RushmoreCloses, ClosesBesideCareersTakenBeforeThemCarveAsWholeReadsDo) {
     faces = std::stoul(rows("SELECT COUNT(*) FROM rushmore_faces"));
   }
   EXPECT_GT(faces, 0u);
+}
+
+// The careers taken as the postseason begins serve the close while nothing that moves the
+// history has been written since; a player's standing changed in between sends the close
+// to the save as it stands.
+TEST_F(RushmoreCloses, CareersTakenAsThePostseasonBeginsServeTheCloseOnlyWhileTheyHold) {
+  const std::filesystem::path file = dir.path() / "early.sqlite";
+  league()->backup(file.c_str(), SQLite::Database::Save);
+  Session early;
+  early.open.emplace(OpenSave{"early", open_save_db(file), {}});
+  SQLite::Database& filed = *early.open->conn;
+  for (const bool moved : {false, true}) {
+    const std::int64_t year = moved ? 2028 : 2027;
+    SCOPED_TRACE(year);
+    advance_in(early, "postseason", year);
+    ok_in(early, "sim", R"({"scope":"phase"})");
+    // A junior leaves: his career is over by the close, which the careers taken before
+    // cannot know.
+    const std::int64_t leaving =
+        std::stoll(test::rows_text(filed, "SELECT MIN(id) FROM players WHERE status = 'rostered' AND hs_class = " +
+                                              std::to_string(year - 2)));
+    if (moved) filed.exec("UPDATE players SET status = 'departed' WHERE id = " + std::to_string(leaving));
+    with_open_save(early, [&](OpenSave& save) {
+      const std::unique_ptr<CloseCareers> taken = take_close_careers(*save.conn);
+      const CloseCareers::Taken got = taken->get();
+      ASSERT_NE(got.careers, nullptr);
+      ASSERT_NE(got.players, nullptr);
+      const auto player = std::find_if(got.players->begin(), got.players->end(),
+                                       [&](const ListedPlayer& p) { return p.id == leaving; });
+      ASSERT_NE(player, got.players->end());
+      EXPECT_EQ(player->departed, moved);
+      const engine::RushmoreCareers read = load_finished_careers(filed, year);
+      const engine::RushmoreCareers from_taken = load_finished_careers(filed, year, got.careers, *got.players);
+      EXPECT_EQ(from_taken.seasons, read.seasons);
+      EXPECT_EQ(from_taken.players, read.players);
+      EXPECT_EQ(read.players.count(leaving), moved ? 1u : 0u);
+    });
+    ok_in(early, "advance");
+  }
 }
 
 }  // namespace
