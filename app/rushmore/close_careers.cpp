@@ -44,7 +44,7 @@ CloseCareers::CloseCareers(SQLite::Database& writer) : careers_(current_kept_rus
     reader_ = open_save_reader(std::filesystem::path(file));
     // The snapshot starts here, while the writer is idle.
     reader_->exec("BEGIN");
-    reader_->execAndGet("SELECT year FROM game");
+    year_ = reader_->execAndGet("SELECT year FROM game").getInt64();
     sqlite3_progress_handler(reader_->getHandle(), kStepsBetweenChecks, &CloseCareers::stopping, this);
     thread_ = std::thread([this] {
       try {
@@ -54,6 +54,11 @@ CloseCareers::CloseCareers(SQLite::Database& writer) : careers_(current_kept_rus
         players_read_ = true;
       } catch (...) {
         careers_ = nullptr;  // stopped, or failed: the close reads the careers whole
+      }
+      try {
+        if (careers_) earlier_ = load_earlier_careers(*reader_, year_, *careers_, players_);
+      } catch (...) {
+        earlier_.reset();  // stopped, or failed: the close makes them from the careers
       }
       // Read: the snapshot is let go at once, so that it holds back no checkpoint while
       // the careers wait for the close.
@@ -73,6 +78,11 @@ CloseCareers::Taken CloseCareers::get() {
   if (thread_.joinable()) thread_.join();
   reader_.reset();
   return {careers_.get(), careers_ && players_read_ ? &players_ : nullptr};
+}
+
+EarlierCareers* CloseCareers::earlier(std::int64_t year) {
+  if (thread_.joinable()) thread_.join();
+  return earlier_ && earlier_->year == year ? &*earlier_ : nullptr;
 }
 
 void take_close_careers_early(SQLite::Database& writer) {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -38,6 +39,9 @@ class CloseCareers {
   };
   // What was taken, waiting for its reading; no careers when there are none or it failed.
   Taken get();
+  // After get(): the careers of the seasons before `year` made ready for its close, when
+  // they were read here for that year; else none.
+  EarlierCareers* earlier(std::int64_t year);
 
  private:
   static int stopping(void* self);
@@ -45,6 +49,8 @@ class CloseCareers {
   std::shared_ptr<const KeptRushmore> careers_;
   std::vector<ListedPlayer> players_;
   bool players_read_ = false;
+  std::int64_t year_ = 0;  // the game's year at the snapshot
+  std::optional<EarlierCareers> earlier_;
   std::unique_ptr<SQLite::Database> reader_;
   std::atomic<bool> stop_{false};
   std::thread thread_;

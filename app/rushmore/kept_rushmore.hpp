@@ -52,6 +52,8 @@ class KeptRushmore {
   static std::shared_ptr<KeptRushmore> from_stored_form(std::span<const std::uint8_t> form, const WriteStamp& stamp);
   static std::shared_ptr<KeptRushmore> from_stored_form(FormReader& in, const WriteStamp& stamp);
 
+  std::size_t season_count() const { return wide_ ? wide_->seasons.size() : seasons_.size(); }
+
   // Visits each season in the order loaded, as visit(player_id, program_id, year, war,
   // played), until a visit answers false; false then.
   template <class Visit>

@@ -212,13 +212,17 @@ class PlayerIndex {
   bool flat_used_ = false;
 };
 
-// Turns season lines into the careers' seasons: a line without its program season or of a
-// player not in the map is dropped; awards attach to the first line of their key.
+// Turns season lines into seasons (the careers' own, or `seasons`): a line without its
+// program season or of a player not in the map is dropped; awards attach to the first line
+// of their key.
 class SeasonMaker {
  public:
   SeasonMaker(engine::RushmoreCareers& careers, const ProgramSeasons& programs, const PlayerIndex& players,
               Honors& honors)
-      : careers_(careers), programs_(programs), players_(players), honors_(honors) {}
+      : SeasonMaker(careers.seasons, programs, players, honors) {}
+  SeasonMaker(std::vector<RushmoreSeason>& seasons, const ProgramSeasons& programs, const PlayerIndex& players,
+              Honors& honors)
+      : seasons_(seasons), programs_(programs), players_(players), honors_(honors) {}
 
   void add(const SeasonLine& line) {
     const ProgramSeasonOutcome* outcome = programs_.find(line.program_id, line.year);
@@ -226,7 +230,7 @@ class SeasonMaker {
     const PlayerIndex::Entry player = players_.find(line.player_id);
     if (player.player == nullptr) return;
     player.player->last_year = std::max(player.player->last_year, line.year);
-    RushmoreSeason& s = careers_.seasons.emplace_back();
+    RushmoreSeason& s = seasons_.emplace_back();
     s.player_id = line.player_id;
     s.year = line.year;
     s.program_id = line.program_id;
@@ -243,7 +247,7 @@ class SeasonMaker {
   }
 
  private:
-  engine::RushmoreCareers& careers_;
+  std::vector<RushmoreSeason>& seasons_;
   const ProgramSeasons& programs_;
   const PlayerIndex& players_;
   Honors& honors_;
@@ -365,6 +369,67 @@ engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::in
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the save holds the current year's lines unclosed: its program seasons are there
+// and its player seasons not yet.
+bool live_year(SQLite::Database& db, const ProgramSeasons& program_seasons) {
+  const GameRow game = load_game_row(db);
+  return program_seasons.has_year(game.year) && !season_archived(db, game.year);
+}
+
+std::int64_t most_player_id(const engine::RushmoreCareers& careers) {
+  std::int64_t most = -1;
+  for (const auto& entry : careers.players) most = std::max(most, entry.first);
+  return most;
+}
+
+}  // namespace
+
+std::optional<EarlierCareers> load_earlier_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore& kept,
+                                                   const std::vector<ListedPlayer>& players) {
+  const ProgramSeasons program_seasons = load_program_seasons(db);
+  if (live_year(db, program_seasons) || !kept_fits(kept, year)) return std::nullopt;
+  EarlierCareers out;
+  out.year = year;
+  for (const ListedPlayer& l : players) {
+    if (!l.departed && l.hs_class > year - kCollegeYears) continue;
+    engine::RushmorePlayer& p = out.careers.players[l.id];
+    p.departed = l.departed;
+    p.hs_class = l.hs_class;
+  }
+  Honors honors = load_honors(db);
+  const PlayerIndex index(out.careers, most_player_id(out.careers), honors);
+  out.careers.seasons.reserve(kept.season_count());
+  SeasonMaker maker(out.careers, program_seasons, index, honors);
+  kept.each_season([&](std::int64_t player, std::int64_t program, std::int64_t season_year, double war, bool played) {
+    maker.add({player, program, season_year, war, played ? kPlayedPa : 0, 0});
+    return true;
+  });
+  return out;
+}
+
+std::optional<FinishedSeasons> add_year_seasons(SQLite::Database& db, EarlierCareers& earlier) {
+  const ProgramSeasons program_seasons = load_program_seasons(db);
+  if (live_year(db, program_seasons)) return std::nullopt;
+  Honors honors = load_honors(db);
+  const PlayerIndex index(earlier.careers, most_player_id(earlier.careers), honors);
+  FinishedSeasons out;
+  SeasonMaker maker(out.added, program_seasons, index, honors);
+  for (const SeasonLine& line : stored_lines_from(db, earlier.year)) maker.add(line);
+  // Both in the stored order, and the year's after every earlier season of its player.
+  const std::vector<RushmoreSeason>& before = earlier.careers.seasons;
+  out.rows.reserve(before.size() + out.added.size());
+  const auto key = [](const RushmoreSeason& s) { return std::tie(s.player_id, s.year, s.program_id); };
+  std::size_t next = 0;
+  for (const RushmoreSeason& s : before) {
+    while (next < out.added.size() && key(out.added[next]) < key(s)) out.rows.push_back(&out.added[next++]);
+    out.rows.push_back(&s);
+  }
+  while (next < out.added.size()) out.rows.push_back(&out.added[next++]);
+  return out;
+}
 
 std::vector<ListedPlayer> load_listed_players(SQLite::Database& db) {
   // Read raw: some forty thousand players late in a career, two texts each.

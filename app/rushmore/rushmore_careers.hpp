@@ -54,6 +54,31 @@ engine::RushmoreCareers load_rushmore_careers(SQLite::Database& db, const std::v
 engine::RushmoreCareers load_finished_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore* kept,
                                               const std::vector<ListedPlayer>& players);
 
+// The close's finished careers in two parts. Before the close (beside the postseason, or
+// beside the close's first steps): the careers finished as of `year` with their seasons of
+// the years before it.
+struct EarlierCareers {
+  std::int64_t year = 0;
+  engine::RushmoreCareers careers;
+};
+
+// From `kept` (careers of the seasons before `year`) and `players`, with the awards and
+// program seasons read from `db`: none when what is kept holds a season of `year` or later
+// or is not in the stored order, or the save holds a live year's lines.
+std::optional<EarlierCareers> load_earlier_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore& kept,
+                                                   const std::vector<ListedPlayer>& players);
+
+// At the close of earlier.year, on the save the earlier careers were read from as the close
+// changes it (its steps before Mount Rushmore's write only the year's own rows): the year's
+// seasons added, with its awards and program seasons read now, and every season in the
+// stored order. With earlier.careers.players, what load_finished_careers reads at that
+// point. None when the save holds a live year's lines.
+struct FinishedSeasons {
+  std::vector<engine::RushmoreSeason> added;  // the year's
+  std::vector<const engine::RushmoreSeason*> rows;  // into the earlier careers' and `added`
+};
+std::optional<FinishedSeasons> add_year_seasons(SQLite::Database& db, EarlierCareers& earlier);
+
 // The latest closed season, or none before the first close.
 std::optional<std::int64_t> latest_season_year(SQLite::Database& db);
 

@@ -1,5 +1,8 @@
 #include "app/rushmore/rushmore_step.hpp"
 
+#include <optional>
+#include <utility>
+
 #include "app/rushmore/close_careers.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/rushmore/rushmore_faces.hpp"
@@ -15,11 +18,29 @@ engine::RushmoreCareers finished_careers(SQLite::Database& db, std::int64_t year
   return load_finished_careers(db, year, got.careers, *got.players);
 }
 
+// The year's selection from the careers read before the close, with the year's own
+// seasons added now; none without them.
+std::optional<engine::RushmoreSelection> select_beside_earlier(SQLite::Database& db, std::int64_t year,
+                                                               CloseCareers* taken) {
+  EarlierCareers* earlier = taken != nullptr ? taken->earlier(year) : nullptr;
+  if (earlier == nullptr) return std::nullopt;
+  std::optional<FinishedSeasons> seasons = add_year_seasons(db, *earlier);
+  if (!seasons) return std::nullopt;
+  return engine::select_rushmore_faces(std::move(seasons->rows), earlier->careers.players, year);
+}
+
+engine::RushmoreSelection select_faces(SQLite::Database& db, std::int64_t year, CloseCareers* taken) {
+  if (std::optional<engine::RushmoreSelection> selection = select_beside_earlier(db, year, taken)) {
+    return std::move(*selection);
+  }
+  const engine::RushmoreCareers careers = finished_careers(db, year, taken);
+  return engine::select_rushmore_faces(careers.seasons, careers.players, year);
+}
+
 }  // namespace
 
 RushmoreCandidates refresh_rushmore_faces(SQLite::Database& db, std::int64_t year, CloseCareers* taken) {
-  const engine::RushmoreCareers careers = finished_careers(db, year, taken);
-  const engine::RushmoreSelection selection = engine::select_rushmore_faces(careers.seasons, careers.players, year);
+  const engine::RushmoreSelection selection = select_faces(db, year, taken);
   carve_rushmore_year(db, year, selection);
 
   RushmoreCandidates out;

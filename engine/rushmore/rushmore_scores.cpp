@@ -102,16 +102,11 @@ bool in_key_order(const RushmoreSeason* a, const RushmoreSeason* b) {
   return std::tie(a->player_id, a->year, a->program_id) < std::tie(b->player_id, b->year, b->program_id);
 }
 
-// The selection over the rows that pass `keep`; with `only`, that scope's candidates alone.
-template <class Keep>
-RushmoreSelection select(const std::vector<RushmoreSeason>& seasons,
+// The selection over `rows`, the seasons up to the year that count; with `only`, that
+// scope's candidates alone.
+RushmoreSelection select(std::vector<const RushmoreSeason*> rows,
                          const std::unordered_map<std::int64_t, RushmorePlayer>& players, std::int64_t year,
-                         const Scope* only, Keep keep) {
-  std::vector<const RushmoreSeason*> rows;
-  rows.reserve(seasons.size());
-  for (const RushmoreSeason& s : seasons) {
-    if (s.year <= year && keep(s)) rows.push_back(&s);
-  }
+                         const Scope* only) {
   // Loaded careers come in key order already.
   if (!std::is_sorted(rows.begin(), rows.end(), in_key_order)) std::stable_sort(rows.begin(), rows.end(), in_key_order);
   // Whether a career is over depends on the player alone: asked once for each player's run.
@@ -157,6 +152,17 @@ RushmoreSelection select(const std::vector<RushmoreSeason>& seasons,
   return out;
 }
 
+// The seasons up to `year` that pass `keep`, in their order.
+template <class Keep>
+std::vector<const RushmoreSeason*> rows_of(const std::vector<RushmoreSeason>& seasons, std::int64_t year, Keep keep) {
+  std::vector<const RushmoreSeason*> rows;
+  rows.reserve(seasons.size());
+  for (const RushmoreSeason& s : seasons) {
+    if (s.year <= year && keep(s)) rows.push_back(&s);
+  }
+  return rows;
+}
+
 }  // namespace
 
 double honor_points(const RushmoreHonor& honor) {
@@ -197,15 +203,23 @@ bool season_in_scope(const RushmoreSeason& season, const Scope& scope) {
 RushmoreSelection select_rushmore_faces(const std::vector<RushmoreSeason>& seasons,
                                         const std::unordered_map<std::int64_t, RushmorePlayer>& players,
                                         std::int64_t year) {
-  return select(seasons, players, year, nullptr, [](const RushmoreSeason&) { return true; });
+  return select(rows_of(seasons, year, [](const RushmoreSeason&) { return true; }), players, year, nullptr);
+}
+
+RushmoreSelection select_rushmore_faces(std::vector<const RushmoreSeason*> seasons,
+                                        const std::unordered_map<std::int64_t, RushmorePlayer>& players,
+                                        std::int64_t year) {
+  std::erase_if(seasons, [&](const RushmoreSeason* s) { return s->year > year; });
+  return select(std::move(seasons), players, year, nullptr);
 }
 
 std::vector<RushmoreCandidate> rushmore_candidates_for_scope(const RushmoreCareers& careers,
                                                              std::optional<std::int64_t> year,
                                                              const Scope& scope) {
   if (!year) return {};
-  RushmoreSelection one = select(careers.seasons, careers.players, *year, &scope,
-                                 [&](const RushmoreSeason& s) { return season_in_scope(s, scope); });
+  RushmoreSelection one =
+      select(rows_of(careers.seasons, *year, [&](const RushmoreSeason& s) { return season_in_scope(s, scope); }),
+             careers.players, *year, &scope);
   const auto list = one.find(scope);
   return list == one.end() ? std::vector<RushmoreCandidate>{} : std::move(list->second);
 }

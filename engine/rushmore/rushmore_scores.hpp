@@ -29,6 +29,12 @@ RushmoreSelection select_rushmore_faces(const std::vector<RushmoreSeason>& seaso
                                         const std::unordered_map<std::int64_t, RushmorePlayer>& players,
                                         std::int64_t year);
 
+// The same over seasons held elsewhere, given in any order (fastest in the order of
+// player, year and program).
+RushmoreSelection select_rushmore_faces(std::vector<const RushmoreSeason*> seasons,
+                                        const std::unordered_map<std::int64_t, RushmorePlayer>& players,
+                                        std::int64_t year);
+
 // One scope's list as select_rushmore_faces gives it; empty without a year.
 std::vector<RushmoreCandidate> rushmore_candidates_for_scope(const RushmoreCareers& careers,
                                                              std::optional<std::int64_t> year,

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
@@ -231,6 +233,17 @@ TEST_F(RushmoreCloses, ClosesBesideCareersTakenBeforeThemCarveAsWholeReadsDo) {
       const engine::RushmoreCareers from_taken = load_finished_careers(filed, year, got.careers, *got.players);
       EXPECT_EQ(from_taken.seasons, read.seasons);
       EXPECT_EQ(from_taken.players, read.players);
+      // Made ready before the close, then given the year's own seasons.
+      EarlierCareers* earlier = taken.earlier(year);
+      ASSERT_NE(earlier, nullptr);
+      std::optional<FinishedSeasons> finished = add_year_seasons(filed, *earlier);
+      ASSERT_TRUE(finished);
+      std::vector<engine::RushmoreSeason> in_order;
+      for (const engine::RushmoreSeason* s : finished->rows) in_order.push_back(*s);
+      EXPECT_EQ(in_order, read.seasons);
+      EXPECT_EQ(earlier->careers.players, read.players);
+      EXPECT_EQ(engine::select_rushmore_faces(finished->rows, earlier->careers.players, year),
+                engine::select_rushmore_faces(read.seasons, read.players, year));
     }
 
     set_history_stamps(false);
