@@ -211,8 +211,8 @@ describe("the dugout", () => {
   it("holds pitching changes while the user bats", async () => {
     setup(live);
     fireEvent.click(await screen.findByRole("button", { name: /^Bullpen/ }));
-    fireEvent.click(screen.getByText("Sam R131"));
-    const bring = screen.getByRole("button", { name: "Bring In R131" });
+    fireEvent.click(await screen.findByText("Sam R131"));
+    const bring = await screen.findByRole("button", { name: "Bring In R131" });
     expect(bring).toBeDisabled();
     expect(bring).toHaveAttribute("title", "Change pitchers when you take the field");
   });
