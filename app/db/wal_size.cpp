@@ -1,7 +1,9 @@
 #include "app/db/wal_size.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -12,15 +14,22 @@ namespace hm::app {
 
 namespace {
 
-int checkpoint_large_wal(void* busy_timeout_ms, sqlite3* db, const char* schema, int frames) {
-  if (frames <= kWalCheckpointFrames) return SQLITE_OK;
+// Copies the log into the file and, once all of it is there, truncates it, waiting for
+// nobody; then waits `busy_timeout_ms` again.
+void checkpoint_whole(sqlite3* db, const char* schema, int busy_timeout_ms) {
   int log = 0;
   int copied = 0;
-  if (sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK) return SQLITE_OK;
-  if (copied < log) return SQLITE_OK;
+  if (sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK) return;
+  if (copied < log) return;
   sqlite3_busy_timeout(db, 0);
   sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  sqlite3_busy_timeout(db, static_cast<int>(reinterpret_cast<std::intptr_t>(busy_timeout_ms)));
+  sqlite3_busy_timeout(db, busy_timeout_ms);
+}
+
+int checkpoint_large_wal(void* busy_timeout_ms, sqlite3* db, const char* schema, int frames) {
+  if (frames > kWalCheckpointFrames) {
+    checkpoint_whole(db, schema, static_cast<int>(reinterpret_cast<std::intptr_t>(busy_timeout_ms)));
+  }
   return SQLITE_OK;
 }
 
@@ -30,6 +39,15 @@ void keep_wal_small(SQLite::Database& db, int busy_timeout_ms) {
   set_pragma(db, "journal_size_limit", std::to_string(kWalKeptBytes));
   sqlite3_wal_hook(db.getHandle(), checkpoint_large_wal,
                    reinterpret_cast<void*>(static_cast<std::intptr_t>(busy_timeout_ms)));
+}
+
+void checkpoint_held_wal(SQLite::Database& db) {
+  const char* file = sqlite3_db_filename(db.getHandle(), "main");
+  if (file == nullptr || *file == '\0') return;
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(std::string(file) + "-wal", error);
+  if (error || bytes <= static_cast<std::uintmax_t>(kWalKeptBytes)) return;
+  checkpoint_whole(db.getHandle(), "main", db.execAndGet("PRAGMA busy_timeout").getInt());
 }
 
 }  // namespace hm::app

@@ -25,4 +25,9 @@ inline constexpr int kWalCheckpointFrames = 1000;
 // the connection's own, set back after the truncation, which waits for nobody.
 void keep_wal_small(SQLite::Database& db, int busy_timeout_ms);
 
+// On such a connection, idle: a log still larger than it is kept (its last large commit
+// found a reader holding it) is checkpointed as that commit's would have been, so that the
+// next large write does not add to it. Nothing for a log kept small.
+void checkpoint_held_wal(SQLite::Database& db);
+
 }  // namespace hm::app

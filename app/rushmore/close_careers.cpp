@@ -80,6 +80,10 @@ CloseCareers::Taken CloseCareers::get() {
   return {careers_.get(), careers_ && players_read_ ? &players_ : nullptr};
 }
 
+void CloseCareers::finish() {
+  if (thread_.joinable()) thread_.join();
+}
+
 EarlierCareers* CloseCareers::earlier(std::int64_t year) {
   if (thread_.joinable()) thread_.join();
   return earlier_ && earlier_->year == year ? &*earlier_ : nullptr;
@@ -94,6 +98,13 @@ void take_close_careers_early(SQLite::Database& writer) {
   if (!stamp) return;
   slot->careers = std::make_unique<CloseCareers>(writer);
   slot->stamp = *stamp;
+}
+
+void finish_close_careers_reading(SQLite::Database& writer) {
+  EarlyCareers* slot = early_slot(writer);
+  if (slot == nullptr) return;
+  std::lock_guard<std::mutex> lock(slot->mutex);
+  if (slot->careers) slot->careers->finish();
 }
 
 std::unique_ptr<CloseCareers> take_close_careers(SQLite::Database& writer) {

@@ -42,6 +42,8 @@ class CloseCareers {
   // After get(): the careers of the seasons before `year` made ready for its close, when
   // they were read here for that year; else none.
   EarlierCareers* earlier(std::int64_t year);
+  // Waits for the reading, which then holds no snapshot.
+  void finish();
 
  private:
   static int stopping(void* self);
@@ -60,6 +62,10 @@ class CloseCareers {
 // for the season's close now, in the background, so that the close need not wait for
 // them. Nothing for any other connection, or while no history stamp vouches for the save.
 void take_close_careers_early(SQLite::Database& writer);
+
+// On the writer: waits until the careers taken early, if any, are read, so that the reading
+// no longer holds the log.
+void finish_close_careers_reading(SQLite::Database& writer);
 
 // For the close, on the writer, idle, just before it: the careers taken early while the
 // writer's history stamp still equals the one they were taken at (nothing that moves the

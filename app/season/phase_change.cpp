@@ -10,6 +10,7 @@
 #include "app/career/career_steps.hpp"
 #include "app/db/kept_place.hpp"
 #include "app/db/transaction.hpp"
+#include "app/db/wal_size.hpp"
 #include "app/game_state/phase_readiness.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/offseason/offseason_steps.hpp"
@@ -157,6 +158,9 @@ void prune_closed_year(SQLite::Database& db, const GameRow& row) {
 }  // namespace
 
 void advance_phase(SQLite::Database& db) {
+  // A log a background reading held through the last phase's games is let go before the
+  // change adds its own.
+  checkpoint_held_wal(db);
   const GameRow row = load_game_row(db);
   if (!can_advance_phase(db, row)) throw AppError::fixed(std::string(refusal_message(row.phase)));
   // A season is never started without its games, whatever happened when the year began.
@@ -181,8 +185,8 @@ void advance_phase(SQLite::Database& db) {
     enter(db, changed, rushmore.get());
     tx.commit();
   }
-  // Nothing the postseason plays moves the history: the close's careers are read while the
-  // games are.
+  // Nothing the postseason plays moves the history: the close's careers are read beside its
+  // games (sim lets go of the log they hold once they are read).
   if (changed.phase == Phase::postseason) take_close_careers_early(db);
   // The closed season's boards and mountains are ranked once here, not by the first screen
   // that shows them: in the background as after an opening when the save has it, else now.

@@ -4,12 +4,14 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/db/wal_size.hpp"
 #include "app/game_state/game_day.hpp"
 #include "app/game_state/game_state.hpp"
 #include "app/game_state/schedule_queries.hpp"
 #include "app/lib/app_error.hpp"
 #include "app/lib/command_table.hpp"
 #include "app/lib/with_open_save.hpp"
+#include "app/rushmore/close_careers.hpp"
 #include "app/save/columns.hpp"
 #include "app/save/game_row.hpp"
 #include "app/season/day_runner.hpp"
@@ -56,6 +58,12 @@ void sim(SQLite::Database& db, const SimScope& scope) {
   std::optional<std::string> stage;
   if (scope.kind == SimScope::Kind::round) stage = first_unplayed_stage(db, row.year);
   run_season_days(db, scope_last_day(scope, row.phase, *d), stage);
+  if (row.phase == Phase::postseason) {
+    // The close's careers, read beside the games, held the log past their commit: once
+    // read, it is let go.
+    finish_close_careers_reading(db);
+    checkpoint_held_wal(db);
+  }
 }
 
 }  // namespace

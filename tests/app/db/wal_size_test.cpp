@@ -63,5 +63,29 @@ TEST(WalSize, AReaderInTheLogKeepsItUntilALaterWriteCutsItToTheLimit) {
   EXPECT_LE(wal_bytes(save), static_cast<std::uintmax_t>(kWalKeptBytes));
 }
 
+// Before a large write the writer lets go of a log that a reader held through the last
+// one, once the reader is done; a small log, or one still read, is left as it is.
+TEST(WalSize, AHeldLogIsCheckpointedBeforeTheNextLargeWrite) {
+  test::TempDir dir;
+  const fs::path save = dir.path() / "wal.sqlite";
+  auto db = open_save_db(save);
+  const int busy_timeout = db->execAndGet("PRAGMA busy_timeout").getInt();
+  write_pages(*db, 10);
+  const std::uintmax_t small = wal_bytes(save);
+  checkpoint_held_wal(*db);
+  EXPECT_EQ(wal_bytes(save), small);
+  SQLite::Database reader(save.string(), SQLite::OPEN_READONLY);
+  reader.exec("BEGIN");
+  reader.execAndGet("SELECT COUNT(*) FROM filler");
+  write_pages(*db, 3 * kWalCheckpointFrames);
+  checkpoint_held_wal(*db);
+  EXPECT_GT(wal_bytes(save), static_cast<std::uintmax_t>(kWalKeptBytes));
+  reader.exec("COMMIT");
+  checkpoint_held_wal(*db);
+  EXPECT_EQ(wal_bytes(save), 0u);
+  EXPECT_EQ(db->execAndGet("PRAGMA busy_timeout").getInt(), busy_timeout);
+  EXPECT_EQ(db->execAndGet("SELECT COUNT(*) FROM filler").getInt(), 3 * kWalCheckpointFrames + 10);
+}
+
 }  // namespace
 }  // namespace hm::app
