@@ -196,7 +196,8 @@ describe("auto-play", () => {
   it("P starts and pauses the loop; keys are ignored inside a button", async () => {
     setup(live);
     const step = vi.spyOn(api, "gameAction").mockImplementation(() => new Promise(() => {}));
-    await screen.findByRole("button", { name: "Play" });
+    // P plays only once the screen is free, as the Play button is.
+    await waitFor(() => expect(screen.getByRole("button", { name: "Play" })).toBeEnabled());
     fireEvent.keyDown(screen.getByRole("button", { name: "Play" }), { key: "p" });
     expect(step).not.toHaveBeenCalled();
     fireEvent.keyDown(document.body, { key: "p" });
