@@ -182,6 +182,16 @@ std::vector<engine::SeasonWar> live_lines(SQLite::Database& db, std::int64_t yea
   return out;
 }
 
+// The listed positions of the year's players, by id: only theirs, where the table holds
+// every player of the save.
+std::unordered_map<std::int64_t, std::string> live_positions(SQLite::Database& db, std::int64_t year) {
+  SQLite::Statement players(db,
+                            "SELECT id, position FROM players WHERE id IN "
+                            "(SELECT player_id FROM player_line_totals WHERE year = ?1)");
+  players.bind(1, year);
+  return collect_id_names(players);
+}
+
 }  // namespace
 
 LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year, std::optional<std::int64_t> program) {
@@ -211,12 +221,7 @@ LiveSeason load_live_season(SQLite::Database& db, std::int64_t current_year, std
     }
   } else {
     live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
-    // The positions of the year's players only: the table holds every player of the save.
-    SQLite::Statement players(db,
-                              "SELECT id, position FROM players WHERE id IN "
-                              "(SELECT player_id FROM player_line_totals WHERE year = ?1)");
-    players.bind(1, current_year);
-    positions = collect_id_names(players);
+    positions = live_positions(db, current_year);
   }
 
   live.lines.reserve(rows.size());
@@ -267,12 +272,7 @@ std::vector<engine::LeaderLine> load_leader_lines(SQLite::Database& db, const Sp
   const bool takes_current = span.kind != Span::Kind::season || span.year == current_year;
   if (takes_current && !season_archived(db, current_year)) {
     live_fielding = load_fielding_lines(db, ByYear{current_year}, current_year, contexts);
-    // The positions of the year's players only: the table holds every player of the save.
-    SQLite::Statement players(db,
-                              "SELECT id, position FROM players WHERE id IN "
-                              "(SELECT player_id FROM player_line_totals WHERE year = ?1)");
-    players.bind(1, current_year);
-    positions = collect_id_names(players);
+    positions = live_positions(db, current_year);
   }
 
   const std::optional<std::int64_t> year_filter =

@@ -39,8 +39,8 @@ class CloseCareers {
   };
   // What was taken, waiting for its reading; no careers when there are none or it failed.
   Taken get();
-  // After get(): the careers of the seasons before `year` made ready for its close, when
-  // they were read here for that year; else none.
+  // Waiting for the reading: the careers of the seasons before `year` made ready for its
+  // close, when they were read here for that year; else none.
   EarlierCareers* earlier(std::int64_t year);
   // Waits for the reading, which then holds no snapshot.
   void finish();

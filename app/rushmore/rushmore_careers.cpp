@@ -307,6 +307,23 @@ void add_kept_and_later_lines(SQLite::Database& db, const KeptRushmore& kept, st
   while (next < later.size()) maker.add(later[next++]);
 }
 
+// Whether the save holds the current year's lines unclosed: its program seasons are there
+// and its player seasons not yet.
+bool live_year(SQLite::Database& db, const ProgramSeasons& program_seasons) {
+  const GameRow game = load_game_row(db);
+  return program_seasons.has_year(game.year) && !season_archived(db, game.year);
+}
+
+std::int64_t most_player_id(const engine::RushmoreCareers& careers) {
+  std::int64_t most = -1;
+  for (const auto& entry : careers.players) most = std::max(most, entry.first);
+  return most;
+}
+
+// Whether a listed player's career is over by the close of `year` as far as his standing
+// tells: departed, or a senior by then.
+bool career_over_by(const ListedPlayer& l, std::int64_t year) { return l.departed || l.hs_class <= year - kCollegeYears; }
+
 // The live year's lines of known players, valued against the year's league so far.
 void add_live_lines(SQLite::Database& db, std::int64_t year,
                     const std::unordered_map<std::int64_t, engine::Position>& positions, SeasonMaker& maker) {
@@ -338,7 +355,7 @@ engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::in
   const ProgramSeasons program_seasons = load_program_seasons(db);
   // Live lines only ever count beside a program season of their year, which a year gets
   // when it closes; until then they are not read at all.
-  const bool live = program_seasons.has_year(game.year) && !season_archived(db, game.year);
+  const bool live = live_year(db, program_seasons);
   // The listed positions value the live lines only.
   std::unordered_map<std::int64_t, engine::Position> positions;
   std::int64_t most_id = -1;
@@ -348,7 +365,7 @@ engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::in
     listed = &read;
   }
   for (const ListedPlayer& l : *listed) {
-    if (closing && !l.departed && l.hs_class > *closing - kCollegeYears) continue;
+    if (closing && !career_over_by(l, *closing)) continue;
     if (live) positions[l.id] = l.position;
     engine::RushmorePlayer& p = careers.players[l.id];
     p.departed = l.departed;
@@ -370,23 +387,6 @@ engine::RushmoreCareers load_careers(SQLite::Database& db, std::optional<std::in
 
 }  // namespace
 
-namespace {
-
-// Whether the save holds the current year's lines unclosed: its program seasons are there
-// and its player seasons not yet.
-bool live_year(SQLite::Database& db, const ProgramSeasons& program_seasons) {
-  const GameRow game = load_game_row(db);
-  return program_seasons.has_year(game.year) && !season_archived(db, game.year);
-}
-
-std::int64_t most_player_id(const engine::RushmoreCareers& careers) {
-  std::int64_t most = -1;
-  for (const auto& entry : careers.players) most = std::max(most, entry.first);
-  return most;
-}
-
-}  // namespace
-
 std::optional<EarlierCareers> load_earlier_careers(SQLite::Database& db, std::int64_t year, const KeptRushmore& kept,
                                                    const std::vector<ListedPlayer>& players) {
   const ProgramSeasons program_seasons = load_program_seasons(db);
@@ -394,7 +394,7 @@ std::optional<EarlierCareers> load_earlier_careers(SQLite::Database& db, std::in
   EarlierCareers out;
   out.year = year;
   for (const ListedPlayer& l : players) {
-    if (!l.departed && l.hs_class > year - kCollegeYears) continue;
+    if (!career_over_by(l, year)) continue;
     engine::RushmorePlayer& p = out.careers.players[l.id];
     p.departed = l.departed;
     p.hs_class = l.hs_class;
