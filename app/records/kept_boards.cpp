@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -254,6 +255,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   }
 
   auto retired = [&](std::int64_t player_id) { return !active.contains(player_id); };
+  std::optional<std::vector<LeaderLine>> all_careers;  // summed when a board ranks past its top
 
   return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {
     std::vector<BoardLine> kept_lines;
@@ -278,7 +280,8 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
         kept_lines = std::move(*top);
       } else {
         // The retired players' careers, each with its place among all kept careers.
-        const std::vector<LeaderLine>& careers = kept->careers();
+        if (!all_careers) all_careers = kept->careers();
+        const std::vector<LeaderLine>& careers = *all_careers;
         Ranking ranking(stat, limit, careers.size());
         for (std::size_t place = 0; place < careers.size(); ++place) {
           if (retired(careers[place].player_id)) ranking.offer(careers[place], place);

@@ -139,7 +139,7 @@ void read_part(SQLite::Database& db, const TeamGames& games,
     out.fits = fits;
     if (row.player_id != last_player) ++out.careers;
     last_player = row.player_id;
-    out.seasons.push_back(k);
+    if (!out.seasons.push_back(k)) out.fits = false;
   };
   if (range) {
     for_each_stored_season_of_players(db, range->first, range->second, keep);
@@ -350,7 +350,13 @@ std::shared_ptr<KeptLeaderLines> read_kept_lines(SQLite::Database& db, std::int6
     first_career += part.careers;
     joined.push_back(std::move(part.seasons));
   }
-  if (fits) out->seasons = KeptSeasons::joined(std::move(joined));
+  if (fits) {
+    if (std::optional<KeptSeasons> all = KeptSeasons::joined(std::move(joined))) {
+      out->seasons = std::move(*all);
+    } else {
+      fits = false;
+    }
+  }
   if (fits && rank_as_read) {
     auto [season_tops, career_tops] = merged_tops(std::move(part_tops));
     out->keep_tops(std::move(season_tops), std::move(career_tops), lengths.first, lengths.second);
@@ -381,33 +387,63 @@ std::array<std::uint32_t, kPackedFields> packed_fields(const KeptSeason& k) {
 // About what a season packs into, so that the pool is seldom moved while it fills.
 constexpr std::size_t kPoolBytesPerSeason = 24;
 
+// The pool bytes of fields of these widths: codes 1, 2 and 3 take 1, 2 and 4 bytes.
+std::uint32_t width_bytes(std::uint64_t widths) {
+  const std::uint64_t low = widths & 0x5555555555555555ULL;
+  const std::uint64_t high = (widths >> 1) & 0x5555555555555555ULL;
+  return static_cast<std::uint32_t>(std::popcount(low & ~high) + 2 * std::popcount(high & ~low) +
+                                    4 * std::popcount(low & high));
+}
+
 void KeptSeasons::reserve(std::size_t seasons) {
   heads_.reserve(seasons);
+  blocks_.reserve(seasons / kBlock + 1);
   pool_.reserve(seasons * kPoolBytesPerSeason);
 }
 
-void KeptSeasons::push_back(const KeptSeason& k) {
-  Head h;
-  h.player_id = k.player_id;
-  h.program_id = k.program_id;
-  h.year = k.year;
-  h.team_games = k.team_games;
+std::optional<std::uint16_t> KeptSeasons::shape_of(std::uint64_t widths) {
+  if (shape_index_.size() != shapes_.size()) {
+    shape_index_.clear();
+    for (std::size_t s = 0; s < shapes_.size(); ++s) shape_index_.emplace(shapes_[s].widths, static_cast<std::uint16_t>(s));
+  }
+  if (const auto found = shape_index_.find(widths); found != shape_index_.end()) return found->second;
+  if (shapes_.size() == kMostShapes) return std::nullopt;
+  const auto shape = static_cast<std::uint16_t>(shapes_.size());
+  shapes_.push_back({widths, width_bytes(widths)});
+  shape_index_.emplace(widths, shape);
+  return shape;
+}
+
+void KeptSeasons::add_head(const Head& head) {
+  if (heads_.size() % kBlock == 0) blocks_.push_back(static_cast<std::uint32_t>(pool_end_));
+  heads_.push_back(head);
+  pool_end_ += shapes_[head.shape].bytes;
+}
+
+bool KeptSeasons::push_back(const KeptSeason& k) {
   HM_ASSERT(pool_.size() <= std::numeric_limits<std::uint32_t>::max() - kPackedFields * 4,
             "the kept seasons' pool stays under 4 GB");
-  h.offset = static_cast<std::uint32_t>(pool_.size());
   const std::array<std::uint32_t, kPackedFields> fields = packed_fields(k);
+  std::uint64_t widths = 0;
   for (std::size_t f = 0; f < kPackedFields; ++f) {
     const std::uint32_t v = fields[f];
-    const std::uint32_t width = v == 0 ? 0 : v <= 0xFF ? 1 : v <= 0xFFFF ? 2 : 3;
-    h.widths[f / 16] |= width << (2 * (f % 16));
+    const std::uint64_t width = v == 0 ? 0 : v <= 0xFF ? 1 : v <= 0xFFFF ? 2 : 3;
+    widths |= width << (2 * f);
+  }
+  const std::optional<std::uint16_t> shape = shape_of(widths);
+  if (!shape) return false;
+  for (std::size_t f = 0; f < kPackedFields; ++f) {
+    const std::uint32_t v = fields[f];
+    const std::uint64_t width = (widths >> (2 * f)) & 3;
     for (int b = 0, n = width == 3 ? 4 : static_cast<int>(width); b < n; ++b) {
       pool_.push_back(static_cast<std::uint8_t>(v >> (8 * b)));
     }
   }
-  heads_.push_back(h);
+  add_head({k.player_id, k.program_id, k.year, k.team_games, *shape});
+  return true;
 }
 
-KeptSeasons KeptSeasons::joined(std::vector<KeptSeasons>&& parts) {
+std::optional<KeptSeasons> KeptSeasons::joined(std::vector<KeptSeasons>&& parts) {
   if (parts.size() == 1) return std::move(parts[0]);
   KeptSeasons out;
   std::size_t heads = 0;
@@ -417,13 +453,15 @@ KeptSeasons KeptSeasons::joined(std::vector<KeptSeasons>&& parts) {
     pool += part.pool_.size();
   }
   HM_ASSERT(pool <= std::numeric_limits<std::uint32_t>::max(), "the kept seasons' pool stays under 4 GB");
-  out.heads_.reserve(heads);
+  out.reserve(heads);
   out.pool_.reserve(pool);
+  // Shapes are numbered as they first come, as one reading in table order numbers them.
   for (KeptSeasons& part : parts) {
-    const auto shift = static_cast<std::uint32_t>(out.pool_.size());
     for (Head h : part.heads_) {
-      h.offset += shift;
-      out.heads_.push_back(h);
+      const std::optional<std::uint16_t> shape = out.shape_of(part.shapes_[h.shape].widths);
+      if (!shape) return std::nullopt;
+      h.shape = *shape;
+      out.add_head(h);
     }
     out.pool_.insert(out.pool_.end(), part.pool_.begin(), part.pool_.end());
     part.clear();
@@ -433,12 +471,19 @@ KeptSeasons KeptSeasons::joined(std::vector<KeptSeasons>&& parts) {
 
 void KeptSeasons::clear() {
   heads_ = {};
+  shapes_ = {};
+  blocks_ = {};
   pool_ = {};
+  pool_end_ = 0;
+  shape_index_ = {};
 }
 
 void KeptSeasons::shrink_to_fit() {
   heads_.shrink_to_fit();
+  shapes_.shrink_to_fit();
+  blocks_.shrink_to_fit();
   pool_.shrink_to_fit();
+  shape_index_ = {};  // made again if more are added
 }
 
 KeptSeason KeptSeasons::operator[](std::size_t i) const {
@@ -508,30 +553,38 @@ engine::LeaderLine KeptLeaderLines::leader_line(std::size_t i) const {
 }
 
 std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id) const {
-  const std::vector<engine::LeaderLine>& all = careers();
-  const auto found = std::lower_bound(all.begin(), all.end(), player_id,
-                                      [](const engine::LeaderLine& c, std::int64_t id) { return c.player_id < id; });
-  if (found == all.end() || found->player_id != player_id) return std::nullopt;
-  return *found;
+  std::size_t lo = 0;
+  std::size_t hi = seasons.size();
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (seasons.player_id(mid) < player_id) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  if (lo == seasons.size() || seasons.player_id(lo) != player_id) return std::nullopt;
+  engine::LeaderLine line;
+  for (std::size_t i = lo; i < seasons.size() && seasons.player_id(i) == player_id; ++i) {
+    add_to_career(line, season_line(i), i == lo);
+  }
+  return line;
 }
 
 // Each career is its seasons summed in table order, so the careers are summed in shares of
-// the players on threads of their own.
-const std::vector<engine::LeaderLine>& KeptLeaderLines::careers() const {
-  std::call_once(careers_made_, [&] {
-    const std::vector<std::size_t> starts = career_starts(seasons);
-    const std::size_t count = starts.size() - 1;
-    careers_.resize(count);
-    const std::size_t n = thread_count();
-    run_shared(n, [&](std::size_t share) {
-      for (std::size_t c = count * share / n, end = count * (share + 1) / n; c < end; ++c) {
-        for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) {
-          add_to_career(careers_[c], season_line(i), i == starts[c]);
-        }
-      }
-    });
+// the players on threads of their own. Not kept: a career line is six times a packed
+// season, and every career board but a rare one is answered from the tops.
+std::vector<engine::LeaderLine> KeptLeaderLines::careers() const {
+  const std::vector<std::size_t> starts = career_starts(seasons);
+  const std::size_t count = starts.size() - 1;
+  std::vector<engine::LeaderLine> careers(count);
+  const std::size_t n = thread_count();
+  run_shared(n, [&](std::size_t share) {
+    for (std::size_t c = count * share / n, end = count * (share + 1) / n; c < end; ++c) {
+      for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(careers[c], season_line(i), i == starts[c]);
+    }
   });
-  return careers_;
+  return careers;
 }
 
 // Each statistic's top is the first lines of all offered in board order, an order without
@@ -575,8 +628,8 @@ bool KeptSeasons::operator==(const KeptSeasons& other) const {
   for (std::size_t i = 0; i < heads_.size(); ++i) {
     const Head& a = heads_[i];
     const Head& b = other.heads_[i];
-    if (a.player_id != b.player_id || a.program_id != b.program_id || a.offset != b.offset ||
-        a.widths[0] != b.widths[0] || a.widths[1] != b.widths[1] || a.year != b.year || a.team_games != b.team_games) {
+    if (a.player_id != b.player_id || a.program_id != b.program_id || a.year != b.year ||
+        a.team_games != b.team_games || shapes_[a.shape].widths != other.shapes_[b.shape].widths) {
       return false;
     }
   }
@@ -584,7 +637,9 @@ bool KeptSeasons::operator==(const KeptSeasons& other) const {
 }
 
 void KeptSeasons::write_form(FormWriter& out) const {
-  static_assert(sizeof(Head) == 24 && std::is_trivially_copyable_v<Head>, "a head is stored as its 24 bytes");
+  static_assert(sizeof(Head) == 12 && std::is_trivially_copyable_v<Head>, "a head is stored as its 12 bytes");
+  out.put(std::uint64_t{shapes_.size()});
+  for (const Shape& shape : shapes_) out.put(shape.widths);
   out.put(std::uint64_t{heads_.size()});
   out.bytes(heads_.data(), heads_.size() * sizeof(Head));
   out.put(std::uint64_t{pool_.size()});
@@ -593,34 +648,44 @@ void KeptSeasons::write_form(FormWriter& out) const {
 
 bool KeptSeasons::read_form(FormReader& in) {
   clear();
+  std::uint64_t shapes = 0;
   std::uint64_t heads = 0;
   std::uint64_t pool = 0;
-  if (!in.count(heads, sizeof(Head))) return false;
-  heads_.resize(heads);
-  if (!in.bytes(heads_.data(), heads * sizeof(Head)) || !in.count(pool, 1) ||
+  if (!in.count(shapes, sizeof(std::uint64_t)) || shapes > kMostShapes) return false;
+  shapes_.resize(shapes);
+  for (Shape& shape : shapes_) {
+    if (!in.get(shape.widths)) {
+      clear();
+      return false;
+    }
+    shape.bytes = width_bytes(shape.widths);
+  }
+  if (!in.count(heads, sizeof(Head))) {
+    clear();
+    return false;
+  }
+  std::vector<Head> read(heads);
+  if (!in.bytes(read.data(), heads * sizeof(Head)) || !in.count(pool, 1) ||
       pool > std::numeric_limits<std::uint32_t>::max()) {
     clear();
     return false;
   }
   pool_.resize(pool);
   in.bytes(pool_.data(), pool);
-  // Each season's fields packed right after the last's, players in order.
-  std::uint64_t at = 0;
-  for (std::size_t i = 0; i < heads_.size(); ++i) {
-    const Head& h = heads_[i];
-    const bool good = h.offset == at && (i == 0 || heads_[i - 1].player_id <= h.player_id);
-    // Fields of width code 1, 2 and 3 take 1, 2 and 4 bytes.
-    const std::uint64_t widths = (std::uint64_t{h.widths[1]} << 32) | h.widths[0];
-    const std::uint64_t low = widths & 0x5555555555555555ULL;
-    const std::uint64_t high = (widths >> 1) & 0x5555555555555555ULL;
-    at += static_cast<std::uint64_t>(std::popcount(low & ~high)) + 2 * std::popcount(high & ~low) +
-          4 * std::popcount(low & high);
-    if (!good || at > pool) {
+  // Players in order, each shape one of the form's, every season's fields packed right
+  // after the last's to the pool's end.
+  heads_.reserve(heads);
+  blocks_.reserve(heads / kBlock + 1);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const Head& h = read[i];
+    if (h.shape >= shapes_.size() || (i > 0 && read[i - 1].player_id > h.player_id) ||
+        pool_end_ + shapes_[h.shape].bytes > pool) {
       clear();
       return false;
     }
+    add_head(h);
   }
-  if (at != pool) {
+  if (pool_end_ != pool) {
     clear();
     return false;
   }
@@ -667,7 +732,7 @@ static_assert(std::is_trivially_copyable_v<BoardLine>);
 std::vector<std::uint8_t> KeptLeaderLines::stored_form() const {
   make_tops();
   FormWriter out;
-  out.reserve(seasons.size() * (24 + kPoolBytesPerSeason));
+  out.reserve(seasons.size() * (12 + kPoolBytesPerSeason));
   out.put(current_year);
   out.put(std::uint64_t{career_count});
   write_years(out, unvalued_years);
@@ -812,7 +877,6 @@ void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
   const std::shared_ptr<const KeptLeaderLines> lines = kept_lines(db, current_year, true, beside);
   if (lines && lines->fits) {
     lines->season_top(0);
-    lines->careers();
   }
 }
 

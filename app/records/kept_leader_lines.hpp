@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "app/db/write_watch.hpp"
@@ -39,7 +40,7 @@ class SaveSlots;
 // thousandths (0 where none were recorded), the w + l of its program's season row.
 struct KeptSeason {
   std::int32_t player_id = 0;
-  std::int32_t program_id = 0;
+  std::uint16_t program_id = 0;
   std::int32_t war = 0;
   std::int32_t fielding_runs = 0;
   std::int32_t arm_runs = 0;
@@ -51,10 +52,13 @@ struct KeptSeason {
   bool operator==(const KeptSeason&) const = default;
 };
 
-// The stored seasons packed: a fixed head per season (player, program, year, team games)
-// and its counts and values in a byte pool, each in 0, 1, 2 or 4 bytes as its size needs,
-// so that a batter's empty pitching line and most counts take next to nothing. A season
-// is given back whole by value; the head's fields without unpacking the rest.
+// The stored seasons packed: a 12-byte head per season (player, program, year, team games
+// and its shape) and its counts and values in a byte pool, each in 0, 1, 2 or 4 bytes as
+// its size needs, so that a batter's empty pitching line and most counts take next to
+// nothing. A shape is the widths of all of a season's fields; seasons share a few thousand
+// of them, so each is held once. A season's place in the pool is found from the place of
+// the first season of its block. A season is given back whole by value; the head's fields
+// without unpacking the rest.
 class KeptSeasons {
  public:
   std::size_t size() const { return heads_.size(); }
@@ -74,17 +78,21 @@ class KeptSeasons {
     return static_cast<std::int32_t>((packed >> 1) ^ (~(packed & 1) + 1));
   }
   static constexpr std::size_t kFirstValueField = 15 + 13;
+  // Shapes a pack can hold.
+  static constexpr std::size_t kMostShapes = 65536;
 
   void reserve(std::size_t seasons);
-  void push_back(const KeptSeason& season);
-  // The parts' seasons one after the other, in the parts' order.
-  static KeptSeasons joined(std::vector<KeptSeasons>&& parts);
+  // False (and nothing added) when the season's shape is new and kMostShapes are held.
+  bool push_back(const KeptSeason& season);
+  // The parts' seasons one after the other, in the parts' order; none when their shapes
+  // together are more than a pack holds.
+  static std::optional<KeptSeasons> joined(std::vector<KeptSeasons>&& parts);
   void clear();
   void shrink_to_fit();
   bool operator==(const KeptSeasons& other) const;
 
-  // The heads and pool as bytes, and read back from them: false (and empty) when what is
-  // read is not a packing that push_back could have made.
+  // The heads, shapes and pool as bytes, and read back from them: false (and empty) when
+  // what is read is not a packing that push_back could have made.
   void write_form(FormWriter& out) const;
   bool read_form(FormReader& in);
 
@@ -110,21 +118,36 @@ class KeptSeasons {
  private:
   struct Head {
     std::int32_t player_id = 0;
-    std::int32_t program_id = 0;
-    std::uint32_t offset = 0;  // into pool_
-    std::uint32_t widths[2] = {0, 0};  // two bits a field: none, 1, 2 or 4 bytes
+    std::uint16_t program_id = 0;
     std::int16_t year = 0;
     std::uint16_t team_games = 0;
+    std::uint16_t shape = 0;  // into shapes_
   };
+  // Two bits a field: none, 1, 2 or 4 bytes.
+  struct Shape {
+    std::uint64_t widths = 0;
+    std::uint32_t bytes = 0;  // in the pool
+  };
+  static constexpr std::size_t kBlock = 16;  // seasons to a block
+
+  std::size_t offset(std::size_t i) const;
+  // The shape of these widths, added if new; none when kMostShapes are held.
+  std::optional<std::uint16_t> shape_of(std::uint64_t widths);
+  void add_head(const Head& head);
+
   std::vector<Head> heads_;
+  std::vector<Shape> shapes_;
+  std::vector<std::uint32_t> blocks_;  // the pool offset of each block's first season
   std::vector<std::uint8_t> pool_;
+  std::uint64_t pool_end_ = 0;  // the pool bytes of every season, for the next block's start
+  std::unordered_map<std::uint64_t, std::uint16_t> shape_index_;  // while filling
 };
 
 template <class Field>
 void KeptSeasons::unpack(std::size_t i, Field&& field) const {
   const Head& h = heads_[i];
-  const std::uint8_t* p = pool_.data() + h.offset;
-  std::uint64_t widths = (std::uint64_t{h.widths[1]} << 32) | h.widths[0];
+  const std::uint8_t* p = pool_.data() + offset(i);
+  std::uint64_t widths = shapes_[h.shape].widths;
   while (widths != 0) {
     const int bit = std::countr_zero(widths) & ~1;
     const std::uint64_t width = (widths >> bit) & 3;
@@ -139,6 +162,13 @@ void KeptSeasons::unpack(std::size_t i, Field&& field) const {
     }
     field(static_cast<std::size_t>(bit / 2), v);
   }
+}
+
+inline std::size_t KeptSeasons::offset(std::size_t i) const {
+  const std::size_t first = i - i % kBlock;
+  std::size_t at = blocks_[i / kBlock];
+  for (std::size_t j = first; j < i; ++j) at += shapes_[heads_[j].shape].bytes;
+  return at;
 }
 
 // A line of a board as the reply shows it and the board order ranks it.
@@ -183,8 +213,8 @@ class KeptLeaderLines {
   // The player's career over all stored seasons, summed in table order; none without one.
   std::optional<engine::LeaderLine> career(std::int64_t player_id) const;
   // Every career in player order (a career's place in it is its order on a board), summed
-  // once when first asked for.
-  const std::vector<engine::LeaderLine>& careers() const;
+  // anew on each call.
+  std::vector<engine::LeaderLine> careers() const;
 
   // The top of one statistic's national board (an index of engine::stat_definitions):
   // the first lines in board order, `whole` when no qualified line is left out. Seasons are
@@ -213,8 +243,6 @@ class KeptLeaderLines {
  private:
   void make_tops() const;
   mutable std::once_flag tops_made_;
-  mutable std::once_flag careers_made_;
-  mutable std::vector<engine::LeaderLine> careers_;
   mutable std::array<Top, engine::kStatDefinitionCount> season_tops_;
   mutable std::array<Top, engine::kStatDefinitionCount> career_tops_;
   mutable std::size_t season_top_length_ = 0;
@@ -251,7 +279,7 @@ void warm_kept_leader_lines(SQLite::Database& db, std::int64_t current_year,
                             std::span<SQLite::Database* const> beside = {});
 
 // The layout of the lines' stored form; a form of another is not read.
-inline constexpr std::int64_t kLeaderLinesFormat = 1;
+inline constexpr std::int64_t kLeaderLinesFormat = 2;
 
 // The lines stored in the save (app/db/kept_forms.hpp) for `current_year`, trusted by the
 // connection's history stamp (or an empty one); none when none are stored, or they are
