@@ -52,6 +52,9 @@ class Ranking {
     }
   }
 
+  // The lines another ranking of the same board was offered, as if offered here.
+  void take(Ranking&& other) { lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end()); }
+
   std::vector<BoardLine> lines() && {
     auto before = [&](const BoardLine& a, const BoardLine& b) { return board_before(stat_, a, b); };
     if (lines_.size() > limit_) {
@@ -255,7 +258,6 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   }
 
   auto retired = [&](std::int64_t player_id) { return !active.contains(player_id); };
-  std::optional<std::vector<LeaderLine>> all_careers;  // summed when a board ranks past its top
 
   return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {
     std::vector<BoardLine> kept_lines;
@@ -279,14 +281,17 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       if (top) {
         kept_lines = std::move(*top);
       } else {
-        // The retired players' careers, each with its place among all kept careers.
-        if (!all_careers) all_careers = kept->careers();
-        const std::vector<LeaderLine>& careers = *all_careers;
-        Ranking ranking(stat, limit, careers.size());
-        for (std::size_t place = 0; place < careers.size(); ++place) {
-          if (retired(careers[place].player_id)) ranking.offer(careers[place], place);
-        }
-        kept_lines = std::move(ranking).lines();
+        // The retired players' careers, each with its place among all kept careers, summed
+        // and offered in shares on threads of their own.
+        const std::size_t shares = kept_history_threads();
+        std::vector<Ranking> offered;
+        offered.reserve(shares);
+        for (std::size_t s = 0; s < shares; ++s) offered.emplace_back(stat, limit, kept->career_count / shares + 1);
+        kept->each_career(shares, [&](std::size_t share, std::size_t place, const LeaderLine& career) {
+          if (retired(career.player_id)) offered[share].offer(career, place);
+        });
+        for (std::size_t s = 1; s < shares; ++s) offered[0].take(std::move(offered[s]));
+        kept_lines = std::move(offered[0]).lines();
       }
     }
     return kept_lines;

@@ -571,20 +571,24 @@ std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id
   return line;
 }
 
-// Each career is its seasons summed in table order, so the careers are summed in shares of
-// the players on threads of their own. Not kept: a career line is six times a packed
-// season, and every career board but a rare one is answered from the tops.
-std::vector<engine::LeaderLine> KeptLeaderLines::careers() const {
+void KeptLeaderLines::each_career(
+    std::size_t shares, const std::function<void(std::size_t, std::size_t, const engine::LeaderLine&)>& visit) const {
   const std::vector<std::size_t> starts = career_starts(seasons);
   const std::size_t count = starts.size() - 1;
-  std::vector<engine::LeaderLine> careers(count);
-  const std::size_t n = thread_count();
+  const std::size_t n = std::max<std::size_t>(shares, 1);
   run_shared(n, [&](std::size_t share) {
     for (std::size_t c = count * share / n, end = count * (share + 1) / n; c < end; ++c) {
-      for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(careers[c], season_line(i), i == starts[c]);
+      engine::LeaderLine line;
+      for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, season_line(i), i == starts[c]);
+      visit(share, c, line);
     }
   });
-  return careers;
+}
+
+std::vector<engine::LeaderLine> KeptLeaderLines::careers() const {
+  std::vector<engine::LeaderLine> out(career_starts(seasons).size() - 1);
+  each_career(thread_count(), [&](std::size_t, std::size_t place, const engine::LeaderLine& line) { out[place] = line; });
+  return out;
 }
 
 // Each statistic's top is the first lines of all offered in board order, an order without

@@ -1,6 +1,6 @@
 // The closed seasons' leader lines, read once and kept between commands: closed seasons do
 // not change, so each board's top is ranked once per statistic and then only walked. The
-// lines are held packed (a stored season in about 40 bytes) and a leader line is made from one
+// lines are held packed (a stored season in about 30 bytes) and a leader line is made from one
 // when a board reads it; careers are summed from a player's seasons when asked for. The
 // kept lines are trusted while the save's history stamp (app/db/write_watch.hpp) holds; any
 // write to what they were read from makes the next call read them again. At a clean close
@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -212,8 +213,12 @@ class KeptLeaderLines {
   engine::LeaderLine leader_line(std::size_t season) const;
   // The player's career over all stored seasons, summed in table order; none without one.
   std::optional<engine::LeaderLine> career(std::int64_t player_id) const;
-  // Every career in player order (a career's place in it is its order on a board), summed
-  // anew on each call.
+  // Calls visit(share, place, career) for every career, its place its order among all in
+  // player order: the players are shared out in `shares` runs, each summed on a thread of
+  // its own (the first on this one). Careers are summed anew on each call, not kept.
+  void each_career(std::size_t shares,
+                   const std::function<void(std::size_t, std::size_t, const engine::LeaderLine&)>& visit) const;
+  // Every career in player order.
   std::vector<engine::LeaderLine> careers() const;
 
   // The top of one statistic's national board (an index of engine::stat_definitions):
