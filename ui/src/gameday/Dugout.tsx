@@ -108,12 +108,15 @@ export function Dugout({ view, focus, locked, onAction }: DugoutProps) {
   const [partner, setPartner] = useState<Id | null>(null);
   const [boxSide, setBoxSide] = useState<BoxSide>(side === 1 ? "1" : "0");
 
-  // A new half or the end puts the dugout back on its usual tab.
+  // A new half or the end puts the dugout back on its usual tab, as the half is shown: an
+  // effect run after the first paint could undo a tab picked in between.
   const halfKey = `${state.inning}-${state.top}-${state.over}`;
-  useEffect(() => {
+  const [shownHalf, setShownHalf] = useState(halfKey);
+  if (shownHalf !== halfKey) {
+    setShownHalf(halfKey);
     setTab(defaultTab(view));
     setSelected(null);
-  }, [halfKey]);
+  }
 
   // Clicks on the field open the tab that acts on what was clicked.
   useEffect(() => {

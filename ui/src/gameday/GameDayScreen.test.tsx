@@ -175,6 +175,8 @@ describe("auto-play", () => {
     fireEvent.click(await screen.findByRole("button", { name: "Play" }));
     expect(await screen.findByText("Paused · Staff advice")).toBeInTheDocument();
     expect(screen.getByText("Bring in Sam R131")).toBeInTheDocument();
+    // D takes the advice once the loop has let go and the screen is free, as Next Batter shows.
+    await waitFor(() => expect(screen.getByRole("button", { name: "Next Batter" })).toBeEnabled());
     fireEvent.keyDown(document.body, { key: "d" });
     await waitFor(() => expect(step).toHaveBeenCalledTimes(2));
     expect(sent(step)[1]).toEqual(advice);
@@ -216,6 +218,20 @@ describe("the dugout", () => {
     const bring = await screen.findByRole("button", { name: "Bring In R131" });
     expect(bring).toBeDisabled();
     expect(bring).toHaveAttribute("title", "Change pitchers when you take the field");
+  });
+
+  it("keeps a picked tab through the half and goes back to the usual one when the half turns", async () => {
+    setup(live);
+    actions(next(), next({ top: false, outs: 0 }, next()));
+    const tab = (name: RegExp) => within(screen.getByRole("group", { name: "Dugout" })).getByRole("button", { name });
+    fireEvent.click(await screen.findByRole("button", { name: /^Box/ }));
+    expect(tab(/^Box/)).toHaveAttribute("aria-pressed", "true");
+    fireEvent.click(screen.getByRole("button", { name: "Next Batter" }));
+    await waitFor(() => expect(screen.getByRole("button", { name: "Next Batter" })).toBeEnabled());
+    expect(tab(/^Box/)).toHaveAttribute("aria-pressed", "true");
+    fireEvent.click(screen.getByRole("button", { name: "Next Batter" }));
+    // The user's side takes the field: the bullpen.
+    await waitFor(() => expect(tab(/^Bullpen/)).toHaveAttribute("aria-pressed", "true"));
   });
 
   it("offers a pinch runner only for the runner clicked, and none for the batter", async () => {
