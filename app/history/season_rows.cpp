@@ -76,6 +76,16 @@ std::vector<SeasonRow> season_rows_query(SQLite::Database& db, SeasonRowFilter f
   return rows;
 }
 
+namespace {
+
+void set_class_rank(SeasonRow& row, const std::optional<ClassRanks>& ranks) {
+  if (!ranks) return;
+  const auto rank = ranks->find(row.program_id);
+  if (rank != ranks->end()) row.class_rank = rank->second;
+}
+
+}  // namespace
+
 std::vector<SeasonRow> program_season_rows(SQLite::Database& db, std::int64_t program_id) {
   std::vector<SeasonRow> rows = season_rows_query(db, SeasonRowFilter::program, program_id);
   ClassRanking ranking(db);
@@ -83,13 +93,22 @@ std::vector<SeasonRow> program_season_rows(SQLite::Database& db, std::int64_t pr
   for (SeasonRow& row : rows) {
     auto found = by_year.find(row.year);
     if (found == by_year.end()) found = by_year.emplace(row.year, ranking.rank(row.year)).first;
-    if (!found->second) continue;
-    const auto rank = found->second->find(program_id);
-    if (rank != found->second->end()) row.class_rank = rank->second;
+    set_class_rank(row, found->second);
   }
   std::stable_sort(rows.begin(), rows.end(),
                    [](const SeasonRow& a, const SeasonRow& b) { return a.year > b.year; });
   return rows;
+}
+
+std::optional<SeasonRow> program_season_row(SQLite::Database& db, std::int64_t program_id, std::int64_t year) {
+  // Only the year's class ranking: ranking every season of a long career costs far more.
+  SQLite::Statement query(db, std::string(kSeasonRowsSql) + "s.program_id = ?1 AND s.year = ?2");
+  query.bind(1, program_id);
+  query.bind(2, year);
+  if (!query.executeStep()) return std::nullopt;
+  SeasonRow row = read_season_row(query);
+  set_class_rank(row, ClassRanking(db).rank(year));
+  return row;
 }
 
 json::object serialize_season_row(const SeasonRow& row) {

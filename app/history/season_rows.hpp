@@ -25,7 +25,7 @@ struct SeasonRow {
   std::int64_t year = 0;
   std::uint32_t w = 0, l = 0, conf_w = 0, conf_l = 0, conf_rank = 0;
   std::optional<std::uint32_t> rpi_rank;
-  std::optional<std::int64_t> class_rank;  // set by program_season_rows only
+  std::optional<std::int64_t> class_rank;  // set by program_season_rows and program_season_row only
   engine::SeasonFinish finish = engine::SeasonFinish::none;
   std::int64_t prestige_before = 0, prestige_after = 0;
   std::int64_t runs_for = 0, runs_against = 0;  // every played game of the year
@@ -43,6 +43,9 @@ SeasonRow read_season_row(SQLite::Statement& row);
 
 // Every season of the program, newest first, each with its year's class rank.
 std::vector<SeasonRow> program_season_rows(SQLite::Database& db, std::int64_t program_id);
+
+// The program's season of `year` as program_season_rows gives it; none without one.
+std::optional<SeasonRow> program_season_row(SQLite::Database& db, std::int64_t program_id, std::int64_t year);
 
 boost::json::object serialize_season_row(const SeasonRow& row);
 

@@ -269,9 +269,7 @@ class Builder {
   }
 
   void last_season() {
-    for (SeasonRow& row : program_season_rows(db_, user_)) {
-      if (row.year == p_.year - 1) p_.last = std::move(row);
-    }
+    p_.last = program_season_row(db_, user_, p_.year - 1);
     if (p_.last) p_.last_regular = read_regular_record(db_, p_.year - 1, user_);
   }
 

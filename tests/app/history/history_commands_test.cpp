@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <boost/json.hpp>
 
+#include "app/history/season_rows.hpp"
 #include "app/lib/session.hpp"
 #include "app/saves/year_lists.hpp"
 #include "tests/support/call.hpp"
@@ -115,6 +116,19 @@ TEST_F(HistoryCommands, ProgramHistoryIsNewestFirstWithClassRanksCoachesAndRuns)
   EXPECT_TRUE(rows.at(2).at("class_rank").is_null());
   EXPECT_TRUE(rows.at(2).at("coach").is_null());
   EXPECT_TRUE(rows.at(2).at("rpi_rank").is_null());
+
+  // One season read alone is the same row, class rank and coach included.
+  for (std::int64_t y = 2026; y <= 2030; ++y) {
+    const std::optional<SeasonRow> one = program_season_row(*db, 1, y);
+    const json::value* listed = nullptr;
+    for (const json::value& r : rows.as_array()) {
+      if (r.at("year").as_int64() == y) listed = &r;
+    }
+    ASSERT_EQ(one.has_value(), listed != nullptr) << y;
+    if (one) {
+      EXPECT_EQ(json::value(serialize_season_row(*one)), *listed) << y;
+    }
+  }
 
   EXPECT_EQ(ok("program_history", R"({"programId":77})"), json::array());
   EXPECT_NE(error("program_history", R"({"programId":"1"})").find("invalid type"), std::string::npos);
