@@ -101,6 +101,12 @@ struct ReadTimes {
   std::vector<double> ms;
 };
 
+// Time spent on a phase apart from its timed advance.
+struct PhaseTime {
+  double seconds = 0.0;
+  double cpu_seconds = 0.0;
+};
+
 class Career {
  public:
   explicit Career(const hm::bench::BenchFolder& folder)
@@ -127,13 +133,15 @@ class Career {
       std::array<double, hm::engine::kPhaseCount> times{};
       for (std::size_t phase = 0; phase < hm::engine::kPhaseCount; ++phase) {
         const std::string name(game.at("phase").as_string());
-        if (season == kSeasons) game = sample_reads(name, std::move(game));
+        // The weeks played before the reads are the phase's own time; the reads are not.
+        PhaseTime early;
+        if (season == kSeasons) game = sample_reads(name, std::move(game), early);
         if (season == kSeasons && name == "postseason") keep_copy();
         const Clock::time_point start = Clock::now();
         const double cpu_start = process_cpu_seconds();
         game = hm::test::play_phase(run_, std::move(game));
-        times[phase] = seconds_since(start);
-        cpu_sums_[phase] += process_cpu_seconds() - cpu_start;
+        times[phase] = seconds_since(start) + early.seconds;
+        cpu_sums_[phase] += process_cpu_seconds() - cpu_start + early.cpu_seconds;
       }
       for (double t : times) total_s_ += t;
       phase_times_.push_back(times);
@@ -177,12 +185,16 @@ class Career {
   }
 
   // Halfway through the regular season every screen's read but the recruit board's, which
-  // is timed in the first recruiting week.
-  json::value sample_reads(const std::string& phase, json::value game) {
+  // is timed in the first recruiting week. `played`: the time of the weeks played first.
+  json::value sample_reads(const std::string& phase, json::value game, PhaseTime& played) {
     const std::int64_t program = hm::test::user_program(game);
     const std::string year = std::to_string(game.at("year").as_int64());
     if (phase == "regular_season") {
-      for (int w = 0; w < kWeeksBeforeReads; ++w) game = run_("sim", R"({"scope":"week"})");
+      const Clock::time_point start = Clock::now();
+      const double cpu_start = process_cpu_seconds();
+      // In one run, as the rest of the season is played: week by week costs more.
+      game = run_("sim", R"({"scope":{"to_week":)" + std::to_string(kWeeksBeforeReads + 1) + "}}");
+      played = {seconds_since(start), process_cpu_seconds() - cpu_start};
       const json::value roster = run_("roster", hm::test::program_args(program));
       const std::string player = std::to_string(roster.at("players").as_array().front().at("id").as_int64());
       const std::vector<std::pair<std::string, std::string>> reads = {
