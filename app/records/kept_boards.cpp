@@ -269,7 +269,8 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       } else {
         Ranking ranking(stat, limit, national ? kept->seasons.size() : scoped.size());
         if (national) {
-          for (std::uint32_t s = 0; s < kept->seasons.size(); ++s) ranking.offer(kept->leader_line(s), s);
+          std::size_t at = kept->seasons.empty() ? 0 : kept->seasons.offset(0);
+          for (std::uint32_t s = 0; s < kept->seasons.size(); ++s) ranking.offer(kept->leader_line(s, at), s);
         } else {
           for (const auto& [index, line] : scoped) ranking.offer(line, index);
         }

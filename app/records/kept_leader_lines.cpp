@@ -241,13 +241,19 @@ SharedTops offer_share(const KeptLeaderLines& lines, const std::vector<std::size
                        std::size_t n, std::pair<std::size_t, std::size_t> lengths) {
   SharedTops tops{empty_tops(lengths.first), empty_tops(lengths.second)};
   const std::size_t size = lines.seasons.size();
-  for (std::size_t i = size * share / n, end = size * (share + 1) / n; i < end; ++i) {
-    offer_line(tops.seasons, lines.leader_line(i), i);
-  }
+  const std::size_t first = size * share / n;
+  const std::size_t end = size * (share + 1) / n;
+  std::size_t at = first < end ? lines.seasons.offset(first) : 0;
+  for (std::size_t i = first; i < end; ++i) offer_line(tops.seasons, lines.leader_line(i, at), i);
   const std::size_t careers = starts.size() - 1;
-  for (std::size_t c = careers * share / n, end = careers * (share + 1) / n; c < end; ++c) {
+  const std::size_t first_career = careers * share / n;
+  const std::size_t end_career = careers * (share + 1) / n;
+  at = first_career < end_career ? lines.seasons.offset(starts[first_career]) : 0;
+  for (std::size_t c = first_career; c < end_career; ++c) {
     engine::LeaderLine line;
-    for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, lines.season_line(i), i == starts[c]);
+    for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) {
+      add_to_career(line, lines.season_line(i, at), i == starts[c]);
+    }
     offer_line(tops.careers, line, c);
   }
   return tops;
@@ -521,6 +527,11 @@ bool board_before(const engine::StatDefinition& stat, const BoardLine& a, const 
 }
 
 SeasonLine KeptLeaderLines::season_line(std::size_t i) const {
+  std::size_t at = seasons.offset(i);
+  return season_line(i, at);
+}
+
+SeasonLine KeptLeaderLines::season_line(std::size_t i, std::size_t& at) const {
   SeasonLine s;
   s.player_id = seasons.player_id(i);
   s.program_id = seasons.program_id(i);
@@ -534,7 +545,7 @@ SeasonLine KeptLeaderLines::season_line(std::size_t i) const {
                              &s.pitching.bb,  &s.pitching.so,     &s.pitching.hr,     &s.pitching.hbp};
   static_assert(std::size(counts) == KeptSeasons::kFirstValueField);
   double* values[] = {&s.value.war, &s.value.fielding_runs, &s.value.arm_runs, &s.value.framing_runs};
-  seasons.unpack(i, [&](std::size_t f, std::uint32_t v) {
+  at = seasons.unpack_at(i, at, [&](std::size_t f, std::uint32_t v) {
     if (f < KeptSeasons::kFirstValueField) {
       *counts[f] = v;
     } else {
@@ -552,6 +563,10 @@ engine::LeaderLine KeptLeaderLines::leader_line(std::size_t i) const {
   return to_leader_line(season_line(i), seasons.team_games(i));
 }
 
+engine::LeaderLine KeptLeaderLines::leader_line(std::size_t i, std::size_t& at) const {
+  return to_leader_line(season_line(i, at), seasons.team_games(i));
+}
+
 std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id) const {
   std::size_t lo = 0;
   std::size_t hi = seasons.size();
@@ -565,8 +580,9 @@ std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id
   }
   if (lo == seasons.size() || seasons.player_id(lo) != player_id) return std::nullopt;
   engine::LeaderLine line;
+  std::size_t at = seasons.offset(lo);
   for (std::size_t i = lo; i < seasons.size() && seasons.player_id(i) == player_id; ++i) {
-    add_to_career(line, season_line(i), i == lo);
+    add_to_career(line, season_line(i, at), i == lo);
   }
   return line;
 }
@@ -577,9 +593,12 @@ void KeptLeaderLines::each_career(
   const std::size_t count = starts.size() - 1;
   const std::size_t n = std::max<std::size_t>(shares, 1);
   run_shared(n, [&](std::size_t share) {
-    for (std::size_t c = count * share / n, end = count * (share + 1) / n; c < end; ++c) {
+    const std::size_t first = count * share / n;
+    const std::size_t end = count * (share + 1) / n;
+    std::size_t at = first < end ? seasons.offset(starts[first]) : 0;
+    for (std::size_t c = first; c < end; ++c) {
       engine::LeaderLine line;
-      for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, season_line(i), i == starts[c]);
+      for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, season_line(i, at), i == starts[c]);
       visit(share, c, line);
     }
   });

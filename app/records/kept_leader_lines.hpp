@@ -20,6 +20,7 @@
 #include <set>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/db/write_watch.hpp"
@@ -75,6 +76,11 @@ class KeptSeasons {
   // framing runs in thousandths (packed: give them to thousandths()).
   template <class Field>
   void unpack(std::size_t i, Field&& field) const;
+  // unpack() of season i whose bytes start at `at` (offset(i)); gives where season i + 1's
+  // start, so that seasons read in order need not find each one's bytes from its block.
+  template <class Field>
+  std::size_t unpack_at(std::size_t i, std::size_t at, Field&& field) const;
+  std::size_t offset(std::size_t i) const;
   static std::int32_t thousandths(std::uint32_t packed) {
     return static_cast<std::int32_t>((packed >> 1) ^ (~(packed & 1) + 1));
   }
@@ -131,7 +137,6 @@ class KeptSeasons {
   };
   static constexpr std::size_t kBlock = 16;  // seasons to a block
 
-  std::size_t offset(std::size_t i) const;
   // The shape of these widths, added if new; none when kMostShapes are held.
   std::optional<std::uint16_t> shape_of(std::uint64_t widths);
   void add_head(const Head& head);
@@ -146,8 +151,13 @@ class KeptSeasons {
 
 template <class Field>
 void KeptSeasons::unpack(std::size_t i, Field&& field) const {
+  unpack_at(i, offset(i), std::forward<Field>(field));
+}
+
+template <class Field>
+std::size_t KeptSeasons::unpack_at(std::size_t i, std::size_t at, Field&& field) const {
   const Head& h = heads_[i];
-  const std::uint8_t* p = pool_.data() + offset(i);
+  const std::uint8_t* p = pool_.data() + at;
   std::uint64_t widths = shapes_[h.shape].widths;
   while (widths != 0) {
     const int bit = std::countr_zero(widths) & ~1;
@@ -163,6 +173,7 @@ void KeptSeasons::unpack(std::size_t i, Field&& field) const {
     }
     field(static_cast<std::size_t>(bit / 2), v);
   }
+  return at + shapes_[h.shape].bytes;
 }
 
 inline std::size_t KeptSeasons::offset(std::size_t i) const {
@@ -211,6 +222,10 @@ class KeptLeaderLines {
   // team games.
   SeasonLine season_line(std::size_t season) const;
   engine::LeaderLine leader_line(std::size_t season) const;
+  // The same for seasons read in order: `at` is where the season's bytes start
+  // (seasons.offset(season)) and is moved on to the next season's.
+  SeasonLine season_line(std::size_t season, std::size_t& at) const;
+  engine::LeaderLine leader_line(std::size_t season, std::size_t& at) const;
   // The player's career over all stored seasons, summed in table order; none without one.
   std::optional<engine::LeaderLine> career(std::int64_t player_id) const;
   // Calls visit(share, place, career) for every career, its place its order among all in
