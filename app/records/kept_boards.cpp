@@ -257,7 +257,12 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
     lines = careers.lines();
   }
 
-  auto retired = [&](std::int64_t player_id) { return !active.contains(player_id); };
+  // Asked once for every kept career: a sorted list is read faster than the set.
+  std::vector<std::int64_t> active_ids(active.begin(), active.end());
+  std::sort(active_ids.begin(), active_ids.end());
+  auto retired = [&](std::int64_t player_id) {
+    return !std::binary_search(active_ids.begin(), active_ids.end(), player_id);
+  };
 
   return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {
     std::vector<BoardLine> kept_lines;

@@ -1,5 +1,6 @@
 #include "app/records/leaders.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -54,24 +55,29 @@ class NameCache {
   // they are many against its size (a whole board of best seasons names tens of thousands),
   // each by its id otherwise, as get() would.
   void read_ahead(const std::vector<BoardEntry>& entries) {
-    std::unordered_set<std::int64_t> wanted;
+    // In id order, to walk beside the table's rows, which come in the same order.
+    std::vector<std::int64_t> wanted;
+    wanted.reserve(entries.size());
     for (const BoardEntry& entry : entries) {
-      if (!players_.contains(entry.line.player_id)) wanted.insert(entry.line.player_id);
+      if (!players_.contains(entry.line.player_id)) wanted.push_back(entry.line.player_id);
     }
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
     if (wanted.size() < kScanAtLeast) return;
     SQLite::Statement last(db_, "SELECT COALESCE(MAX(id), 0) FROM players");
     if (!last.executeStep() || wanted.size() * kScanRatio < static_cast<std::size_t>(last.getColumn(0).getInt64())) {
       return;
     }
-    SQLite::Statement all(db_, "SELECT id, first_name, last_name, position FROM players");
-    while (all.executeStep()) {
-      const auto it = wanted.find(all.getColumn(0).getInt64());
-      if (it == wanted.end()) continue;
-      players_.try_emplace(*it, player_from(all, 1));
-      wanted.erase(it);
+    players_.reserve(players_.size() + wanted.size());
+    auto next = wanted.begin();
+    SQLite::Statement all(db_, "SELECT id, first_name, last_name, position FROM players ORDER BY id");
+    while (next != wanted.end() && all.executeStep()) {
+      const std::int64_t id = all.getColumn(0).getInt64();
+      // Ids the table does not hold show no row, as their lookups would find.
+      for (; next != wanted.end() && *next < id; ++next) players_.try_emplace(*next);
+      if (next != wanted.end() && *next == id) players_.try_emplace(*next++, player_from(all, 1));
     }
-    // Ids the table does not hold show no row, as their lookups would find.
-    for (const std::int64_t id : wanted) players_.try_emplace(id);
+    for (; next != wanted.end(); ++next) players_.try_emplace(*next);
   }
 
   std::shared_ptr<const std::deque<std::string>> texts() const { return texts_; }

@@ -320,13 +320,15 @@ TEST_F(Leaders, RowsAreNamedAsTheQueryOfTheirPlayerAndProgramRows) {
 }
 
 // A whole board of hundreds of players names them in one pass over the players table: the
-// same names and positions as their rows, and lines without a player row keep their places.
+// same names and positions as their rows, and lines without a player row keep their places,
+// whether their ids fall between the table's or after them.
 TEST_F(Leaders, AWholeBoardOfManyPlayersIsNamedAsTheirRows) {
   db->exec("PRAGMA foreign_keys = OFF");
   constexpr std::int64_t kFirst = 1000;
   constexpr std::int64_t kCount = 300;
+  constexpr std::int64_t kGone = 6;  // ids 1007, 1057, ... 1257 have no player row
   for (std::int64_t id = kFirst; id < kFirst + kCount; ++id) {
-    test::add_player(*db, id, 1 + id % 4, id % 2 == 0 ? "1B" : "LF");
+    if (id % 50 != 7) test::add_player(*db, id, 1 + id % 4, id % 2 == 0 ? "1B" : "LF");
     test::add_player_season(*db, {.player = id, .year = 2030, .program = 1 + id % 4, .pa = 120, .ab = 100,
                                   .h = 30, .hr = static_cast<int>(10 + id % 40)});
   }
@@ -336,7 +338,7 @@ TEST_F(Leaders, AWholeBoardOfManyPlayersIsNamedAsTheirRows) {
   const json::object reply = ok("leaderboard", R"({"span":{"kind":"season","year":2030},"scope":{"kind":"national"},)"
                                                R"("stat":"HR","pitching":false})");
   const json::array rows = board(reply, "HR");
-  ASSERT_EQ(rows.size(), kCount + 4);
+  ASSERT_EQ(rows.size(), kCount - kGone + 4);
   EXPECT_EQ(rows.at(0).at("rank").as_int64(), 6);
   SQLite::Statement player(*db, "SELECT first_name || ' ' || last_name, position FROM players WHERE id = ?1");
   for (const json::value& r : rows) {
