@@ -230,6 +230,19 @@ std::vector<std::size_t> career_starts(const KeptSeasons& seasons) {
   return starts;
 }
 
+// Careers `first` to `end` (indexes into `starts`), each summed from its seasons read in
+// order and handed to visit(place, career).
+template <class Visit>
+void sum_careers(const KeptLeaderLines& lines, const std::vector<std::size_t>& starts, std::size_t first,
+                 std::size_t end, Visit&& visit) {
+  std::size_t at = first < end ? lines.seasons.offset(starts[first]) : 0;
+  for (std::size_t c = first; c < end; ++c) {
+    engine::LeaderLine line;
+    for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, lines.season_line(i, at), i == starts[c]);
+    visit(c, line);
+  }
+}
+
 struct SharedTops {
   std::vector<TopLines> seasons;
   std::vector<TopLines> careers;
@@ -246,16 +259,8 @@ SharedTops offer_share(const KeptLeaderLines& lines, const std::vector<std::size
   std::size_t at = first < end ? lines.seasons.offset(first) : 0;
   for (std::size_t i = first; i < end; ++i) offer_line(tops.seasons, lines.leader_line(i, at), i);
   const std::size_t careers = starts.size() - 1;
-  const std::size_t first_career = careers * share / n;
-  const std::size_t end_career = careers * (share + 1) / n;
-  at = first_career < end_career ? lines.seasons.offset(starts[first_career]) : 0;
-  for (std::size_t c = first_career; c < end_career; ++c) {
-    engine::LeaderLine line;
-    for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) {
-      add_to_career(line, lines.season_line(i, at), i == starts[c]);
-    }
-    offer_line(tops.careers, line, c);
-  }
+  sum_careers(lines, starts, careers * share / n, careers * (share + 1) / n,
+              [&](std::size_t c, const engine::LeaderLine& line) { offer_line(tops.careers, line, c); });
   return tops;
 }
 
@@ -593,21 +598,9 @@ void KeptLeaderLines::each_career(
   const std::size_t count = starts.size() - 1;
   const std::size_t n = std::max<std::size_t>(shares, 1);
   run_shared(n, [&](std::size_t share) {
-    const std::size_t first = count * share / n;
-    const std::size_t end = count * (share + 1) / n;
-    std::size_t at = first < end ? seasons.offset(starts[first]) : 0;
-    for (std::size_t c = first; c < end; ++c) {
-      engine::LeaderLine line;
-      for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, season_line(i, at), i == starts[c]);
-      visit(share, c, line);
-    }
+    sum_careers(*this, starts, count * share / n, count * (share + 1) / n,
+                [&](std::size_t c, const engine::LeaderLine& line) { visit(share, c, line); });
   });
-}
-
-std::vector<engine::LeaderLine> KeptLeaderLines::careers() const {
-  std::vector<engine::LeaderLine> out(career_starts(seasons).size() - 1);
-  each_career(thread_count(), [&](std::size_t, std::size_t place, const engine::LeaderLine& line) { out[place] = line; });
-  return out;
 }
 
 // Each statistic's top is the first lines of all offered in board order, an order without

@@ -233,8 +233,6 @@ class KeptLeaderLines {
   // its own (the first on this one). Careers are summed anew on each call, not kept.
   void each_career(std::size_t shares,
                    const std::function<void(std::size_t, std::size_t, const engine::LeaderLine&)>& visit) const;
-  // Every career in player order.
-  std::vector<engine::LeaderLine> careers() const;
 
   // The top of one statistic's national board (an index of engine::stat_definitions):
   // the first lines in board order, `whole` when no qualified line is left out. Seasons are

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <span>
 #include <chrono>
 #include <cstdint>
@@ -176,8 +177,17 @@ void expect_careers_summed_in_order(const app::KeptLeaderLines& lines) {
     if (fresh) want.emplace_back();
     app::add_to_career(want.back(), lines.season_line(i), fresh);
   }
-  const std::vector<engine::LeaderLine>& got = lines.careers();
-  ASSERT_EQ(got.size(), want.size());
+  // Three shares, each summed on a thread of its own, every career visited once in its place.
+  std::vector<engine::LeaderLine> got(want.size());
+  std::vector<int> visits(want.size());
+  std::mutex visiting;
+  lines.each_career(3, [&](std::size_t, std::size_t place, const engine::LeaderLine& career) {
+    const std::lock_guard<std::mutex> lock(visiting);
+    ASSERT_LT(place, got.size());
+    got[place] = career;
+    ++visits[place];
+  });
+  EXPECT_EQ(std::count(visits.begin(), visits.end(), 1), static_cast<std::ptrdiff_t>(visits.size()));
   ASSERT_EQ(got.size(), lines.career_count);
   for (std::size_t c = 0; c < want.size(); ++c) {
     const engine::LeaderLine& a = got[c];
