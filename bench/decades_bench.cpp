@@ -116,12 +116,14 @@ class Career {
         run_([this](std::string_view name, const std::string& args) {
           const Clock::time_point start = Clock::now();
           json::value reply = json::parse(dispatch(std::string(name), args));
-          // HM_DECADES_COMMANDS: every command's time, for finding a phase's slow step.
+          const std::uintmax_t wal = file_bytes(folder_.path, ".sqlite-wal");
+          // HM_DECADES_COMMANDS: every command's time and the log it leaves, for finding a
+          // phase's slow step or what holds the log.
           if (std::getenv("HM_DECADES_COMMANDS") != nullptr) {
-            std::fprintf(stderr, "command %s %s %.1f ms\n", std::string(name).c_str(), args.c_str(),
-                         seconds_since(start) * 1000.0);
+            std::fprintf(stderr, "command %s %s %.1f ms, log %ju bytes\n", std::string(name).c_str(), args.c_str(),
+                         seconds_since(start) * 1000.0, wal);
           }
-          wal_peak_ = std::max(wal_peak_, file_bytes(folder_.path, ".sqlite-wal"));
+          wal_peak_ = std::max(wal_peak_, wal);
           return reply;
         }) {}
 

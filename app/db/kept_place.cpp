@@ -1,5 +1,6 @@
 #include "app/db/kept_place.hpp"
 
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -52,6 +53,18 @@ bool rewarm_history_in_background(SQLite::Database& db) {
   HistoryRewarm& rewarm = running->slots->get<HistoryRewarm>();
   std::lock_guard<std::mutex> lock(rewarm.mutex);
   return rewarm.start && rewarm.start(db);
+}
+
+void finish_history_reading(SQLite::Database& db) {
+  const RunningSave* running = running_save();
+  if (running == nullptr || running->shared || running->writer != &db) return;
+  HistoryRewarm& rewarm = running->slots->get<HistoryRewarm>();
+  std::function<void()> finish;
+  {
+    std::lock_guard<std::mutex> lock(rewarm.mutex);
+    finish = rewarm.finish;
+  }
+  if (finish) finish();
 }
 
 PinnedHistoryPlace::PinnedHistoryPlace(SaveSlots slots, SQLite::Database& db, WriteStamp history,

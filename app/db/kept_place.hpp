@@ -38,10 +38,12 @@ struct KeptValue {
 
 // How the running save's kept history is read again on a thread of its own, set by the
 // background work its opening started (app/opening/history_warm.hpp): `start` answers
-// whether the reading started.
+// whether the reading started; `finish` waits until the running one, if any, has let go
+// of its snapshot.
 struct HistoryRewarm {
   std::mutex mutex;
   std::function<bool(SQLite::Database& writer)> start;
+  std::function<void()> finish;
 };
 
 // After a write that moved the history (the season close), on the running save's own
@@ -50,6 +52,11 @@ struct HistoryRewarm {
 // started (not the running save's writer, no background work, no stamp to vouch for it):
 // the caller reads the history itself.
 bool rewarm_history_in_background(SQLite::Database& db);
+
+// On the running save's own connection `db`: waits until the kept history's background
+// reading, if one runs, is done with its snapshot, so that it no longer holds the log.
+// Nothing for any other connection.
+void finish_history_reading(SQLite::Database& db);
 
 struct KeptPlace {
   SaveSlots* slots = nullptr;

@@ -27,7 +27,9 @@ void keep_wal_small(SQLite::Database& db, int busy_timeout_ms);
 
 // On such a connection, idle: a log still larger than it is kept (its last large commit
 // found a reader holding it) is checkpointed as that commit's would have been, so that the
-// next large write does not add to it. Nothing for a log kept small.
+// next large write does not add to it. Held by the running save's background history
+// reading (app/db/kept_place.hpp), it waits for that reading to be done first. Nothing for
+// a log kept small.
 void checkpoint_held_wal(SQLite::Database& db);
 
 }  // namespace hm::app

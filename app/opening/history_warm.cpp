@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -28,6 +30,7 @@ namespace {
 constexpr int kStepsBetweenChecks = 1000;
 
 std::atomic<bool> warm_on{true};
+std::atomic<bool> snapshot_held{false};
 
 // Its connections, each inside one read transaction begun while the writer was idle, so
 // that all see the same snapshot: the first reads the leader lines with the others a share
@@ -51,6 +54,12 @@ class HistoryWarm {
   }
   HistoryWarm(const HistoryWarm&) = delete;
   HistoryWarm& operator=(const HistoryWarm&) = delete;
+
+  // Waits until the reading is done with its snapshot, read to the end or stopped.
+  void wait_released() {
+    std::unique_lock<std::mutex> lock(released_mutex_);
+    released_changed_.wait(lock, [this] { return released_; });
+  }
 
  private:
   static int stopping(void* self) { return static_cast<HistoryWarm*>(self)->stop_.load() ? 1 : 0; }
@@ -93,8 +102,14 @@ class HistoryWarm {
     } else if (!stop_.load()) {
       read_rushmore(slots, *conns_[0], stamp);
     }
+    while (snapshot_held.load() && !stop_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     conns_.clear();
     rushmore_.reset();
+    {
+      std::lock_guard<std::mutex> lock(released_mutex_);
+      released_ = true;
+    }
+    released_changed_.notify_all();
     // As after a long command: the reading's free pages go back to the system once the
     // commands pause, not in the middle of one.
     trim_when_idle();
@@ -104,6 +119,9 @@ class HistoryWarm {
   std::unique_ptr<SQLite::Database> rushmore_;
   std::optional<WriteStamp> tables_;  // the writer's stamp of every table at the snapshot
   std::atomic<bool> stop_{false};
+  std::mutex released_mutex_;
+  std::condition_variable released_changed_;
+  bool released_ = false;  // the connections closed, their snapshot let go
   std::thread thread_;
 };
 
@@ -168,6 +186,15 @@ class HistoryWarms {
     return running_ != nullptr;
   }
 
+  void finish() {
+    std::shared_ptr<HistoryWarm> running;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      running = running_;
+    }
+    if (running) running->wait_released();
+  }
+
  private:
   std::mutex mutex_;
   const std::filesystem::path path_;
@@ -187,9 +214,14 @@ std::shared_ptr<void> start_history_warm(const std::filesystem::path& path, SQLi
     const std::shared_ptr<HistoryWarms> held = weak.lock();
     return held != nullptr && held->start(db);
   };
+  rewarm.finish = [weak = std::weak_ptr<HistoryWarms>(warms)] {
+    if (const std::shared_ptr<HistoryWarms> held = weak.lock()) held->finish();
+  };
   return warms;
 }
 
 void set_history_warm(bool on) { warm_on.store(on); }
+
+void hold_history_warm_snapshot(bool held) { snapshot_held.store(held); }
 
 }  // namespace hm::app

@@ -26,4 +26,8 @@ std::shared_ptr<void> start_history_warm(const std::filesystem::path& path, SQLi
 // While off, nothing is started (for the benchmark that compares both ways). On by default.
 void set_history_warm(bool on);
 
+// For the tests: while held, a reading that is done keeps its snapshot until let go (or
+// stopped).
+void hold_history_warm_snapshot(bool held);
+
 }  // namespace hm::app

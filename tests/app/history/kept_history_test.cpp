@@ -30,6 +30,7 @@
 #include "app/rushmore/rushmore_careers.hpp"
 #include "app/saves/save_files.hpp"
 #include "app/db/save_db.hpp"
+#include "app/db/wal_size.hpp"
 #include "app/services/data_folder.hpp"
 #include "engine/history/stat_definitions.hpp"
 #include "engine/rushmore/rushmore_scores.hpp"
@@ -316,6 +317,42 @@ TEST_F(KeptHistory, TheSeasonCloseReadsTheHistoryInTheBackgroundOnlyForTheOpenSa
   }
   // Outside any command's work there is no running save.
   EXPECT_FALSE(app::rewarm_history_in_background(*session.open->conn));
+}
+
+// A log the background reading holds past a large write is cut before the next one, once
+// the reading is done with its snapshot: waited for, not stopped, it keeps what it read.
+TEST_F(KeptHistory, ALogTheBackgroundReadingHoldsIsCutOnceItIsDone) {
+  const std::unique_ptr<KeptReadsWalk> owned = walk_of_small_league();
+  KeptReadsWalk& walk = *owned;
+  app::with_open_save(walk.session, [](app::OpenSave& save) {
+    SQLite::Database& db = *save.conn;
+    const std::string wal = db.getFilename() + "-wal";
+    const auto wal_bytes = [&] { return std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0; };
+    const std::optional<app::WriteStamp> stamp = app::history_stamp(db);
+    ASSERT_TRUE(stamp);
+    app::hold_history_warm_snapshot(true);
+    struct LetGo {
+      ~LetGo() { app::hold_history_warm_snapshot(false); }
+    } let_go_at_the_end;
+    ASSERT_TRUE(app::rewarm_history_in_background(db));
+    {
+      SQLite::Transaction tx(db);
+      db.exec("CREATE TABLE filler (v BLOB)");
+      db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+              "INSERT INTO filler (v) SELECT randomblob(3500) FROM n");
+      tx.commit();
+    }
+    EXPECT_GT(wal_bytes(), static_cast<std::uintmax_t>(app::kWalKeptBytes));
+    std::thread let_go([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      app::hold_history_warm_snapshot(false);
+    });
+    app::checkpoint_held_wal(db);
+    let_go.join();
+    EXPECT_EQ(wal_bytes(), 0u);
+    EXPECT_TRUE(history_kept_for(save, *stamp));
+    db.exec("DROP TABLE filler");
+  });
 }
 
 TEST_F(KeptHistory, TheHistoryReadAfterEachCloseInTheBackgroundMatchesTheFullReading) {
