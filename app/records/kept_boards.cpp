@@ -42,13 +42,16 @@ std::vector<BoardLine> ranked_call_lines(const std::vector<LeaderLine>& lines, c
 class Ranking {
  public:
   Ranking(const StatDefinition& stat, std::size_t limit, std::size_t offered) : stat_(stat), limit_(limit) {
-    lines_.reserve(offered);
+    lines_.reserve(std::min(offered, held_at_most()));
   }
 
   void offer(const LeaderLine& line, std::uint64_t order) {
     if (!engine::meets_minimum(line, stat_)) return;
     if (const std::optional<double> v = stat_.value_fn(line.batting, line.pitching, line.value)) {
       lines_.push_back(board_line(line, *v, order));
+      // A short board holds only its best lines so far; the order is total, so the same
+      // ones are left as from every line.
+      if (lines_.size() >= held_at_most()) keep_best();
     }
   }
 
@@ -67,6 +70,14 @@ class Ranking {
   }
 
  private:
+  std::size_t held_at_most() const { return limit_ == kWholeBoard ? kWholeBoard : 2 * limit_ + 64; }
+
+  void keep_best() {
+    auto before = [&](const BoardLine& a, const BoardLine& b) { return board_before(stat_, a, b); };
+    std::nth_element(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(limit_), lines_.end(), before);
+    lines_.resize(limit_);
+  }
+
   const StatDefinition& stat_;
   std::size_t limit_;
   std::vector<BoardLine> lines_;
@@ -82,6 +93,54 @@ std::optional<std::vector<BoardLine>> walk_top(const KeptLeaderLines::Top& top, 
     if (keep(line)) out.push_back(line);
   }
   if (out.size() < limit && !top.whole) return std::nullopt;
+  return out;
+}
+
+// How many lines a board shows: the top ten of each, or the one board the filter takes
+// whole.
+std::size_t board_limit(const std::optional<StatFilter>& filter) {
+  return filter ? kWholeBoard : engine::kLeadersPerBoard;
+}
+
+bool takes(const std::optional<StatFilter>& filter, const StatDefinition& stat) {
+  return !filter || (stat.key == filter->key && stat.pitching == filter->pitching);
+}
+
+// The national career boards the filter takes, by definition: each its kept top's lines
+// that `keep` takes, cut to its limit, or, where the top runs out before it, every kept
+// career `keep` takes ranked. Those boards are ranked together from one summing of the
+// careers, in shares on threads of their own.
+template <class Keep>
+std::vector<std::vector<BoardLine>> national_career_lines(const KeptLeaderLines& kept,
+                                                          const std::optional<StatFilter>& filter, Keep&& keep) {
+  const std::size_t limit = board_limit(filter);
+  std::vector<std::vector<BoardLine>> out(engine::stat_definitions.size());
+  std::vector<std::size_t> short_boards;
+  for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
+    if (!takes(filter, engine::stat_definitions[i])) continue;
+    if (std::optional<std::vector<BoardLine>> top = walk_top(kept.career_top(i), limit, keep)) {
+      out[i] = std::move(*top);
+    } else {
+      short_boards.push_back(i);
+    }
+  }
+  if (short_boards.empty()) return out;
+  const std::size_t shares = kept_history_threads();
+  std::vector<std::vector<Ranking>> offered(shares);  // by share, then by short board
+  for (std::vector<Ranking>& share : offered) {
+    share.reserve(short_boards.size());
+    for (const std::size_t i : short_boards) {
+      share.emplace_back(engine::stat_definitions[i], limit, kept.career_count / shares + 1);
+    }
+  }
+  kept.each_career(shares, [&](std::size_t share, std::size_t place, const LeaderLine& career) {
+    if (!keep(career)) return;
+    for (Ranking& ranking : offered[share]) ranking.offer(career, place);
+  });
+  for (std::size_t b = 0; b < short_boards.size(); ++b) {
+    for (std::size_t s = 1; s < shares; ++s) offered[0][b].take(std::move(offered[s][b]));
+    out[short_boards[b]] = std::move(offered[0][b]).lines();
+  }
   return out;
 }
 
@@ -109,11 +168,11 @@ template <class KeptOf>
 std::vector<RankedBoard> rank_boards(const std::vector<LeaderLine>& lines, const std::optional<StatFilter>& filter,
                                      KeptOf&& kept_of) {
   const bool top_ten = !filter;
-  const std::size_t limit = top_ten ? engine::kLeadersPerBoard : kWholeBoard;
+  const std::size_t limit = board_limit(filter);
   std::vector<RankedBoard> boards;
   for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
     const StatDefinition& stat = engine::stat_definitions[i];
-    if (filter && (stat.key != filter->key || stat.pitching != filter->pitching)) continue;
+    if (!takes(filter, stat)) continue;
     const std::vector<BoardLine> kept_lines = kept_of(i, stat, limit);
     boards.push_back({i, merge_ranked(kept_lines, ranked_call_lines(lines, stat, top_ten), stat, limit)});
   }
@@ -263,6 +322,11 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   auto retired = [&](std::int64_t player_id) {
     return !std::binary_search(active_ids.begin(), active_ids.end(), player_id);
   };
+  // The retired players' careers: the live season's players come in with the call's lines.
+  std::vector<std::vector<BoardLine>> careers;
+  if (span.kind == Span::Kind::career && national) {
+    careers = national_career_lines(*kept, filter, [&](const auto& line) { return retired(line.player_id); });
+  }
 
   return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {
     std::vector<BoardLine> kept_lines;
@@ -282,23 +346,7 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
         kept_lines = std::move(ranking).lines();
       }
     } else if (span.kind == Span::Kind::career && national) {
-      std::optional<std::vector<BoardLine>> top =
-          walk_top(kept->career_top(i), limit, [&](const BoardLine& line) { return retired(line.player_id); });
-      if (top) {
-        kept_lines = std::move(*top);
-      } else {
-        // The retired players' careers, each with its place among all kept careers, summed
-        // and offered in shares on threads of their own.
-        const std::size_t shares = kept_history_threads();
-        std::vector<Ranking> offered;
-        offered.reserve(shares);
-        for (std::size_t s = 0; s < shares; ++s) offered.emplace_back(stat, limit, kept->career_count / shares + 1);
-        kept->each_career(shares, [&](std::size_t share, std::size_t place, const LeaderLine& career) {
-          if (retired(career.player_id)) offered[share].offer(career, place);
-        });
-        for (std::size_t s = 1; s < shares; ++s) offered[0].take(std::move(offered[s]));
-        kept_lines = std::move(offered[0]).lines();
-      }
+      kept_lines = std::move(careers[i]);
     }
     return kept_lines;
   });
