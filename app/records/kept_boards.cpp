@@ -96,6 +96,12 @@ std::optional<std::vector<BoardLine>> walk_top(const KeptLeaderLines::Top& top, 
   return out;
 }
 
+std::vector<std::int64_t> sorted_ids(const std::unordered_set<std::int64_t>& ids) {
+  std::vector<std::int64_t> out(ids.begin(), ids.end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 // How many lines a board shows: the top ten of each, or the one board the filter takes
 // whole.
 std::size_t board_limit(const std::optional<StatFilter>& filter) {
@@ -106,9 +112,9 @@ bool takes(const std::optional<StatFilter>& filter, const StatDefinition& stat) 
   return !filter || (stat.key == filter->key && stat.pitching == filter->pitching);
 }
 
-// The national career boards the filter takes, by definition: each its kept top's lines
-// that `keep` takes, cut to its limit, or, where the top runs out before it, every kept
-// career `keep` takes ranked. Those boards are ranked together from one summing of the
+// The national career boards the filter takes, by definition: each its kept top's lines of
+// the players `keep` takes, cut to its limit, or, where the top runs out before it, those
+// players' kept careers ranked. Those boards are ranked together from one summing of the
 // careers, in shares on threads of their own.
 template <class Keep>
 std::vector<std::vector<BoardLine>> national_career_lines(const KeptLeaderLines& kept,
@@ -118,7 +124,8 @@ std::vector<std::vector<BoardLine>> national_career_lines(const KeptLeaderLines&
   std::vector<std::size_t> short_boards;
   for (std::size_t i = 0; i < engine::stat_definitions.size(); ++i) {
     if (!takes(filter, engine::stat_definitions[i])) continue;
-    if (std::optional<std::vector<BoardLine>> top = walk_top(kept.career_top(i), limit, keep)) {
+    if (std::optional<std::vector<BoardLine>> top =
+            walk_top(kept.career_top(i), limit, [&](const BoardLine& line) { return keep(line.player_id); })) {
       out[i] = std::move(*top);
     } else {
       short_boards.push_back(i);
@@ -133,8 +140,7 @@ std::vector<std::vector<BoardLine>> national_career_lines(const KeptLeaderLines&
       share.emplace_back(engine::stat_definitions[i], limit, kept.career_count / shares + 1);
     }
   }
-  kept.each_career(shares, [&](std::size_t share, std::size_t place, const LeaderLine& career) {
-    if (!keep(career)) return;
+  kept.each_career(shares, keep, [&](std::size_t share, std::size_t place, const LeaderLine& career) {
     for (Ranking& ranking : offered[share]) ranking.offer(career, place);
   });
   for (std::size_t b = 0; b < short_boards.size(); ++b) {
@@ -299,13 +305,19 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
       lines.push_back(to_leader_line(*s, g == live_season.games.end() ? 0 : g->second));
     }
   } else if (national) {
+    // The live players' kept careers, summed in shares on threads of their own, each with
+    // the player's live seasons added.
+    for (const SeasonLine* s : live) active.insert(s->player_id);
+    const std::vector<std::int64_t> live_ids = sorted_ids(active);
+    std::vector<std::vector<LeaderLine>> kept_careers(kept_history_threads());
+    kept->each_career(
+        kept_careers.size(), [&](std::int64_t player) { return std::binary_search(live_ids.begin(), live_ids.end(), player); },
+        [&](std::size_t share, std::size_t, const LeaderLine& career) { kept_careers[share].push_back(career); });
     CareerSums careers;
-    for (const SeasonLine* s : live) {
-      if (active.insert(s->player_id).second) {
-        if (const std::optional<LeaderLine> c = kept->career(s->player_id)) careers.seed(*c);
-      }
-      careers.add(*s);
+    for (const std::vector<LeaderLine>& share : kept_careers) {
+      for (const LeaderLine& career : share) careers.seed(career);
     }
+    for (const SeasonLine* s : live) careers.add(*s);
     lines = careers.lines();
   } else {
     CareerSums careers;
@@ -317,15 +329,14 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   }
 
   // Asked once for every kept career: a sorted list is read faster than the set.
-  std::vector<std::int64_t> active_ids(active.begin(), active.end());
-  std::sort(active_ids.begin(), active_ids.end());
+  const std::vector<std::int64_t> active_ids = sorted_ids(active);
   auto retired = [&](std::int64_t player_id) {
     return !std::binary_search(active_ids.begin(), active_ids.end(), player_id);
   };
   // The retired players' careers: the live season's players come in with the call's lines.
   std::vector<std::vector<BoardLine>> careers;
   if (span.kind == Span::Kind::career && national) {
-    careers = national_career_lines(*kept, filter, [&](const auto& line) { return retired(line.player_id); });
+    careers = national_career_lines(*kept, filter, retired);
   }
 
   return rank_boards(lines, filter, [&](std::size_t i, const StatDefinition& stat, std::size_t limit) {

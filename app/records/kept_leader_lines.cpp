@@ -230,15 +230,20 @@ std::vector<std::size_t> career_starts(const KeptSeasons& seasons) {
   return starts;
 }
 
-// Careers `first` to `end` (indexes into `starts`), each summed from its seasons read in
-// order and handed to visit(place, career).
-template <class Visit>
+// Careers `first` to `end` (indexes into `starts`) whose players are wanted(player id), each
+// summed from its seasons read in order and handed to visit(place, career).
+template <class Wanted, class Visit>
 void sum_careers(const KeptLeaderLines& lines, const std::vector<std::size_t>& starts, std::size_t first,
-                 std::size_t end, Visit&& visit) {
-  std::size_t at = first < end ? lines.seasons.offset(starts[first]) : 0;
+                 std::size_t end, Wanted&& wanted, Visit&& visit) {
+  std::optional<std::size_t> at;  // the next season's bytes, while no career was passed over
   for (std::size_t c = first; c < end; ++c) {
+    if (!wanted(lines.seasons.player_id(starts[c]))) {
+      at.reset();
+      continue;
+    }
+    if (!at) at = lines.seasons.offset(starts[c]);
     engine::LeaderLine line;
-    for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, lines.season_line(i, at), i == starts[c]);
+    for (std::size_t i = starts[c]; i < starts[c + 1]; ++i) add_to_career(line, lines.season_line(i, *at), i == starts[c]);
     visit(c, line);
   }
 }
@@ -259,7 +264,7 @@ SharedTops offer_share(const KeptLeaderLines& lines, const std::vector<std::size
   std::size_t at = first < end ? lines.seasons.offset(first) : 0;
   for (std::size_t i = first; i < end; ++i) offer_line(tops.seasons, lines.leader_line(i, at), i);
   const std::size_t careers = starts.size() - 1;
-  sum_careers(lines, starts, careers * share / n, careers * (share + 1) / n,
+  sum_careers(lines, starts, careers * share / n, careers * (share + 1) / n, [](std::int64_t) { return true; },
               [&](std::size_t c, const engine::LeaderLine& line) { offer_line(tops.careers, line, c); });
   return tops;
 }
@@ -572,33 +577,14 @@ engine::LeaderLine KeptLeaderLines::leader_line(std::size_t i, std::size_t& at) 
   return to_leader_line(season_line(i, at), seasons.team_games(i));
 }
 
-std::optional<engine::LeaderLine> KeptLeaderLines::career(std::int64_t player_id) const {
-  std::size_t lo = 0;
-  std::size_t hi = seasons.size();
-  while (lo < hi) {
-    const std::size_t mid = lo + (hi - lo) / 2;
-    if (seasons.player_id(mid) < player_id) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  if (lo == seasons.size() || seasons.player_id(lo) != player_id) return std::nullopt;
-  engine::LeaderLine line;
-  std::size_t at = seasons.offset(lo);
-  for (std::size_t i = lo; i < seasons.size() && seasons.player_id(i) == player_id; ++i) {
-    add_to_career(line, season_line(i, at), i == lo);
-  }
-  return line;
-}
-
 void KeptLeaderLines::each_career(
-    std::size_t shares, const std::function<void(std::size_t, std::size_t, const engine::LeaderLine&)>& visit) const {
+    std::size_t shares, const std::function<bool(std::int64_t)>& wanted,
+    const std::function<void(std::size_t, std::size_t, const engine::LeaderLine&)>& visit) const {
   const std::vector<std::size_t> starts = career_starts(seasons);
   const std::size_t count = starts.size() - 1;
   const std::size_t n = std::max<std::size_t>(shares, 1);
   run_shared(n, [&](std::size_t share) {
-    sum_careers(*this, starts, count * share / n, count * (share + 1) / n,
+    sum_careers(*this, starts, count * share / n, count * (share + 1) / n, wanted,
                 [&](std::size_t c, const engine::LeaderLine& line) { visit(share, c, line); });
   });
 }

@@ -226,12 +226,11 @@ class KeptLeaderLines {
   // (seasons.offset(season)) and is moved on to the next season's.
   SeasonLine season_line(std::size_t season, std::size_t& at) const;
   engine::LeaderLine leader_line(std::size_t season, std::size_t& at) const;
-  // The player's career over all stored seasons, summed in table order; none without one.
-  std::optional<engine::LeaderLine> career(std::int64_t player_id) const;
-  // Calls visit(share, place, career) for every career, its place its order among all in
-  // player order: the players are shared out in `shares` runs, each summed on a thread of
-  // its own (the first on this one). Careers are summed anew on each call, not kept.
-  void each_career(std::size_t shares,
+  // Calls visit(share, place, career) for the career of every player wanted(player id)
+  // takes, its place its order among all careers in player order: the players are shared
+  // out in `shares` runs, each summed on a thread of its own (the first on this one).
+  // Careers are summed anew on each call, not kept; one not wanted is not summed.
+  void each_career(std::size_t shares, const std::function<bool(std::int64_t)>& wanted,
                    const std::function<void(std::size_t, std::size_t, const engine::LeaderLine&)>& visit) const;
 
   // The top of one statistic's national board (an index of engine::stat_definitions):

@@ -178,29 +178,32 @@ void expect_careers_summed_in_order(const app::KeptLeaderLines& lines) {
     if (fresh) want.emplace_back();
     app::add_to_career(want.back(), lines.season_line(i), fresh);
   }
-  // Three shares, each summed on a thread of its own, every career visited once in its place.
-  std::vector<engine::LeaderLine> got(want.size());
-  std::vector<int> visits(want.size());
-  std::mutex visiting;
-  lines.each_career(3, [&](std::size_t, std::size_t place, const engine::LeaderLine& career) {
-    const std::lock_guard<std::mutex> lock(visiting);
-    ASSERT_LT(place, got.size());
-    got[place] = career;
-    ++visits[place];
-  });
-  EXPECT_EQ(std::count(visits.begin(), visits.end(), 1), static_cast<std::ptrdiff_t>(visits.size()));
-  ASSERT_EQ(got.size(), lines.career_count);
-  for (std::size_t c = 0; c < want.size(); ++c) {
-    const engine::LeaderLine& a = got[c];
-    const engine::LeaderLine& b = want[c];
-    ASSERT_TRUE(a.player_id == b.player_id && a.program_id == b.program_id && a.first_season == b.first_season &&
-                a.last_season == b.last_season && a.batting == b.batting && a.pitching == b.pitching &&
-                a.value == b.value && a.min_pa == b.min_pa && a.min_outs == b.min_outs)
-        << "career " << c;
-    const std::optional<engine::LeaderLine> one = lines.career(b.player_id);
-    ASSERT_TRUE(one && one->player_id == b.player_id && one->batting == b.batting && one->value == b.value);
+  ASSERT_EQ(want.size(), lines.career_count);
+  // Three shares, each summed on a thread of its own: every wanted career visited once in
+  // its place, every other passed over (those of odd players between the even ones too).
+  for (const bool odd_only : {false, true}) {
+    SCOPED_TRACE(odd_only ? "odd players" : "every player");
+    const auto wanted = [&](std::int64_t player) { return !odd_only || player % 2 == 1; };
+    std::vector<engine::LeaderLine> got(want.size());
+    std::vector<int> visits(want.size());
+    std::mutex visiting;
+    lines.each_career(3, wanted, [&](std::size_t, std::size_t place, const engine::LeaderLine& career) {
+      const std::lock_guard<std::mutex> lock(visiting);
+      ASSERT_LT(place, got.size());
+      got[place] = career;
+      ++visits[place];
+    });
+    for (std::size_t c = 0; c < want.size(); ++c) {
+      const engine::LeaderLine& b = want[c];
+      ASSERT_EQ(visits[c], wanted(b.player_id) ? 1 : 0) << "career " << c;
+      if (visits[c] == 0) continue;
+      const engine::LeaderLine& a = got[c];
+      ASSERT_TRUE(a.player_id == b.player_id && a.program_id == b.program_id && a.first_season == b.first_season &&
+                  a.last_season == b.last_season && a.batting == b.batting && a.pitching == b.pitching &&
+                  a.value == b.value && a.min_pa == b.min_pa && a.min_outs == b.min_outs)
+          << "career " << c;
+    }
   }
-  EXPECT_FALSE(lines.career(want.empty() ? 1 : want.back().player_id + 1));
 }
 
 // The lines read in shares of the players on several connections, and ranked in shares on
