@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -93,12 +92,6 @@ std::optional<std::vector<BoardLine>> walk_top(const KeptLeaderLines::Top& top, 
     if (keep(line)) out.push_back(line);
   }
   if (out.size() < limit && !top.whole) return std::nullopt;
-  return out;
-}
-
-std::vector<std::int64_t> sorted_ids(const std::unordered_set<std::int64_t>& ids) {
-  std::vector<std::int64_t> out(ids.begin(), ids.end());
-  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -287,7 +280,9 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   std::vector<LeaderLine> lines;
   // Kept seasons in a scope that is not national, each made into a line once for every board.
   std::vector<std::pair<std::uint32_t, LeaderLine>> scoped;
-  std::unordered_set<std::int64_t> active;
+  // The live season's players, sorted, for a national career board: their careers come in
+  // with the call's lines.
+  std::vector<std::int64_t> active_ids;
   if (span.kind == Span::Kind::best_seasons || span.kind == Span::Kind::season) {
     for (std::uint32_t i = 0; i < kept->seasons.size(); ++i) {
       if (span.kind == Span::Kind::season && kept->seasons.year(i) != span.year) continue;
@@ -307,11 +302,14 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
   } else if (national) {
     // The live players' kept careers, summed in shares on threads of their own, each with
     // the player's live seasons added.
-    for (const SeasonLine* s : live) active.insert(s->player_id);
-    const std::vector<std::int64_t> live_ids = sorted_ids(active);
+    active_ids.reserve(live.size());
+    for (const SeasonLine* s : live) active_ids.push_back(s->player_id);
+    std::sort(active_ids.begin(), active_ids.end());
+    active_ids.erase(std::unique(active_ids.begin(), active_ids.end()), active_ids.end());
     std::vector<std::vector<LeaderLine>> kept_careers(kept_history_threads());
     kept->each_career(
-        kept_careers.size(), [&](std::int64_t player) { return std::binary_search(live_ids.begin(), live_ids.end(), player); },
+        kept_careers.size(),
+        [&](std::int64_t player) { return std::binary_search(active_ids.begin(), active_ids.end(), player); },
         [&](std::size_t share, std::size_t, const LeaderLine& career) { kept_careers[share].push_back(career); });
     CareerSums careers;
     for (const std::vector<LeaderLine>& share : kept_careers) {
@@ -328,8 +326,6 @@ std::optional<std::vector<RankedBoard>> rank_kept_boards(SQLite::Database& db, c
     lines = careers.lines();
   }
 
-  // Asked once for every kept career: a sorted list is read faster than the set.
-  const std::vector<std::int64_t> active_ids = sorted_ids(active);
   auto retired = [&](std::int64_t player_id) {
     return !std::binary_search(active_ids.begin(), active_ids.end(), player_id);
   };
