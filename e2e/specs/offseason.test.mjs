@@ -27,7 +27,8 @@ before(async () => {
   const fifty = await call('universe_detail', { id: 'builtin-fifty' });
   // Facilities are drawn with each new league: keep a league in which the richest program
   // can already pay for a build or a renovation, as its reserves only grow by the budget phase.
-  for (let attempt = 0; ; attempt++) {
+  // About one league in five qualifies, so the draws go on well past the first ten.
+  for (let attempt = 1; ; attempt++) {
     const made = await call('create_save', { name: 'Offseason', universe: fifty, rules: { field: 16 } });
     const programs = await call('list_programs');
     programId = [...programs].sort((a, b) => b.prestige - a.prestige)[0].id;
@@ -35,8 +36,9 @@ before(async () => {
     const books = await call('budget');
     const costs = books.facilities.flatMap((f) => [f.next?.cost, f.renovation?.cost]).filter((c) => c !== undefined);
     await call('close_save');
-    if (costs.some((c) => c <= books.reserves) || attempt === 9) break;
+    if (costs.some((c) => c <= books.reserves)) break;
     await call('delete_save', { id: made.save_id });
+    assert.ok(attempt < 80, 'no league in 80 draws lets the richest program pay for a project');
   }
   ({ page, errors } = await openPage(browser, server.address));
   await page.getByRole('button', { name: /^Offseason/ }).click();
@@ -138,10 +140,17 @@ test('the budget phase: hire and release a coach, build, move the sliders; the b
   await toast(`Released ${coach}`);
   assert.equal((await call('budget')).staff.length, staffBefore);
 
-  // Start the first affordable facility project: a build, or a renovation where every
-  // build is out of reach or the program's facilities are at the top level.
-  const project = page.locator('.facility-table').getByRole('button', { name: /^(Build L\d|Renovate · )/, disabled: false }).first();
-  const renovation = (await project.textContent()).startsWith('Renovate');
+  // Start the cheapest facility project, a build or a renovation, so that the sliders
+  // below still have reserves to set.
+  books = await call('budget');
+  const projects = books.facilities.flatMap((f, row) => f.building ? [] : [
+    ...(f.next ? [{ row, cost: f.next.cost, renovation: false }] : []),
+    ...(f.renovation ? [{ row, cost: f.renovation.cost, renovation: true }] : []),
+  ]);
+  const { row: at, renovation } = projects.sort((a, b) => a.cost - b.cost)[0];
+  assert.ok(projects[0].cost <= books.reserves, 'a project is affordable');
+  const project = page.locator('.facility-table tbody tr').nth(at)
+    .getByRole('button', { name: renovation ? /^Renovate · / : /^Build L\d/, disabled: false });
   await project.hover();
   await page.getByText('Left if built').waitFor();
   await project.click();
