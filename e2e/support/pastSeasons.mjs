@@ -15,6 +15,12 @@ export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons'
     const state = await call('game_state');
     if (state.year === first + seasons && state.phase === 'preseason') break;
     if (state.phase === 'regular_season' || state.phase === 'postseason') await call('sim', { scope: 'phase' });
+    if (state.phase === 'postseason_wrap' && !state.can_advance) {
+      // A fired coach takes the first job he is offered, as a player must to go on.
+      const { offers } = await call('evaluation');
+      assert.ok(offers.length > 0, 'fired without an offer');
+      await call('accept_offer', { programId: offers[0].program_id });
+    }
     if (state.phase === 'recruiting') {
       // The weeks run on until signing may finish.
       for (let week = 0; (await server.invoke('finish_signing')).status !== 200; week++) {
@@ -27,7 +33,8 @@ export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons'
   const state = await call('game_state');
   assert.equal(state.year, first + seasons);
   await call('close_save');
-  return { state, programId: program.id };
+  // The coach's school: the first program, or the one that hired him after a firing.
+  return { state, programId: state.user_program_id };
 }
 
 // Opens the closed save and plays its next season on by commands to the wrap-up of Season
