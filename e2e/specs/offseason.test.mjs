@@ -147,8 +147,9 @@ test('the budget phase: hire and release a coach, build, move the sliders; the b
     ...(f.next ? [{ row, cost: f.next.cost, renovation: false }] : []),
     ...(f.renovation ? [{ row, cost: f.renovation.cost, renovation: true }] : []),
   ]);
-  const { row: at, renovation } = projects.sort((a, b) => a.cost - b.cost)[0];
-  assert.ok(projects[0].cost <= books.reserves, 'a project is affordable');
+  projects.sort((a, b) => a.cost - b.cost);
+  assert.ok(projects.length > 0 && projects[0].cost <= books.reserves, 'a project is affordable');
+  const { row: at, renovation } = projects[0];
   const project = page.locator('.facility-table tbody tr').nth(at)
     .getByRole('button', { name: renovation ? /^Renovate · / : /^Build L\d/, disabled: false });
   await project.hover();
