@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
+import { hasUnsavedEdits, saveUnsavedEdits } from "../frame/unsavedEdits";
 import { ToastProvider } from "../dialogs/toasts";
 import { sitsLabel } from "./DepthChartPanel";
 import { LineupScreen } from "./LineupScreen";
@@ -136,6 +137,20 @@ describe("the lineup screen", () => {
     expect(screen.getByText("Unsaved changes")).toBeInTheDocument();
     fireEvent.click(screen.getByRole("button", { name: /Undo/ }));
     expect(screen.getByText("Your lineup")).toBeInTheDocument();
+  });
+
+  it("holds an edit as unsaved until the window's save stores the working card", async () => {
+    const shown = view({ custom: true });
+    open(shown);
+    await screen.findByText("Your lineup");
+    fireEvent.keyDown(screen.getAllByRole("listitem")[0]!, { key: "ArrowDown", altKey: true });
+    expect(hasUnsavedEdits()).toBe(true);
+    const saveLineup = vi.spyOn(api, "saveLineup").mockImplementation(async (card) => ({ ...shown, card: card as Card }));
+    expect(await act(() => saveUnsavedEdits())).toBe(true);
+    const stored = saveLineup.mock.calls[0]![0] as Card;
+    expect(stored.order.slice(0, 2)).toEqual([shown.card.order[1], shown.card.order[0]]);
+    expect(screen.getByText("Your lineup")).toBeInTheDocument();
+    expect(hasUnsavedEdits()).toBe(false);
   });
 });
 

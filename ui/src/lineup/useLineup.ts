@@ -2,6 +2,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { api } from "../frame/api";
 import { useToast } from "../dialogs/toasts";
+import { useUnsavedEdits } from "../frame/unsavedEdits";
 import { cardKey, type Card, type DepthEntry, type LineupView } from "./lineupCard";
 
 export type Tab = "hitting" | "depth" | "pitching";
@@ -15,7 +16,8 @@ export interface Lineup {
   staffDepth: DepthEntry[] | null;
   edit: (next: Card | null) => void;
   undo: () => void;
-  save: () => void;
+  /** Stores the working card; resolves true once it is stored. */
+  save: () => Promise<boolean>;
   buildOrder: () => void;
   buildStaff: () => void;
   buildDepth: () => void;
@@ -67,22 +69,38 @@ export function useLineup(version: number, tab: Tab): Lineup {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [tab, orderKey]);
 
-  const run = useCallback(<T,>(call: () => Promise<T>, done: (value: T) => void) => {
+  const run = useCallback(<T,>(call: () => Promise<T>, done: (value: T) => void): Promise<boolean> => {
     setBusy(true);
     setError(null);
-    call().then(
+    return call().then(
       (value) => {
         setBusy(false);
         done(value);
+        return true;
       },
       (failure: unknown) => {
         setBusy(false);
         setError(failure);
+        return false;
       },
     );
   }, []);
 
   const dirty = useMemo(() => (view && card ? cardKey(card) !== cardKey(view.card) : false), [view, card]);
+
+  const save = () => {
+    const working = cardRef.current;
+    if (!working) return Promise.resolve(false);
+    return run(
+      () => api.saveLineup<LineupView>(working),
+      (v) => {
+        setView(v);
+        setCard(v.card);
+        toast({ title: "Lineup saved", tone: "good", kind: "result" });
+      },
+    );
+  };
+  useUnsavedEdits(dirty, save);
 
   return {
     view,
@@ -97,18 +115,7 @@ export function useLineup(version: number, tab: Tab): Lineup {
     undo: () => {
       if (view) setCard(view.card);
     },
-    save: () => {
-      const working = cardRef.current;
-      if (!working) return;
-      run(
-        () => api.saveLineup<LineupView>(working),
-        (v) => {
-          setView(v);
-          setCard(v.card);
-          toast({ title: "Lineup saved", tone: "good", kind: "result" });
-        },
-      );
-    },
+    save,
     buildOrder: () =>
       run(
         () => api.lineup<LineupView>(),
