@@ -1,9 +1,11 @@
 #include "shell/desktop/desktop_shell.hpp"
 
 #include <functional>
+#include <string_view>
 
 #include "app/lib/app_error.hpp"
 #include "shell/common/process.hpp"
+#include "shell/desktop/game_origin.hpp"
 
 namespace hm::shell {
 
@@ -55,6 +57,8 @@ class DesktopPlatform : public app::Platform {
   DesktopShell& shell_;
 };
 
+// Every navigation of the window or of a frame in it: the game's own pages load, a link
+// the user followed to the outside opens in the system's handler, the rest nowhere.
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION &&
@@ -65,10 +69,18 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   guint modifiers = webkit_navigation_action_get_modifiers(action);
   bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ||
                     (modifiers & (GDK_CONTROL_MASK | GDK_SHIFT_MASK)) != 0;
-  if (!new_window) return FALSE;
   const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  if (uri == nullptr || !is_external_link(uri)) return FALSE;
-  g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+  std::string_view address = uri != nullptr ? uri : "";
+  switch (navigation_target(address, new_window, webkit_navigation_action_is_user_gesture(action))) {
+    case NavigationTarget::window:
+      webkit_policy_decision_use(decision);
+      return TRUE;
+    case NavigationTarget::browser:
+      g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+      break;
+    case NavigationTarget::nowhere:
+      break;
+  }
   webkit_policy_decision_ignore(decision);
   return TRUE;
 }

@@ -22,6 +22,12 @@ struct DesktopShell {
   std::unique_ptr<app::Platform> platform;
   std::unique_ptr<app::Dispatcher> dispatcher;
   std::atomic<int> exit_code{0};
+  // Closing the window: set once the close goes ahead; while the page is asked whether it
+  // holds unsaved edits (timer running) or the prompt is open, further closes wait.
+  bool close_confirmed = false;
+  bool close_asking = false;
+  guint close_timer = 0;
+  GtkWidget* close_dialog = nullptr;
 };
 
 // The application handle: data folder, file manager, exit and full screen. Calls from
@@ -38,22 +44,33 @@ void register_asset_scheme(DesktopShell& shell, WebKitWebContext* context);
 // The page's command channel: a script message handler "hallowmark" with reply.
 void register_message_handler(DesktopShell& shell, WebKitUserContentManager* manager);
 
-// Links that open a new window (or with Ctrl/Shift) go to the system's handler when they
-// are http, https, mailto or tel.
+// The window stays on the game's own pages: an http, https, mailto or tel link the user
+// follows goes to the system's handler, every other navigation is dropped.
 void connect_link_policy(DesktopShell& shell);
 
+// Closing the window while a screen of the page holds unsaved edits asks first: Save
+// (through the screen's own save, then close; a failed save stays), Discard or Stay.
+// Without such edits, or when the page does not answer, the window closes at once.
+void connect_close_prompt(DesktopShell& shell);
+
 // HM_SMOKE_SCREENSHOT=<png>: waits for the page, round-trips app_info, reports (and on a
-// first run stores) two local-storage settings, saves a screenshot
-// and quits (0 on success, 1 on failure or after 90 s).
-// With HM_SMOKE_DRAG=seed it then makes a save with a chosen program; with =drag it opens
+// first run stores) two local-storage settings, runs the steps HM_SMOKE_STEPS names (a
+// comma list), saves a screenshot and quits (0 on success, 1 on failure or after 90 s).
+// Steps: "doors" tries to leave the game's page and calls the commands from a page of
+// the origin HM_SMOKE_FOREIGN; "seed" makes a save with a chosen program; "drag" opens
 // that save's Lineup screen and drags the fourth hitter to the top with pointer events
-// made by GTK, reporting the order before and after; a failed step fails the run.
+// made by GTK, reporting the order before and after; "lineup" opens it and reports the
+// order. A failed step fails the run. With HM_SMOKE_CLOSE (a comma list of "none",
+// "stay", "discard", "save") the run ends by closing the window, each close expecting the
+// unsaved-edits prompt (or, for "none", no prompt) and answering it.
 void maybe_start_smoke_test(DesktopShell& shell);
 
 // The smoke test's steps past the probe; each ends by calling done(data, ok).
 using SmokeStepDone = void (*)(void* data, bool ok);
+void try_doors(DesktopShell& shell, SmokeStepDone done, void* data);
 void seed_lineup_save(DesktopShell& shell, SmokeStepDone done, void* data);
 void drag_in_lineup(DesktopShell& shell, SmokeStepDone done, void* data);
+void read_lineup(DesktopShell& shell, SmokeStepDone done, void* data);
 
 // Gives the window the 32 px application icon that the task switcher shows.
 void set_window_icon(GtkWindow* window);

@@ -2,6 +2,7 @@
 #include "shell/desktop/desktop_shell.hpp"
 
 #include <cstdio>
+#include <string>
 
 #include "app/lib/command_table.hpp"
 #include "app/main/setup.hpp"
@@ -11,6 +12,22 @@
 namespace {
 
 using hm::shell::DesktopShell;
+
+// The page's own background (its --bg with the default team colour), shown by the window
+// and the web view until the page paints, so the start is not a black window.
+constexpr const char* kPageBackground = "#0e1113";
+
+void paint_background(GtkWindow* window, WebKitWebView* view) {
+  GdkRGBA colour;
+  gdk_rgba_parse(&colour, kPageBackground);
+  webkit_web_view_set_background_color(view, &colour);
+  GtkCssProvider* css = gtk_css_provider_new();
+  const std::string rule = std::string("window { background-color: ") + kPageBackground + "; }";
+  gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window)),
+                                 GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(css);
+}
 
 // Builds the window, runs the set-up hook, then builds the web view and runs the event loop.
 int run_app() {
@@ -42,11 +59,13 @@ int run_app() {
                                             "user-content-manager", manager, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(shell.view);
   webkit_settings_set_enable_developer_extras(settings, g_getenv("HM_DEVTOOLS") != nullptr);
+  paint_background(shell.window, shell.view);
   gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
   g_signal_connect(shell.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
                      gtk_main_quit();
                    }), nullptr);
   hm::shell::connect_link_policy(shell);
+  hm::shell::connect_close_prompt(shell);
 
   webkit_web_view_load_uri(shell.view, ("hallowmark://localhost/" + w.page).c_str());
   gtk_widget_show_all(GTK_WIDGET(shell.window));

@@ -6,6 +6,7 @@
 #include "shell/common/invoke_reply.hpp"
 #include "shell/common/process.hpp"
 #include "shell/desktop/desktop_shell.hpp"
+#include "shell/desktop/game_origin.hpp"
 
 namespace hm::shell {
 
@@ -64,6 +65,12 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
                     gpointer data) {
   auto& shell = *static_cast<DesktopShell*>(data);
   JSCContext* context = jsc_value_get_context(value);
+  // The handler is reachable from any page the view shows; only the game's own answers.
+  const gchar* page = webkit_web_view_get_uri(shell.view);
+  if (page == nullptr || !is_game_page(page)) {
+    answer_now(reply, context, false, json::serialize(json::string(kForeignCallError)));
+    return TRUE;
+  }
   gchar* text = jsc_value_to_json(value, 0);
   boost::system::error_code ec;
   json::value message = json::parse(text != nullptr ? text : "", ec);

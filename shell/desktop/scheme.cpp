@@ -1,14 +1,19 @@
 #include <libsoup/soup.h>
 
+#include <boost/json.hpp>
+
 #include <string>
 
 #include "app/lib/dispatcher.hpp"
 #include "shell/common/invoke_reply.hpp"
 #include "shell/desktop/desktop_shell.hpp"
+#include "shell/desktop/game_origin.hpp"
 
 namespace hm::shell {
 
 namespace {
+
+namespace json = boost::json;
 
 void respond(WebKitURISchemeRequest* request, int status, std::string body,
              std::string_view content_type) {
@@ -71,12 +76,28 @@ void serve_invoke(DesktopShell& shell, WebKitURISchemeRequest* request, std::str
   }
 }
 
+// Whether a command request comes from the game's own page: the view that sent it shows
+// one, and the request's Origin and Referer, where given, agree.
+bool from_game_page(WebKitURISchemeRequest* request) {
+  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+  const gchar* page = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
+  if (page == nullptr) return false;
+  SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+  const char* origin = headers != nullptr ? soup_message_headers_get_one(headers, "Origin") : nullptr;
+  const char* referer = headers != nullptr ? soup_message_headers_get_one(headers, "Referer") : nullptr;
+  return is_game_call(page, origin, referer);
+}
+
 void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
   auto& shell = *static_cast<DesktopShell*>(data);
   std::string path = webkit_uri_scheme_request_get_path(request);
   const gchar* method = webkit_uri_scheme_request_get_http_method(request);
   constexpr std::string_view kInvoke = "/invoke/";
   if (method != nullptr && std::string_view(method) == "POST" && path.rfind(kInvoke, 0) == 0) {
+    if (!from_game_page(request)) {
+      respond(request, 403, json::serialize(json::string(kForeignCallError)), "application/json");
+      return;
+    }
     serve_invoke(shell, request, path.substr(kInvoke.size()));
     return;
   }
@@ -96,7 +117,7 @@ void register_asset_scheme(DesktopShell& shell, WebKitWebContext* context) {
                                          nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, "hallowmark");
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, "hallowmark");
+  // Not CORS-enabled: only the game's own page, of the same origin, fetches from it.
 }
 
 }  // namespace hm::shell

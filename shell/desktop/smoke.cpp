@@ -1,10 +1,16 @@
 #include <boost/json.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/desktop/desktop_shell.hpp"
 
@@ -21,8 +27,11 @@ constexpr const char* kProbe = R"JS(
   while (Date.now() < deadline) {
     el = document.querySelector('[data-testid="app-version"]');
     if (el && el.textContent) break;
-    await new Promise(r => setTimeout(r, 100));
+    await new Promise(r => setTimeout(r, 20));
   }
+  const paint = performance.getEntriesByType('paint').find(e => e.name === 'first-contentful-paint');
+  const timing = {menu: performance.timeOrigin + performance.now(),
+                  paint: paint ? performance.timeOrigin + paint.startTime : null};
   const reply = await window.webkit.messageHandlers.hallowmark.postMessage(
       {name: 'app_info', args: {}});
   const stored = [localStorage.getItem('gameday.speed'), localStorage.getItem('gameday.stops')];
@@ -31,7 +40,7 @@ constexpr const char* kProbe = R"JS(
     localStorage.setItem('gameday.stops', 'late');
   }
   return JSON.stringify({shown: el ? el.textContent : null, reply: reply, stored: stored,
-                         origin: location.origin});
+                         origin: location.origin, timing});
 )JS";
 
 // What the window manager reads from the window's properties: the two parts of WM_CLASS
@@ -76,11 +85,102 @@ std::string window_report(GtkWindow* window) {
   return boost::json::serialize(o);
 }
 
+// Milliseconds since the process started, on the wall clock the page's times use.
+double process_start_epoch_ms() {
+  static const double start = [] {
+    long ticks = sysconf(_SC_CLK_TCK);
+    unsigned long long started = 0;
+    if (FILE* f = std::fopen("/proc/self/stat", "r")) {
+      char buf[4096];
+      std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+      std::fclose(f);
+      buf[n] = '\0';
+      // Field 22, counted after the command name's closing parenthesis.
+      const char* p = std::strrchr(buf, ')');
+      for (int field = 2; p != nullptr && field < 22; ++field) p = std::strchr(p + 1, ' ');
+      if (p != nullptr) started = std::strtoull(p + 1, nullptr, 10);
+    }
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    double since_boot_ms = boot.tv_sec * 1e3 + boot.tv_nsec / 1e6;
+    double age_ms = since_boot_ms - static_cast<double>(started) * 1e3 / static_cast<double>(ticks);
+    return static_cast<double>(g_get_real_time()) / 1e3 - age_ms;
+  }();
+  return start;
+}
+
+double since_start_ms() { return static_cast<double>(g_get_real_time()) / 1e3 - process_start_epoch_ms(); }
+
 struct Smoke {
   DesktopShell* shell;
   std::string png;
+  std::vector<std::string> steps;
+  std::vector<std::string> closes;
+  std::size_t next = 0;
   bool failed = false;
+  int waited = 0;
+  double shown_ms = 0, committed_ms = 0, finished_ms = 0;
 };
+
+std::vector<std::string> split(const char* list) {
+  std::vector<std::string> out;
+  std::string_view rest = list != nullptr ? list : "";
+  while (!rest.empty()) {
+    std::size_t comma = std::min(rest.find(','), rest.size());
+    if (comma > 0) out.emplace_back(rest.substr(0, comma));
+    rest.remove_prefix(std::min(comma + 1, rest.size()));
+  }
+  return out;
+}
+
+void close_next(Smoke* smoke);
+
+// Polls for the close prompt after a close of the window. "none" expects the window to
+// close without one; "stay", "discard" and "save" answer it with that button.
+gboolean watch_close(gpointer data) {
+  auto* smoke = static_cast<Smoke*>(data);
+  const std::string& answer = smoke->closes[smoke->next - 1];
+  GtkWidget* dialog = smoke->shell->close_dialog;
+  if (dialog == nullptr) {
+    if (++smoke->waited < 50) return G_SOURCE_CONTINUE;
+    std::printf("smoke: close %s: %s\n", answer.c_str(),
+                answer == "none" ? "the window stayed open" : "no prompt");
+    std::fflush(stdout);
+    request_quit(*smoke->shell, 1);
+    return G_SOURCE_REMOVE;
+  }
+  if (answer == "none") {
+    std::printf("smoke: close none: prompt shown with nothing unsaved\n");
+    std::fflush(stdout);
+    request_quit(*smoke->shell, 1);
+    return G_SOURCE_REMOVE;
+  }
+  std::printf("smoke: close prompt %s\n", answer.c_str());
+  std::fflush(stdout);
+  gint response = answer == "save" ? GTK_RESPONSE_ACCEPT
+                  : answer == "discard" ? GTK_RESPONSE_REJECT : GTK_RESPONSE_CANCEL;
+  gtk_dialog_response(GTK_DIALOG(dialog), response);
+  // After "stay" the window must still be there for the next close; the others end it.
+  if (answer == "stay")
+    g_timeout_add(500, [](gpointer d) -> gboolean {
+      close_next(static_cast<Smoke*>(d));
+      return G_SOURCE_REMOVE;
+    }, smoke);
+  return G_SOURCE_REMOVE;
+}
+
+void close_next(Smoke* smoke) {
+  if (smoke->next == smoke->closes.size()) {
+    std::printf("smoke: close: the window is still open after every answer\n");
+    std::fflush(stdout);
+    request_quit(*smoke->shell, 1);
+    return;
+  }
+  ++smoke->next;
+  smoke->waited = 0;
+  gtk_window_close(smoke->shell->window);
+  g_timeout_add(100, watch_close, smoke);
+}
 
 void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
   auto* smoke = static_cast<Smoke*>(data);
@@ -93,7 +193,13 @@ void on_snapshot(GObject* source, GAsyncResult* result, gpointer data) {
   }
   std::printf("smoke: screenshot %s\n", code == 0 ? smoke->png.c_str() : "failed");
   std::fflush(stdout);
-  request_quit(*smoke->shell, code);
+  if (code != 0 || smoke->closes.empty()) {
+    request_quit(*smoke->shell, code);
+    return;
+  }
+  // The run ends by closing the window as a player would.
+  smoke->next = 0;
+  close_next(smoke);
 }
 
 void snapshot(Smoke* smoke) {
@@ -101,10 +207,23 @@ void snapshot(Smoke* smoke) {
                                WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr, on_snapshot, smoke);
 }
 
-void after_step(void* data, bool ok) {
+void run_steps(void* data, bool ok) {
   auto* smoke = static_cast<Smoke*>(data);
   if (!ok) smoke->failed = true;
-  snapshot(smoke);
+  if (smoke->failed || smoke->next == smoke->steps.size()) {
+    snapshot(smoke);
+    return;
+  }
+  const std::string& step = smoke->steps[smoke->next++];
+  if (step == "doors") try_doors(*smoke->shell, run_steps, smoke);
+  else if (step == "seed") seed_lineup_save(*smoke->shell, run_steps, smoke);
+  else if (step == "drag") drag_in_lineup(*smoke->shell, run_steps, smoke);
+  else if (step == "lineup") read_lineup(*smoke->shell, run_steps, smoke);
+  else {
+    std::printf("smoke: unknown step %s\n", step.c_str());
+    std::fflush(stdout);
+    run_steps(smoke, false);
+  }
 }
 
 void on_probe(GObject* source, GAsyncResult* result, gpointer data) {
@@ -120,23 +239,31 @@ void on_probe(GObject* source, GAsyncResult* result, gpointer data) {
   }
   gchar* text = jsc_value_to_string(value);
   std::printf("smoke: %s\n", text);
-  std::fflush(stdout);
+  boost::system::error_code ec;
+  boost::json::value probe = boost::json::parse(text, ec);
   g_free(text);
+  // When each stage of the start was reached, in ms after the process started.
+  boost::json::object start{{"window", smoke->shown_ms}, {"committed", smoke->committed_ms},
+                            {"loaded", smoke->finished_ms}, {"paint", nullptr}, {"menu", nullptr}};
+  const double origin = process_start_epoch_ms();
+  if (const auto* timing = !ec && probe.is_object() ? probe.as_object().if_contains("timing") : nullptr) {
+    for (const char* key : {"paint", "menu"})
+      if (const auto* at = timing->as_object().if_contains(key); at != nullptr && at->is_number())
+        start[key] = std::round(at->to_number<double>() - origin);
+  }
+  std::printf("smoke: start %s\n", boost::json::serialize(start).c_str());
+  std::fflush(stdout);
   g_object_unref(value);
   std::printf("smoke: window %s\n", window_report(smoke->shell->window).c_str());
   std::fflush(stdout);
-  const char* drag = std::getenv("HM_SMOKE_DRAG");
-  std::string_view step = drag != nullptr ? drag : "";
-  if (step == "seed")
-    seed_lineup_save(*smoke->shell, after_step, smoke);
-  else if (step == "drag")
-    drag_in_lineup(*smoke->shell, after_step, smoke);
-  else
-    snapshot(smoke);
+  run_steps(smoke, true);
 }
 
 void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  auto* smoke = static_cast<Smoke*>(data);
+  if (event == WEBKIT_LOAD_COMMITTED) smoke->committed_ms = std::round(since_start_ms());
   if (event != WEBKIT_LOAD_FINISHED) return;
+  smoke->finished_ms = std::round(since_start_ms());
   g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(on_load), data);
   webkit_web_view_call_async_javascript_function(view, kProbe, -1, nullptr, nullptr, nullptr,
                                                  nullptr, on_probe, data);
@@ -147,7 +274,9 @@ void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
 void maybe_start_smoke_test(DesktopShell& shell) {
   const char* png = std::getenv("HM_SMOKE_SCREENSHOT");
   if (png == nullptr || *png == '\0') return;
-  auto* smoke = new Smoke{&shell, png};
+  auto* smoke = new Smoke{&shell, png, split(std::getenv("HM_SMOKE_STEPS")),
+                          split(std::getenv("HM_SMOKE_CLOSE"))};
+  smoke->shown_ms = std::round(since_start_ms());
   g_signal_connect(shell.view, "load-changed", G_CALLBACK(on_load), smoke);
   g_timeout_add_seconds(90, [](gpointer data) -> gboolean {
     std::printf("smoke: timed out\n");

@@ -227,6 +227,23 @@ void seed_lineup_save(DesktopShell& shell, SmokeStepDone done, void* data) {
                                                  nullptr, on_seeded, new Drag{&shell, done, data, {}});
 }
 
+void read_lineup(DesktopShell& shell, SmokeStepDone done, void* data) {
+  webkit_web_view_call_async_javascript_function(
+      shell.view, kOpenLineup, -1, nullptr, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer d) {
+        auto* drag = static_cast<Drag*>(d);
+        std::optional<boost::json::value> reply = script_json(source, result, "lineup");
+        const auto* o = reply ? reply->if_object() : nullptr;
+        bool ok = o != nullptr && o->contains("order");
+        if (ok) {
+          std::printf("smoke: lineup %s\n", boost::json::serialize(o->at("order")).c_str());
+          std::fflush(stdout);
+        }
+        finish(drag, ok);
+      },
+      new Drag{&shell, done, data, {}});
+}
+
 void drag_in_lineup(DesktopShell& shell, SmokeStepDone done, void* data) {
   webkit_web_view_call_async_javascript_function(shell.view, kOpenLineup, -1, nullptr, nullptr, nullptr,
                                                  nullptr, on_lineup, new Drag{&shell, done, data, {}});
