@@ -164,3 +164,28 @@ test('the pitching staff: rotation and closer, a refused card, then a save that 
   }
   assert.deepEqual(errors, []);
 });
+
+test('leaving the page with unsaved edits asks first, and without them it does not', async () => {
+  await page.getByRole('group', { name: 'Lineup card' }).getByRole('button', { name: 'Batting Order' }).click();
+  await bar().getByText('Your lineup').waitFor();
+  await rows().nth(0).focus();
+  await page.keyboard.press('Alt+ArrowDown');
+  await bar().getByText('Unsaved changes').waitFor();
+  // The browser asks only on a page the user has interacted with by pointer.
+  await bar().click({ position: { x: 4, y: 4 } });
+  const asked = [];
+  page.on('dialog', (dialog) => {
+    asked.push(dialog.type());
+    dialog.dismiss();
+  });
+  // "Stay": the reload never happens and the edit is still there.
+  await assert.rejects(page.reload({ timeout: 3000 }), /Timeout/);
+  assert.deepEqual(asked, ['beforeunload']);
+  await bar().getByText('Unsaved changes').waitFor();
+
+  await bar().getByRole('button', { name: 'Undo' }).click();
+  await bar().getByText('Your lineup').waitFor();
+  await page.reload();
+  await page.getByRole('button', { name: 'Continue' }).waitFor();
+  assert.deepEqual(asked, ['beforeunload']);
+});

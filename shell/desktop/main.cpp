@@ -17,10 +17,13 @@ using hm::shell::DesktopShell;
 // and the web view until the page paints, so the start is not a black window.
 constexpr const char* kPageBackground = "#0e1113";
 
-void paint_background(GtkWindow* window, WebKitWebView* view) {
+GdkRGBA page_background() {
   GdkRGBA colour;
   gdk_rgba_parse(&colour, kPageBackground);
-  webkit_web_view_set_background_color(view, &colour);
+  return colour;
+}
+
+void paint_window_background(GtkWindow* window) {
   GtkCssProvider* css = gtk_css_provider_new();
   const std::string rule = std::string("window { background-color: ") + kPageBackground + "; }";
   gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr);
@@ -43,6 +46,10 @@ int run_app() {
   geometry.min_height = static_cast<int>(w.min_height);
   gtk_window_set_geometry_hints(shell.window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
   hm::shell::set_window_icon(shell.window);
+  // The window shows at once, in the page's colour, while the web view starts.
+  paint_window_background(shell.window);
+  gtk_widget_show(GTK_WIDGET(shell.window));
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 
   shell.platform = hm::shell::make_desktop_platform(shell);
   shell.dispatcher = std::make_unique<hm::app::Dispatcher>(hm::app::command_table(),
@@ -59,7 +66,8 @@ int run_app() {
                                             "user-content-manager", manager, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(shell.view);
   webkit_settings_set_enable_developer_extras(settings, g_getenv("HM_DEVTOOLS") != nullptr);
-  paint_background(shell.window, shell.view);
+  const GdkRGBA background = page_background();
+  webkit_web_view_set_background_color(shell.view, &background);
   gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
   g_signal_connect(shell.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
                      gtk_main_quit();

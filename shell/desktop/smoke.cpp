@@ -155,6 +155,13 @@ gboolean watch_close(gpointer data) {
     request_quit(*smoke->shell, 1);
     return G_SOURCE_REMOVE;
   }
+  // The screen with the prompt on it, beside the run's screenshot.
+  GdkWindow* root = gdk_get_default_root_window();
+  if (GdkPixbuf* screen = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root),
+                                                     gdk_window_get_height(root))) {
+    gdk_pixbuf_save(screen, (smoke->png + ".prompt.png").c_str(), "png", nullptr, nullptr);
+    g_object_unref(screen);
+  }
   std::printf("smoke: close prompt %s\n", answer.c_str());
   std::fflush(stdout);
   gint response = answer == "save" ? GTK_RESPONSE_ACCEPT
@@ -269,6 +276,35 @@ void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
                                                  nullptr, on_probe, data);
 }
 
+// The colour the window shows at its centre, as the X server holds it ("#rrggbb").
+std::string centre_colour(GtkWindow* window) {
+  GdkWindow* w = gtk_widget_get_window(GTK_WIDGET(window));
+  if (w == nullptr) return "none";
+  int width = gdk_window_get_width(w);
+  int height = gdk_window_get_height(w);
+  GdkPixbuf* pixel = gdk_pixbuf_get_from_window(w, width / 2, height / 2, 1, 1);
+  if (pixel == nullptr) return "none";
+  const guchar* p = gdk_pixbuf_get_pixels(pixel);
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", p[0], p[1], p[2]);
+  g_object_unref(pixel);
+  return text;
+}
+
+// What the window shows once it is first drawn, before the page has painted.
+gboolean on_first_draw(GtkWidget* widget, cairo_t*, gpointer data) {
+  g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(on_first_draw), data);
+  g_idle_add([](gpointer d) -> gboolean {
+    auto* smoke = static_cast<Smoke*>(d);
+    std::printf("smoke: first frame {\"at\":%.0f,\"committed\":%s,\"colour\":\"%s\"}\n",
+                since_start_ms(), smoke->committed_ms > 0 ? "true" : "false",
+                centre_colour(smoke->shell->window).c_str());
+    std::fflush(stdout);
+    return G_SOURCE_REMOVE;
+  }, data);
+  return FALSE;
+}
+
 }  // namespace
 
 void maybe_start_smoke_test(DesktopShell& shell) {
@@ -278,6 +314,7 @@ void maybe_start_smoke_test(DesktopShell& shell) {
                           split(std::getenv("HM_SMOKE_CLOSE"))};
   smoke->shown_ms = std::round(since_start_ms());
   g_signal_connect(shell.view, "load-changed", G_CALLBACK(on_load), smoke);
+  g_signal_connect_after(shell.window, "draw", G_CALLBACK(on_first_draw), smoke);
   g_timeout_add_seconds(90, [](gpointer data) -> gboolean {
     std::printf("smoke: timed out\n");
     std::fflush(stdout);
