@@ -119,7 +119,7 @@ struct Smoke {
   std::size_t next = 0;
   bool failed = false;
   int waited = 0;
-  double shown_ms = 0, committed_ms = 0, finished_ms = 0;
+  double shown_ms = 0, started_ms = 0, committed_ms = 0, finished_ms = 0;
 };
 
 std::vector<std::string> split(const char* list) {
@@ -250,7 +250,7 @@ void on_probe(GObject* source, GAsyncResult* result, gpointer data) {
   boost::json::value probe = boost::json::parse(text, ec);
   g_free(text);
   // When each stage of the start was reached, in ms after the process started.
-  boost::json::object start{{"window", smoke->shown_ms}, {"committed", smoke->committed_ms},
+  boost::json::object start{{"window", smoke->shown_ms}, {"started", smoke->started_ms}, {"committed", smoke->committed_ms},
                             {"loaded", smoke->finished_ms}, {"paint", nullptr}, {"menu", nullptr}};
   const double origin = process_start_epoch_ms();
   if (const auto* timing = !ec && probe.is_object() ? probe.as_object().if_contains("timing") : nullptr) {
@@ -268,6 +268,7 @@ void on_probe(GObject* source, GAsyncResult* result, gpointer data) {
 
 void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   auto* smoke = static_cast<Smoke*>(data);
+  if (event == WEBKIT_LOAD_STARTED) smoke->started_ms = std::round(since_start_ms());
   if (event == WEBKIT_LOAD_COMMITTED) smoke->committed_ms = std::round(since_start_ms());
   if (event != WEBKIT_LOAD_FINISHED) return;
   smoke->finished_ms = std::round(since_start_ms());
