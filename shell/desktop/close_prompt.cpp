@@ -6,7 +6,7 @@ namespace {
 
 // How long the page has to say whether it holds unsaved edits before the window closes
 // anyway (a page that hangs must not keep the window open).
-constexpr guint kAskTimeoutMs = 1500;
+constexpr guint kAskTimeoutMs = 3000;
 
 constexpr const char* kPending =
     "return !!(window.hallowmarkEdits && window.hallowmarkEdits.pending());";
