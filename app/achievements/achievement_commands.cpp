@@ -1,5 +1,4 @@
 #include <mutex>
-#include <shared_mutex>
 #include <utility>
 
 #include <boost/json.hpp>
@@ -30,7 +29,7 @@ json::value achievements(CommandCall&) {
 json::value take_unlocks(CommandCall& call) {
   std::vector<Unlock> taken;
   {
-    std::lock_guard<std::shared_mutex> lock(call.session.mutex);
+    std::lock_guard lock(call.session.mutex);
     if (call.session.open) taken = std::exchange(pending_unlocks(*call.session.open), {});
   }
   return unlocks_to_json(taken);

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <utility>
 
@@ -9,6 +8,7 @@
 
 #include "app/lib/read_pool.hpp"
 #include "app/lib/save_slots.hpp"
+#include "app/lib/writer_first_mutex.hpp"
 
 namespace hm::app {
 
@@ -39,9 +39,11 @@ struct OpenSave {
 // The one lock of the program's own, around the optional open save. Commands that write
 // hold it alone for their whole work; reads hold it shared, each on a connection of the
 // pool (see with_open_save), so they never overlap a write and never wait for each other.
+// A write that waits goes before the reads that come after it, so a stream of reads does
+// not hold it off.
 class Session {
  public:
-  std::shared_mutex mutex;
+  WriterFirstMutex mutex;
   std::optional<OpenSave> open;  // guarded by mutex
 };
 

@@ -54,7 +54,7 @@ auto run_logged(Work&& work) -> decltype(work()) {
 template <class Work>
 auto with_open_save_unlogged(Session& session, Work&& work) -> decltype(work(*session.open)) {
   if (read_call() && read_pool_on()) {
-    std::shared_lock<std::shared_mutex> lock(session.mutex);
+    std::shared_lock<WriterFirstMutex> lock(session.mutex);
     if (!session.open) throw AppError::no_save_open();
     std::optional<ReadSeat> seat;
     if (session.open->readers && session.open->readers->enabled()) {
@@ -66,7 +66,7 @@ auto with_open_save_unlogged(Session& session, Work&& work) -> decltype(work(*se
     }
     if (seat) return std::forward<Work>(work)(seat->save());
   }
-  std::lock_guard<std::shared_mutex> lock(session.mutex);
+  std::lock_guard<WriterFirstMutex> lock(session.mutex);
   if (!session.open) throw AppError::no_save_open();
   OpenSave& save = *session.open;
   RunningSaveScope running({&save.slots, save.conn.get(), save.conn.get(), false});

@@ -3,7 +3,6 @@
 #include <exception>
 #include <filesystem>
 #include <mutex>
-#include <shared_mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -96,7 +95,7 @@ json::value game_state(CommandCall& call) {
 json::value close_save(CommandCall& call) {
   std::optional<OpenSave> closed;
   {
-    std::lock_guard<std::shared_mutex> lock(call.session.mutex);
+    std::lock_guard lock(call.session.mutex);
     closed.swap(call.session.open);
   }
   if (closed) keep_history_for_next_open(*closed);
@@ -114,7 +113,7 @@ void remove_main_file(const fs::path& path) {
 json::value delete_save(CommandCall& call) {
   const std::string id = call.args.text("id");
   {
-    std::lock_guard<std::shared_mutex> lock(call.session.mutex);
+    std::lock_guard lock(call.session.mutex);
     if (call.session.open && call.session.open->id == id) {
       throw AppError::fixed("close this save before deleting it");
     }

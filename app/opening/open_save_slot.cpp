@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <mutex>
-#include <shared_mutex>
 #include <optional>
 
 #include <SQLiteCpp/Database.h>
@@ -24,7 +23,7 @@ void install_open_save(Session& session, std::string id, std::unique_ptr<SQLite:
   std::shared_ptr<void> warm = start_history_warm(path, *conn, slots);
   std::optional<OpenSave> replaced;
   {
-    std::lock_guard<std::shared_mutex> lock(session.mutex);
+    std::lock_guard lock(session.mutex);
     replaced = std::move(session.open);
     session.open.emplace(OpenSave{std::move(id), std::move(conn), std::move(slots), std::move(readers)});
     session.open->background = std::move(warm);
