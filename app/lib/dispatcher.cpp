@@ -21,6 +21,7 @@
 #include "app/lib/errors.hpp"
 #include "app/lib/frame_reports.hpp"
 #include "app/lib/reply_json.hpp"
+#include "app/lib/save_health.hpp"
 #include "app/lib/session.hpp"
 #include "engine/panic.hpp"
 
@@ -166,6 +167,16 @@ std::string error_text(const std::string& text) {
   return out;
 }
 
+// Once the save the command worked on is known damaged (by this command, see
+// as_app_error, or meanwhile by its check), every failure on it is answered as the damage:
+// a write refused at its commit included.
+AppError answer_on_damage(const AppError& error) {
+  const std::shared_ptr<SaveHealth> health = take_entered_health();
+  if (!health) return error;
+  if (std::optional<std::string> detail = health->detail()) return AppError::damaged(*detail);
+  return error;
+}
+
 }  // namespace
 
 void trim_when_idle() {
@@ -187,6 +198,7 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
   CommandCall call{reader, platform, session};
   std::string body;
   bool ok = false;
+  take_entered_health();
   try {
     if (spec.write) {
       body = spec.write(call);
@@ -201,7 +213,7 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
     body = error_text(answer_internal_error(e.what(), e.file(), e.line(), e.frames(), e.depth()));
   } catch (...) {
     if (auto err = as_app_error(std::current_exception())) {
-      body = write_reply(error_reply(*err));
+      body = write_reply(error_reply(answer_on_damage(*err)));
     } else {
       std::string what = "panic";
       try {
@@ -213,6 +225,7 @@ void run_command(const CommandSpec& spec, CommandRequest& request, Session& sess
       body = error_text(answer_internal_error(what, "unknown", 0));
     }
   }
+  take_entered_health();
   request.reply(ok, std::move(body));
 }
 

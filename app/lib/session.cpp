@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "app/lib/save_health.hpp"
 #include "app/lib/with_open_save.hpp"
 
 namespace hm::app {
@@ -18,7 +19,30 @@ std::atomic<bool> pool_on{true};
 
 const RunningSave* running_save() { return running; }
 
-RunningSaveScope::RunningSaveScope(const RunningSave& r) : running_(r), outer_(running) { running = &running_; }
+namespace {
+
+// The save's health as its work enters it, noted for the command boundary.
+std::shared_ptr<SaveHealth> entering(SaveSlots* slots) {
+  if (slots == nullptr) return nullptr;
+  std::shared_ptr<SaveHealth> health = slots->get<SaveHealthSlot>().health;
+  note_entered_health(health);
+  return health;
+}
+
+// A read seat is refused before it takes a connection of the pool.
+OpenSave& entered_for_read(OpenSave& save) {
+  if (std::shared_ptr<SaveHealth> health = entering(&save.slots)) health->refuse_if_damaged();
+  return save;
+}
+
+}  // namespace
+
+// Work that writes never starts on a save known to be damaged.
+RunningSaveScope::RunningSaveScope(const RunningSave& r) : running_(r), outer_(running) {
+  std::shared_ptr<SaveHealth> health = entering(r.slots);
+  if (health && !r.shared) health->refuse_if_damaged();
+  running = &running_;
+}
 
 RunningSaveScope::~RunningSaveScope() { running = outer_; }
 
@@ -49,7 +73,7 @@ std::unique_ptr<SQLite::Database> begun(ReadPool& pool) {
 }  // namespace
 
 ReadSeat::ReadSeat(OpenSave& save)
-    : pool_(*save.readers),
+    : pool_(*entered_for_read(save).readers),
       seat_{save.id, begun(pool_), save.slots, nullptr},
       running_({&seat_.slots, save.conn.get(), seat_.conn.get(), true}) {}
 

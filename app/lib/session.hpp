@@ -12,9 +12,9 @@
 
 namespace hm::app {
 
-// The save the session holds open. Members are released last to first: the work started
-// in the background for it (stopped and waited for), the read connections, then the slots,
-// then the save's own connection.
+// The save the session holds open. Members are released last to first: the check of its
+// file and the work started in the background for it (each stopped and waited for), the
+// read connections, then the slots, then the save's own connection.
 struct OpenSave {
   OpenSave() = default;
   OpenSave(std::string save_id, std::unique_ptr<SQLite::Database> connection, SaveSlots save_slots = {},
@@ -34,6 +34,9 @@ struct OpenSave {
   // Work on the save that runs on a thread of its own, of a type its starter knows; its
   // release stops it and waits for it.
   std::shared_ptr<void> background;
+  // The check of the whole file for damage, on a thread of its own, of a type its starter
+  // knows (app/saves/save_damage.hpp); its release stops it and waits for it.
+  std::shared_ptr<void> check;
 };
 
 // The one lock of the program's own, around the optional open save. Commands that write
@@ -58,7 +61,9 @@ struct RunningSave {
 };
 const RunningSave* running_save();
 
-// Sets the running save of this thread for its lifetime.
+// Sets the running save of this thread for its lifetime, and notes the save's health for the
+// command boundary (take_entered_health). Work that writes (not shared) on a save known to be
+// damaged is refused here with the damaged-save error.
 class RunningSaveScope {
  public:
   explicit RunningSaveScope(const RunningSave& running);

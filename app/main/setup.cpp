@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/lib/platform.hpp"
+#include "app/saves/save_files.hpp"
+#include "app/saves/save_in_progress.hpp"
 #include "app/services/app_log.hpp"
 #include "app/services/data_folder.hpp"
 #include "app/services/panic_hook.hpp"
@@ -80,6 +82,8 @@ void setup_app(Platform& platform) {
     MoveOutcome moved = move_earlier_folder(*data);
     record_data_folder(*data);
     install_panic_hook();
+    // A run cut off while it made a save leaves the save's working file behind.
+    sweep_abandoned_save_files(saves_dir(platform));
     if (moved.tried) {
       write_app_log(moved.error ? "data folder migration failed: " + moved.error.message()
                                 : std::string("migrated saves from the previous data folder"));

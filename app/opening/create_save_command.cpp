@@ -70,7 +70,8 @@ json::value create_save(CommandCall& call) {
 
   std::unique_ptr<SQLite::Database> conn = open_save_db(path);
   json::value state = build_game_state(*conn, *id);
-  install_open_save(call.session, *id, std::move(conn));
+  // Written whole a moment ago: its pages need no check.
+  install_open_save(call.session, *id, std::move(conn), false);
   return state;
 }
 

@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -9,7 +7,6 @@
 
 #include <boost/json/value.hpp>
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Exception.h>
 
 #include "app/db/save_db.hpp"
 #include "app/game_state/game_state.hpp"
@@ -34,22 +31,17 @@ namespace json = boost::json;
 
 namespace {
 
-AppError save_not_found(const std::string& path_text) { return AppError::damaged(path_text + " not found"); }
-
-// An id that cannot name a file directly inside the folder names no save, and its answer
-// names no path the id made up.
-AppError no_such_save(const fs::path& folder) { return AppError::damaged("no such save in " + folder.string()); }
+// A save that is not there is no damaged one, and the answer names no path.
+AppError no_such_save() { return AppError::fixed("that save isn't in the saves folder"); }
 
 // What the save list is to show for a file that failed to open: damaged-save refusals and
 // SQLite's own verdict on the file; nothing for failures that say nothing about the file.
 std::optional<std::string> damage_seen(std::exception_ptr failure) {
+  if (file_damage(failure)) return as_app_error(failure)->text();
   try {
     std::rethrow_exception(failure);
   } catch (const AppError& e) {
     if (e.kind() == AppErrorKind::DamagedSave) return e.text();
-  } catch (const SQLite::Exception& e) {
-    const int code = e.getErrorCode() & 0xFF;
-    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return as_app_error(failure)->text();
   } catch (...) {
   }
   return std::nullopt;
@@ -62,9 +54,11 @@ std::optional<std::string> damage_seen(std::exception_ptr failure) {
 json::value open_save(CommandCall& call) {
   const std::string id = call.args.text("id");
   const fs::path folder = saves_dir(call.platform);
-  if (!is_plain_save_id(id)) throw no_such_save(folder);
+  if (!is_plain_save_id(id)) throw no_such_save();
   const fs::path path = save_file_path(folder, id);
-  if (!path_exists(path)) throw save_not_found(path.string());
+  if (!path_exists(path)) throw no_such_save();
+  // Damage found in this run holds while the file is the one found damaged.
+  if (std::optional<std::string> refused = refused_save_reason(path)) throw AppError::fixed(*refused);
   std::unique_ptr<SQLite::Database> conn;
   json::value state;
   try {
@@ -82,7 +76,7 @@ json::value open_save(CommandCall& call) {
     throw;
   }
   clear_refused_save(path);
-  install_open_save(call.session, id, std::move(conn));
+  install_open_save(call.session, id, std::move(conn), true);
   return state;
 }
 
@@ -102,12 +96,14 @@ json::value close_save(CommandCall& call) {
   return nullptr;
 }
 
-// A save that is not there is answered as open_save answers it.
+// A save that is not there is answered as open_save answers it; so is an id too long to
+// name a file.
 void remove_main_file(const fs::path& path) {
   std::error_code ec;
   const bool removed = fs::remove(path, ec);
-  if (ec && ec != std::errc::no_such_file_or_directory) throw AppError::file(ec.message());
-  if (!removed) throw save_not_found(path.string());
+  if (ec == std::errc::no_such_file_or_directory || ec == std::errc::filename_too_long) throw no_such_save();
+  if (ec) throw AppError::file(ec.message());
+  if (!removed) throw no_such_save();
 }
 
 json::value delete_save(CommandCall& call) {

@@ -47,7 +47,10 @@ json::value delete_universe(CommandCall& call) {
 
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(folder, ec);
-  if (status.type() == fs::file_type::not_found) throw AppError::message(std::string(kNotInLibrary));
+  // An id too long to name a folder names none of the library.
+  if (status.type() == fs::file_type::not_found || ec == std::errc::filename_too_long) {
+    throw AppError::message(std::string(kNotInLibrary));
+  }
   // A folder linked into the library goes as a link: what it points to is not ours to remove.
   if (fs::is_symlink(status)) {
     fs::remove(folder, ec);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <boost/json.hpp>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 
 #include "app/lib/command_table.hpp"
 #include "app/lib/dispatcher.hpp"
+#include "app/lib/save_health.hpp"
 #include "app/lib/session.hpp"
 #include "app/lib/with_open_save.hpp"
 #include "app/services/crash_reports.hpp"
@@ -195,6 +197,41 @@ TEST_F(Fixture, WithOpenSaveLogsOnlyDataErrors) {
   EXPECT_EQ(failed.text, "database error: no such table: nowhere");
   std::string log = test::read_text(dir.path() / "logs" / "app.log");
   EXPECT_EQ(log.substr(log.find("] ") + 2), "database error: no such table: nowhere\n");
+}
+
+// SQLite's verdict that the file is damaged, met by any command on the open save, marks
+// the save: that command and every later one on it, read or write, answer the damage in
+// the game's words, and the later ones never start their work.
+TEST_F(Fixture, ACommandThatMeetsADamagedFileMarksTheSaveForEveryLaterCommand) {
+  std::atomic<int> started{0};
+  table.add({"malformed", true, CommandThread::Pool, [&](CommandCall& c) {
+               return with_open_save(c.session, [&](OpenSave&) -> json::value {
+                 ++started;
+                 throw SQLite::Exception("database disk image is malformed", SQLITE_CORRUPT_INDEX);
+               });
+             }});
+  table.add({"count", true, CommandThread::Pool, [&](CommandCall& c) {
+               return with_open_save(c.session, [&](OpenSave&) -> json::value { return ++started; });
+             }});
+  table.add({"count_read", true, CommandThread::Pool, [&](CommandCall& c) {
+               return with_open_save(c.session, [&](OpenSave&) -> json::value { return ++started; });
+             }});
+  table.mark_reads({"count_read"});
+  open_memory_save();
+  std::vector<std::string> told;
+  auto health = std::make_shared<SaveHealth>([&](const std::string& text) { told.push_back(text); });
+  session.open->slots.get<SaveHealthSlot>().health = health;
+
+  const std::string damaged = "save file is damaged: database disk image is malformed";
+  EXPECT_EQ(test::call(session, platform, "count", "{}", &table).text, "1");
+  EXPECT_EQ(test::call(session, platform, "malformed", "{}", &table).text, damaged);
+  EXPECT_EQ(told, std::vector<std::string>{damaged});
+  for (const char* name : {"count", "count_read", "malformed", "refuse", "bad_sql"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(test::call(session, platform, name, "{}", &table).text, damaged);
+  }
+  EXPECT_EQ(started.load(), 2);
+  EXPECT_EQ(told.size(), 1u);
 }
 
 }  // namespace

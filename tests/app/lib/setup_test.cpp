@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/lib/platform.hpp"
 #include "app/main/setup.hpp"
 #include "app/services/data_folder.hpp"
@@ -50,6 +54,22 @@ TEST_F(SetupFixture, LeavesAnExistingDataFolderAlone) {
   EXPECT_TRUE(fs::exists(first / "saves" / "c.sqlite"));
   EXPECT_FALSE(fs::exists(data / "logs"));
   EXPECT_TRUE(platform.fullscreen_requests.empty());
+}
+
+// A creation cut off by a kill leaves its working file, empty or half written; the next
+// start removes it and leaves the saves and their side files alone.
+TEST_F(SetupFixture, StartingSweepsTheWorkingFilesOfCutOffCreations) {
+  for (const char* name : {"cut.sqlite-new", "half.sqlite-new", "half.sqlite-new-wal"}) {
+    test::write_text(data / "saves" / name, name[0] == 'h' ? std::string(1 << 20, 'p') : std::string());
+  }
+  test::write_text(data / "saves" / "kept.sqlite", "save");
+  test::write_text(data / "saves" / "kept.sqlite-wal", "log");
+  test::FakePlatform platform(data);
+  setup_app(platform);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(data / "saves")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"kept.sqlite", "kept.sqlite-wal"}));
 }
 
 TEST_F(SetupFixture, WithoutADataFolderNothingIsRecorded) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "app/achievements/pending_unlocks.hpp"
 #include "app/db/save_db.hpp"
+#include "app/saves/save_damage.hpp"
 #include "tests/app/saves/saves_fixture.hpp"
 #include "tests/support/fifo_guard.hpp"
 #include "tests/support/save_fixtures.hpp"
@@ -20,6 +23,40 @@ using test::scalar;
 
 struct OpenSaveTest : test::SavesFixture {
   std::string open_args(const std::string& id) { return json::serialize(json::object{{"id", id}}); }
+
+  // The page of the closed save that the query names, as a number.
+  std::int64_t page_of(const std::string& id, const std::string& query) {
+    auto db = open_save_read_only(save_file(id));
+    return scalar(*db, query);
+  }
+
+  // Overwrites one page of the file as a disk fault would; answers the file's new bytes.
+  std::string smash_page(const fs::path& file, std::int64_t page) {
+    std::int64_t page_size = 0;
+    {
+      auto db = open_save_read_only(file);
+      page_size = scalar(*db, "PRAGMA page_size");
+    }
+    std::string bytes = test::read_text(file);
+    EXPECT_GT(page, 1);
+    bytes.replace(static_cast<std::size_t>((page - 1) * page_size), static_cast<std::size_t>(page_size),
+                  static_cast<std::size_t>(page_size), '\x5A');
+    test::write_text(file, bytes);
+    return bytes;
+  }
+
+  // The list's word on the save: its damage, "<healthy>" or "<not listed>".
+  std::string damaged_of(const std::string& id) {
+    test::Answer list = run("list_saves");
+    EXPECT_TRUE(list.ok) << list.text;
+    const json::value rows = json::parse(list.text);
+    for (const json::value& row : rows.as_array()) {
+      if (row.at("id").as_string() != id) continue;
+      const json::object& o = row.as_object();
+      return o.contains("damaged") ? std::string(o.at("damaged").as_string()) : std::string("<healthy>");
+    }
+    return "<not listed>";
+  }
 };
 
 TEST_F(OpenSaveTest, OpensAnotherSaveAndReplacesTheOpenOne) {
@@ -47,11 +84,11 @@ TEST_F(OpenSaveTest, AFailedOpenLeavesTheOpenSaveInPlace) {
   test::write_text(save_file("broken"), "this is not a database, not even close to one");
   test::Answer broken = run("open_save", open_args("broken"));
   EXPECT_FALSE(broken.ok);
-  EXPECT_EQ(broken.text.rfind("database error: ", 0), 0u) << broken.text;
+  EXPECT_EQ(broken.text, "save file is damaged: file is not a database");
   EXPECT_EQ(open_id(), "kept");
 
   test::Answer missing = run("open_save", open_args("nothing"));
-  EXPECT_EQ(missing.text, "save file is damaged: " + save_file("nothing").string() + " not found");
+  EXPECT_EQ(missing.text, "that save isn't in the saves folder");
   EXPECT_FALSE(fs::exists(save_file("nothing")));
   EXPECT_EQ(open_id(), "kept");
 }
@@ -78,18 +115,8 @@ TEST_F(OpenSaveTest, TheSaveCommandsLogNoFailure) {
 TEST_F(OpenSaveTest, AMalformedSaveIsRefusedUntouched) {
   create("Smashed");
   ASSERT_TRUE(run("close_save").ok);
-  std::int64_t root = 0;
-  std::int64_t page_size = 0;
-  {
-    auto db = open_save_read_only(save_file("smashed"));
-    root = scalar(*db, "SELECT rootpage FROM sqlite_schema WHERE name = 'players'");
-    page_size = scalar(*db, "PRAGMA page_size");
-  }
-  std::string bytes = test::read_text(save_file("smashed"));
-  ASSERT_GT(root, 1);
-  bytes.replace(static_cast<std::size_t>((root - 1) * page_size), static_cast<std::size_t>(page_size),
-                static_cast<std::size_t>(page_size), '\x5A');
-  test::write_text(save_file("smashed"), bytes);
+  const std::string bytes =
+      smash_page(save_file("smashed"), page_of("smashed", "SELECT rootpage FROM sqlite_schema WHERE name = 'players'"));
 
   test::Answer a = run("open_save", open_args("smashed"));
   EXPECT_EQ(a.text, "save file is damaged: database disk image is malformed");
@@ -106,28 +133,7 @@ TEST_F(OpenSaveTest, TheListShowsASaveTheOpenRefusedAsDamaged) {
   create("Fine");
   ASSERT_TRUE(run("close_save").ok);
   const std::string good = test::read_text(save_file("smashed"));
-  std::int64_t root = 0;
-  std::int64_t page_size = 0;
-  {
-    auto db = open_save_read_only(save_file("smashed"));
-    root = scalar(*db, "SELECT rootpage FROM sqlite_schema WHERE name = 'players'");
-    page_size = scalar(*db, "PRAGMA page_size");
-  }
-  std::string bytes = good;
-  bytes.replace(static_cast<std::size_t>((root - 1) * page_size), static_cast<std::size_t>(page_size),
-                static_cast<std::size_t>(page_size), '\x5A');
-  test::write_text(save_file("smashed"), bytes);
-  auto damaged_of = [&](const std::string& id) -> std::string {
-    test::Answer list = run("list_saves");
-    EXPECT_TRUE(list.ok) << list.text;
-    const json::value rows = json::parse(list.text);
-    for (const json::value& row : rows.as_array()) {
-      if (row.at("id").as_string() != id) continue;
-      const json::object& o = row.as_object();
-      return o.contains("damaged") ? std::string(o.at("damaged").as_string()) : std::string("<healthy>");
-    }
-    return "<not listed>";
-  };
+  smash_page(save_file("smashed"), page_of("smashed", "SELECT rootpage FROM sqlite_schema WHERE name = 'players'"));
   EXPECT_EQ(damaged_of("smashed"), "<healthy>");
   EXPECT_FALSE(run("open_save", open_args("smashed")).ok);
   EXPECT_EQ(damaged_of("smashed"), "save file is damaged: database disk image is malformed");
@@ -145,14 +151,8 @@ TEST_F(OpenSaveTest, TheListShowsASaveTheOpenRefusedAsDamaged) {
 TEST_F(OpenSaveTest, AFileLeftByARunThatDidNotEndHasEveryPageChecked) {
   create("Crashed");
   ASSERT_TRUE(run("close_save").ok);
-  std::int64_t leaf = 0;
-  std::int64_t page_size = 0;
-  {
-    auto db = open_save_read_only(save_file("crashed"));
-    leaf = scalar(*db, "SELECT MAX(pageno) FROM dbstat WHERE name = 'players' AND pagetype = 'leaf'");
-    page_size = scalar(*db, "PRAGMA page_size");
-  }
-  ASSERT_GT(leaf, 1);
+  const std::int64_t leaf =
+      page_of("crashed", "SELECT MAX(pageno) FROM dbstat WHERE name = 'players' AND pagetype = 'leaf'");
   {
     // A run still writing when it stopped: its log is copied beside the file while open.
     SQLite::Database writer(save_file("crashed").string(), SQLite::OPEN_READWRITE);
@@ -161,15 +161,54 @@ TEST_F(OpenSaveTest, AFileLeftByARunThatDidNotEndHasEveryPageChecked) {
     fs::copy_file(save_file("crashed").string() + "-wal", save_file("left").string() + "-wal");
     fs::copy_file(save_file("crashed"), save_file("left"));
   }
-  std::string bytes = test::read_text(save_file("left"));
-  bytes.replace(static_cast<std::size_t>((leaf - 1) * page_size), static_cast<std::size_t>(page_size),
-                static_cast<std::size_t>(page_size), '\x5A');
-  test::write_text(save_file("left"), bytes);
+  const std::string bytes = smash_page(save_file("left"), leaf);
 
   test::Answer a = run("open_save", open_args("left"));
   EXPECT_EQ(a.text, "save file is damaged: database disk image is malformed");
   EXPECT_FALSE(session.open.has_value());
   EXPECT_EQ(test::read_text(save_file("left")), bytes);
+}
+
+// A smashed leaf page of a table that later phases write (the players', which the open's
+// look at each table's first page does not reach) in a save that was closed cleanly: the
+// open lets it in, and the check of every page after it finds the damage before any phase
+// plays into it. From then on every command answers the damage, no commit reaches the
+// file, and the list and the next open say so.
+TEST_F(OpenSaveTest, DamageTheOpenLetsInIsFoundBeforeItIsPlayedInto) {
+  create("Smashed");
+  ASSERT_TRUE(run("close_save").ok);
+  const std::string bytes = smash_page(
+      save_file("smashed"),
+      page_of("smashed", "SELECT MAX(pageno) FROM dbstat WHERE name = 'players' AND pagetype = 'leaf'"));
+
+  test::Answer opened = run("open_save", open_args("smashed"));
+  ASSERT_TRUE(opened.ok) << opened.text;
+  wait_for_damage_check(*session.open);
+  const std::string damaged = "save file is damaged: database disk image is malformed";
+  EXPECT_EQ(damaged_of("smashed"), damaged);
+  for (const char* command : {"advance", "game_state", "standings", "league_rules"}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(run(command).text, damaged);
+  }
+  EXPECT_THROW(session.open->conn->exec("UPDATE game SET name = 'written'"), SQLite::Exception);
+
+  ASSERT_TRUE(run("close_save").ok);
+  EXPECT_EQ(test::read_text(save_file("smashed")), bytes);
+  EXPECT_EQ(damaged_of("smashed"), damaged);
+  EXPECT_EQ(run("open_save", open_args("smashed")).text, damaged);
+  EXPECT_FALSE(session.open.has_value());
+}
+
+// The same check of a sound save finds nothing and leaves it to be played.
+TEST_F(OpenSaveTest, TheCheckAfterTheOpenPassesASoundSave) {
+  create("Sound");
+  ASSERT_TRUE(run("close_save").ok);
+  ASSERT_TRUE(run("open_save", open_args("sound")).ok);
+  wait_for_damage_check(*session.open);
+  EXPECT_EQ(damaged_of("sound"), "<healthy>");
+  EXPECT_TRUE(run("game_state").ok);
+  session.open->conn->exec("UPDATE game SET name = 'Sound Again'");
+  EXPECT_EQ(scalar(*session.open->conn, "SELECT name = 'Sound Again' FROM game"), 1);
 }
 
 TEST_F(OpenSaveTest, AFifoInPlaceOfASaveIsRefusedUnopened) {
@@ -185,9 +224,11 @@ TEST_F(OpenSaveTest, IdsThatLeaveTheFolderAreMissingSaves) {
   // A real save one folder up, or hidden in the folder, must not be reachable.
   fs::copy_file(save_file("kept"), dir.path() / "outside.sqlite");
   fs::copy_file(save_file("kept"), saves() / ".hidden.sqlite");
-  const std::string answer = "save file is damaged: no such save in " + saves().string();
-  for (const std::string id : {"/etc/passwd", "../outside", "..", ".", ".hidden", "", "a/b", "a\\b", "c:d"}) {
-    SCOPED_TRACE(id);
+  const std::string answer = "that save isn't in the saves folder";
+  const std::vector<std::string> ids = {"/etc/passwd", "../outside", "..", ".", ".hidden", "", "a/b", "a\\b", "c:d",
+                                       std::string(100'000, 'a')};
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id.substr(0, 20));
     test::Answer a = run("open_save", open_args(id));
     EXPECT_FALSE(a.ok);
     EXPECT_EQ(a.text, answer);
@@ -284,8 +325,10 @@ TEST_F(OpenSaveTest, DeleteSaveRefusesTheOpenSaveAndIdsThatAreNotSlugs) {
   EXPECT_EQ(run("delete_save", open_args("../x")).text, "save name needs at least one letter or number");
   EXPECT_TRUE(fs::exists(save_file("Hand Made")));
 
-  EXPECT_EQ(run("delete_save", open_args("never-was")).text,
-            "save file is damaged: " + save_file("never-was").string() + " not found");
+  // A save that is not there is no damaged one, and no answer names a path; nor is an id
+  // too long to name a file.
+  EXPECT_EQ(run("delete_save", open_args("never-was")).text, "that save isn't in the saves folder");
+  EXPECT_EQ(run("delete_save", open_args(std::string(100'000, 'a'))).text, "that save isn't in the saves folder");
   test::write_text(save_file("bare"), "x");
   EXPECT_TRUE(run("delete_save", open_args("bare")).ok);
   EXPECT_FALSE(fs::exists(save_file("bare")));

@@ -112,7 +112,7 @@ TEST_F(SaveListTest, AnUnreadableEntryIsListedAsDamagedBesideTheOthers) {
   };
   const Case cases[] = {
       {"odd-phase", "odd-phase.sqlite", "save file is damaged: unknown phase 'halftime'"},
-      {"garbage", "garbage.sqlite", "database error: "},
+      {"garbage", "garbage.sqlite", "save file is damaged: file is not a database"},
       {"folder", "folder.sqlite", "database error: "},
       {"no-row", "no-row.sqlite", "database error: Query returned no rows"},
       {"pipe", "pipe.sqlite", "save file is damaged: not a regular file"},

@@ -321,6 +321,8 @@ TEST_F(UniverseCommands, DeleteRemovesOnlyFoldersOfUniverseFiles) {
   EXPECT_EQ(error("delete_universe", R"({"id":"builtin"})"), "that universe isn't in the library");
   EXPECT_EQ(error("delete_universe", R"({"id":"../universes"})"), "that universe isn't in the library");
   EXPECT_EQ(error("delete_universe", R"({"id":"gone"})"), "that universe isn't in the library");
+  EXPECT_EQ(error("delete_universe", R"({"id":")" + std::string(100'000, 'a') + R"("})"),
+            "that universe isn't in the library");
 
   ok("add_sample_universe");
   const fs::path folder = library / "sample-league";
