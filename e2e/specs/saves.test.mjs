@@ -1,6 +1,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, utimesSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, utimesSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
@@ -91,6 +92,54 @@ test('the open save cannot be deleted; a closed one goes after the confirmation'
   assert.deepEqual(listed, ['new-dynasty']);
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+// A disk fault in a leaf page of the players' table, which the open does not read: the check
+// after the open finds it, the next thing the player does meets the damaged-save screen
+// instead of a failing button, and the list marks the save damaged.
+test('a save found damaged after it opened gives way to the damaged-save screen', async () => {
+  const made = await server.invoke('create_save', { name: 'Cracked', universe: null, rules: null });
+  assert.equal(made.status, 200, JSON.stringify(made.body));
+  const program = (await server.invoke('list_programs')).body[0];
+  const chosen = await server.invoke('choose_program', {
+    programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
+  });
+  assert.equal(chosen.status, 200, JSON.stringify(chosen.body));
+  assert.equal((await server.invoke('close_save')).status, 200);
+  const file = join(server.appDir, 'saves', 'cracked.sqlite');
+  const sql = (q) => Number(execFileSync('sqlite3', ['-readonly', file, q], { encoding: 'utf8' }).trim());
+  const pageSize = sql('PRAGMA page_size');
+  const leaf = sql("SELECT MAX(pageno) FROM dbstat WHERE name = 'players' AND pagetype = 'leaf'");
+  const bytes = readFileSync(file);
+  bytes.fill(0x5a, (leaf - 1) * pageSize, leaf * pageSize);
+  writeFileSync(file, bytes);
+  utimesSync(file, 1_900_000_000, 1_900_000_000);
+  const damaged = 'save file is damaged: database disk image is malformed';
+  const listed = async () => (await server.invoke('list_saves')).body.find((s) => s.id === 'cracked');
+  assert.equal((await listed()).damaged, undefined);
+
+  const { page, errors } = await openPage(browser, server.address, { width: 1280, height: 800 });
+  await page.getByRole('button', { name: 'Continue' }).click();
+  await page.locator('.side-nav').waitFor();
+  for (let tries = 0; (await listed()).damaged === undefined && tries < 100; tries++) {
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  assert.equal((await listed()).damaged, damaged);
+  await page.locator('.side-nav').getByRole('button', { name: 'Roster', exact: true }).click();
+  const alert = page.getByRole('alert');
+  await alert.getByText('This save can’t be played.').waitFor();
+  assert.match(await alert.textContent(), /database disk image is malformed/);
+  await page.screenshot({ path: join(out, 'damaged-save-1280.png') });
+  await page.setViewportSize({ width: 1024, height: 680 });
+  await page.screenshot({ path: join(out, 'damaged-save-1024.png') });
+  await backToMenu(page);
+  await page.getByRole('button', { name: /^cracked\.sqlite/ }).waitFor();
+  await page.screenshot({ path: join(out, 'menu-damaged-1024.png') });
+  assert.deepEqual(errors, []);
+  await page.close();
+  assert.equal(readFileSync(file).compare(bytes), 0);
+  assert.equal((await server.invoke('open_save', { id: 'cracked' })).body, damaged);
+  assert.equal((await server.invoke('delete_save', { id: 'cracked' })).status, 200);
 });
 
 test('inside the shell: the school colours, and the navigation side or top, kept across runs', async () => {

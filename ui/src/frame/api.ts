@@ -5,6 +5,7 @@
 //
 // Methods whose reply shape belongs to a screen are generic: the screen names
 // the type it reads (`api.roster<RosterReply>(id)`).
+import { noteFailure } from "./saveDamage";
 import { send } from "./sending";
 import type { Args } from "./transport";
 
@@ -175,7 +176,10 @@ export const fieldSizes = [64, 32, 16, 8] as const;
 // ---- the client ----------------------------------------------------------
 
 function call<T>(name: string, args: Args = {}): Promise<T> {
-  return send<T>(name, args);
+  return send<T>(name, args).catch((error: unknown) => {
+    noteFailure(error);
+    throw error;
+  });
 }
 
 function points([recruiting, scouting, development]: CoachPoints): Args {

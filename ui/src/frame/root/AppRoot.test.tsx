@@ -1,6 +1,7 @@
 import { act, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { namesInForce } from "../../format/naming";
+import { api } from "../api";
 import { AppRoot } from "./AppRoot";
 import { fails, fakeNative, gameState, type Handler } from "./fakeNative";
 import { ScreenTableProvider, type ProgramChoiceProps, type ScreenTable } from "./screenTable";
@@ -97,6 +98,38 @@ describe("app root", () => {
     expect(await screen.findByRole("heading", { name: "Choose a Program" })).toBeInTheDocument();
     fireEvent.click(screen.getByRole("button", { name: "Main Menu" }));
     expect(await screen.findByRole("button", { name: "Continue" })).toBeInTheDocument();
+  });
+
+  it("a save found damaged while open gives way to the damaged-save screen, whose way out is the menu", async () => {
+    const damaged = "save file is damaged: database disk image is malformed";
+    const calls = native({ open_save: gameState() });
+    renderRoot();
+    await continueSave();
+    await screen.findByRole("heading", { name: "Tulane Green Wave" });
+    calls.set("game_state", fails(damaged));
+    calls.set("list_saves", [{ ...menuSave, name: "dynasty.sqlite", year: null, phase: null, damaged }]);
+    // Whichever command meets the damage first, from any screen.
+    await act(() => api.gameState().catch(() => {}));
+    const alert = await screen.findByRole("alert");
+    expect(alert).toHaveTextContent("This save can’t be played.");
+    expect(alert).toHaveTextContent(damaged);
+    expect(screen.queryByRole("navigation")).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Main Menu" }));
+    expect(await screen.findByText("dynasty.sqlite")).toBeInTheDocument();
+    expect(screen.queryByRole("button", { name: "Continue" })).toBeNull();
+    expect(calls.count("close_save")).toBe(1);
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it("a refused open leaves no damage behind for the next save opened", async () => {
+    const calls = native({ open_save: fails("save file is damaged: database disk image is malformed") });
+    renderRoot();
+    await continueSave();
+    expect(await screen.findByText(/database disk image is malformed/)).toBeInTheDocument();
+    calls.set("open_save", gameState());
+    await continueSave();
+    expect(await screen.findByRole("heading", { name: "Tulane Green Wave" })).toBeInTheDocument();
+    expect(screen.queryByRole("alert")).toBeNull();
   });
 
   it("returns to the menu from the shell even when closing fails, with the default colours back", async () => {

@@ -5,10 +5,12 @@ import { Button } from "../../controls/Button";
 import { Icon } from "../../controls/Icon";
 import { FrameBody, Page, PageHeader } from "../layout";
 import { MainMenu } from "../menu/MainMenu";
+import { clearSaveDamage } from "../saveDamage";
 import { applyNaming } from "../../format/naming";
 import { useSettingsKeys } from "../settingsKeys";
 import { SeasonShell } from "../shell/SeasonShell";
 import { useUiScaleKeys } from "../uiScale";
+import { DamagedSaveScreen, useSaveDamage } from "./DamagedSaveScreen";
 import { useScreens } from "./screenTable";
 
 /** Until the program choice screen exists, a save without a program can only be left. */
@@ -35,16 +37,26 @@ export function AppRoot() {
   useSettingsKeys();
   const { programChoice: ProgramChoice } = useScreens();
   const [state, setState] = useState<GameState | null>(null);
+  const damage = useSaveDamage();
   applyNaming(state?.naming ?? null);
+  // A damage answered for one save (or for a refused open) says nothing of the next one.
+  const opened = (next: GameState) => {
+    clearSaveDamage();
+    setState(next);
+  };
 
   const exit = () => {
     api
       .closeSave()
       .catch(() => {})
-      .finally(() => setState(null));
+      .finally(() => {
+        clearSaveDamage();
+        setState(null);
+      });
   };
 
-  if (!state) return <MainMenu onOpen={setState} />;
+  if (!state) return <MainMenu onOpen={opened} />;
+  if (damage) return <DamagedSaveScreen reason={damage} onExit={exit} />;
   if (state.user_program_id === null) {
     return ProgramChoice ? (
       <ProgramChoice state={state} onChosen={setState} onExit={exit} />
