@@ -125,8 +125,9 @@ test('a save found damaged after it opened gives way to the damaged-save screen'
     await new Promise((done) => setTimeout(done, 100));
   }
   assert.equal((await listed()).damaged, damaged);
-  await page.locator('.side-nav').getByRole('button', { name: 'Roster', exact: true }).click();
+  // The screen's own reads may have met the damage already; if not, the next step does.
   const alert = page.getByRole('alert');
+  if ((await alert.count()) === 0) await page.locator('.side-nav button').nth(1).click();
   await alert.getByText('This save can’t be played.').waitFor();
   assert.match(await alert.textContent(), /database disk image is malformed/);
   await page.screenshot({ path: join(out, 'damaged-save-1280.png') });
