@@ -154,3 +154,25 @@ test('a chunked body is cut off at the cap as it arrives', async () => {
     await lean.stop();
   }
 });
+
+// Over the bridge as in the window: a save or universe that is not there, or whose id
+// cannot name a file, is answered as missing, and no answer names a path.
+test('missing saves and universes are answered as missing, naming no path', async () => {
+  const noSave = "that save isn't in the saves folder";
+  const long = 'a'.repeat(100_000);
+  const cases = [
+    ['delete_save', { id: 'nosuch' }, noSave],
+    ['delete_save', { id: long }, noSave],
+    ['open_save', { id: 'nosuch' }, noSave],
+    ['open_save', { id: '/etc/passwd' }, noSave],
+    ['open_save', { id: '../../x' }, noSave],
+    ['open_save', { id: '' }, noSave],
+    ['open_save', { id: long }, noSave],
+    ['delete_universe', { id: long }, "that universe isn't in the library"],
+  ];
+  for (const [name, args, text] of cases) {
+    const answer = await server.invoke(name, args);
+    assert.equal(answer.status, 400, `${name} ${args.id.slice(0, 20)}`);
+    assert.equal(answer.body, text, `${name} ${args.id.slice(0, 20)}`);
+  }
+});

@@ -154,7 +154,8 @@ TEST(SaveDb, NewerFileKeepsItsWriteAheadLogUnfolded) {
   EXPECT_EQ(read_user_version(check), 60);
 }
 
-TEST(SaveDb, FileThatIsNotADatabaseFailsWithTheDatabaseError) {
+// SQLite's verdict on the file reaches the player in the game's words for a damaged save.
+TEST(SaveDb, FileThatIsNotADatabaseFailsWithTheDamagedSaveError) {
   test::TempDir dir;
   const fs::path file = dir.path() / "junk.sqlite";
   test::write_text(file, std::string(4096, 'x'));
@@ -164,7 +165,7 @@ TEST(SaveDb, FileThatIsNotADatabaseFailsWithTheDatabaseError) {
   } catch (...) {
     const auto err = as_app_error(std::current_exception());
     ASSERT_TRUE(err.has_value());
-    EXPECT_EQ(err->text(), "database error: file is not a database");
+    EXPECT_EQ(err->text(), "save file is damaged: file is not a database");
   }
   EXPECT_EQ(test::read_text(file), std::string(4096, 'x'));
 }
