@@ -1,5 +1,6 @@
-// Saves that open_save refused as damaged during this run. The list shows them as damaged
-// without looking into every file; a mark holds only while the file is the one that was
+// Saves that open_save refused as damaged during this run, or that were found damaged while
+// open (app/saves/save_damage.hpp). The list shows them as damaged, and open_save refuses
+// them, without looking into every file; a mark holds only while the file is the one that was
 // refused (same device, inode, size and modification time), so a file put back or
 // replaced is read afresh.
 #pragma once

@@ -50,8 +50,8 @@ struct SaveRow {
 SaveRow read_save_row(const SaveFileEntry& entry);
 
 // Every save file of the folder, the most recently modified first (ties in listing order).
-// Sweeps the folder's abandoned files first; a file open_save refused as damaged is listed
-// as damaged with that reason.
+// Sweeps the folder's abandoned files first; a file open_save refused, or found damaged
+// while open, is listed as damaged with that reason.
 std::vector<SaveRow> list_saves_in(const std::filesystem::path& folder);
 
 // Keys id, name, year, phase, school, nickname, conference, universe, last_played; a
