@@ -1,4 +1,4 @@
-import { useEffect, useRef, type CSSProperties, type ReactNode } from "react";
+import { useEffect, useRef, useSyncExternalStore, type CSSProperties, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 
 const FOCUSABLE = [
@@ -18,6 +18,25 @@ export interface ModalProps {
   children: ReactNode;
 }
 
+// How many dialogs are open, for what must not draw over them (toasts).
+let openDialogs = 0;
+const dialogListeners = new Set<() => void>();
+
+function countDialog(step: 1 | -1): void {
+  openDialogs += step;
+  dialogListeners.forEach((listener) => listener());
+}
+
+function subscribeDialogs(listener: () => void): () => void {
+  dialogListeners.add(listener);
+  return () => dialogListeners.delete(listener);
+}
+
+/** True while any modal dialog is open. */
+export function useDialogOpen(): boolean {
+  return useSyncExternalStore(subscribeDialogs, () => openDialogs > 0);
+}
+
 function isTopmost(dialog: HTMLElement | null): boolean {
   const all = document.querySelectorAll(".modal");
   return dialog !== null && all[all.length - 1] === dialog;
@@ -31,6 +50,7 @@ export function Modal({ label, onClose, className, style, children }: ModalProps
   useEffect(() => {
     const previous = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     dialog.current?.focus({ preventScroll: true });
+    countDialog(1);
 
     const onKey = (event: KeyboardEvent) => {
       const el = dialog.current;
@@ -62,6 +82,7 @@ export function Modal({ label, onClose, className, style, children }: ModalProps
     };
     document.addEventListener("keydown", onKey);
     return () => {
+      countDialog(-1);
       document.removeEventListener("keydown", onKey);
       previous?.focus({ preventScroll: true });
     };

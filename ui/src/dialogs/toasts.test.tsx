@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { vi } from "vitest";
+import { Modal } from "./Modal";
 import { ToastProvider, useToast, type ToastInput } from "./toasts";
 
 let show: (toast: ToastInput) => void = () => {};
@@ -66,6 +67,24 @@ describe("toasts", () => {
     expect(titles()).toEqual(["Preseason"]);
     fireEvent.click(screen.getByRole("button", { name: "Dismiss" }));
     expect(titles()).toEqual([]);
+  });
+
+  it("wait while a dialog is open, held ones too, and start their time once it closes", () => {
+    act(() => show({ title: "Regular season", hold: true }));
+    const dialog = render(
+      <Modal label="Week 3" onClose={() => {}}>
+        report
+      </Modal>,
+    );
+    act(() => show({ title: "Achievement · Sweep" }));
+    expect(titles()).toEqual([]);
+    act(() => vi.advanceTimersByTime(10_000));
+    dialog.unmount();
+    expect(titles()).toEqual(["Regular season", "Achievement · Sweep"]);
+    act(() => vi.advanceTimersByTime(4199));
+    expect(titles()).toEqual(["Regular season", "Achievement · Sweep"]);
+    act(() => vi.advanceTimersByTime(1));
+    expect(titles()).toEqual(["Regular season"]);
   });
 
   it("does nothing outside a provider", () => {

@@ -1,5 +1,6 @@
 import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from "react";
 import { Icon } from "../controls/Icon";
+import { useDialogOpen } from "./Modal";
 
 export interface ToastInput {
   title: ReactNode;
@@ -79,12 +80,14 @@ export function ToastProvider({ children }: { children: ReactNode }) {
     setToasts((list) => trimmed([...list, { ...toast, id }]));
   }, []);
   const dismiss = useCallback((id: number) => setToasts((list) => list.filter((t) => t.id !== id)), []);
+  // Toasts wait while a dialog is open: none draws over it, and their time starts once it closes.
+  const waiting = useDialogOpen();
 
   return (
     <ToastContext.Provider value={show}>
       {children}
       <div className="toasts" role="status" aria-live="polite">
-        {toasts.map((toast) => (
+        {!waiting && toasts.map((toast) => (
           <Toast key={toast.id} toast={toast} onDismiss={dismiss} />
         ))}
       </div>
