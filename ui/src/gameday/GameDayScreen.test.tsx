@@ -1,4 +1,5 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api, type GameAction, type GameState } from "../frame/api";
 import { setReduceMotion } from "../frame/motion";
@@ -207,6 +208,24 @@ describe("auto-play", () => {
     fireEvent.keyDown(document.body, { key: "P" });
     await waitFor(() => expect(screen.queryByText("Playing")).toBeNull());
     expect(screen.getByRole("button", { name: "Play" })).toBeInTheDocument();
+  });
+
+  it("a mouse click on a control gives the keys back to the game; a key press on it does not", async () => {
+    setup(live);
+    const step = vi.spyOn(api, "gameAction").mockImplementation(() => new Promise(() => {}));
+    const user = userEvent.setup();
+    const fast = await screen.findByRole("button", { name: "Fast" });
+    await waitFor(() => expect(screen.getByRole("button", { name: "Play" })).toBeEnabled());
+    screen.getByRole("button", { name: "Instant" }).focus();
+    await user.keyboard("{Enter}");
+    expect(screen.getByRole("button", { name: "Instant" })).toHaveFocus();
+    expect(step).not.toHaveBeenCalled();
+
+    await user.click(fast);
+    expect(fast).toHaveAttribute("aria-pressed", "true");
+    expect(fast).not.toHaveFocus();
+    await user.keyboard("{Enter}");
+    expect(sent(step)).toEqual([{ kind: "call", call: "normal" }]);
   });
 });
 

@@ -5,6 +5,7 @@ import { Button } from "../controls/Button";
 import { ConfirmButton } from "../controls/ConfirmButton";
 import { Empty, ErrorText, Skeleton } from "../frame/feedback";
 import { Icon } from "../controls/Icon";
+import { useReleaseClickFocus } from "../frame/clickFocus";
 import { DetailPanel, FrameBody, Page, PageHeader } from "../frame/layout";
 import { gameDayOf } from "../frame/shell/phases";
 import type { ShellScreenProps } from "../frame/shell/types";
@@ -60,6 +61,8 @@ export function GameDayScreen({ eyebrow, game, onGame, onDone }: ShellScreenProp
   const g = useGameDay({ onGame, onDone, gameId: gameDayOf(game)?.game_id });
   const [selected, setSelected] = useState<number | null>(null);
   useGameDayKeys(g, selected, () => setSelected(null));
+  // A click on Fast, Pause or a call leaves Enter and Space to the game.
+  useReleaseClickFocus(".gameday.live");
   const view = g.view;
 
   if (g.noGame || !view) {

@@ -1,4 +1,5 @@
 import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../../frame/api";
 import { SchoolDirectory } from "../../frame/school";
@@ -129,6 +130,16 @@ describe("the week report dialog", () => {
     fireEvent.keyDown(chip, { key: "Enter" });
     expect(onClose).not.toHaveBeenCalled();
     fireEvent.keyDown(screen.getByRole("dialog"), { key: "Enter" });
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it("still closes on Enter after a mouse click on a chip", async () => {
+    vi.spyOn(api, "boxScore").mockImplementation(() => new Promise(() => {}));
+    const user = userEvent.setup();
+    const { onClose } = show(week);
+    await user.click(await screen.findByTitle("Fri: box score"));
+    expect(screen.getByRole("dialog")).toHaveFocus();
+    await user.keyboard("{Enter}");
     expect(onClose).toHaveBeenCalledTimes(1);
   });
 

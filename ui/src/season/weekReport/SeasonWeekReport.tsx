@@ -6,6 +6,7 @@ import { api } from "../../frame/api";
 import { Button } from "../../controls/Button";
 import { ErrorText, Skeleton } from "../../frame/feedback";
 import { formatOrdinal } from "../../format/format";
+import { useReleaseClickFocus } from "../../frame/clickFocus";
 import { Modal } from "../../dialogs/Modal";
 import { renameTerms } from "../../format/naming";
 import { ProgramLink } from "../../frame/ProgramLink";
@@ -153,6 +154,9 @@ export function SeasonWeekReport(props: WeekReportProps) {
     () => takePrimed(primedKeys.weekReport(from, to), () => api.seasonWeekReport<WeekReport>(from, to)),
     [from, to],
   );
+
+  // A click on a chip hands the focus back to the report, so Enter still closes it.
+  useReleaseClickFocus(`.${CLASS}`);
 
   // Enter moves on, as the footer button does, unless a button or link has the focus.
   useEffect(() => {
