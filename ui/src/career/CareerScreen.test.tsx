@@ -1,8 +1,8 @@
-import { render, screen, within } from "@testing-library/react";
+import { fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { api } from "../frame/api";
 import type { ShellScreenProps } from "../frame/shell/types";
-import { CareerScreen } from "./CareerScreen";
+import { CareerScreen, TURNED_DOWN_SHOWN } from "./CareerScreen";
 import type { CareerReply, CareerSeason, Mandate } from "./careerTypes";
 import { chartLayout, YEAR_Y } from "./gradeChartLayout";
 
@@ -76,6 +76,32 @@ describe("career page", () => {
     mock(career({ stops: [{ ...stop, last: 2027, ended: "fired" }] }));
     render(<CareerScreen {...props} />);
     expect(await screen.findByText("Between jobs.")).toBeInTheDocument();
+  });
+});
+
+describe("offers turned down", () => {
+  it("keeps the count, shows the newest few and the rest one click away", async () => {
+    const turned_down = Array.from({ length: 30 }, (_, i) => ({ year: 2060 - Math.floor(i / 3), program_id: i + 10, school: `School ${i}`, prestige: 70 - i }));
+    mock(career({ turned_down }));
+    render(<CareerScreen {...props} />);
+    const section = (await screen.findByText("Offers turned down")).closest(".section") as HTMLElement;
+    expect(within(section).getByText("30")).toBeInTheDocument();
+    const rows = () => within(section).getAllByRole("listitem").map((li) => li.textContent);
+    expect(rows()).toHaveLength(TURNED_DOWN_SHOWN);
+    expect(rows()[0]).toBe("2060 School 0 Prestige 70");
+    fireEvent.click(within(section).getByRole("button", { name: "Show all 30" }));
+    expect(rows()).toHaveLength(30);
+    expect(rows()[29]).toBe("2051 School 29 Prestige 41");
+    fireEvent.click(within(section).getByRole("button", { name: `Show the latest ${TURNED_DOWN_SHOWN}` }));
+    expect(rows()).toHaveLength(TURNED_DOWN_SHOWN);
+  });
+
+  it("needs no button when every offer fits", async () => {
+    mock(career({ turned_down: [{ year: 2027, program_id: 9, school: "Bayou Tech", prestige: 61 }] }));
+    render(<CareerScreen {...props} />);
+    const section = (await screen.findByText("Offers turned down")).closest(".section") as HTMLElement;
+    expect(within(section).getByText("Bayou Tech")).toBeInTheDocument();
+    expect(within(section).queryByRole("button", { name: /Show/ })).toBeNull();
   });
 });
 

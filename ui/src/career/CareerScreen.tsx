@@ -1,6 +1,8 @@
 // The user's own coaching career: totals, ratings, current job, the grade
 // chart, graded seasons, stops and the offers he turned down.
+import { useState } from "react";
 import { api } from "../frame/api";
+import { Button } from "../controls/Button";
 import { DataTable, type Column } from "../controls/DataTable";
 import { ErrorText, Skeleton } from "../frame/feedback";
 import { formatSigned } from "../format/format";
@@ -11,7 +13,7 @@ import { StatTile, Tiles } from "../controls/Tiles";
 import { useKeptLoad } from "../frame/useKeptLoad";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { firingStatus, formatPct, goalLabel, securityLabels, toneClass, verdictLabels } from "./careerLabels";
-import type { CareerReply, CareerSeason, CoachRatings, Mandate } from "./careerTypes";
+import type { CareerReply, CareerSeason, CoachRatings, Mandate, TurnedDown as TurnedDownRow } from "./careerTypes";
 import { FinishCell } from "./CoachProfile";
 import { CoachRatingsWidget } from "./CoachRatingsWidget";
 import { GradeChart, VerdictChip } from "./GradeChart";
@@ -171,17 +173,36 @@ export function CareerScreen({ eyebrow, actions, version, colors, onChange }: Sh
         </Section>
         {c.turned_down.length > 0 && (
           <Section label="Offers turned down" count={c.turned_down.length}>
-            <ul className="coach-honors">
-              {c.turned_down.map((t) => (
-                <li key={`${t.year}:${t.program_id}`}>
-                  <span className="num">{t.year}</span> <ProgramLink id={t.program_id}>{t.school}</ProgramLink>{" "}
-                  <span className="faint">Prestige {t.prestige}</span>
-                </li>
-              ))}
-            </ul>
+            <TurnedDown offers={c.turned_down} />
           </Section>
         )}
       </Page>
     </FrameBody>
+  );
+}
+
+/** How many of the newest turned-down offers show before "Show all". */
+export const TURNED_DOWN_SHOWN = 8;
+
+// A long career turns down hundreds of offers: the newest few, the rest a click away.
+function TurnedDown({ offers }: { offers: readonly TurnedDownRow[] }) {
+  const [all, setAll] = useState(false);
+  const shown = all ? offers : offers.slice(0, TURNED_DOWN_SHOWN);
+  return (
+    <>
+      <ul className="coach-honors">
+        {shown.map((t) => (
+          <li key={`${t.year}:${t.program_id}`}>
+            <span className="num">{t.year}</span> <ProgramLink id={t.program_id}>{t.school}</ProgramLink>{" "}
+            <span className="faint">Prestige {t.prestige}</span>
+          </li>
+        ))}
+      </ul>
+      {offers.length > TURNED_DOWN_SHOWN && (
+        <Button variant="quiet" size="sm" className="turned-down-more" onClick={() => setAll(!all)}>
+          {all ? `Show the latest ${TURNED_DOWN_SHOWN}` : `Show all ${offers.length}`}
+        </Button>
+      )}
+    </>
   );
 }
