@@ -7,6 +7,7 @@ import { ConfirmButton } from "./ConfirmButton";
 import { Slider } from "./Slider";
 import { Stepper } from "./Stepper";
 import { SearchInput } from "./SearchInput";
+import { TIP_DELAY_MS, Tooltip } from "./Tooltip";
 
 afterEach(() => vi.useRealTimers());
 
@@ -125,5 +126,54 @@ describe("Stepper and search", () => {
     await user.click(screen.getByRole("button", { name: "Clear" }));
     expect(screen.getByRole("searchbox", { name: "Search players" })).toHaveValue("");
     expect(screen.queryByRole("button", { name: "Clear" })).toBeNull();
+  });
+});
+
+describe("Tooltip", () => {
+  const tip = () => document.querySelector(".tip");
+
+  it("shows after the delay and goes with a press, the pointer leaving, or its trigger leaving the page", () => {
+    vi.useFakeTimers();
+    function Screen() {
+      const [away, setAway] = useState(false);
+      return away ? (
+        <Button>Play Ball</Button>
+      ) : (
+        <Tooltip text="Sim to your next game and manage it">
+          <Button onClick={() => setAway(true)}>Play Next Game</Button>
+        </Tooltip>
+      );
+    }
+    render(<Screen />);
+    const button = screen.getByRole("button", { name: "Play Next Game" });
+    expect(button).not.toHaveAttribute("title");
+    fireEvent.pointerEnter(button);
+    act(() => vi.advanceTimersByTime(TIP_DELAY_MS - 1));
+    expect(tip()).toBeNull();
+    act(() => vi.advanceTimersByTime(1));
+    expect(tip()).toHaveTextContent("Sim to your next game and manage it");
+    fireEvent.pointerLeave(button);
+    expect(tip()).toBeNull();
+
+    fireEvent.pointerEnter(button);
+    act(() => vi.advanceTimersByTime(TIP_DELAY_MS));
+    expect(tip()).not.toBeNull();
+    // A keyboard press changes the screen with the pointer still in place.
+    act(() => button.click());
+    expect(screen.getByRole("button", { name: "Play Ball" })).toBeInTheDocument();
+    expect(tip()).toBeNull();
+  });
+
+  it("does not open for a trigger that left before the delay ran out", () => {
+    vi.useFakeTimers();
+    const view = render(
+      <Tooltip text="Later">
+        <Button>Go</Button>
+      </Tooltip>,
+    );
+    fireEvent.pointerEnter(screen.getByRole("button", { name: "Go" }));
+    view.unmount();
+    act(() => vi.advanceTimersByTime(TIP_DELAY_MS * 2));
+    expect(tip()).toBeNull();
   });
 });

@@ -7,14 +7,15 @@ const GAP = 8;
 /**
  * Places `panel` (position: fixed) below `anchor`, or above when it does not
  * fit below. Works in screen pixels and divides by the UI scale, measured as
- * the panel's rendered width over its layout width.
+ * the panel's rendered width over its layout width. With `shrink` the panel
+ * keeps its own width up to the limit instead of taking all of it.
  */
-export function placePopover(panel: HTMLElement, anchor: HTMLElement, maxWidth: number): void {
+export function placePopover(panel: HTMLElement, anchor: HTMLElement, maxWidth: number, shrink = false): void {
   const layoutWidth = panel.offsetWidth;
   const z = layoutWidth > 0 ? panel.getBoundingClientRect().width / layoutWidth || 1 : 1;
   const viewW = window.innerWidth;
   const viewH = window.innerHeight;
-  panel.style.width = `${Math.min(maxWidth, (viewW - 24) / z)}px`;
+  panel.style[shrink ? "maxWidth" : "width"] = `${Math.min(maxWidth, (viewW - 24) / z)}px`;
 
   const box = panel.getBoundingClientRect();
   const at = anchor.getBoundingClientRect();

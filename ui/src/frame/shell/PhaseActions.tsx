@@ -4,6 +4,7 @@ import { ConfirmButton } from "../../controls/ConfirmButton";
 import { ErrorText } from "../feedback";
 import { Icon } from "../../controls/Icon";
 import { SplitButton } from "../../controls/SplitButton";
+import { Tooltip } from "../../controls/Tooltip";
 import type { PhaseAction } from "./types";
 
 export interface PhaseActionsProps {
@@ -33,14 +34,15 @@ export function PhaseActions({ actions, busyLabel, locked, error, onRun, onGo }:
         const busy = busyLabel === action.label;
         const disabled = running || locked || action.disabled === true;
         const variant = action.primary ? "primary" : "default";
+        // The title shows as the page's own tip, which leaves with the button
+        // when the action changes the screen.
+        let button;
         if (action.menu && action.menu.length > 0) {
           const menu = action.menu;
-          return (
+          button = (
             <SplitButton<string>
-              key={action.label}
               label={<Content action={action} busy={busy} />}
               variant={variant}
-              title={action.title}
               busy={busy}
               disabled={disabled}
               menuLabel="More sims"
@@ -52,33 +54,23 @@ export function PhaseActions({ actions, busyLabel, locked, error, onRun, onGo }:
               }}
             />
           );
-        }
-        if (action.confirm) {
-          return (
-            <ConfirmButton
-              key={action.label}
-              confirm={action.confirm}
-              variant={variant}
-              title={action.title}
-              busy={busy}
-              disabled={disabled}
-              onConfirm={() => onGo(action)}
-            >
+        } else if (action.confirm) {
+          button = (
+            <ConfirmButton confirm={action.confirm} variant={variant} busy={busy} disabled={disabled} onConfirm={() => onGo(action)}>
               <Content action={action} busy={busy} />
             </ConfirmButton>
           );
+        } else {
+          button = (
+            <Button variant={variant} busy={busy} disabled={disabled} onClick={() => onGo(action)}>
+              <Content action={action} busy={busy} />
+            </Button>
+          );
         }
         return (
-          <Button
-            key={action.label}
-            variant={variant}
-            title={action.title}
-            busy={busy}
-            disabled={disabled}
-            onClick={() => onGo(action)}
-          >
-            <Content action={action} busy={busy} />
-          </Button>
+          <Tooltip key={action.label} text={action.title}>
+            {button}
+          </Tooltip>
         );
       })}
     </div>
