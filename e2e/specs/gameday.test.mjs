@@ -207,6 +207,17 @@ test('auto-play stops on a scoring chance; the speed and the stops are kept', as
   await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Instant' }).click();
 });
 
+test('Enter steps after a mouse click on the speed or the stops', async () => {
+  const clicks = [['Speed', 'Fast'], ['Auto-play stops for', 'RISP'], ['Speed', 'Instant']];
+  for (const [group, name] of clicks) {
+    await page.getByRole('group', { name: group }).getByRole('button', { name }).click();
+    const before = await plays();
+    await page.keyboard.press('Enter');
+    await idle();
+    assert.ok((await plays()) > before, `Enter after a click on ${name} sent no call`);
+  }
+});
+
 test('the keys: Enter steps, P plays and pauses, D takes the advice', async () => {
   await blur();
   const before = await plays();

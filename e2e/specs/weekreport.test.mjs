@@ -60,6 +60,8 @@ test('a simulated week opens its report; the rest of the season opens one that l
   assert.ok((await race.count()) >= 4, 'no conference race');
   assert.equal(await report.locator('.wk-race tr.mine').count(), 1);
   await report.getByRole('button', { name: 'Week 9', exact: true }).waitFor();
+  // The season's hint waits until the report is closed: no toast covers the dialog.
+  assert.equal(await page.locator('.toast').count(), 0, 'a toast over the report');
 
   // A chip opens its game's line score under the results.
   await chips.first().click();
@@ -77,7 +79,8 @@ test('a simulated week opens its report; the rest of the season opens one that l
     assert.ok(table.x + table.width <= column.x + column.width + 1, `race table cut at ${size.width}`);
     await page.screenshot({ path: join(out, `week-report-${size.width}.png`) });
   }
-  await report.getByRole('button', { name: 'Week 9', exact: true }).click();
+  // After the click on the chip, Enter still closes the report.
+  await page.keyboard.press('Enter');
   await report.waitFor({ state: 'detached' });
   assert.equal(await page.locator('.toast', { hasText: /overall/ }).count(), 0, 'the report stands in for the result toast');
 

@@ -15,10 +15,53 @@ function isDone(entry: NavEntry): boolean {
   return entry.done === true && entry.badge === undefined;
 }
 
+/** Scrolls `container` by as little as brings `item` wholly into its box, with a margin for the edge's fade. */
+export function revealInside(container: HTMLElement, item: HTMLElement, margin = 28): void {
+  const box = container.getBoundingClientRect();
+  const rect = item.getBoundingClientRect();
+  if (rect.top < box.top + margin) container.scrollTop -= box.top + margin - rect.top;
+  else if (rect.bottom > box.bottom - margin) container.scrollTop += rect.bottom - (box.bottom - margin);
+}
+
+/** Marks which edges of a scrolled list cut entries off, for the fade that shows it scrolls. */
+function markCutEdges(nav: HTMLElement): void {
+  const above = nav.scrollTop > 1;
+  const below = nav.scrollTop + nav.clientHeight < nav.scrollHeight - 1;
+  nav.classList.toggle("cut-above", above);
+  nav.classList.toggle("cut-below", below);
+}
+
 function SideNav({ entries, current, onChoose }: NavProps) {
+  const navRef = useRef<HTMLElement>(null);
+  const currentButton = useRef<HTMLButtonElement>(null);
+  const keys = entries.map((entry) => entry.key).join(" ");
+  // A new screen or a new phase's list brings its current entry into view; the
+  // list is left where the user scrolled it otherwise.
+  useEffect(() => {
+    const nav = navRef.current;
+    if (nav && currentButton.current) revealInside(nav, currentButton.current);
+  }, [current, keys]);
+  useEffect(() => {
+    const nav = navRef.current;
+    if (!nav) return;
+    const mark = () => markCutEdges(nav);
+    mark();
+    nav.addEventListener("scroll", mark, { passive: true });
+    const observer = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(mark);
+    observer?.observe(nav);
+    window.addEventListener("resize", mark);
+    return () => {
+      nav.removeEventListener("scroll", mark);
+      observer?.disconnect();
+      window.removeEventListener("resize", mark);
+    };
+  }, []);
+  useEffect(() => {
+    if (navRef.current) markCutEdges(navRef.current);
+  }, [keys]);
   let previousGroup: string | undefined;
   return (
-    <nav className="side-nav">
+    <nav className="side-nav" ref={navRef}>
       {entries.map((entry, index) => {
         const heading = entry.group !== undefined && entry.group !== previousGroup ? entry.group : null;
         previousGroup = entry.group;
@@ -28,6 +71,7 @@ function SideNav({ entries, current, onChoose }: NavProps) {
           <Fragment key={`${entry.key}-${index}`}>
             {heading && <div className="side-nav-label">{heading}</div>}
             <button
+              ref={entry.key === current ? currentButton : undefined}
               type="button"
               className={classes.join(" ")}
               aria-current={entry.key === current ? "page" : undefined}
