@@ -12,21 +12,15 @@ const sizes = [{ width: 1280, height: 800 }, { width: 1024, height: 680 }];
 let server;
 let browser;
 
-async function ok(name, args = {}) {
-  const reply = await server.invoke(name, args);
-  assert.equal(reply.status, 200, `${name}: ${JSON.stringify(reply.body)}`);
-  return reply.body;
-}
-
 before(async () => {
   server = await startServer();
   browser = await launch();
   // One save in the preseason for each window size.
   for (const size of sizes) {
-    await ok('create_save', { name: `Nav ${size.width}`, universe: null, rules: null });
-    const program = (await ok('list_programs'))[0];
-    await ok('choose_program', { programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30 });
-    await ok('close_save');
+    await server.call('create_save', { name: `Nav ${size.width}`, universe: null, rules: null });
+    const program = (await server.call('list_programs'))[0];
+    await server.call('choose_program', { programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30 });
+    await server.call('close_save');
   }
 });
 after(async () => { await browser?.close(); await server?.stop(); });
