@@ -24,6 +24,11 @@ namespace story = engine::story;
 
 std::string whole(double v) { return std::to_string(static_cast<std::int64_t>(v)); }
 
+// "an eighth", "a third", "an 11th".
+std::string with_article(const std::string& ordinal) {
+  return std::string(engine::indefinite_article(ordinal)) + " " + ordinal;
+}
+
 struct Renderer {
   std::int32_t year;
   const ProgramName& name;
@@ -37,7 +42,7 @@ struct Renderer {
   TimelineStory operator()(const story::NationalChampion& c) const {
     std::string title;
     if (c.streak >= 3) {
-      title = school() + " wins a " + ordinal_word(c.streak) + " straight national title";
+      title = school() + " wins " + with_article(ordinal_word(c.streak)) + " straight national title";
     } else if (c.streak == 2) {
       title = school() + " repeats as national champion";
     } else if (c.recent_titles >= 3) {
@@ -84,8 +89,8 @@ struct Renderer {
   }
   TimelineStory operator()(const story::ConferenceRun& s) const {
     return make(s.program_id, "Conference run",
-                school() + " wins a " + ordinal_word(s.streak) + " straight " + name.conference +
-                    " title");
+                school() + " wins " + with_article(ordinal_word(s.streak)) + " straight " +
+                    name.conference + " title");
   }
   TimelineStory operator()(const story::StreakOver& s) const {
     return make(s.program_id, "Streak over",

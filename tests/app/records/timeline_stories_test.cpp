@@ -24,6 +24,9 @@ TEST(TimelineStories, NationalChampionTitlesByRule) {
       {{1, 2031, 2, 1, 2}, "Tech wins its second national title"},           // four seasons on
       {{1, 2030, 2, 1, 1}, "Tech wins its second title, first since 2030"},  // five seasons on
       {{1, 2034, 3, 3, 3}, "Tech wins a third straight national title"},
+      {{1, 2034, 8, 8, 5}, "Tech wins an eighth straight national title"},
+      {{1, 2034, 11, 11, 5}, "Tech wins an 11th straight national title"},
+      {{1, 2034, 12, 12, 5}, "Tech wins a 12th straight national title"},
       {{1, 2034, 5, 2, 2}, "Tech repeats as national champion"},
       {{1, 2033, 3, 1, 3}, "Tech wins its third title in five seasons"},
       {{1, 2020, 12, 1, 1}, "Tech wins its 12th title, first since 2020"},
@@ -49,6 +52,10 @@ TEST(TimelineStories, OtherStoryTexts) {
        "Tech reaches the Championship Series for the first time in 9 seasons"},
       {st::DroughtOver{1, 12}, "Drought over", "Tech makes the tournament for the first time in 12 seasons"},
       {st::ConferenceRun{1, 4}, "Conference run", "Tech wins a fourth straight BIG title"},
+      {st::ConferenceRun{1, 8}, "Conference run", "Tech wins an eighth straight BIG title"},
+      {st::ConferenceRun{1, 11}, "Conference run", "Tech wins an 11th straight BIG title"},
+      {st::ConferenceRun{1, 18}, "Conference run", "Tech wins an 18th straight BIG title"},
+      {st::ConferenceRun{1, 21}, "Conference run", "Tech wins a 21st straight BIG title"},
       {st::StreakOver{1, 8}, "Streak over", "Tech misses the tournament after 8 straight trips"},
       {st::BestRecord{1, 48, 9}, "Best record", "Tech goes 48-9"},
       {st::OnTheRise{1, 41, 52}, "On the rise", "Tech climbs from 41 to 52 prestige"},
