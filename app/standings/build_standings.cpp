@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -66,14 +68,18 @@ struct RegularEntry {
 // unplayed ones the conference games left.
 struct YearGames {
   SeasonResults results;  // as load_season_results reads it
+  // The regular season's games alone, once it is over and postseason games were played;
+  // until then `results` holds exactly these.
+  SeasonResults regular_results;
   std::vector<engine::GameScore> scores;
   std::vector<RegularEntry> regular;
   bool unplayed_regular = false;
+  bool postseason_played = false;
 };
 
 struct IdGame {
   std::int64_t id, home, away;
-  bool home_won, conference;
+  bool home_won, conference, regular;
 };
 
 YearGames read_year_games(SQLite::Database& db, std::int64_t year, Tallies& tallies) {
@@ -109,7 +115,8 @@ YearGames read_year_games(SQLite::Database& db, std::int64_t year, Tallies& tall
     a.runs_against += home_runs;
     a.result(!home_won);
     out.scores.push_back({home, away, home_runs, away_runs});
-    by_id.push_back({column_i64(st, 0), home, away, home_won, conference});
+    by_id.push_back({column_i64(st, 0), home, away, home_won, conference, regular});
+    out.postseason_played = out.postseason_played || !regular;
     if (regular) {
       const std::int32_t day = season_columns::i32(st, 5);
       out.regular.push_back({{home, away, home_won, true}, day});
@@ -119,7 +126,25 @@ YearGames read_year_games(SQLite::Database& db, std::int64_t year, Tallies& tall
   std::sort(by_id.begin(), by_id.end(), [](const IdGame& x, const IdGame& y) { return x.id < y.id; });
   out.results.games.reserve(by_id.size() * 2);
   for (const IdGame& g : by_id) add_played_game(out.results, g.home, g.away, g.home_won, g.conference);
+  if (!out.unplayed_regular && out.postseason_played) {
+    for (const IdGame& g : by_id) {
+      if (g.regular) add_played_game(out.regular_results, g.home, g.away, g.home_won, g.conference);
+    }
+  }
   return out;
+}
+
+// What the conference tournaments are seeded on: the regular season's records and RPI.
+struct Seeding {
+  std::unordered_map<std::int64_t, ProgramRecord> records;
+  engine::RpiMap rpi;
+};
+
+// Only once every regular-season game has a result: until then the order can still change.
+std::optional<Seeding> final_seeding(const YearGames& games, const engine::RpiMap& rpi) {
+  if (games.unplayed_regular || games.regular.empty()) return std::nullopt;
+  if (!games.postseason_played) return Seeding{games.results.records, rpi};
+  return Seeding{games.regular_results.records, engine::rpi_map(games.regular_results.games)};
 }
 
 // Ranks before the latest game week: only while the regular season runs and once a week
@@ -204,10 +229,27 @@ void set_promotion_lines(ConferenceStandings& c, std::uint8_t promotion,
   c.down = rung->second + 1 >= ladder.size() ? 0 : m;
 }
 
-void set_berths(ConferenceStandings& c, engine::ConferenceTournaments rule) {
+// With the regular season over the race is decided by the seeding order, tie-breaks and
+// all: the places that go are clinched and the rest are out. Before that a program tied
+// at the cut line stays alive.
+void set_berths(ConferenceStandings& c, engine::ConferenceTournaments rule, bool overall_counts,
+                const std::optional<Seeding>& seeding) {
   c.berths = static_cast<std::uint32_t>(
       engine::tournament_places(engine::tournament_size(rule, c.rows.size())));
   if (c.berths == 0 || c.berths >= c.rows.size()) return;
+  if (seeding) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(c.rows.size());
+    for (const StandingsRow& r : c.rows) ids.push_back(r.program_id);
+    const std::vector<std::int64_t> order =
+        standing_order(std::move(ids), seeding->records, seeding->rpi, overall_counts);
+    const std::vector<std::int64_t> going(order.begin(), order.begin() + c.berths);
+    for (StandingsRow& r : c.rows) {
+      const bool goes = std::find(going.begin(), going.end(), r.program_id) != going.end();
+      r.berth = goes ? engine::BerthStatus::clinched : engine::BerthStatus::out;
+    }
+    return;
+  }
   std::vector<engine::BerthLine> lines;
   lines.reserve(c.rows.size());
   for (const StandingsRow& r : c.rows) lines.push_back({r.conf_w, r.conf_l, r.conf_rem});
@@ -296,10 +338,11 @@ std::vector<ConferenceStandings> build_standings(SQLite::Database& db, std::int6
 
   const Rules rules = load_rules(db);
   const auto ladder = tier_index_by_conference(db);
+  const std::optional<Seeding> seeding = final_seeding(played, rpi_values);
   for (ConferenceStandings& c : conferences) {
     sort_rows(c.rows, rules.promotion == 0);
     set_promotion_lines(c, rules.promotion, ladder);
-    set_berths(c, rules.conference_tournaments);
+    set_berths(c, rules.conference_tournaments, rules.promotion == 0, seeding);
   }
   std::erase_if(conferences, [](const ConferenceStandings& c) { return c.rows.empty(); });
   return conferences;

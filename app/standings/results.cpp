@@ -49,32 +49,37 @@ engine::RankMap program_rank_map(std::span<const engine::PlayedGame> games) {
   return rank_by_rpi(engine::rpi_map(games));
 }
 
+std::vector<std::int64_t> standing_order(std::vector<std::int64_t> programs,
+                                         const std::unordered_map<std::int64_t, ProgramRecord>& records,
+                                         const engine::RpiMap& rpi, bool overall_counts) {
+  std::vector<Member> members;
+  members.reserve(programs.size());
+  for (const std::int64_t id : programs) {
+    const auto it = records.find(id);
+    const ProgramRecord r = it == records.end() ? ProgramRecord{} : it->second;
+    members.push_back({id, record_key(r.conf_w, r.conf_l, r.w, r.l), engine::rpi_of(rpi, id)});
+  }
+  std::stable_sort(members.begin(), members.end(), [&](const Member& a, const Member& b) {
+    if (const int k = compare_record_keys(a.key, b.key, overall_counts); k != 0) return k < 0;
+    return engine::ranks_before(a.rpi, a.id, b.rpi, b.id);
+  });
+  for (std::size_t i = 0; i < members.size(); ++i) programs[i] = members[i].id;
+  return programs;
+}
+
 std::vector<engine::ConferenceStanding> conference_members_by_standing(
     SQLite::Database& db, const std::unordered_map<std::int64_t, ProgramRecord>& records,
     const engine::RpiMap& rpi) {
   SQLite::Statement st(db, "SELECT conference_id, id FROM programs ORDER BY conference_id, id");
   std::vector<engine::ConferenceStanding> out;
-  std::vector<std::vector<Member>> groups;
   while (st.executeStep()) {
     const std::int64_t conference = column_i64(st, 0);
-    const std::int64_t id = column_i64(st, 1);
-    if (out.empty() || out.back().conference_id != conference) {
-      out.push_back({conference, {}});
-      groups.emplace_back();
-    }
-    const auto it = records.find(id);
-    const ProgramRecord r = it == records.end() ? ProgramRecord{} : it->second;
-    groups.back().push_back({id, record_key(r.conf_w, r.conf_l, r.w, r.l), engine::rpi_of(rpi, id)});
+    if (out.empty() || out.back().conference_id != conference) out.push_back({conference, {}});
+    out.back().members.push_back(column_i64(st, 1));
   }
   const bool overall_counts = load_rules(db).promotion == 0;
-  for (std::size_t c = 0; c < out.size(); ++c) {
-    std::vector<Member>& members = groups[c];
-    std::stable_sort(members.begin(), members.end(), [&](const Member& a, const Member& b) {
-      if (const int k = compare_record_keys(a.key, b.key, overall_counts); k != 0) return k < 0;
-      return engine::ranks_before(a.rpi, a.id, b.rpi, b.id);
-    });
-    out[c].members.reserve(members.size());
-    for (const Member& m : members) out[c].members.push_back(m.id);
+  for (engine::ConferenceStanding& c : out) {
+    c.members = standing_order(std::move(c.members), records, rpi, overall_counts);
   }
   return out;
 }

@@ -39,9 +39,15 @@ engine::RankMap program_rank_map(std::span<const engine::PlayedGame> games);
 // The same ranks from an RPI already computed.
 engine::RankMap rank_by_rpi(const engine::RpiMap& rpi);
 
-// Conferences with programs, in ascending id, each with its programs in standing order:
-// the record keys, then RPI (0 when missing) higher first, then lower id. A program
-// missing from `records` counts as 0-0. Loads the rules itself.
+// `programs` in standing order, the order the conference tournaments are seeded in: the
+// record keys, then RPI (0 when missing) higher first, then lower id. A program missing
+// from `records` counts as 0-0.
+std::vector<std::int64_t> standing_order(std::vector<std::int64_t> programs,
+                                         const std::unordered_map<std::int64_t, ProgramRecord>& records,
+                                         const engine::RpiMap& rpi, bool overall_counts);
+
+// Conferences with programs, in ascending id, each with its programs in standing_order.
+// Loads the rules itself.
 std::vector<engine::ConferenceStanding> conference_members_by_standing(
     SQLite::Database& db, const std::unordered_map<std::int64_t, ProgramRecord>& records,
     const engine::RpiMap& rpi);

@@ -328,5 +328,57 @@ TEST_F(Standings, BerthRaceOnConferenceGamesAlone) {
   EXPECT_EQ(row(2).berth, engine::BerthStatus::clinched);
 }
 
+
+// Programs 1-5, four places. 1, 2 and 3 are unbeaten in conference play; 4 and 5 are both
+// 0-2 and tied at the cut line, where only the overall record parts them: 4 is 2-2, 5 is
+// 1-2. With a conference game of 1 and 2 still to play, 4 and 5 are alive; once every
+// regular-season game is in, 4 goes and 5 does not.
+class BerthCutLine : public Standings {
+ protected:
+  void SetUp() override {
+    Standings::SetUp();
+    const std::pair<std::int64_t, std::int64_t> conference[] = {{1, 4}, {2, 5}, {3, 4}, {3, 5}};
+    std::int32_t day = 0;
+    for (const auto& [winner, loser] : conference) play(day++, winner, loser, {2, 1}, true);
+    play(day++, 4, 6, {2, 1});
+    play(day++, 4, 7, {2, 1});
+    play(day++, 5, 8, {2, 1});
+    test::insert_game(*db_, 30, 1, 2, std::nullopt, true);
+  }
+  std::vector<engine::BerthStatus> berths() {
+    std::vector<engine::BerthStatus> out;
+    for (std::int64_t id = 1; id <= 5; ++id) out.push_back(*row(id).berth);
+    return out;
+  }
+  // The conference tournament's field: the first four of the seeding order.
+  std::vector<std::int64_t> seeded_four() {
+    const SeasonResults results = load_season_results(*db_, 2027);
+    const auto conferences =
+        conference_members_by_standing(*db_, results.records, engine::rpi_map(results.games));
+    const std::vector<std::int64_t>& members = conferences.at(0).members;
+    return {members.begin(), members.begin() + 4};
+  }
+};
+
+TEST_F(BerthCutLine, ATieAtTheCutStaysAliveWhileGamesRemain) {
+  using B = engine::BerthStatus;
+  EXPECT_EQ(berths(), (std::vector<B>{B::clinched, B::clinched, B::clinched, B::alive, B::alive}));
+}
+
+TEST_F(BerthCutLine, WithTheRegularSeasonOverTheSeedingOrderDecidesEveryMark) {
+  using B = engine::BerthStatus;
+  db_->exec("UPDATE games SET home_runs = 2, away_runs = 1 WHERE home_runs IS NULL");
+  const std::vector<B> final_marks = {B::clinched, B::clinched, B::clinched, B::clinched, B::out};
+  EXPECT_EQ(berths(), final_marks);
+  const std::vector<std::int64_t> order = ids(standings()[0]);
+  EXPECT_EQ(std::vector<std::int64_t>(order.begin(), order.begin() + 4), seeded_four());
+
+  // 4 loses three tournament games and falls below 5 on overall record; the field was
+  // seeded on the regular season, so the marks stay.
+  for (std::int32_t day = 40; day < 43; ++day) postseason_game(day, 1, 4, {2, 1});
+  ASSERT_EQ(ids(standings()[0]).back(), 4);
+  EXPECT_EQ(berths(), final_marks);
+}
+
 }  // namespace
 }  // namespace hm::app
