@@ -52,6 +52,51 @@ TEST(WorldData, FirstNameTablesHoldNoPlaceholders) {
   }
 }
 
+// The census lists write "Mcdonald" and "Obrien"; the table carries the usual spellings.
+// Respelling touched letters only: with case and apostrophes folded away, every name, its
+// place and its count are those of the table the census lists gave, so a seed draws the
+// same entries as before.
+TEST(WorldData, SurnamesHaveTheirUsualSpellingsWithTheListsCountsAndOrder) {
+  const NameTable& table = load_world_data().last_names;
+  ASSERT_EQ(table.names.size(), 6000U);
+  std::size_t mc = 0;
+  for (std::string_view name : table.names) {
+    if (name.size() < 3 || name.substr(0, 2) != "Mc") continue;
+    ++mc;
+    EXPECT_TRUE(name[2] >= 'A' && name[2] <= 'Z') << name;
+  }
+  EXPECT_EQ(mc, 163U);
+  const auto count = [&](std::string_view name) {
+    return std::count(table.names.begin(), table.names.end(), name);
+  };
+  // Respelt; and left alone, because they are no Mc or O' names or are spelt both ways.
+  for (const char* name : {"McDonald", "O'Brien", "O'Connor", "O'Neill", "O'Reilly", "MacDonald",
+                           "Macias", "Odom", "Oden", "Macmillan", "Mackenzie"}) {
+    EXPECT_EQ(count(name), 1) << name;
+  }
+  for (const char* name : {"Mcdonald", "Obrien", "Oconnor", "Oneill", "Macdonald"}) {
+    EXPECT_EQ(count(name), 0) << name;
+  }
+
+  // FNV-1a over "folded name,running total\n" per row, worked out from the table as the
+  // lists spelt it.
+  std::uint64_t digest = 0xcbf29ce484222325ULL;
+  const auto add = [&](char c) {
+    digest ^= static_cast<unsigned char>(c);
+    digest *= 0x100000001b3ULL;
+  };
+  for (std::size_t i = 0; i < table.names.size(); ++i) {
+    for (char c : table.names[i]) {
+      if (c != '\'') add(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    add(',');
+    for (char c : std::to_string(static_cast<std::uint64_t>(table.weights.cumulative[i]))) add(c);
+    add('\n');
+  }
+  EXPECT_EQ(digest, 0xe51e19497fe530e6ULL);
+  EXPECT_EQ(table.weights.cumulative.back(), 171678888.0);
+}
+
 TEST(WorldData, CityRowsParseWithTheirFieldsAndSkipBlankLines) {
   const std::string text = std::string(kHeader) +
                            "Cañon City,CO,38.44,-105.24,0.164,0800001,+16400\r\n"
