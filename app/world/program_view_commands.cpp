@@ -49,7 +49,8 @@ json::value player_ratings(CommandCall& call) {
                                     "JOIN programs pr ON pr.id = pl.program_id "
                                     "JOIN conferences c ON c.id = pr.conference_id "
                                     "WHERE pl.status = 'rostered' "
-                                    "ORDER BY pl.last_name, pl.first_name, pl.id");
+                                    // Names with an inner capital (MacLeod) file by letter.
+                                    "ORDER BY pl.last_name COLLATE NOCASE, pl.first_name, pl.id");
     json::array out;
     while (query.executeStep()) {
       json::object row = serialize_roster_player(read_roster_player(query, year));

@@ -80,6 +80,18 @@ TEST_F(ProgramViews, PlayerRatingsListsEveryRosteredPlayerByName) {
                                             "school", "conference_id", "conference"}));
 }
 
+TEST_F(ProgramViews, PlayerRatingsFileNamesWithAnInnerCapitalByLetter) {
+  for (const char* last : {"Mayer", "MacLeod", "O'Brien", "Mackey", "Oakes", "McBride"}) {
+    add_player(1, "CF", 500, last, "Al");
+  }
+  const json::value rows = ok("player_ratings");
+  std::vector<std::string> names;
+  for (const json::value& row : rows.as_array()) {
+    names.emplace_back(row.at("last_name").as_string());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Mackey", "MacLeod", "Mayer", "McBride", "O'Brien", "Oakes"}));
+}
+
 TEST_F(ProgramViews, PreviewShowsMoneyFacilitiesStaffAndTheBestFive) {
   add_program(2, "Preview U");
   db->exec("INSERT INTO facilities (program_id, kind, level, opened_year) VALUES (2, 'stadium', 3, 2010), "
