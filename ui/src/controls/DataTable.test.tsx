@@ -123,4 +123,96 @@ describe("DataTable", () => {
     expect(onActivate).toHaveBeenCalledTimes(3);
     expect(onSelect).not.toHaveBeenCalled();
   });
+
+  describe("drops optional columns while the table is wider than its wrapper", () => {
+    interface Wide {
+      id: number;
+    }
+    // Widths a browser would lay out: 300 for the plain columns, 100 for each optional one.
+    const wide: Column<Wide>[] = [
+      { key: "a", label: "A", width: 300, group: "G" },
+      { key: "b", label: "B", width: 100, hide: 1 },
+      { key: "c", label: "C", width: 100, hide: 2 },
+      { key: "d", label: "D", width: 100, hide: 2 },
+    ];
+    let boxWidth = 0;
+    let resize: () => void = () => {};
+
+    // The wrapper's content is as wide as its shown header cells.
+    function layOut() {
+      const proto = Element.prototype;
+      const client = Object.getOwnPropertyDescriptor(proto, "clientWidth")!;
+      const scroll = Object.getOwnPropertyDescriptor(proto, "scrollWidth")!;
+      const isWrap = (el: Element) => el.classList.contains("dt-wrap");
+      const shown = (el: Element) => {
+        const off = (el.closest(".dt-wrap")?.getAttribute("data-narrow") ?? "").split(" ");
+        return !off.some((name) => name !== "" && el.classList.contains(name));
+      };
+      Object.defineProperty(proto, "clientWidth", {
+        configurable: true,
+        get(this: Element) {
+          return isWrap(this) ? boxWidth : client.get!.call(this);
+        },
+      });
+      Object.defineProperty(proto, "scrollWidth", {
+        configurable: true,
+        get(this: Element) {
+          if (!isWrap(this)) return scroll.get!.call(this);
+          const cells = [...this.querySelectorAll("thead tr:last-child th")].filter(shown);
+          return Math.max(boxWidth, cells.reduce((sum, th) => sum + parseInt((th as HTMLElement).style.width), 0));
+        },
+      });
+      class Observer {
+        constructor(private readonly callback: ResizeObserverCallback) {}
+        observe() {
+          resize = () => this.callback([], this as unknown as ResizeObserver);
+        }
+        disconnect() {}
+      }
+      vi.stubGlobal("ResizeObserver", Observer);
+      onTestFinished(() => {
+        Object.defineProperty(proto, "clientWidth", client);
+        Object.defineProperty(proto, "scrollWidth", scroll);
+        vi.unstubAllGlobals();
+      });
+    }
+
+    const narrow = () => document.querySelector(".dt-wrap")!.getAttribute("data-narrow");
+
+    it.each([
+      [600, null],
+      [560, "opt2"],
+      [500, "opt2"],
+      [400, "opt2"],
+      [360, "opt2 opt1"],
+    ])("in a %i px wrapper hides %s", (width, hidden) => {
+      layOut();
+      boxWidth = width;
+      render(<DataTable columns={wide} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
+      expect(narrow()).toBe(hidden);
+    });
+
+    it("follows the wrapper as it narrows and widens again", () => {
+      layOut();
+      boxWidth = 900;
+      render(<DataTable columns={wide} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
+      expect(narrow()).toBeNull();
+      boxWidth = 350;
+      resize();
+      expect(narrow()).toBe("opt2 opt1");
+      boxWidth = 520;
+      resize();
+      expect(narrow()).toBe("opt2");
+      boxWidth = 700;
+      resize();
+      expect(narrow()).toBeNull();
+    });
+
+    it("starts with level 1 when there is no level 2", () => {
+      layOut();
+      boxWidth = 350;
+      render(<DataTable columns={wide.slice(0, 2)} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
+      expect(narrow()).toBe("opt1");
+    });
+  });
 });

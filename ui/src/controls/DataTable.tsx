@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useRef, useState, type KeyboardEvent, type Key, type ReactNode } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type Key, type ReactNode, type RefObject } from "react";
 
 export type SortValue = number | string;
 
@@ -70,6 +70,49 @@ export function isTypingTarget(target: EventTarget | null): boolean {
   return target.closest("[role]") !== null && TYPING_ROLES.has(target.closest("[role]")!.getAttribute("role") ?? "");
 }
 
+/**
+ * Drops the optional columns while the table is wider than its wrapper: level 2 first,
+ * then level 1 as well. The wrapper's `data-narrow` lists the classes that are off ("opt2",
+ * "opt2 opt1"); it is set on the element itself, so a render never waits on a second pass.
+ */
+function useFitColumns(wrap: RefObject<HTMLDivElement | null>, levels: number[]) {
+  const key = levels.join(",");
+  const fit = useRef(() => {});
+  fit.current = () => {
+    const box = wrap.current;
+    if (!box) return;
+    box.removeAttribute("data-narrow");
+    const hidden: string[] = [];
+    for (const level of levels) {
+      if (box.scrollWidth <= box.clientWidth + 1) break;
+      hidden.push(`opt${level}`);
+      box.setAttribute("data-narrow", hidden.join(" "));
+    }
+  };
+  // Every drawing may change the cells' widths.
+  useLayoutEffect(() => {
+    if (levels.length > 0) fit.current();
+  });
+  useEffect(() => {
+    const box = wrap.current;
+    if (!box || levels.length === 0) return;
+    let width = -1;
+    const observer = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(() => {
+      // The wrapper's own width is what counts; hiding columns never changes it.
+      if (box.clientWidth === width) return;
+      width = box.clientWidth;
+      fit.current();
+    });
+    observer?.observe(box);
+    let gone = false;
+    void document.fonts?.ready.then(() => gone || fit.current());
+    return () => {
+      gone = true;
+      observer?.disconnect();
+    };
+  }, [key]);
+}
+
 export function DataTable<R>({
   columns,
   rows,
@@ -99,6 +142,9 @@ export function DataTable<R>({
   const shown = offset !== 0 || limit !== undefined ? sorted.slice(offset, limit === undefined ? undefined : offset + limit) : sorted;
 
   const grouped = columns.some((c) => c.group !== undefined);
+  // Level 2 goes first; a table without level 2 columns starts with level 1.
+  const optional = [2, 1].filter((level) => columns.some((c) => c.hide === level));
+  useFitColumns(wrap, optional);
   const groupStart = (index: number): boolean => {
     if (index === 0) return false;
     const prev = columns[index - 1]!.group;
