@@ -1,11 +1,12 @@
-// A fifty-program league played through several whole seasons by commands, left in the
-// next preseason; the save is closed again so a page can load it.
+// A fifty-program league (or, with `full`, the default league) played through several
+// whole seasons by commands, left in the next preseason; the save is closed again so a
+// page can load it.
 import assert from 'node:assert/strict';
 
-export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons') {
+export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons', { full = false } = {}) {
   const call = (command, args) => server.call(command, args);
-  const fifty = await call('universe_detail', { id: 'builtin-fifty' });
-  await call('create_save', { name, universe: fifty, rules: { field: 16 } });
+  if (full) await call('create_save', { name, universe: null, rules: null });
+  else await call('create_save', { name, universe: await call('universe_detail', { id: 'builtin-fifty' }), rules: { field: 16 } });
   const program = (await call('list_programs'))[0];
   await call('choose_program', {
     programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,

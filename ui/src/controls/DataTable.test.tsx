@@ -208,6 +208,18 @@ describe("DataTable", () => {
       expect(narrow()).toBeNull();
     });
 
+    it("lets a shrinking column give way only once the optional columns are gone", () => {
+      layOut();
+      const shrinking = [{ ...wide[0]!, shrink: true }, ...wide.slice(1)];
+      boxWidth = 560;
+      render(<DataTable columns={shrinking} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
+      expect(narrow()).toBe("opt2");
+      boxWidth = 250;
+      resize();
+      expect(narrow()).toBe("opt2 opt1 shrink");
+      expect(document.querySelector("td")).toHaveClass("dt-shrink");
+    });
+
     it("starts with level 1 when there is no level 2", () => {
       layOut();
       boxWidth = 350;

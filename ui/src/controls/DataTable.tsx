@@ -13,6 +13,8 @@ export interface Column<R> {
   hide?: 1 | 2;
   group?: string;
   sub?: ReactNode;
+  /** When the table is still too wide without its optional columns, this column gives up width, its text ending in an ellipsis. */
+  shrink?: boolean;
 }
 
 export interface SortState {
@@ -71,31 +73,32 @@ export function isTypingTarget(target: EventTarget | null): boolean {
 }
 
 /**
- * Drops the optional columns while the table is wider than its wrapper: level 2 first,
- * then level 1 as well. The wrapper's `data-narrow` lists the classes that are off ("opt2",
- * "opt2 opt1"); it is set on the element itself, so a render never waits on a second pass.
+ * Fits the table to its wrapper: while it is wider, the optional columns go, level 2 first
+ * and then level 1, and last the shrinking columns give up width and end in an ellipsis.
+ * The wrapper's `data-narrow` lists the steps taken ("opt2", "opt2 opt1", "opt2 opt1 shrink");
+ * it is set on the element itself, so a render never waits on a second pass.
  */
-function useFitColumns(wrap: RefObject<HTMLDivElement | null>, levels: number[]) {
-  const key = levels.join(",");
+function useFitColumns(wrap: RefObject<HTMLDivElement | null>, steps: string[]) {
+  const key = steps.join(",");
   const fit = useRef(() => {});
   fit.current = () => {
     const box = wrap.current;
     if (!box) return;
     box.removeAttribute("data-narrow");
-    const hidden: string[] = [];
-    for (const level of levels) {
+    const taken: string[] = [];
+    for (const step of steps) {
       if (box.scrollWidth <= box.clientWidth + 1) break;
-      hidden.push(`opt${level}`);
-      box.setAttribute("data-narrow", hidden.join(" "));
+      taken.push(step);
+      box.setAttribute("data-narrow", taken.join(" "));
     }
   };
   // Every drawing may change the cells' widths.
   useLayoutEffect(() => {
-    if (levels.length > 0) fit.current();
+    if (steps.length > 0) fit.current();
   });
   useEffect(() => {
     const box = wrap.current;
-    if (!box || levels.length === 0) return;
+    if (!box || steps.length === 0) return;
     let width = -1;
     const observer = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(() => {
       // The wrapper's own width is what counts; hiding columns never changes it.
@@ -142,9 +145,11 @@ export function DataTable<R>({
   const shown = offset !== 0 || limit !== undefined ? sorted.slice(offset, limit === undefined ? undefined : offset + limit) : sorted;
 
   const grouped = columns.some((c) => c.group !== undefined);
-  // Level 2 goes first; a table without level 2 columns starts with level 1.
-  const optional = [2, 1].filter((level) => columns.some((c) => c.hide === level));
-  useFitColumns(wrap, optional);
+  const fitSteps = [
+    ...[2, 1].filter((level) => columns.some((c) => c.hide === level)).map((level) => `opt${level}`),
+    ...(columns.some((c) => c.shrink) ? ["shrink"] : []),
+  ];
+  useFitColumns(wrap, fitSteps);
   const groupStart = (index: number): boolean => {
     if (index === 0) return false;
     const prev = columns[index - 1]!.group;
@@ -269,6 +274,7 @@ export function DataTable<R>({
                       `al-${column.align ?? "left"}`,
                       column.hide && `opt${column.hide}`,
                       groupStart(index) && "group-start",
+                      column.shrink && "dt-shrink",
                     )}
                   >
                     {column.render ? column.render(row) : String((row as Record<string, unknown>)[column.key] ?? "")}

@@ -31,7 +31,6 @@ function ratingSet(labels: readonly string[], titles: readonly string[], pitchin
       title: titles[index],
       align: "center" as const,
       width: 30,
-      hide: 2 as const,
       sort: (p: RatedPlayer) => (own(p) ? (p.ratings[index] ?? -1) : -1),
       render: (p: RatedPlayer) => (own(p) ? <Rating value={p.ratings[index]} /> : <span className="faint">{EM_DASH}</span>),
     };
@@ -42,10 +41,11 @@ const columns: ReadonlyArray<Column<RatedPlayer>> = [
   {
     key: "player",
     label: "Player",
+    shrink: true,
     sort: (p) => `${p.last_name} ${p.first_name}`,
     render: (p) => <PlayerLink id={p.id}>{`${p.first_name} ${p.last_name}`}</PlayerLink>,
   },
-  { key: "school", label: "School", sort: (p) => p.school, render: (p) => <ProgramLink id={p.program_id}>{p.school}</ProgramLink> },
+  { key: "school", label: "School", shrink: true, sort: (p) => p.school, render: (p) => <ProgramLink id={p.program_id}>{p.school}</ProgramLink> },
   { key: "conf", label: "Conf", title: "Conference", hide: 1, sort: (p) => p.conference, render: (p) => <span className="muted">{p.conference}</span> },
   { key: "pos", label: "Pos", title: "Position", width: 52, sort: (p) => positionOrder(p.position), render: (p) => <PositionTag position={p.position} /> },
   { key: "yr", label: "Yr", title: "Class year", width: 44, sort: (p) => classOrder(p.class), render: (p) => <span className="muted">{p.class}</span> },
