@@ -26,6 +26,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
     { key: "year", label: "Year", sort: (y) => y.year, render: (y) => <b className="num">{y.year}</b> },
     {
       key: "regular",
+      shrink: true,
       label: "Regular season",
       render: (y) =>
         y.regular ? (
@@ -41,6 +42,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
     },
     {
       key: "tournament",
+      shrink: true,
       label: "Tournament",
       render: (y) => <HistorySchool standing={y.tournament} programId={programId} />,
     },
@@ -54,6 +56,7 @@ function columns(programId: Id): Column<ConferenceYear>[] {
     },
     {
       key: "deepest",
+      shrink: true,
       label: "Deepest run",
       render: (y) =>
         y.deepest ? (

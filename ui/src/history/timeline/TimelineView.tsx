@@ -36,6 +36,7 @@ function timelineColumns(programId: Id): Column<TimelineYear>[] {
     { key: "year", label: "Year", sort: (y) => y.year, render: (y) => <b className="num">{y.year}</b> },
     {
       key: "champion",
+      shrink: true,
       label: "Champion",
       render: (y) =>
         y.champion ? (
@@ -51,6 +52,7 @@ function timelineColumns(programId: Id): Column<TimelineYear>[] {
     },
     {
       key: "runner_up",
+      shrink: true,
       label: "Runner-up",
       render: (y) => <HistorySchool standing={y.runner_up} programId={programId} />,
     },

@@ -1,0 +1,153 @@
+// The wide tables at the two smallest window sizes, on the default league with a closed season and
+// stats in the live one: the page never scrolls sideways, no table hides a column behind
+// its own sideways scroll, and no cell is cut without an ellipsis. The Lineup's drag grip
+// keeps to its own column, clear of the batting-order number.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { startServer } from '../support/server.mjs';
+import { launch, openPage } from '../support/browser.mjs';
+import { makePastSeasons } from '../support/pastSeasons.mjs';
+import { checkFit } from '../support/shots.mjs';
+
+const sizes = [{ width: 1280, height: 800 }, { width: 1024, height: 680 }];
+let server;
+let browser;
+let conference;
+
+const call = (name, args) => server.call(name, args);
+const nav = (page, name) => page.locator('.side-nav, .top-nav').getByRole('button', { name, exact: true }).first().click();
+const view = (page, group, name) => page.getByRole('group', { name: group }).getByRole('button', { name, exact: true }).click();
+
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+  const { programId } = await makePastSeasons(server, 1, 'Wide Tables', { full: true });
+  await call('open_save', { id: (await call('list_saves'))[0].id });
+  conference = (await call('list_programs')).find((p) => p.id === programId)?.conference;
+  await call('advance');
+  await call('sim', { scope: { to_week: 3 } });
+  await call('close_save');
+});
+after(async () => { await browser?.close(); await server?.stop(); });
+
+async function load(page) {
+  await page.getByRole('button', { name: /^Wide Tables/ }).click();
+  await page.getByRole('button', { name: 'Load game' }).click();
+  await page.locator('.phase-actions').waitFor();
+}
+
+// Each screen is opened from the one before it; `ready` is what shows once its data is in.
+const screens = [
+  {
+    name: 'lineup',
+    open: (page) => nav(page, 'Lineup'),
+    ready: (page) => page.locator('.lu-order.with-stats .lu-order-row:not(.head)').first(),
+  },
+  {
+    name: 'schedule',
+    open: (page) => nav(page, 'Schedule'),
+    ready: (page) => page.getByRole('checkbox').first(),
+  },
+  {
+    name: 'timeline',
+    open: async (page) => { await nav(page, 'History'); await view(page, 'History view', 'Timeline'); },
+    ready: (page) => page.getByRole('columnheader', { name: 'Champion' }),
+  },
+  {
+    name: 'honour-roll',
+    open: (page) => view(page, 'Champions scope', 'Conference'),
+    ready: (page) => page.getByRole('columnheader', { name: 'Deepest run' }),
+  },
+  {
+    name: 'ledger',
+    open: (page) => view(page, 'History view', 'League'),
+    ready: (page) => page.locator('.history-ledger tbody tr').first(),
+  },
+  {
+    name: 'conference-history',
+    open: async (page) => {
+      await page.locator('.sidebar').getByRole('button', { name: conference, exact: true }).click();
+      await view(page, 'Conference view', 'History');
+    },
+    ready: (page) => page.getByRole('columnheader', { name: 'Deepest run' }),
+  },
+  {
+    name: 'ratings',
+    open: async (page) => { await nav(page, 'Leaderboards'); await view(page, 'Stat group', 'Ratings'); },
+    ready: (page) => page.locator('.player-ratings-table tbody tr').first(),
+  },
+];
+
+async function checkSizes(page, name) {
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await page.waitForTimeout(250);
+    await checkFit(page, name, size);
+  }
+}
+
+test('the wide tables fit the window with a closed season and stats in the live one', async () => {
+  const { page, errors } = await openPage(browser, server.address, sizes[0]);
+  await load(page);
+  for (const screen of screens) {
+    await page.setViewportSize(sizes[0]);
+    await screen.open(page);
+    await screen.ready(page).waitFor();
+    await checkSizes(page, screen.name);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the Lineup grip stays clear of the batting-order number', async () => {
+  const { page, errors } = await openPage(browser, server.address, sizes[0]);
+  await load(page);
+  await nav(page, 'Lineup');
+  await page.locator('.lu-order-row:not(.head)').first().waitFor();
+  for (const size of sizes) {
+    await page.setViewportSize(size);
+    await page.waitForTimeout(200);
+    // The grip's drawing (its box or whatever spills out of it) ends before the number's digits begin.
+    const overlaps = await page.locator('.lu-order-row:not(.head)').evaluateAll((rows) => rows.map((row) => {
+      const grip = row.querySelector('.lu-grip');
+      const number = grip.nextElementSibling;
+      const range = document.createRange();
+      range.selectNodeContents(number);
+      const gripRight = grip.getBoundingClientRect().left + Math.max(grip.scrollWidth, grip.getBoundingClientRect().width);
+      return gripRight - range.getBoundingClientRect().left;
+    }).filter((over) => over > 0));
+    assert.deepEqual(overlaps, [], `at ${size.width} the grip runs over the number`);
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('after the season the Schedule keeps Result and Record in view', async () => {
+  await call('open_save', { id: (await call('list_saves'))[0].id });
+  for (let step = 0; step < 4 && (await call('game_state')).phase !== 'postseason_wrap'; step++) {
+    const { phase } = await call('game_state');
+    if (phase === 'regular_season' || phase === 'postseason') await call('sim', { scope: 'phase' });
+    if ((await call('game_state')).phase !== 'postseason_wrap') await call('advance');
+  }
+  await call('close_save');
+  const { page, errors } = await openPage(browser, server.address, sizes[0]);
+  await load(page);
+  await nav(page, 'Schedule');
+  await page.getByRole('columnheader', { name: 'Record' }).waitFor();
+  await checkSizes(page, 'schedule-closed');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('League Setup keeps its Edit column in view', async () => {
+  const { page, errors } = await openPage(browser, server.address, sizes[0]);
+  await page.getByRole('button', { name: 'New Game' }).click();
+  await page.getByRole('heading', { name: 'League Setup' }).waitFor();
+  await page.getByRole('button', { name: 'Next: Rules' }).click();
+  await page.getByRole('button', { name: 'Next: Conferences' }).click();
+  await page.getByRole('button', { name: /^Edit / }).first().waitFor();
+  await checkSizes(page, 'league-setup');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
