@@ -90,12 +90,15 @@ async function checkSizes(page, name) {
 test('the wide tables fit the window with a closed season and stats in the live one', async () => {
   const { page, errors } = await openPage(browser, server.address, sizes[0]);
   await load(page);
+  // Every screen is looked at before the test fails, so one run names all the faults.
+  const faults = [];
   for (const screen of screens) {
     await page.setViewportSize(sizes[0]);
     await screen.open(page);
     await screen.ready(page).waitFor();
-    await checkSizes(page, screen.name);
+    await checkSizes(page, screen.name).catch((fault) => faults.push(fault.message.split('\n')[0]));
   }
+  assert.deepEqual(faults, []);
   assert.deepEqual(errors, []);
   await page.close();
 });
