@@ -161,8 +161,11 @@ function PickRow({ entry, mine }: { entry: AwardEntry; mine: boolean }) {
       <PositionTag position={entry.slot ?? entry.position} />
       <div className="award-pick-who">
         <PlayerLink id={entry.player_id}>{entry.name}</PlayerLink>
-        <span className="muted">
-          <ProgramLink id={entry.program_id}>{entry.school}</ProgramLink> · {entry.class}
+        <span className="award-pick-school muted">
+          <span className="award-pick-school-name" title={entry.school}>
+            <ProgramLink id={entry.program_id}>{entry.school}</ProgramLink>
+          </span>
+          <span className="award-pick-class"> · {entry.class}</span>
         </span>
       </div>
       <Cells cells={cells} />
