@@ -110,7 +110,7 @@ function HonorCard({ label, programId, line, mine }: { label: string; programId:
         <ProgramLink id={line.program_id} bare>
           {line.school}
         </ProgramLink>
-        {position && ` · ${position}`}
+        {position && <span className="wk-honor-pos">{` · ${position}`}</span>}
       </span>
       <span className="wk-honor-line">{"position" in line ? hitterLine(line) : pitcherLine(line)}</span>
     </div>
