@@ -15,6 +15,7 @@ import type { ShellScreenProps } from "../frame/shell/types";
 import type { SchoolColors } from "../frame/theme";
 import { useSchool } from "../frame/school";
 import type { BoardRow, ClassRankingRow } from "./types";
+import { EyebrowParts } from "./Headers";
 import "./recruiting.css";
 
 const STAR_KEYS = ["five", "four", "three", "two", "one"] as const;
@@ -239,7 +240,7 @@ export function ClassRankings(props: ShellScreenProps) {
   return (
     <FrameBody detail={detail} school={colors}>
       <Page className="class-rankings">
-        <PageHeader eyebrow={eyebrow} title="Class Rankings" school={colors}>
+        <PageHeader eyebrow={<EyebrowParts text={eyebrow} />} title="Class Rankings" school={colors}>
           {actions}
         </PageHeader>
         <ErrorText error={error} />

@@ -1,12 +1,26 @@
 // The recruiting page's summaries: the budget strip in the page header, the
 // targets header of the pitching weeks and the wave header of signing day.
-import type { ReactNode } from "react";
+import { Fragment, type ReactNode } from "react";
 import { Button } from "../controls/Button";
 import { ErrorText } from "../frame/feedback";
 import { formatOrdinal } from "../format/format";
 import { Meter } from "../controls/Tiles";
 import { coachLeft, coachOrder, LAST_PITCHING_WEEK, type Stage } from "./board";
 import type { BoardRow, RecruitingState } from "./types";
+
+/** The page eyebrow with each " · " part kept on one line: a narrow band breaks only between parts. */
+export function EyebrowParts({ text }: { text: string }) {
+  return (
+    <>
+      {text.split(" · ").map((part, i) => (
+        <Fragment key={i}>
+          {i > 0 && " · "}
+          <span className="eyebrow-part">{part}</span>
+        </Fragment>
+      ))}
+    </>
+  );
+}
 
 export function PipGroup({ left, max, title }: { left: number; max: number; title?: string }) {
   return (

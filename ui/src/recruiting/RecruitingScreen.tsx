@@ -33,7 +33,7 @@ import {
 } from "./board";
 import { BoardToolbar } from "./BoardToolbar";
 import { boardColumns, leadColumns, recruitColumns, revealChange, targetColumns, waitingColumns, type Reveal } from "./columns";
-import { BudgetStrip, TargetsHeader, WaveHeader } from "./Headers";
+import { BudgetStrip, EyebrowParts, TargetsHeader, WaveHeader } from "./Headers";
 import { snapshotOf, settled, type PitchSnapshot } from "./pitch";
 import { PitchDialog } from "./PitchDialog";
 import { Primer, primerLabels, primerSeen, type PrimerKind } from "./Primer";
@@ -441,7 +441,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
   return (
     <FrameBody detail={detail} school={colors}>
       <Page className="recruiting">
-        <PageHeader eyebrow={eyebrow} title={signingDay ? "Signing Day" : "Recruiting"} school={colors}>
+        <PageHeader eyebrow={<EyebrowParts text={eyebrow} />} title={signingDay ? "Signing Day" : "Recruiting"} school={colors}>
           {header}
         </PageHeader>
         {summary}
