@@ -120,12 +120,15 @@ export function HomeScreen(props: Props) {
           />
         )}
         <div className="home-grid">
-          <div className="home-col">
-            {pending(schedule) && <Skeleton rows={6} />}
-            {lastGame && <LastGame game={lastGame} box={box.data} programId={programId} roster={roster} onBox={() => toggle(lastGame.id)} />}
-            {played.length > 0 && <Recent played={played} open={detail} onToggle={toggle} />}
-            {leaders.data && !(schedule.data && played.length === 0) && <TeamLeaders reply={leaders.data} roster={roster} />}
-          </div>
+          {/* Before the first game the column of played games holds nothing: the other takes the row. */}
+          {(pending(schedule) || played.length > 0 || (leaders.data && !schedule.data)) && (
+            <div className="home-col">
+              {pending(schedule) && <Skeleton rows={6} />}
+              {lastGame && <LastGame game={lastGame} box={box.data} programId={programId} roster={roster} onBox={() => toggle(lastGame.id)} />}
+              {played.length > 0 && <Recent played={played} open={detail} onToggle={toggle} />}
+              {leaders.data && !(schedule.data && played.length === 0) && <TeamLeaders reply={leaders.data} roster={roster} />}
+            </div>
+          )}
           <div className="home-col">
             {pending(standings) && <Skeleton rows={6} />}
             {group && <ConferencePanel group={group} programId={programId} />}
