@@ -89,18 +89,24 @@ export function BoxTeamTables({
   const notes = boxNotes(team.batting);
   const teamOption = (value: BoxSide, t: BoxTeam): { value: BoxSide; label: ReactNode; lead: ReactNode } => ({
     value,
-    label: t.school,
+    label: (
+      <span className="box-team-name" title={t.school}>
+        {t.school}
+      </span>
+    ),
     lead: <SchoolMark id={t.program_id} />,
   });
   return (
     <>
-      <Segmented<BoxSide>
-        label="Team"
-        size="sm"
-        value={side}
-        options={[teamOption("0", teams[0]), teamOption("1", teams[1])]}
-        onChange={onSide}
-      />
+      <div className="box-team-switch">
+        <Segmented<BoxSide>
+          label="Team"
+          size="sm"
+          value={side}
+          options={[teamOption("0", teams[0]), teamOption("1", teams[1])]}
+          onChange={onSide}
+        />
+      </div>
       <DataTable<BoxBattingLine> compact columns={battingColumns} rows={team.batting} rowKey={(l) => l.player_id} />
       {notes.length > 0 && (
         <KeyValues className="box-notes" items={notes} />
