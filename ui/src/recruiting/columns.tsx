@@ -76,7 +76,9 @@ function RecruitName({ row, flag }: { row: BoardRow; flag: "board" | "pitched" |
   return (
     <span className="rc-recruit">
       <span className="rc-name">
-        {row.first_name} <b>{row.last_name}</b>
+        <span className="rc-name-text">
+          {row.first_name} <b>{row.last_name}</b>
+        </span>
         {mark}
       </span>
       <span className="rc-home muted">
@@ -142,7 +144,7 @@ function LineCell({ row }: { row: BoardRow }) {
         You're up
         {next && (
           <>
-            <SchoolChip school={next.school} colors={next.colors} /> <span className="muted">next</span>
+            <SchoolChip school={next.school} colors={next.colors} /> <span className="rc-line-next muted">next</span>
           </>
         )}
       </span>
