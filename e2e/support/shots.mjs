@@ -13,7 +13,7 @@ const out = join(import.meta.dirname, '../out');
 // there marks only the clipping box's own line of text, not a whole box inside it).
 // A text element holds text of its own or only inline children; scroll areas are
 // meant to be wider than their box and are left out.
-function cutText() {
+function cutText(root = 'body') {
   const inlineOnly = (el) => [...el.children].every((c) => getComputedStyle(c).display === 'inline');
   const ownText = (el) => [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== '');
   const scrolls = (o) => o === 'auto' || o === 'scroll';
@@ -31,7 +31,7 @@ function cutText() {
     return null;
   };
   const found = [];
-  for (const el of document.querySelectorAll('body *')) {
+  for (const el of document.querySelectorAll(`${root} *`)) {
     if (el instanceof SVGElement || !el.textContent.trim()) continue;
     if (!ownText(el) && !inlineOnly(el)) continue;
     const style = getComputedStyle(el);
@@ -55,6 +55,9 @@ function cutText() {
   }
   return found;
 }
+
+// The text cut without an ellipsis inside the elements that `root` selects.
+export const cutTextIn = (page, root) => page.evaluate(cutText, root);
 
 export async function checkFit(page, name, size) {
   const faults = [];
