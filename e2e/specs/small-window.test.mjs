@@ -62,6 +62,16 @@ const sideways = (selector) => page.locator(selector).evaluateAll((els) => els
   .filter((el) => el.scrollWidth > el.clientWidth + 1)
   .map((el) => `${el.className} scrolls sideways (${el.scrollWidth}px in ${el.clientWidth}px)`));
 
+// The boxes inside `selector` that reach into its end padding. Chromium lets a box run to
+// the padding's edge, but WebKit (the desktop window) then scrolls the container sideways.
+const intoEndPadding = (selector) => page.locator(selector).evaluateAll((boxes) => boxes.flatMap((box) => {
+  const style = getComputedStyle(box);
+  const edge = box.getBoundingClientRect().left + box.clientLeft + box.clientWidth - parseFloat(style.paddingRight);
+  return [...box.querySelectorAll('*')]
+    .filter((el) => getComputedStyle(el).position !== 'absolute' && el.getBoundingClientRect().right > edge + 0.5)
+    .map((el) => `${el.tagName.toLowerCase()}.${el.className} reaches into the end padding of ${box.className}`);
+}));
+
 test('Home before the first game shows no empty column where the last game goes', async () => {
   await reopen();
   await nav('Home');
@@ -87,6 +97,7 @@ test('the week report keeps the race table whole and ends long schools in an ell
   await report.locator('.wk-race tbody tr').first().waitFor();
   await atSizes('week-report', async () => [
     ...(await sideways('.modal, .wk-race .dt-wrap')),
+    ...(await intoEndPadding('.modal')),
     ...(await cutTextIn(page, '.modal')),
   ]);
   await page.keyboard.press('Escape');
@@ -220,5 +231,13 @@ test('the Signing Day line keeps to its column', async () => {
     const edge = wrap.getBoundingClientRect().left + wrap.clientLeft + wrap.clientWidth;
     return right > Math.min(edge, td.getBoundingClientRect().right) + 1;
   }).map((td) => `"${td.textContent}" runs past the table's edge`)), [wide]);
+  assert.deepEqual(errors, []);
+});
+
+test("League Setup keeps its side panel inside the panel's padding", async () => {
+  await page.getByRole('button', { name: 'Main Menu' }).click();
+  await page.getByRole('button', { name: /^New Game/ }).click();
+  await page.locator('aside.detail .detail-foot').waitFor();
+  await atSizes('league-setup', async () => [...(await sideways('aside.detail')), ...(await intoEndPadding('aside.detail'))]);
   assert.deepEqual(errors, []);
 });
