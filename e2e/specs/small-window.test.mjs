@@ -9,6 +9,7 @@ import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
+import { newCareer } from '../support/newCareer.mjs';
 import { cutTextIn } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
@@ -24,9 +25,7 @@ let errors;
 before(async () => {
   server = await startServer();
   browser = await launch();
-  await server.call('create_save', { name: 'Small Window', universe: null, rules: null });
-  const program = (await server.call('list_programs'))[0];
-  await server.call('choose_program', { programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30 });
+  await newCareer(server, 'Small Window');
 });
 after(async () => { await browser?.close(); await server?.stop(); });
 
