@@ -13,7 +13,7 @@ const out = join(import.meta.dirname, '../out');
 // there marks only the clipping box's own line of text, not a whole box inside it).
 // A text element holds text of its own or only inline children; scroll areas are
 // meant to be wider than their box and are left out.
-function cutText(root = 'body') {
+export function cutText(root = 'body') {
   const inlineOnly = (el) => [...el.children].every((c) => getComputedStyle(c).display === 'inline');
   const ownText = (el) => [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== '');
   const scrolls = (o) => o === 'auto' || o === 'scroll';
@@ -59,11 +59,15 @@ function cutText(root = 'body') {
 // The text cut without an ellipsis inside the elements that `root` selects.
 export const cutTextIn = (page, root) => page.evaluate(cutText, root);
 
+// The page and the detail panel (and whatever else `boxes` names) that scroll sideways.
+export async function sideways(page, boxes = '.page, .detail') {
+  return page.locator(boxes).evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1)
+    .map((el) => `the ${el.classList.contains('detail') ? 'detail panel' : el.classList.contains('modal') ? 'dialog' : 'page'} scrolls sideways`
+      + ` (${el.scrollWidth}px in ${el.clientWidth}px)`));
+}
+
 export async function checkFit(page, name, size) {
-  const faults = [];
-  const sideways = await page.locator('.page, .detail').evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1)
-    .map((el) => `the ${el.classList.contains('detail') ? 'detail panel' : 'page'} scrolls sideways`));
-  faults.push(...sideways);
+  const faults = await sideways(page);
   const clipped = await page.locator('.dt-wrap').evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1)
     .map((el) => `a table is cut ${el.scrollWidth - el.clientWidth}px (${el.querySelector('th')?.textContent ?? ''}…)`));
   faults.push(...clipped, ...(await page.evaluate(cutText)));
@@ -83,4 +87,71 @@ export async function shoot(page, name) {
     await checkFit(page, name, size);
   }
   await page.setViewportSize(sizes[0]);
+}
+
+// Runs in the page: every shown table with header cells outside the box around it that
+// scrolls or clips sideways (the columns a player must scroll to, or cannot see at all).
+export function hiddenColumns() {
+  const found = [];
+  const shown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility === 'visible';
+  for (const table of document.querySelectorAll('table')) {
+    if (!shown(table)) continue;
+    let box = table.parentElement;
+    while (box && box !== document.body && getComputedStyle(box).overflowX === 'visible') box = box.parentElement;
+    if (!box || box === document.body) continue;
+    const left = box.getBoundingClientRect().left + box.clientLeft;
+    const right = left + box.clientWidth;
+    const heads = [...table.querySelectorAll('thead th')].filter(shown);
+    const cells = heads.length ? heads : [...(table.rows[0]?.cells ?? [])].filter(shown);
+    const out = cells.filter((c) => {
+      const r = c.getBoundingClientRect();
+      return r.width > 0 && (r.right > right + 1 || r.left < left - 1);
+    });
+    if (out.length === 0) continue;
+    const names = out.map((c) => c.textContent.trim() || '(blank)').join(', ');
+    const cls = typeof box.className === 'string' ? box.className.trim().split(/\s+/).join('.') : '';
+    found.push(`a table's columns ${names} lie outside its box ${box.tagName.toLowerCase()}.${cls} (${table.scrollWidth}px in ${box.clientWidth}px)`);
+  }
+  return found;
+}
+
+// Runs in the page: the current navigation entry when it lies outside its list's box, and
+// every toast drawn over an open dialog.
+export function outOfSight() {
+  const found = [];
+  const current = document.querySelector('.side-nav [aria-current="page"], .top-nav [aria-current="page"]');
+  if (current) {
+    const list = current.closest('.side-nav, .top-nav').getBoundingClientRect();
+    const r = current.getBoundingClientRect();
+    const top = Math.max(list.top, 0);
+    const bottom = Math.min(list.bottom, window.innerHeight);
+    if (r.top < top - 1 || r.bottom > bottom + 1 || r.left < list.left - 1 || r.right > list.right + 1) {
+      found.push(`the current navigation entry "${current.textContent.trim()}" is out of sight`);
+    }
+  }
+  const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  for (const modal of document.querySelectorAll('.modal')) {
+    const m = modal.getBoundingClientRect();
+    for (const toast of document.querySelectorAll('.toast')) {
+      if (overlap(m, toast.getBoundingClientRect())) {
+        const title = modal.getAttribute('aria-label') ?? modal.querySelector('h1, h2')?.textContent.trim() ?? '';
+        found.push(`the toast "${toast.querySelector('.toast-text')?.textContent.trim().slice(0, 60)}" covers the dialog "${title}"`);
+      }
+    }
+  }
+  return found;
+}
+
+// Every layout fault of the screen in view: sideways scrolling of the page, its panels and
+// dialogs, table columns behind a sideways scroll, cut text, the current navigation
+// entry out of sight and toasts over a dialog.
+export async function layoutFaults(page) {
+  return [
+    ...(await sideways(page, '.page, .page-scroll, .detail, .modal')),
+    ...(await page.evaluate(() => (document.documentElement.scrollWidth > window.innerWidth + 1
+      ? [`the window scrolls sideways (${document.documentElement.scrollWidth}px in ${window.innerWidth}px)`] : []))),
+    ...(await page.evaluate(hiddenColumns)),
+    ...(await page.evaluate(cutText)),
+    ...(await page.evaluate(outOfSight)),
+  ];
 }
