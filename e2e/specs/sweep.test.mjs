@@ -218,7 +218,7 @@ test('every screen of a career year fits both window sizes', async () => {
     await header.getByRole('button', { name: /^(Next: |All Winners|Skip$)/ }).first().click();
   }
   while (!(await header.getByRole('button', { name: 'Replay' }).count())) {
-    await header.getByRole('button', { name: /^(All Winners|Skip)$/ }).first().click();
+    await header.getByRole('button', { name: /^(Next: |All Winners|Skip$)/ }).first().click();
     await page.waitForTimeout(100);
   }
   await header.getByRole('button', { name: 'Replay' }).waitFor();
