@@ -50,7 +50,7 @@ async function resume() {
 // Waits until loading rows are gone and entrances have played out.
 async function settle() {
   await page.waitForTimeout(120);
-  await page.waitForFunction(() => !document.querySelector('.skeleton, [aria-busy="true"]')
+  await page.waitForFunction(() => !document.querySelector('.skeleton, .phase-actions [aria-busy="true"]')
     && document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
   null, { timeout: 8000 }).catch(() => {});
 }
