@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { categoryAfterGroup, formatLeaderValue, keptYear, leadersCall, scopeOfKey } from "./leaders";
+import { noRatingsFilters, ratedRows, type RatedPlayer } from "./ratings";
 import { formatTeamValue, offeredSeasons, teamValueColumns, type TeamStatLine } from "./teamBoard";
 
 describe("leader values", () => {
@@ -76,5 +77,19 @@ describe("team board rules", () => {
     expect(offeredSeasons([2030, 2029, 2028], [2030, 2028], 2030)).toEqual([2028, 2030]);
     // Before the first reply only the shown season is offered.
     expect(offeredSeasons([2030, 2029], null, 2030)).toEqual([2030]);
+  });
+});
+
+describe("ratings search", () => {
+  const named = (id: number, last_name: string) => ({ id, first_name: "Sean", last_name, school: "Ridge", conference: "LIB" }) as RatedPlayer;
+  const players = [named(1, "O'Brien"), named(2, "McKay"), named(3, "Obrecht")];
+  it.each([
+    ["obrien", [1]],
+    ["O'BRIEN", [1]],
+    ["o’brien", [1]],
+    ["mckay", [2]],
+    ["obr", [1, 3]],
+  ])("%s finds %j", (search, ids) => {
+    expect(ratedRows(players, { kind: "national" }, { ...noRatingsFilters, search }).map((p) => p.id)).toEqual(ids);
   });
 });

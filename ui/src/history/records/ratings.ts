@@ -39,13 +39,16 @@ export function inScope(p: RatedPlayer, scope: Scope): boolean {
   return true;
 }
 
+/** Search text without case or apostrophes, so "obrien" finds "O'Brien". */
+export const searchFold = (text: string): string => text.toLowerCase().replace(/['\u2019]/g, "");
+
 export function ratedRows(players: readonly RatedPlayer[], scope: Scope, f: RatingsFilters): RatedPlayer[] {
-  const needle = f.search.trim().toLowerCase();
+  const needle = searchFold(f.search.trim());
   return players.filter(
     (p) =>
       inScope(p, scope) &&
       (f.position === "" || p.position === f.position) &&
       (f.klass === "" || p.class === f.klass) &&
-      (needle === "" || [p.first_name, p.last_name, p.school, p.conference].join(" ").toLowerCase().includes(needle)),
+      (needle === "" || searchFold([p.first_name, p.last_name, p.school, p.conference].join(" ")).includes(needle)),
   );
 }
