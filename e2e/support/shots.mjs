@@ -48,7 +48,9 @@ export function cutText(root = 'body') {
     }
     const box = clipper(el);
     if (box) {
-      const edge = box.getBoundingClientRect().left + box.clientLeft + box.clientWidth;
+      // The box's inner right edge on screen, also when the box is drawn scaled.
+      const outer = box.getBoundingClientRect();
+      const edge = outer.left + (box.clientLeft + box.clientWidth) * (box.offsetWidth ? outer.width / box.offsetWidth : 1);
       const right = el.getBoundingClientRect().right;
       if (right > edge + 1) found.push(`${describe(el)} is cut ${Math.round(right - edge)}px by ${describe(box)}`);
     }
@@ -62,8 +64,11 @@ export const cutTextIn = (page, root) => page.evaluate(cutText, root);
 // The page and the detail panel (and whatever else `boxes` names) that scroll sideways.
 export async function sideways(page, boxes = '.page, .detail') {
   return page.locator(boxes).evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1)
-    .map((el) => `the ${el.classList.contains('detail') ? 'detail panel' : el.classList.contains('modal') ? 'dialog' : 'page'} scrolls sideways`
-      + ` (${el.scrollWidth}px in ${el.clientWidth}px)`));
+    .map((el) => {
+      const what = el.classList.contains('detail') ? 'the detail panel' : el.classList.contains('modal') ? 'the dialog'
+        : el.classList.contains('page') || el.classList.contains('page-scroll') ? 'the page' : `.${[...el.classList].join('.')}`;
+      return `${what} scrolls sideways (${el.scrollWidth}px in ${el.clientWidth}px)`;
+    }));
 }
 
 export async function checkFit(page, name, size) {

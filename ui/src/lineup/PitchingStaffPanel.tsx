@@ -95,7 +95,7 @@ const readyIn = (days: number): string => (days === 0 ? "Available" : `Rest ${da
 
 export function ReadinessTable({ view, card }: { view: LineupView; card: Card }) {
   const columns: Column<LineupPitcher>[] = [
-    { key: "name", label: "Pitcher", render: (p) => p.name },
+    { key: "name", label: "Pitcher", shrink: true, render: (p) => p.name },
     { key: "role", label: "Role", render: (p) => roleOf(card, p.player_id) ?? "Relief" },
     {
       key: "ready",
@@ -104,7 +104,7 @@ export function ReadinessTable({ view, card }: { view: LineupView; card: Card })
       sort: (p) => p.readiness.percent,
       render: (p) => <ReadinessPill pitcher={p} />,
     },
-    { key: "p7", label: "7d pitches", title: "Pitches in the seven-day workload window", align: "right", render: (p) => p.readiness.pitches_7_days },
+    { key: "p7", label: "7d pitches", title: "Pitches in the seven-day workload window", align: "right", hide: 2, render: (p) => p.readiness.pitches_7_days },
     { key: "start", label: "Start", title: "Expected availability as a starter, assuming no further pitching", render: (p) => readyIn(p.readiness.start_ready_in) },
     { key: "relief", label: "Relief", title: "Expected availability in relief, assuming no further pitching", render: (p) => readyIn(p.readiness.relief_ready_in) },
     { key: "limit", label: "SP / RP limit", title: "Pitch limits at this readiness; a struggling pitcher may leave earlier", align: "right", render: (p) => `${p.start_limit} / ${p.relief_limit}` },

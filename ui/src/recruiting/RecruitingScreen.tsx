@@ -430,7 +430,7 @@ export function RecruitingScreen(props: ShellScreenProps) {
           onScout={() => void scout()}
           onPitch={(coachId) => void pitchWith(coachId)}
         />
-      ) : rows && rows.length === 0 ? (
+      ) : rows && (rows.length === 0 || !selected) ? (
         <Empty title="No recruits" />
       ) : (
         <Skeleton rows={8} />

@@ -47,7 +47,14 @@ function SideNav({ entries, current, onChoose }: NavProps) {
     const mark = () => markCutEdges(nav);
     mark();
     nav.addEventListener("scroll", mark, { passive: true });
-    const observer = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(mark);
+    // A window made smaller keeps the current entry in view.
+    let height = nav.clientHeight;
+    const resized = () => {
+      if (nav.clientHeight < height && currentButton.current) revealInside(nav, currentButton.current);
+      height = nav.clientHeight;
+      mark();
+    };
+    const observer = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(resized);
     observer?.observe(nav);
     window.addEventListener("resize", mark);
     return () => {
