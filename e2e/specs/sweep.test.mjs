@@ -15,6 +15,9 @@ import { layoutFaults } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
 const sizes = [{ width: 1280, height: 800 }, { width: 1024, height: 680 }];
+// The Program page's views that show the season's own Roster, Stats, Schedule and program
+// history screens again, checked once under their own navigation entries.
+const repeats = /› Program › (Roster|Stats|Schedule|Program History)$/;
 // The switches that change what a screen shows (its tabs), as against filters and sorts.
 const viewGroups = /(^| )view$|^(Lineup card|Leaderboard|Stat group|Stat detail|Stage|Recruits|Players|Roster group|Team)$/i;
 
@@ -28,7 +31,7 @@ const seen = [];
 before(async () => {
   server = await startServer();
   browser = await launch();
-  await makePastSeasons(server, 1, 'Sweep');
+  await timed('the past season', () => makePastSeasons(server, 1, 'Sweep'));
   ({ page, errors } = await openPage(browser, server.address, sizes[0]));
   await resume();
 });
@@ -47,21 +50,34 @@ async function resume() {
   await settle();
 }
 
-// Waits until loading rows are gone and entrances have played out.
+// Waits until loading rows are gone and entrances have played out (a looping busy mark
+// is not waited for). A click's own render is already in the page when the click returns.
 async function settle() {
-  await page.waitForTimeout(120);
   await page.waitForFunction(() => !document.querySelector('.skeleton, .phase-actions [aria-busy="true"]')
     && document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-  null, { timeout: 8000 }).catch(() => {});
+  null, { timeout: 8000 }).catch(async () => {
+    if (process.env.HM_E2E_TRACE) {
+      console.error(`sweep: still busy after 8 s: ${await page.evaluate(() => [...document.querySelectorAll('.skeleton, .phase-actions [aria-busy="true"]')]
+        .map((el) => el.parentElement?.className).join(', ') || document.getAnimations().map((a) => a.animationName ?? a.constructor.name).join(', '))}`);
+    }
+  });
 }
+
+// The size the page is at: each screen is checked at this one first, then at the other,
+// so the window is resized once a screen.
+let at = 0;
 
 // Checks the screen in view at both sizes and notes every fault under `name`.
 async function look(name) {
   seen.push(name);
   const started = Date.now();
-  for (const size of sizes) {
-    await page.setViewportSize(size);
-    await settle();
+  for (let turn = 0; turn < sizes.length; turn++) {
+    if (turn > 0) {
+      at = (at + 1) % sizes.length;
+      await page.setViewportSize(sizes[at]);
+      await settle();
+    }
+    const size = sizes[at];
     if (process.env.HM_SWEEP_SHOTS) {
       await page.screenshot({ path: join(out, `sweep-${name.replace(/[^\w]+/g, '-').toLowerCase()}-${size.width}.png`) });
     }
@@ -73,7 +89,6 @@ async function look(name) {
       if (process.env.HM_E2E_TRACE) console.error(`fault: ${faults.at(-1)}`);
     }
   }
-  await page.setViewportSize(sizes[0]);
   if (process.env.HM_E2E_TRACE) console.error(`sweep: ${name} ${Date.now() - started} ms`);
 }
 
@@ -96,17 +111,20 @@ async function lookAll(name, outer = []) {
   for (const label of await switches(scope, outer)) {
     const group = scope.locator(`.segmented[role="group"][aria-label="${label}"]`).first();
     const buttons = group.locator('button');
-    const first = await group.locator('button[aria-pressed="true"]').textContent().catch(() => null);
+    // The view shown first, by its place: a button's text runs its count into its label.
+    const first = await buttons.evaluateAll((els) => els.findIndex((el) => el.getAttribute('aria-pressed') === 'true'));
     const count = await buttons.count();
     for (let n = 0; n < count; n++) {
       const button = buttons.nth(n);
       if (await button.getAttribute('aria-pressed') === 'true' || await button.isDisabled()) continue;
       const text = (await button.textContent()).trim();
+      if (repeats.test(`${name} › ${text}`)) continue;
       await button.click();
       await settle();
       await lookAll(`${name} › ${text}`, [...outer, label]);
     }
-    if (first) await group.getByRole('button', { name: first.trim(), exact: true }).first().click().catch(() => {});
+    if (first >= 0 && await group.count()) await buttons.nth(first).click({ timeout: 2000 }).catch(() => {});
+    await settle();
   }
 }
 
@@ -140,14 +158,25 @@ async function primers(name) {
 }
 
 async function closeDialogs() {
-  for (let n = 0; n < 10 && (await page.locator('.modal').count()); n++) {
+  for (let n = 0; n < 10; n++) {
+    const open = await page.locator('.modal').count();
+    if (!open) return;
     await page.keyboard.press('Escape');
-    await page.waitForTimeout(150);
+    await page.waitForFunction((count) => document.querySelectorAll('.modal').length < count, open, { timeout: 1000 }).catch(() => {});
   }
 }
 
+// With HM_E2E_TRACE, how long each stretch of commands took.
+async function timed(what, run) {
+  const started = Date.now();
+  const result = await run();
+  if (process.env.HM_E2E_TRACE) console.error(`sweep: ${what} ${Date.now() - started} ms`);
+  return result;
+}
+
 // Plays the save on by commands to `phase`.
-async function playTo(phase) {
+const playTo = (phase) => timed(`commands to ${phase}`, () => playOn(phase));
+async function playOn(phase) {
   for (let step = 0; step < 12; step++) {
     const state = await call('game_state');
     if (state.phase === phase) return resume();
