@@ -87,7 +87,7 @@ function useFitColumns(wrap: RefObject<HTMLDivElement | null>, steps: string[]) 
     box.removeAttribute("data-narrow");
     const taken: string[] = [];
     for (const step of steps) {
-      if (box.scrollWidth <= box.clientWidth + 1) break;
+      if (box.scrollWidth <= box.clientWidth) break;
       taken.push(step);
       box.setAttribute("data-narrow", taken.join(" "));
     }

@@ -313,6 +313,7 @@ export function recruitColumns(ctx: ColumnContext) {
       label: "Line",
       title: "Schools with open spots still ahead of you in his line",
       width: 190,
+      shrink: true,
       sort: (r) => -linePlaceOf(r),
       render: (r) => <LineCell row={r} />,
     },
