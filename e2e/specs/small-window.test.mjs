@@ -10,7 +10,10 @@ import { join } from 'node:path';
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
 import { newCareer } from '../support/newCareer.mjs';
-import { cutTextIn } from '../support/shots.mjs';
+import { cutTextIn, sideways as sidewaysIn } from '../support/shots.mjs';
+
+// The boxes that `selector` picks which scroll sideways.
+const sideways = (selector) => sidewaysIn(page, selector);
 
 const out = join(import.meta.dirname, '../out');
 const wide = { width: 1280, height: 800 };
@@ -55,11 +58,6 @@ async function atSizes(name, check, sizes = bothSizes) {
   }
   assert.deepEqual(faults, [], `${name}: ${faults.join('; ')}`);
 }
-
-// The boxes that `selector` picks which are wider than their own box (a sideways scroll).
-const sideways = (selector) => page.locator(selector).evaluateAll((els) => els
-  .filter((el) => el.scrollWidth > el.clientWidth + 1)
-  .map((el) => `${el.className} scrolls sideways (${el.scrollWidth}px in ${el.clientWidth}px)`));
 
 // The boxes inside `selector` that reach into its end padding. Chromium lets a box run to
 // the padding's edge, but WebKit (the desktop window) then scrolls the container sideways.
