@@ -181,6 +181,7 @@ describe("DataTable", () => {
 
     it.each([
       [600, null],
+      [599, "opt2"],
       [560, "opt2"],
       [500, "opt2"],
       [400, "opt2"],
