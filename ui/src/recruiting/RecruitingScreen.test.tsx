@@ -215,4 +215,13 @@ describe("recruiting screen", () => {
     await waitFor(() => expect(api.recruits).toHaveBeenCalledTimes(2));
     expect(api.recruitShortlist).toHaveBeenCalledTimes(2);
   });
+
+  it("shows an empty card, not an endless loading one, for a board view with nobody in it", async () => {
+    serve([boardRow(5), boardRow(6)], () => recruitingState());
+    const { container } = render(<RecruitingScreen {...props(1)} />);
+    await userEvent.click(await screen.findByRole("button", { name: /^Board$/ }));
+    await userEvent.click(await screen.findByRole("button", { name: /^Scouted\s*0$/ }));
+    await waitFor(() => expect(container.querySelector("aside .skeleton, .detail .skeleton")).toBeNull());
+    expect(screen.getAllByText("No recruits").length).toBeGreaterThan(0);
+  });
 });
