@@ -4,6 +4,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync, utimesSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
+import { newCareer } from '../support/newCareer.mjs';
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
 
@@ -98,13 +99,7 @@ test('the open save cannot be deleted; a closed one goes after the confirmation'
 // after the open finds it, the next thing the player does meets the damaged-save screen
 // instead of a failing button, and the list marks the save damaged.
 test('a save found damaged after it opened gives way to the damaged-save screen', async () => {
-  const made = await server.invoke('create_save', { name: 'Cracked', universe: null, rules: null });
-  assert.equal(made.status, 200, JSON.stringify(made.body));
-  const program = (await server.invoke('list_programs')).body[0];
-  const chosen = await server.invoke('choose_program', {
-    programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
-  });
-  assert.equal(chosen.status, 200, JSON.stringify(chosen.body));
+  await newCareer(server, 'Cracked');
   assert.equal((await server.invoke('close_save')).status, 200);
   const file = join(server.appDir, 'saves', 'cracked.sqlite');
   const sql = (q) => Number(execFileSync('sqlite3', ['-readonly', file, q], { encoding: 'utf8' }).trim());
@@ -144,12 +139,7 @@ test('a save found damaged after it opened gives way to the damaged-save screen'
 });
 
 test('inside the shell: the school colours, and the navigation side or top, kept across runs', async () => {
-  assert.equal((await server.invoke('create_save', { name: 'Shell Dynasty', universe: null, rules: null })).status, 200);
-  const program = (await server.invoke('list_programs')).body[0];
-  const chosen = await server.invoke('choose_program', {
-    programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
-  });
-  assert.equal(chosen.status, 200, JSON.stringify(chosen.body));
+  const program = await newCareer(server, 'Shell Dynasty');
   assert.equal((await server.invoke('close_save')).status, 200);
 
   const { page, errors } = await openPage(browser, server.address);
