@@ -7,6 +7,8 @@ import react from "@vitejs/plugin-react";
 export default defineConfig({
   plugins: [react()],
   base: "/",
+  // `HM_BRIDGE=http://127.0.0.1:<port> npx vite` serves the page against a running hallowmark-web.
+  server: process.env.HM_BRIDGE ? { proxy: { "/invoke": process.env.HM_BRIDGE } } : undefined,
   build: {
     outDir: "dist",
     emptyOutDir: true,

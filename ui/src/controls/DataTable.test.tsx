@@ -124,55 +124,52 @@ describe("DataTable", () => {
     expect(onSelect).not.toHaveBeenCalled();
   });
 
-  describe("drops optional columns while the table is wider than its wrapper", () => {
+  describe("fits its columns to the wrapper", () => {
     interface Wide {
       id: number;
     }
-    // Widths a browser would lay out: 300 for the plain columns, 100 for each optional one.
+    // Widths a browser would lay out at the content's width, read from each header cell.
     const wide: Column<Wide>[] = [
-      { key: "a", label: "A", width: 300, group: "G" },
+      { key: "a", label: "A", width: 800, group: "G" },
       { key: "b", label: "B", width: 100, hide: 1 },
       { key: "c", label: "C", width: 100, hide: 2 },
       { key: "d", label: "D", width: 100, hide: 2 },
     ];
     let boxWidth = 0;
     let resize: () => void = () => {};
+    const natural = new Map<string, number>();
+    let measured = 0;
 
-    // The wrapper's content is as wide as its shown header cells.
     function layOut() {
       const proto = Element.prototype;
       const client = Object.getOwnPropertyDescriptor(proto, "clientWidth")!;
-      const scroll = Object.getOwnPropertyDescriptor(proto, "scrollWidth")!;
-      const isWrap = (el: Element) => el.classList.contains("dt-wrap");
-      const shown = (el: Element) => {
-        const off = (el.closest(".dt-wrap")?.getAttribute("data-narrow") ?? "").split(" ");
-        return !off.some((name) => name !== "" && el.classList.contains(name));
-      };
+      const rect = proto.getBoundingClientRect;
+      measured = 0;
       Object.defineProperty(proto, "clientWidth", {
         configurable: true,
         get(this: Element) {
-          return isWrap(this) ? boxWidth : client.get!.call(this);
+          return this.classList.contains("dt-wrap") ? boxWidth : client.get!.call(this);
         },
       });
-      Object.defineProperty(proto, "scrollWidth", {
-        configurable: true,
-        get(this: Element) {
-          if (!isWrap(this)) return scroll.get!.call(this);
-          const cells = [...this.querySelectorAll("thead tr:last-child th")].filter(shown);
-          return Math.max(boxWidth, cells.reduce((sum, th) => sum + parseInt((th as HTMLElement).style.width), 0));
-        },
-      });
+      proto.getBoundingClientRect = function (this: Element) {
+        if (this.tagName !== "TH") return rect.call(this);
+        measured += 1;
+        const width = natural.get(this.textContent ?? "") ?? (parseInt((this as HTMLElement).style.width) || 0);
+        return { width, height: 20, top: 0, left: 0, right: width, bottom: 20, x: 0, y: 0, toJSON() {} } as DOMRect;
+      };
       class Observer {
         constructor(private readonly callback: ResizeObserverCallback) {}
-        observe() {
-          resize = () => this.callback([], this as unknown as ResizeObserver);
+        observe(target: Element) {
+          if (!target.classList.contains("dt-wrap")) return;
+          resize = () => this.callback([{ target, contentRect: { width: boxWidth } } as unknown as ResizeObserverEntry], this as unknown as ResizeObserver);
         }
         disconnect() {}
       }
       vi.stubGlobal("ResizeObserver", Observer);
       onTestFinished(() => {
         Object.defineProperty(proto, "clientWidth", client);
-        Object.defineProperty(proto, "scrollWidth", scroll);
+        proto.getBoundingClientRect = rect;
+        natural.clear();
         vi.unstubAllGlobals();
       });
     }
@@ -180,12 +177,12 @@ describe("DataTable", () => {
     const narrow = () => document.querySelector(".dt-wrap")!.getAttribute("data-narrow");
 
     it.each([
-      [600, null],
-      [599, "opt2"],
-      [560, "opt2"],
-      [500, "opt2"],
-      [400, "opt2"],
-      [360, "opt2 opt1"],
+      [1100, null],
+      [1099, "opt2"],
+      [900, "opt2"],
+      [899, "opt2 opt1"],
+      // The style sheet hides level 1 by itself below 720 px; level 2 still has to go.
+      [700, "opt2"],
     ])("in a %i px wrapper hides %s", (width, hidden) => {
       layOut();
       boxWidth = width;
@@ -193,39 +190,76 @@ describe("DataTable", () => {
       expect(narrow()).toBe(hidden);
     });
 
-    it("follows the wrapper as it narrows and widens again", () => {
+    it("follows the wrapper as it narrows and widens again, without measuring again", () => {
       layOut();
-      boxWidth = 900;
+      boxWidth = 1200;
       render(<DataTable columns={wide} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
       expect(narrow()).toBeNull();
-      boxWidth = 350;
-      resize();
-      expect(narrow()).toBe("opt2 opt1");
-      boxWidth = 520;
-      resize();
-      expect(narrow()).toBe("opt2");
-      boxWidth = 700;
-      resize();
-      expect(narrow()).toBeNull();
+      const once = measured;
+      for (const [width, hidden] of [
+        [850, "opt2 opt1"],
+        [1000, "opt2"],
+        [1150, null],
+      ] as const) {
+        boxWidth = width;
+        resize();
+        expect(narrow()).toBe(hidden);
+      }
+      expect(measured).toBe(once);
     });
 
-    it("lets a shrinking column give way only once the optional columns are gone", () => {
+    it("narrows the other text before the main column, neither below its floor", () => {
       layOut();
-      const shrinking = [{ ...wide[0]!, shrink: true }, ...wide.slice(1)];
-      boxWidth = 560;
-      render(<DataTable columns={shrinking} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
-      expect(narrow()).toBe("opt2");
+      natural.set("Name", 800).set("Note", 300).set("N", 100);
+      const cols: Column<Wide>[] = [
+        { key: "name", label: "Name", main: true },
+        { key: "note", label: "Note", shrink: true },
+        { key: "n", label: "N" },
+      ];
+      boxWidth = 1000;
+      render(<DataTable columns={cols} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
+      const width = (label: string) => screen.getByText(label, { selector: "th" }).style.width;
+      expect(narrow()).toBe("shrink");
+      // The main column keeps its width; only the note gives way.
+      expect([width("Name"), width("Note"), width("N")]).toEqual(["", "100px", ""]);
+      expect(document.querySelector("td")).toHaveClass("dt-shrink", "dt-main");
+      // Twelve letters of 13 px type (0.6 em each) and the padding for the name, ten for the note.
+      boxWidth = 500;
+      resize();
+      expect([parseFloat(width("Name")), parseFloat(width("Note"))]).toEqual([306, 94]);
       boxWidth = 250;
       resize();
-      expect(narrow()).toBe("opt2 opt1 shrink");
-      expect(document.querySelector("td")).toHaveClass("dt-shrink");
+      expect([parseFloat(width("Name")), parseFloat(width("Note"))]).toEqual([109.6, 94]);
+      boxWidth = 1300;
+      resize();
+      expect(narrow()).toBeNull();
+      expect(width("Name")).toBe("");
     });
 
-    it("starts with level 1 when there is no level 2", () => {
+    it("measures again when the rows, columns or sort change, not when a row is selected", async () => {
       layOut();
-      boxWidth = 350;
-      render(<DataTable columns={wide.slice(0, 2)} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
-      expect(narrow()).toBe("opt1");
+      boxWidth = 1200;
+      function Board({ ids, cols }: { ids: number[]; cols: Column<Wide>[] }) {
+        const [picked, setPicked] = useState<number | null>(null);
+        const list = ids.map((id) => ({ id }));
+        return <DataTable columns={cols} rows={list} rowKey={(r) => r.id} selectedKey={picked} onSelect={(r) => setPicked(r.id)} />;
+      }
+      const sorting = wide.map((c) => ({ ...c, sort: () => 0 }));
+      const view = render(<Board ids={[1, 2, 3]} cols={sorting} />);
+      const count = () => measured;
+      const first = count();
+      expect(first).toBeGreaterThan(0);
+      await userEvent.click(screen.getAllByRole("row")[3]!);
+      view.rerender(<Board ids={[1, 2, 3]} cols={sorting.map((c) => ({ ...c }))} />);
+      expect(count()).toBe(first);
+      view.rerender(<Board ids={[1, 2, 4]} cols={sorting} />);
+      expect(count()).toBeGreaterThan(first);
+      const second = count();
+      await userEvent.click(screen.getByRole("button", { name: "B" }));
+      expect(count()).toBeGreaterThan(second);
+      const third = count();
+      view.rerender(<Board ids={[1, 2, 4]} cols={sorting.slice(0, 3)} />);
+      expect(count()).toBeGreaterThan(third);
     });
   });
 });

@@ -13,8 +13,15 @@ export interface Column<R> {
   hide?: 1 | 2;
   group?: string;
   sub?: ReactNode;
+  /**
+   * The column the table is about (a name): it takes the spare width, the other columns only
+   * their content's, and when the table is too wide it gives up width last, keeping a readable floor.
+   */
+  main?: boolean;
   /** When the table is still too wide without its optional columns, this column gives up width, its text ending in an ellipsis. */
   shrink?: boolean;
+  /** The characters a giving-way column keeps at the least (12 for the main column, 10 for others); more where marks share the cell. */
+  floor?: number;
 }
 
 export interface SortState {
@@ -72,48 +79,182 @@ export function isTypingTarget(target: EventTarget | null): boolean {
   return target.closest("[role]") !== null && TYPING_ROLES.has(target.closest("[role]")!.getAttribute("role") ?? "");
 }
 
+/** Below these wrapper widths the style sheet hides optional columns by itself. */
+const CSS_HIDES: Record<1 | 2, number> = { 1: 720, 2: 620 };
+/** The fewest characters a giving-way column keeps before its ellipsis: the table's name, other text. */
+const MAIN_FLOOR_CHARS = 12;
+const SHRINK_FLOOR_CHARS = 10;
+
+/** What the fit needs of each column, read once from its header cell at its content's width. */
+interface Measured {
+  widths: number[];
+  levels: Array<0 | 1 | 2>;
+  main: boolean[];
+  shrink: boolean[];
+  floors: number[];
+}
+
+export interface Fit {
+  steps: string[];
+  /** Widths given to the columns that give way, by column index; empty unless shrinking. */
+  widths: Map<number, number>;
+}
+
+/** Lowers the widest columns first, none below its floor, until `excess` is taken off. */
+function giveWay(natural: number[], floors: number[], excess: number): number[] {
+  const total = (cap: number) => natural.reduce((sum, n, i) => sum + Math.max(0, n - Math.max(cap, floors[i]!)), 0);
+  let low = 0;
+  let high = Math.max(0, ...natural);
+  if (total(low) <= excess) return natural.map((n, i) => Math.min(n, floors[i]!));
+  for (let i = 0; i < 30; i++) {
+    const mid = (low + high) / 2;
+    if (total(mid) > excess) low = mid;
+    else high = mid;
+  }
+  return natural.map((n, i) => Math.min(n, Math.max(high, floors[i]!)));
+}
+
 /**
- * Fits the table to its wrapper: while it is wider, the optional columns go, level 2 first
- * and then level 1, and last the shrinking columns give up width and end in an ellipsis.
- * The wrapper's `data-narrow` lists the steps taken ("opt2", "opt2 opt1", "opt2 opt1 shrink");
- * it is set on the element itself, so a render never waits on a second pass.
+ * The steps that fit measured columns into `width`: optional columns go, level 2 first, then
+ * level 1; then the giving-way columns narrow, the other text first and the table's main column
+ * last, none below its floor. Pure arithmetic on widths read once, so it costs no layout.
  */
-function useFitColumns(wrap: RefObject<HTMLDivElement | null>, steps: string[]) {
-  const key = steps.join(",");
-  const fit = useRef(() => {});
-  fit.current = () => {
+export function fitColumns(m: Measured, width: number): Fit {
+  const cssHidden = (level: 0 | 1 | 2) => level !== 0 && width <= CSS_HIDES[level];
+  const steps: string[] = [];
+  const hidden = (i: number) => {
+    const level = m.levels[i]!;
+    return level !== 0 && (cssHidden(level) || steps.includes(`opt${level}`));
+  };
+  const shown = () => m.widths.map((_, i) => i).filter((i) => !hidden(i));
+  const total = () => shown().reduce((sum, i) => sum + m.widths[i]!, 0);
+  const fits = () => total() <= width + 0.5;
+  for (const level of [2, 1] as const) {
+    if (fits()) break;
+    if (m.levels.includes(level) && !cssHidden(level)) steps.push(`opt${level}`);
+  }
+  const widths = new Map<number, number>();
+  const giving = shown().filter((i) => m.main[i] || m.shrink[i]);
+  if (fits() || giving.length === 0) return { steps, widths };
+  steps.push("shrink");
+  let excess = total() - width;
+  for (const group of [giving.filter((i) => !m.main[i]), giving.filter((i) => m.main[i])]) {
+    const natural = group.map((i) => m.widths[i]!);
+    const given = giveWay(natural, group.map((i) => Math.min(m.floors[i]!, m.widths[i]!)), excess);
+    group.forEach((i, k) => widths.set(i, Math.floor(given[k]! * 100) / 100));
+    excess -= natural.reduce((sum, n, k) => sum + n - given[k]!, 0);
+    if (excess <= 0.5) break;
+  }
+  return { steps, widths };
+}
+
+/**
+ * Fits the table to its wrapper. The header cells are measured at their content's width only
+ * when the table's shape changes (columns, rows, sort, fonts) or its content outgrows it; a
+ * change of the wrapper's width is fitted from those numbers, with no layout read at all.
+ * The wrapper's `data-narrow` lists the steps taken ("opt2", "opt2 opt1", "opt2 opt1 shrink").
+ */
+function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: ReadonlyArray<Column<R>>, shape: string) {
+  const fitting = columns.some((c) => c.hide !== undefined || c.main || c.shrink);
+  const state = useRef<{ shape: string | null; measured: Measured | null; width: number }>({ shape: null, measured: null, width: -1 });
+
+  const apply = useRef((_width: number) => {});
+  const measure = useRef(() => {});
+  apply.current = (width: number) => {
+    const box = wrap.current;
+    const m = state.current.measured;
+    if (!box || !m) return;
+    state.current.width = width;
+    const fit = fitColumns(m, width);
+    const heads = headerCells(box);
+    heads.forEach((th, i) => {
+      const given = fit.widths.get(i);
+      if (given !== undefined) {
+        th.style.width = `${given}px`;
+        th.dataset.fit = "";
+      } else if (th.dataset.fit !== undefined) {
+        th.style.width = "";
+        delete th.dataset.fit;
+      }
+    });
+    if (fit.steps.length > 0) box.setAttribute("data-narrow", fit.steps.join(" "));
+    else box.removeAttribute("data-narrow");
+  };
+  measure.current = () => {
     const box = wrap.current;
     if (!box) return;
+    const heads = headerCells(box);
     box.removeAttribute("data-narrow");
-    const taken: string[] = [];
-    for (const step of steps) {
-      if (box.scrollWidth <= box.clientWidth) break;
-      taken.push(step);
-      box.setAttribute("data-narrow", taken.join(" "));
+    for (const th of heads) {
+      if (th.dataset.fit === undefined) continue;
+      th.style.width = "";
+      delete th.dataset.fit;
     }
+    box.setAttribute("data-measure", "");
+    const widths = heads.map((th) => th.getBoundingClientRect().width);
+    const style = getComputedStyle(box);
+    const width = box.clientWidth - (parseFloat(style.paddingLeft) || 0) - (parseFloat(style.paddingRight) || 0);
+    const cell = box.querySelector<HTMLElement>(":scope > table > tbody td");
+    const fontSize = (cell && parseFloat(getComputedStyle(cell).fontSize)) || 13;
+    box.removeAttribute("data-measure");
+    // A table drawn inside something hidden has no widths yet; it is measured once it shows.
+    const drawn = widths.some((w) => w > 0);
+    // An average letter of the typeface is about 0.6 em wide; the cell's padding comes on top.
+    const floor = (chars: number) => chars * 0.6 * fontSize + 16;
+    state.current.measured = drawn
+      ? {
+          widths,
+          levels: columns.map((c) => c.hide ?? 0),
+          main: columns.map((c) => c.main === true),
+          shrink: columns.map((c) => c.shrink === true),
+          floors: columns.map((c) => floor(c.floor ?? (c.main ? MAIN_FLOOR_CHARS : SHRINK_FLOOR_CHARS))),
+        }
+      : null;
+    apply.current(width);
   };
-  // Every drawing may change the cells' widths.
+
   useLayoutEffect(() => {
-    if (steps.length > 0) fit.current();
+    if (!fitting || state.current.shape === shape) return;
+    state.current.shape = shape;
+    measure.current();
   });
+
   useEffect(() => {
     const box = wrap.current;
-    if (!box || steps.length === 0) return;
-    let width = -1;
-    const observer = typeof ResizeObserver === "undefined" ? null : new ResizeObserver(() => {
-      // The wrapper's own width is what counts; hiding columns never changes it.
-      if (box.clientWidth === width) return;
-      width = box.clientWidth;
-      fit.current();
-    });
+    const table = box?.querySelector(":scope > table");
+    if (!box || !table || !fitting) return;
+    let grownTo = -1;
+    const observer =
+      typeof ResizeObserver === "undefined"
+        ? null
+        : new ResizeObserver((entries) => {
+            for (const entry of entries) {
+              const size = entry.contentRect.width;
+              if (entry.target === box) {
+                if (state.current.measured === null) measure.current();
+                else if (size !== state.current.width) apply.current(size);
+              } else if (size > state.current.width + 1 && size !== grownTo) {
+                // The content outgrew what was measured (a longer name came in): measure again.
+                grownTo = size;
+                measure.current();
+              }
+            }
+          });
     observer?.observe(box);
+    observer?.observe(table);
     let gone = false;
-    void document.fonts?.ready.then(() => gone || fit.current());
+    if (document.fonts && document.fonts.status !== "loaded") {
+      void document.fonts.ready.then(() => gone || measure.current());
+    }
     return () => {
       gone = true;
       observer?.disconnect();
     };
-  }, [key]);
+  }, [fitting]);
+}
+
+function headerCells(box: HTMLElement): HTMLTableCellElement[] {
+  return [...box.querySelectorAll<HTMLTableCellElement>(":scope > table > thead > tr:last-child > th")];
 }
 
 export function DataTable<R>({
@@ -145,11 +286,15 @@ export function DataTable<R>({
   const shown = offset !== 0 || limit !== undefined ? sorted.slice(offset, limit === undefined ? undefined : offset + limit) : sorted;
 
   const grouped = columns.some((c) => c.group !== undefined);
-  const fitSteps = [
-    ...[2, 1].filter((level) => columns.some((c) => c.hide === level)).map((level) => `opt${level}`),
-    ...(columns.some((c) => c.shrink) ? ["shrink"] : []),
-  ];
-  useFitColumns(wrap, fitSteps);
+  const hasMain = columns.some((c) => c.main);
+  // What the columns' widths depend on: a render that changes none of it is not measured again.
+  const shape = [
+    columns.map((c) => `${c.key}:${c.hide ?? 0}:${c.main ? "m" : c.shrink ? "s" : ""}:${c.floor ?? ""}:${c.width ?? ""}:${typeof c.label === "string" ? c.label : ""}`).join("|"),
+    shown === sorted ? rows.map(rowKey).join("\u0001") : shown.map(rowKey).join("\u0001"),
+    sort?.key ?? "",
+    compact,
+  ].join("#");
+  useFitColumns(wrap, columns, shape);
   const groupStart = (index: number): boolean => {
     if (index === 0) return false;
     const prev = columns[index - 1]!.group;
@@ -202,7 +347,7 @@ export function DataTable<R>({
 
   return (
     <div ref={wrap} className={classes("dt-wrap", className)} tabIndex={onSelect ? 0 : undefined} onKeyDown={onWrapKey}>
-      <table className={classes("dt", compact && "compact", grouped && "grouped")}>
+      <table className={classes("dt", compact && "compact", grouped && "grouped", hasMain && "has-main")}>
         <thead>
           {grouped && (
             <tr className="dt-groups">
@@ -224,6 +369,8 @@ export function DataTable<R>({
                   className={classes(
                     `al-${column.align ?? "left"}`,
                     column.hide && `opt${column.hide}`,
+                    (column.main || column.shrink) && "dt-shrink",
+                    column.main && "dt-main",
                     column.sort && "sortable",
                     isSorted && "sorted",
                     groupStart(index) && "group-start",
@@ -274,7 +421,8 @@ export function DataTable<R>({
                       `al-${column.align ?? "left"}`,
                       column.hide && `opt${column.hide}`,
                       groupStart(index) && "group-start",
-                      column.shrink && "dt-shrink",
+                      (column.main || column.shrink) && "dt-shrink",
+                      column.main && "dt-main",
                     )}
                   >
                     {column.render ? column.render(row) : String((row as Record<string, unknown>)[column.key] ?? "")}

@@ -236,7 +236,7 @@ export function BenchPanel({ view, card, slot, onEdit }: { view: LineupView; car
     {
       key: "name",
       label: "Hitter",
-      shrink: true,
+      main: true,
       render: (r) => (
         <span>
           {r.h.name} <span className="faint">{r.h.bats}</span> <ConditionBadge condition={r.h.condition} />

@@ -95,7 +95,7 @@ const readyIn = (days: number): string => (days === 0 ? "Available" : `Rest ${da
 
 export function ReadinessTable({ view, card }: { view: LineupView; card: Card }) {
   const columns: Column<LineupPitcher>[] = [
-    { key: "name", label: "Pitcher", shrink: true, render: (p) => p.name },
+    { key: "name", label: "Pitcher", main: true, render: (p) => p.name },
     { key: "role", label: "Role", hide: 1, render: (p) => roleOf(card, p.player_id) ?? "Relief" },
     {
       key: "ready",

@@ -213,7 +213,7 @@ export function recruitColumns(ctx: ColumnContext) {
   const recruit = (flag: "board" | "pitched" | "none"): RecruitColumn => ({
     key: "recruit",
     label: "Recruit",
-    shrink: true,
+    main: true,
     sort: (r) => r.last_name,
     render: (r) => <RecruitName row={r} flag={flag} />,
   });

@@ -100,7 +100,7 @@ export function Realign({
     {
       key: "program",
       label: "Program",
-      shrink: true,
+      main: true,
       sort: (m) => m.school,
       render: (m) => (
         <span className="program-cell">

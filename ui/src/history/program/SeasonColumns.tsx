@@ -20,7 +20,7 @@ export function formatRunDiff(diff: number): string {
 
 /** Every column sorts; the numeric ones put the best team first on their first (descending) click. */
 export const SeasonColumns: ReadonlyArray<Column<SeasonRow>> = [
-  { ...schoolColumn<SeasonRow>(), shrink: true },
+  { ...schoolColumn<SeasonRow>(), main: true },
   conferenceColumn<SeasonRow>("Conference"),
   {
     key: "rec",

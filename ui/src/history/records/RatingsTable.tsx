@@ -41,7 +41,7 @@ const columns: ReadonlyArray<Column<RatedPlayer>> = [
   {
     key: "player",
     label: "Player",
-    shrink: true,
+    main: true,
     sort: (p) => `${p.last_name} ${p.first_name}`,
     render: (p) => <PlayerLink id={p.id}>{`${p.first_name} ${p.last_name}`}</PlayerLink>,
   },

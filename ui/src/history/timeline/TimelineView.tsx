@@ -36,7 +36,7 @@ function timelineColumns(programId: Id): Column<TimelineYear>[] {
     { key: "year", label: "Year", sort: (y) => y.year, render: (y) => <b className="num">{y.year}</b> },
     {
       key: "champion",
-      shrink: true,
+      main: true,
       label: "Champion",
       render: (y) =>
         y.champion ? (

@@ -37,7 +37,7 @@ export const scheduleColumns: ReadonlyArray<Column<ScheduleEntry>> = [
   {
     key: "opp",
     label: "Opponent",
-    shrink: true,
+    main: true,
     render: (r) => (
       <span className="sched-opp">
         <span className="faint sched-at">{r.home ? "vs" : "at"}</span>{" "}
