@@ -181,8 +181,7 @@ describe("DataTable", () => {
       [1099, "opt2"],
       [900, "opt2"],
       [899, "opt2 opt1"],
-      // The style sheet hides level 1 by itself below 720 px; level 2 still has to go.
-      [700, "opt2"],
+      [700, "opt2 opt1"],
     ])("in a %i px wrapper hides %s", (width, hidden) => {
       layOut();
       boxWidth = width;

@@ -79,8 +79,6 @@ export function isTypingTarget(target: EventTarget | null): boolean {
   return target.closest("[role]") !== null && TYPING_ROLES.has(target.closest("[role]")!.getAttribute("role") ?? "");
 }
 
-/** Below these wrapper widths the style sheet hides optional columns by itself. */
-const CSS_HIDES: Record<1 | 2, number> = { 1: 720, 2: 620 };
 /** The fewest characters a giving-way column keeps before its ellipsis: the table's name, other text. */
 const MAIN_FLOOR_CHARS = 12;
 const SHRINK_FLOOR_CHARS = 10;
@@ -120,18 +118,14 @@ function giveWay(natural: number[], floors: number[], excess: number): number[] 
  * last, none below its floor. Pure arithmetic on widths read once, so it costs no layout.
  */
 export function fitColumns(m: Measured, width: number): Fit {
-  const cssHidden = (level: 0 | 1 | 2) => level !== 0 && width <= CSS_HIDES[level];
   const steps: string[] = [];
-  const hidden = (i: number) => {
-    const level = m.levels[i]!;
-    return level !== 0 && (cssHidden(level) || steps.includes(`opt${level}`));
-  };
+  const hidden = (i: number) => m.levels[i] !== 0 && steps.includes(`opt${m.levels[i]}`);
   const shown = () => m.widths.map((_, i) => i).filter((i) => !hidden(i));
   const total = () => shown().reduce((sum, i) => sum + m.widths[i]!, 0);
   const fits = () => total() <= width + 0.5;
   for (const level of [2, 1] as const) {
     if (fits()) break;
-    if (m.levels.includes(level) && !cssHidden(level)) steps.push(`opt${level}`);
+    if (m.levels.includes(level)) steps.push(`opt${level}`);
   }
   const widths = new Map<number, number>();
   const giving = shown().filter((i) => m.main[i] || m.shrink[i]);
