@@ -100,9 +100,9 @@ export function BattingOrderPanel({ view, card, dirty, slot, onSlot, onEdit }: P
             <span className="num">Arm</span>
             {showStats && (
               <>
-                <span className="num">AVG</span>
+                <span className="num lu-opt">AVG</span>
                 <span className="num">OPS</span>
-                <span className="num">HR</span>
+                <span className="num lu-opt">HR</span>
               </>
             )}
             <span className="num">OVR</span>
@@ -148,9 +148,9 @@ export function BattingOrderPanel({ view, card, dirty, slot, onSlot, onEdit }: P
                 <span className={armCounts(s.position) ? "num" : "num faint"}>{s.position === "DH" ? "" : h?.fielding[3]}</span>
                 {showStats && (
                   <>
-                    <span className="num">{h?.stats ? formatRate(h.stats.h, h.stats.ab) : ""}</span>
+                    <span className="num lu-opt">{h?.stats ? formatRate(h.stats.h, h.stats.ab) : ""}</span>
                     <span className="num">{h?.stats ? formatOps(h.stats) : ""}</span>
-                    <span className="num">{h?.stats ? h.stats.hr : ""}</span>
+                    <span className="num lu-opt">{h?.stats ? h.stats.hr : ""}</span>
                   </>
                 )}
                 <span className="num"><Rating value={ovrAt(h, s.position)} /></span>
@@ -237,9 +237,11 @@ export function BenchPanel({ view, card, slot, onEdit }: { view: LineupView; car
       key: "name",
       label: "Hitter",
       main: true,
+      // The hand and the condition stay whole beside the name's twelve letters.
+      floor: 18,
       render: (r) => (
-        <span>
-          {r.h.name} <span className="faint">{r.h.bats}</span> <ConditionBadge condition={r.h.condition} />
+        <span className="lu-bench-name">
+          <span className="lu-bench-player">{r.h.name}</span> <span className="faint">{r.h.bats}</span> <ConditionBadge condition={r.h.condition} />
         </span>
       ),
     },
@@ -261,7 +263,7 @@ export function BenchPanel({ view, card, slot, onEdit }: { view: LineupView; car
         ]),
     { key: "pa", label: "PA", align: "right", hide: 1, render: (r) => r.h.stats?.pa ?? "" },
     { key: "avg", label: "AVG", align: "right", hide: 2, render: (r) => (r.h.stats ? formatRate(r.h.stats.h, r.h.stats.ab) : "") },
-    { key: "ops", label: "OPS", align: "right", render: (r) => (r.h.stats ? formatOps(r.h.stats) : "") },
+    { key: "ops", label: "OPS", align: "right", hide: 2, render: (r) => (r.h.stats ? formatOps(r.h.stats) : "") },
     { key: "hr", label: "HR", align: "right", hide: 2, render: (r) => r.h.stats?.hr ?? "" },
   ];
   return (

@@ -58,7 +58,7 @@ export function PitchingStaffPanel({ view, card, pick, onPick }: { view: LineupV
   );
   const columns: Column<LineupPitcher>[] = [
     { key: "pos", label: "Pos", render: (p) => <PositionTag position={p.listed} quiet /> },
-    { key: "name", label: "Pitcher", render: (p) => (<span className="lu-stack"><span>{p.name}</span><PitcherLine stats={p.stats} /></span>) },
+    { key: "name", label: "Pitcher", main: true, render: (p) => (<span className="lu-stack"><span>{p.name}</span><PitcherLine stats={p.stats} /></span>) },
     { key: "rp", label: "RP", title: "OVR in relief", align: "right", sort: (p) => p.rp, render: (p) => <Rating value={p.rp} /> },
     { key: "sta", label: "Sta", title: "Stamina", align: "right", sort: (p) => p.stamina, render: (p) => p.stamina },
   ];
@@ -96,7 +96,7 @@ const readyIn = (days: number): string => (days === 0 ? "Available" : `Rest ${da
 export function ReadinessTable({ view, card }: { view: LineupView; card: Card }) {
   const columns: Column<LineupPitcher>[] = [
     { key: "name", label: "Pitcher", main: true, render: (p) => p.name },
-    { key: "role", label: "Role", hide: 1, render: (p) => roleOf(card, p.player_id) ?? "Relief" },
+    { key: "role", label: "Role", hide: 2, render: (p) => roleOf(card, p.player_id) ?? "Relief" },
     {
       key: "ready",
       label: "Readiness",

@@ -101,6 +101,8 @@ export function Realign({
       key: "program",
       label: "Program",
       main: true,
+      // The school's swatch shares the cell with the name's twelve letters.
+      floor: 18,
       sort: (m) => m.school,
       render: (m) => (
         <span className="program-cell">
@@ -112,17 +114,16 @@ export function Realign({
         </span>
       ),
     },
-    { key: "prestige", label: "Prestige", width: 140, sort: (m) => m.prestige, render: (m) => <Level value={m.prestige} /> },
+    { key: "prestige", label: "Prestige", sort: (m) => m.prestige, render: (m) => <Level value={m.prestige} /> },
   ];
   if (!locked) {
     columns.push({
       key: "conference",
       label: "Conference",
-      width: 150,
       render: (m) => (
         <Select
           label={`Move ${m.school}`}
-          width={130}
+          width={104}
           value={m.conference}
           options={moveOptions}
           onChange={(to) => move(m.key, to)}
@@ -134,7 +135,6 @@ export function Realign({
     columns.push({
       key: "edit",
       label: "",
-      width: 70,
       render: (m) => (
         <Button size="sm" variant="quiet" aria-label={`Edit ${m.school}`} onClick={() => onEdit(m.key)}>
           Edit

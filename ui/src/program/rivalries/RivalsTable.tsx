@@ -20,16 +20,19 @@ const columns: ReadonlyArray<Column<RivalRow>> = [
   {
     key: "rival",
     label: "Rival",
+    main: true,
+    // The swatch shares the cell; the conference gives way first (the panel shows it).
+    floor: 15,
     render: (r) => (
-      <span>
+      <span className="rival-cell">
         <b>
           <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
         </b>
-        <span className="faint"> · {r.conference}</span>
+        <span className="faint dt-tag rival-conf"> · {r.conference}</span>
       </span>
     ),
   },
-  { key: "since", label: "Since", align: "right", width: 56, render: (r) => <span className="num muted">{r.since}</span> },
+  { key: "since", label: "Since", align: "right", render: (r) => <span className="num muted">{r.since}</span> },
   {
     key: "heat",
     label: "Heat",

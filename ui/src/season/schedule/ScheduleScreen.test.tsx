@@ -4,7 +4,8 @@ import { api } from "../../frame/api";
 import type { ScheduleRow } from "../../frame/shell/types";
 import { GamePreviewProvider } from "../preview/GamePreview";
 import { ScheduleScreen } from "./ScheduleScreen";
-import { withScheduleRecord } from "./scheduleRows";
+import { applyNaming } from "../../format/naming";
+import { weekCell, withScheduleRecord } from "./scheduleRows";
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -37,6 +38,21 @@ describe("schedule records", () => {
   });
 });
 
+describe("the week column", () => {
+  afterEach(() => applyNaming(null));
+  it.each([
+    ["regular", null, { text: "7" }],
+    ["conference", null, { text: "Conf T", title: "Conference Tournament" }],
+    ["super", null, { text: "Super", title: "Super Regional" }],
+    // A long renamed stage keeps its last word; a short one stays whole.
+    ["cws", null, { text: "Series", title: "Championship Series" }],
+    ["cws", { series: "College World Series", series_short: "CWS" }, { text: "CWS", title: "College World Series" }],
+  ] as const)("reads a %s game short with its full name as the title (%o)", (stage, naming, cell) => {
+    applyNaming(naming);
+    expect(weekCell({ stage, week: 7 })).toEqual(cell);
+  });
+});
+
 describe("the schedule screen", () => {
   it("shows the last played game, opens a preview for an unplayed one and keeps a failed toggle", async () => {
     vi.spyOn(api, "schedule").mockResolvedValue([row(1, [3, 2]), row(2, [1, 4]), row(3, null, { stage: "super" })] as never);
@@ -51,7 +67,7 @@ describe("the schedule screen", () => {
     );
     const unplayed = await screen.findByRole("checkbox", { name: "Play at Opp 3" });
     await waitFor(() => expect(box).toHaveBeenLastCalledWith(2));
-    expect(screen.getByText("Super Regional")).toBeInTheDocument();
+    expect(screen.getByText("Super")).toHaveAttribute("title", "Super Regional");
     fireEvent.click(screen.getByText("Opp 1").closest("tr")!);
     await waitFor(() => expect(box).toHaveBeenLastCalledWith(1));
     fireEvent.click(unplayed);
@@ -61,6 +77,16 @@ describe("the schedule screen", () => {
     fireEvent.click(screen.getByText("Opp 3").closest("tr")!);
     expect(preview).toHaveBeenCalledWith(3);
     expect(within(screen.getByRole("dialog")).getByLabelText("Loading")).toBeInTheDocument();
+  });
+
+  it.each([
+    [false, false],
+    [true, true],
+  ])("after the last game keeps the Play column only for managed games (managed: %s)", (managed, shown) => {
+    vi.spyOn(api, "boxScore").mockReturnValue(new Promise(() => {}));
+    render(<ScheduleScreen programId={1} eyebrow="" actions={null} version={0} onGame={() => {}} currentSchedule={[row(1, [3, 2]), row(2, [1, 4], { managed })]} />);
+    expect(screen.queryByRole("columnheader", { name: "Play" }) !== null).toBe(shown);
+    if (shown) expect(screen.getByText("Played")).toBeInTheDocument();
   });
 
   it("shows No games played before the first game", async () => {

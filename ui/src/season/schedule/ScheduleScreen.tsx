@@ -47,28 +47,30 @@ export function ScheduleScreen({ programId, eyebrow, actions, version, onGame, c
     );
   };
 
+  const playCheck: Column<ScheduleEntry> = {
+    key: "play",
+    label: "Play",
+    title: "Manage it yourself on Game Day. Sims stop at its day.",
+    align: "center",
+    render: (r) =>
+      isPlayed(r) ? (
+        r.managed ? <span className="faint">Played</span> : null
+      ) : (
+        <input
+          type="checkbox"
+          checked={r.managed === true}
+          disabled={saving === r.id}
+          aria-label={`Play ${r.home ? "vs" : "at"} ${r.opponent}`}
+          onClick={(event) => event.stopPropagation()}
+          onChange={(event) => toggle(r, event.target.checked)}
+        />
+      ),
+  };
+  // Once every game is played the column stays only for the games the coach managed.
+  const playColumn = rows === null || rows.some((r) => !isPlayed(r) || r.managed);
   const columns: ReadonlyArray<Column<ScheduleEntry>> = [
     ...scheduleColumns,
-    {
-      key: "play",
-      label: "Play",
-      title: "Manage it yourself on Game Day. Sims stop at its day.",
-      width: 64,
-      align: "center",
-      render: (r) =>
-        isPlayed(r) ? (
-          r.managed ? <span className="faint">Played</span> : null
-        ) : (
-          <input
-            type="checkbox"
-            checked={r.managed === true}
-            disabled={saving === r.id}
-            aria-label={`Play ${r.home ? "vs" : "at"} ${r.opponent}`}
-            onClick={(event) => event.stopPropagation()}
-            onChange={(event) => toggle(r, event.target.checked)}
-          />
-        ),
-    },
+    ...(playColumn ? [playCheck] : []),
   ];
 
   const { table, detail } = useScheduleTable(programId, rows, columns);

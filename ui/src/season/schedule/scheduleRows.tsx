@@ -3,6 +3,7 @@
 import type { Column } from "../../controls/DataTable";
 import { ProgramLink } from "../../frame/ProgramLink";
 import type { ScheduleRow } from "../../frame/shell/types";
+import { renamingView } from "../../format/naming";
 import { stageWeek } from "../box/BoxScorePanel";
 
 export interface ScheduleEntry extends ScheduleRow {
@@ -26,31 +27,62 @@ export function withScheduleRecord(rows: readonly ScheduleRow[]): ScheduleEntry[
   });
 }
 
-/** "Week 3" for the regular season reads as the bare week number here. */
-function weekCell(row: ScheduleRow): string {
-  return row.stage === "regular" ? String(row.week) : stageWeek(row.stage, row.week);
+const stageShort = renamingView({ conference: "Conf T", regional: "Regional", super: "Super", cws: "CWS", final: "Finals" });
+
+/**
+ * The week column's text: the bare week number, or a postseason stage's short name (a renamed
+ * one longer than eight letters reads as its last word) with the full name as its title.
+ */
+export function weekCell(row: Pick<ScheduleRow, "stage" | "week">): { text: string; title?: string } {
+  if (row.stage === "regular") return { text: String(row.week) };
+  const title = stageWeek(row.stage, row.week);
+  const short = Object.hasOwn(stageShort, row.stage) ? stageShort[row.stage as keyof typeof stageShort] : title;
+  return { text: short.length > 8 ? short.split(" ").pop()! : short, title };
+}
+
+/** A mark beside the opponent's name; a one-letter one when the column gives way. */
+function Tag({ className, long, short, title }: { className?: string; long: string; short: string; title: string }) {
+  return (
+    <span className={className ? `conf-mark dt-tag ${className}` : "conf-mark dt-tag"} title={title}>
+      <span className="tag-long">{long}</span>
+      <span className="tag-short">{short}</span>
+    </span>
+  );
 }
 
 export const scheduleColumns: ReadonlyArray<Column<ScheduleEntry>> = [
-  { key: "wk", label: "Wk", title: "Week", width: 120, render: (r) => <span className="muted">{weekCell(r)}</span> },
-  { key: "day", label: "Day", width: 56, render: (r) => <span className="muted">{r.weekday}</span> },
+  {
+    key: "wk",
+    label: "Wk",
+    title: "Week",
+    render: (r) => {
+      const { text, title } = weekCell(r);
+      return (
+        <span className="muted" title={title}>
+          {text}
+        </span>
+      );
+    },
+  },
+  { key: "day", label: "Day", render: (r) => <span className="muted">{r.weekday}</span> },
   {
     key: "opp",
     label: "Opponent",
     main: true,
+    // "vs", the swatch and the one-letter marks share the cell with the name's twelve letters.
+    floor: 24,
     render: (r) => (
       <span className="sched-opp">
         <span className="faint sched-at">{r.home ? "vs" : "at"}</span>{" "}
         <ProgramLink id={r.opponent_id}>{r.opponent}</ProgramLink>
-        {r.conference && <span className="conf-mark">Conf</span>}
-        {r.rival && <span className="conf-mark rival-mark">Rival</span>}
+        {r.conference && <Tag long="Conf" short="C" title="Conference game" />}
+        {r.rival && <Tag className="rival-mark" long="Rival" short="R" title="Rivalry game" />}
       </span>
     ),
   },
   {
     key: "result",
     label: "Result",
-    width: 110,
     render: (r) =>
       r.won === null ? null : (
         <span className="num">
@@ -58,5 +90,5 @@ export const scheduleColumns: ReadonlyArray<Column<ScheduleEntry>> = [
         </span>
       ),
   },
-  { key: "rec", label: "Record", width: 80, align: "right", render: (r) => <span className="num muted">{r.record}</span> },
+  { key: "rec", label: "Record", align: "right", render: (r) => <span className="num muted">{r.record}</span> },
 ];
