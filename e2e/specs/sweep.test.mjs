@@ -1,17 +1,21 @@
-// One walk over every screen of a career year at the two working window sizes: each
-// navigation entry of each phase and the views inside it, the week report, the box score,
-// the pregame, the awards ceremony, Recruiting and Signing Day. Each screen is checked
-// for sideways scrolling, table columns behind a sideways scroll, cut text, the current
-// navigation entry out of sight and toasts over a dialog; every fault is collected and
-// listed at the end. HM_SWEEP_SHOTS=1 also saves a screenshot of each screen and size.
+// One walk over every screen of a career year at the two working window sizes: League
+// Setup's conferences before it, then each navigation entry of each phase and the views
+// inside it, the week report, the box score, the pregame, the awards ceremony, Recruiting
+// and Signing Day, on a save whose school has rivals and conference games. Each screen is
+// checked for sideways scrolling, table columns behind a sideways scroll, cut text, the
+// current navigation entry out of sight, toasts over a dialog, and tables that cut the
+// names they are about, cut other text short or keep columns far wider than their content;
+// every fault is collected and listed at the end. HM_SWEEP_SHOTS=1 also saves a screenshot
+// of each screen and size.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
-import { makePastSeasons } from '../support/pastSeasons.mjs';
+import { makeRivalSeasons } from '../support/rivalLeague.mjs';
 import { layoutFaults } from '../support/shots.mjs';
+import { tableFaults } from '../support/tableFit.mjs';
 
 const out = join(import.meta.dirname, '../out');
 const sizes = [{ width: 1280, height: 800 }, { width: 1024, height: 680 }];
@@ -31,9 +35,8 @@ const seen = [];
 before(async () => {
   server = await startServer();
   browser = await launch();
-  await timed('the past season', () => makePastSeasons(server, 1, 'Sweep'));
+  await timed('the past seasons', () => makeRivalSeasons(server, 'Sweep'));
   ({ page, errors } = await openPage(browser, server.address, sizes[0]));
-  await resume();
 });
 after(async () => { await browser?.close(); await server?.stop(); });
 
@@ -83,7 +86,9 @@ async function look(name) {
     }
     // A fault repeated down a list is told once, with its count.
     const found = new Map();
-    for (const fault of await layoutFaults(page)) found.set(fault, (found.get(fault) ?? 0) + 1);
+    for (const fault of [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))]) {
+      found.set(fault, (found.get(fault) ?? 0) + 1);
+    }
     for (const [fault, count] of found) {
       faults.push(`${name} at ${size.width}: ${fault}${count > 1 ? ` (×${count})` : ''}`);
       if (process.env.HM_E2E_TRACE) console.error(`fault: ${faults.at(-1)}`);
@@ -197,7 +202,17 @@ test('every screen of a career year fits both window sizes', async () => {
   const started = Date.now();
   const visited = new Set();
 
-  // Preseason of the second year: the tasks and Home.
+  // From the main menu, before a career: League Setup's conference editor, on the default league.
+  await page.getByRole('button', { name: 'New Game' }).click();
+  await page.getByRole('heading', { name: 'League Setup' }).waitFor();
+  await page.getByRole('button', { name: 'Next: Rules' }).click();
+  await page.getByRole('button', { name: 'Next: Conferences' }).click();
+  await page.locator('.realign .dt-wrap tbody tr').first().waitFor();
+  await settle();
+  await lookAll('League Setup › Conferences');
+  await resume();
+
+  // Preseason after the closed seasons: the tasks and Home.
   await sweepNav('Preseason', visited, true);
 
   // Two weeks into the season: every screen with stats, then a week report and a pregame.

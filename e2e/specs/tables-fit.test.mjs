@@ -1,7 +1,8 @@
 // The wide tables at the two smallest window sizes, on the default league with a closed season and
 // stats in the live one: the page never scrolls sideways, no table hides a column behind
 // its own sideways scroll, and no cell is cut without an ellipsis. The Lineup's drag grip
-// keeps to its own column, clear of the batting-order number.
+// keeps to its own column, clear of the batting-order number. A table reads no layout on a
+// render that changes neither its box, its columns nor its rows, and fits again at a new width.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -79,6 +80,36 @@ const screens = [
   },
 ];
 
+// Runs in the page before its own scripts: counts the layout reads made on a table wrapper
+// marked `data-watch` or on anything inside it.
+function countTableReads() {
+  const counts = { reads: 0 };
+  window.hmTableReads = counts;
+  const watched = (el) => el instanceof Element && el.closest('.dt-wrap[data-watch]') !== null;
+  const method = (proto, name) => {
+    const read = proto[name];
+    proto[name] = function (...args) {
+      if (watched(this)) counts.reads++;
+      return read.apply(this, args);
+    };
+  };
+  const getter = (proto, name) => {
+    const d = Object.getOwnPropertyDescriptor(proto, name);
+    Object.defineProperty(proto, name, {
+      ...d,
+      get() {
+        if (watched(this)) counts.reads++;
+        return d.get.call(this);
+      },
+    });
+  };
+  method(Element.prototype, 'getBoundingClientRect');
+  method(Element.prototype, 'getClientRects');
+  getter(Element.prototype, 'scrollWidth');
+  getter(Element.prototype, 'clientWidth');
+  getter(HTMLElement.prototype, 'offsetWidth');
+}
+
 async function checkSizes(page, name) {
   for (const size of sizes) {
     await page.setViewportSize(size);
@@ -151,6 +182,64 @@ test('League Setup keeps its Edit column in view', async () => {
   await page.getByRole('button', { name: 'Next: Conferences' }).click();
   await page.getByRole('button', { name: /^Edit / }).first().waitFor();
   await checkSizes(page, 'league-setup');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a table reads no layout when a row is chosen, and fits again at a new window width', async () => {
+  const page = await browser.newPage({ viewport: sizes[0] });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e));
+  await page.addInitScript(countTableReads);
+  await page.goto(server.address);
+  await load(page);
+  // From `watch` on, the reads on the table's wrapper and the fits written to it (its steps,
+  // its header cells' widths) are counted.
+  const watch = (wrap) => page.evaluate((selector) => {
+    document.querySelector('[data-watch]')?.removeAttribute('data-watch');
+    const wrap = document.querySelector(selector);
+    wrap.setAttribute('data-watch', '');
+    window.hmTableReads.reads = 0;
+    window.hmTableFits = 0;
+    new MutationObserver((records) => { window.hmTableFits += records.length; })
+      .observe(wrap, { attributes: true, attributeFilter: ['data-narrow', 'data-measure', 'style'], subtree: true });
+  }, wrap);
+  const counts = () => page.evaluate(() => ({ reads: window.hmTableReads.reads, fits: window.hmTableFits }));
+  const frames = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+
+  // Another team chosen in the standings: the table draws again with the same box, columns and rows.
+  await nav(page, 'Standings');
+  const standings = page.locator('.standings-table');
+  await standings.locator('tbody tr.selected').waitFor();
+  await page.waitForTimeout(300);
+  await watch('.standings-table');
+  const other = await standings.locator('tbody tr:not(.selected)').first().getAttribute('data-key');
+  await page.evaluate((key) => document.querySelector(`.standings-table tr[data-key="${key}"]`).click(), other);
+  await standings.locator(`tbody tr.selected[data-key="${other}"]`).waitFor();
+  await frames();
+  await page.waitForTimeout(300);
+  assert.deepEqual(await counts(), { reads: 0, fits: 0 }, 'choosing a row measured or fitted the table again');
+
+  // The ratings board is too wide for the smaller window: the narrower width takes steps that
+  // the wider one undoes, and the table is never cut.
+  await nav(page, 'Leaderboards');
+  await view(page, 'Stat group', 'Ratings');
+  const ratings = page.locator('.player-ratings-table');
+  await ratings.locator('tbody tr').first().waitFor();
+  await page.waitForTimeout(300);
+  const steps = () => ratings.getAttribute('data-narrow');
+  const wide = await steps();
+  await watch('.player-ratings-table');
+  await page.setViewportSize(sizes[1]);
+  await frames();
+  await page.waitForTimeout(300);
+  assert.ok((await counts()).fits > 0, 'the table was not fitted to the smaller window');
+  assert.notEqual(await steps(), wide);
+  assert.equal(await ratings.evaluate((el) => el.scrollWidth - el.clientWidth), 0);
+  await page.setViewportSize(sizes[0]);
+  await frames();
+  await page.waitForTimeout(300);
+  assert.equal(await steps(), wide);
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -11,6 +11,16 @@ export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons'
   await call('choose_program', {
     programId: program.id, firstName: 'Pat', lastName: 'Rowan', recruiting: 40, scouting: 30, development: 30,
   });
+  const state = await playSeasons(server, seasons);
+  await call('close_save');
+  // The coach's school: the first program, or the one that hired him after a firing.
+  return { state, programId: state.user_program_id };
+}
+
+// Plays the open save on by commands through `seasons` whole seasons, to the preseason after
+// them; resolves the game state there.
+export async function playSeasons(server, seasons) {
+  const call = (command, args) => server.call(command, args);
   const first = (await call('game_state')).year;
   for (let step = 0; step < 12 * seasons; step++) {
     const state = await call('game_state');
@@ -33,9 +43,7 @@ export async function makePastSeasons(server, seasons = 3, name = 'Past Seasons'
   }
   const state = await call('game_state');
   assert.equal(state.year, first + seasons);
-  await call('close_save');
-  // The coach's school: the first program, or the one that hired him after a firing.
-  return { state, programId: state.user_program_id };
+  return state;
 }
 
 // Opens the closed save and plays its next season on by commands to the wrap-up of Season

@@ -1,0 +1,84 @@
+// The sweep's table checks on small tables drawn in the browser: each fault is found where
+// it is drawn, and a table that reads well gives none.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { launch } from '../support/browser.mjs';
+import { tableFaults } from '../support/tableFit.mjs';
+
+let browser;
+let page;
+
+before(async () => {
+  browser = await launch();
+  page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+});
+after(async () => { await browser?.close(); });
+
+// Like the data table: cells on one line, the main column giving way with an ellipsis, the
+// others as wide as their content unless given a width.
+const style = `<!doctype html><style>
+  body { font: 13px sans-serif; margin: 0; }
+  table { border-collapse: separate; border-spacing: 0; }
+  th, td { padding: 0 6px; white-space: nowrap; text-align: left; }
+  th:not(.dt-main) { width: 1px; }
+  td.dt-main { max-width: 0; overflow: hidden; text-overflow: ellipsis; }
+  .opp { display: flex; gap: 4px; }
+  .opp .name { overflow: hidden; text-overflow: ellipsis; min-width: 0; }
+  .dt-tag { flex: none; border: 1px solid; padding: 0 3px; }
+  .cut { display: inline-block; max-width: 30px; overflow: hidden; text-overflow: ellipsis; vertical-align: bottom; }
+</style>`;
+const table = (width, head, rows) => `<div class="dt-wrap"><table class="dt" style="width: ${width}px">
+  <thead><tr>${head}</tr></thead><tbody>${rows.map((r) => `<tr>${r}</tr>`).join('')}</tbody></table></div>`;
+
+const cases = [
+  {
+    name: 'a table that reads well',
+    html: table(400, '<th class="dt-main">Opponent</th><th>Rec</th>', ['<td class="dt-main">New York</td><td>1-0</td>']),
+    faults: [],
+  },
+  {
+    name: 'a name cut to a few letters',
+    html: table(120, '<th class="dt-main">Opponent</th><th>Rec</th>', ['<td class="dt-main">Tangipahoa State University</td><td>1-0</td>']),
+    faults: [/^name cut before its floor: .*the column "Opponent": "Tangi[^"]*…" \(\d of 27 characters/],
+  },
+  {
+    name: 'marks in full beside a name cut short',
+    html: table(220, '<th class="dt-main">Opponent</th><th>Rec</th>', [
+      '<td class="dt-main"><span class="opp"><span class="name">Louisiana Tech</span><span class="dt-tag">CONF</span><span class="dt-tag">RIVAL</span></span></td><td>1-0</td>',
+    ]),
+    faults: [/^a tag hides the name: .*"Louisiana Tech"\) beside "CONF" in full/],
+  },
+  {
+    name: 'a column far wider than its content',
+    html: table(500, '<th class="dt-main">Opponent</th><th style="width: 120px">Wk</th>', ['<td class="dt-main">New York</td><td>1</td>']),
+    faults: [/^column far wider than its content: .*the column "Wk" is 132px wide for a \d+px header and \d+px at its widest cell "1"/],
+  },
+  {
+    name: 'other text cut before its tenth letter',
+    html: table(400, '<th>Team</th><th>School</th>', ['<td>Empires</td><td><span class="cut">Pennsylvania</span></td>']),
+    faults: [/^text cut before its 10th character: .*the column "School": "[^"]+…" \(\d of 12 characters/],
+  },
+];
+
+test('the table checks find the faults drawn and nothing else', async () => {
+  for (const { name, html, faults } of cases) {
+    await page.setContent(`${style}${html}`);
+    const found = await page.evaluate(tableFaults);
+    assert.equal(found.length, faults.length, `${name}: ${found.join('; ')}`);
+    faults.forEach((pattern, i) => assert.match(found[i], pattern, name));
+  }
+});
+
+test('the letters that show before an ellipsis are the ones drawn', async () => {
+  // A box just wide enough for "Joseph Pa" and the ellipsis, then one pixel less.
+  await page.setContent(`${style}<span id="probe" style="font: 13px sans-serif">Joseph Pa…</span>`);
+  const width = await page.evaluate(() => document.getElementById('probe').getBoundingClientRect().width);
+  for (const [extra, shown] of [[0.5, 'Joseph Pa'], [-1, 'Joseph P']]) {
+    await page.setContent(`${style}${table(400, '<th class="dt-main">Recruit</th>', [
+      `<td class="dt-main" style="padding: 0"><div style="width: ${width + extra}px; overflow: hidden; text-overflow: ellipsis">Joseph Palmarino</div></td>`,
+    ])}`);
+    const [fault] = await page.evaluate(tableFaults);
+    assert.match(fault ?? '', new RegExp(`"${shown}…" \\(${shown.length} of 16 characters`), `${extra}px`);
+  }
+});
