@@ -1,8 +1,8 @@
 // A first year in the default league at 1280×800 and at the smallest window, 1024×680:
 // the boxes that long school names and long lines used to cut or push sideways. Home before
 // the first game, the week report, the box score's team switch, the awards team lists, the
-// National Review field, the security meter, the Recruiting eyebrow and board, and the
-// Signing Day line.
+// National Review field, the security meter, the Recruiting eyebrow and board, the
+// Signing Day line, and the side panels of League Setup and Choose a Program.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -236,5 +236,16 @@ test("League Setup keeps its side panel inside the panel's padding", async () =>
   await page.getByRole('button', { name: /^New Game/ }).click();
   await page.locator('aside.detail .detail-foot').waitFor();
   await atSizes('league-setup', async () => [...(await sideways('aside.detail')), ...(await intoEndPadding('aside.detail'))]);
+  assert.deepEqual(errors, []);
+});
+
+test("Choose a Program keeps the team band and the take-over form inside the panel's padding", async () => {
+  await page.getByRole('button', { name: 'Next: Rules' }).click();
+  await page.getByRole('button', { name: 'Next: Conferences' }).click();
+  await page.getByLabel('Save name').fill('Second Career');
+  await page.getByRole('button', { name: 'Start Game' }).click();
+  await page.locator('aside.detail .program-hero').waitFor();
+  await page.locator('aside.detail .detail-foot, aside.detail .choose-foot').first().waitFor();
+  await atSizes('choose-program', async () => [...(await sideways('aside.detail')), ...(await intoEndPadding('aside.detail'))]);
   assert.deepEqual(errors, []);
 });

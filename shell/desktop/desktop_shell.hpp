@@ -49,8 +49,9 @@ void register_message_handler(DesktopShell& shell, WebKitUserContentManager* man
 void connect_link_policy(DesktopShell& shell);
 
 // Closing the window while a screen of the page holds unsaved edits asks first: Save
-// (through the screen's own save, then close; a failed save stays), Discard or Stay.
-// Without such edits, or when the page does not answer, the window closes at once.
+// (through the screen's own save, then close; a failed save stays), Discard or Stay; Save
+// only when every pending edit has its save. Without such edits, or when the page does not
+// answer, the window closes at once.
 void connect_close_prompt(DesktopShell& shell);
 
 // HM_SMOKE_SCREENSHOT=<png>: waits for the page, round-trips app_info, reports (and on a
@@ -60,9 +61,13 @@ void connect_close_prompt(DesktopShell& shell);
 // the origin HM_SMOKE_FOREIGN; "seed" makes a save with a chosen program; "drag" opens
 // that save's Lineup screen and drags the fourth hitter to the top with pointer events
 // made by GTK, reporting the order before and after; "lineup" opens it and reports the
-// order. A failed step fails the run. With HM_SMOKE_CLOSE (a comma list of "none",
-// "stay", "discard", "save") the run ends by closing the window, each close expecting the
-// unsaved-edits prompt (or, for "none", no prompt) and answering it.
+// order; "setup" opens League Setup from the main menu and changes a rule, reporting what
+// the page's unsaved-edits registry then says; "choose", on League Setup's Rules step,
+// starts the game in the smallest window and reports whether Choose a Program's side
+// panel scrolls sideways and whether edits are still pending. A failed step fails the
+// run. With HM_SMOKE_CLOSE (a comma list of "none", "stay", "discard", "save") the run
+// ends by closing the window, each close expecting the unsaved-edits prompt (or, for
+// "none", no prompt) and answering it; the run reports the prompt's buttons.
 void maybe_start_smoke_test(DesktopShell& shell);
 
 // The smoke test's steps past the probe; each ends by calling done(data, ok).

@@ -133,7 +133,70 @@ std::vector<std::string> split(const char* list) {
   return out;
 }
 
+// Opens League Setup from the main menu and changes a rule of the new league, edits with
+// no single save path; answers what the page then tells the shell about them.
+constexpr const char* kSetup = R"JS(
+  const wait = async (find, what) => {
+    const deadline = Date.now() + 30000;
+    while (Date.now() < deadline) {
+      const found = find();
+      if (found) return found;
+      await new Promise(r => setTimeout(r, 100));
+    }
+    throw new Error('no ' + what);
+  };
+  const button = (pattern) =>
+    [...document.querySelectorAll('button')].find(b => !b.disabled && pattern.test(b.textContent.trim()));
+  const edits = () => window.hallowmarkEdits;
+  (await wait(() => button(/^New Game$/), 'New Game button')).click();
+  (await wait(() => button(/^Next: Rules$/), 'Rules step')).click();
+  const before = edits().pending();
+  (await wait(() => document.querySelector('[role="switch"][aria-label="Midweek games"]'), 'Midweek games switch')).click();
+  await wait(() => edits().pending(), 'pending edits');
+  return JSON.stringify({before, pending: edits().pending(), canSave: edits().canSave()});
+)JS";
+
+// From League Setup's Rules step (in the smallest window), starts the game and waits for
+// Choose a Program with its take-over form; answers whether the side panel scrolls
+// sideways (WebKit scrolls a panel that a box reaches into the end padding of) and whether
+// edits are still pending.
+constexpr const char* kChoose = R"JS(
+  const wait = async (find, what) => {
+    const deadline = Date.now() + 30000;
+    while (Date.now() < deadline) {
+      const found = find();
+      if (found) return found;
+      await new Promise(r => setTimeout(r, 100));
+    }
+    throw new Error('no ' + what);
+  };
+  const button = (pattern) =>
+    [...document.querySelectorAll('button')].find(b => !b.disabled && pattern.test(b.textContent.trim()));
+  (await wait(() => button(/^Next: Conferences$/), 'Conferences step')).click();
+  const name = await wait(() => document.querySelector('.setup-foot input'), 'save name');
+  Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(name, 'Smoke Setup');
+  name.dispatchEvent(new Event('input', {bubbles: true}));
+  (await wait(() => button(/^Start Game$/), 'Start Game button')).click();
+  const panel = await wait(() => document.querySelector('aside.detail:has(.program-hero .program-hero-school)'), 'Choose a Program');
+  await wait(() => panel.querySelector('.preview-list'), 'program preview');
+  await new Promise(r => setTimeout(r, 300));
+  return JSON.stringify({window: innerWidth, scroll: panel.scrollWidth, width: panel.clientWidth,
+                         pending: window.hallowmarkEdits.pending()});
+)JS";
+
+void page_step(Smoke* smoke, const char* script);
+
 void close_next(Smoke* smoke);
+
+// The labels of the close prompt's buttons, in the order they are shown.
+std::string prompt_buttons(GtkWidget* dialog) {
+  boost::json::array labels;
+  for (gint response : {GTK_RESPONSE_CANCEL, GTK_RESPONSE_REJECT, GTK_RESPONSE_ACCEPT}) {
+    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+    if (button != nullptr && GTK_IS_BUTTON(button)) labels.emplace_back(gtk_button_get_label(GTK_BUTTON(button)));
+  }
+  return boost::json::serialize(labels);
+}
 
 // Polls for the close prompt after a close of the window. "none" expects the window to
 // close without one; "stay", "discard" and "save" answer it with that button.
@@ -162,7 +225,7 @@ gboolean watch_close(gpointer data) {
     gdk_pixbuf_save(screen, (smoke->png + ".prompt.png").c_str(), "png", nullptr, nullptr);
     g_object_unref(screen);
   }
-  std::printf("smoke: close prompt %s\n", answer.c_str());
+  std::printf("smoke: close prompt %s %s\n", answer.c_str(), prompt_buttons(dialog).c_str());
   std::fflush(stdout);
   gint response = answer == "save" ? GTK_RESPONSE_ACCEPT
                   : answer == "discard" ? GTK_RESPONSE_REJECT : GTK_RESPONSE_CANCEL;
@@ -226,11 +289,41 @@ void run_steps(void* data, bool ok) {
   else if (step == "seed") seed_lineup_save(*smoke->shell, run_steps, smoke);
   else if (step == "drag") drag_in_lineup(*smoke->shell, run_steps, smoke);
   else if (step == "lineup") read_lineup(*smoke->shell, run_steps, smoke);
+  else if (step == "setup") page_step(smoke, kSetup);
+  else if (step == "choose") {
+    // The smallest window, where the panel is narrowest and its padding smallest.
+    gtk_window_resize(smoke->shell->window, 1024, 680);
+    g_timeout_add(500, [](gpointer d) -> gboolean {
+      page_step(static_cast<Smoke*>(d), kChoose);
+      return G_SOURCE_REMOVE;
+    }, smoke);
+  }
   else {
     std::printf("smoke: unknown step %s\n", step.c_str());
     std::fflush(stdout);
     run_steps(smoke, false);
   }
+}
+
+// Runs the current step's page script and reports its answer as "smoke: <step> <answer>".
+void page_step(Smoke* smoke, const char* script) {
+  webkit_web_view_call_async_javascript_function(
+      smoke->shell->view, script, -1, nullptr, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* smoke = static_cast<Smoke*>(data);
+        GError* error = nullptr;
+        JSCValue* value =
+            webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+        gchar* text = value != nullptr ? jsc_value_to_string(value) : nullptr;
+        std::printf("smoke: %s %s\n", smoke->steps[smoke->next - 1].c_str(),
+                    text != nullptr ? text : (error ? error->message : "failed"));
+        std::fflush(stdout);
+        g_free(text);
+        g_clear_error(&error);
+        if (value != nullptr) g_object_unref(value);
+        run_steps(smoke, value != nullptr);
+      },
+      smoke);
 }
 
 void on_probe(GObject* source, GAsyncResult* result, gpointer data) {

@@ -17,7 +17,10 @@ export function releaseClickFocus(event: MouseEvent, scope: Element): void {
   else button.blur();
 }
 
-/** Releases the focus after mouse clicks on buttons inside the elements matching `selector`. */
+/**
+ * Releases the focus after mouse clicks on buttons inside the elements matching `selector`.
+ * It listens on the document: a button whose click stops there keeps the focus.
+ */
 export function useReleaseClickFocus(selector: string, enabled = true): void {
   useEffect(() => {
     if (!enabled) return;

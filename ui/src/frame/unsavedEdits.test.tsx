@@ -1,8 +1,8 @@
 import { render } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { hasUnsavedEdits, saveUnsavedEdits, useUnsavedEdits, type SaveEdits } from "./unsavedEdits";
+import { canSaveUnsavedEdits, hasUnsavedEdits, saveUnsavedEdits, useUnsavedEdits, type SaveEdits } from "./unsavedEdits";
 
-function Editor({ dirty, save }: { dirty: boolean; save: SaveEdits }) {
+function Editor({ dirty, save }: { dirty: boolean; save?: SaveEdits }) {
   useUnsavedEdits(dirty, save);
   return null;
 }
@@ -49,10 +49,31 @@ describe("unsaved edits", () => {
     b.unmount();
   });
 
+  it("without a save still count and ask before leaving, but offer no save for any of them", async () => {
+    const save = vi.fn<SaveEdits>().mockResolvedValue(true);
+    const saved = render(<Editor dirty save={save} />);
+    expect(canSaveUnsavedEdits()).toBe(true);
+    const unsaved = render(<Editor dirty />);
+    expect(hasUnsavedEdits()).toBe(true);
+    expect(asksBeforeLeaving()).toBe(true);
+    expect(canSaveUnsavedEdits()).toBe(false);
+    // Saving one screen's edits would still drop the other's.
+    expect(await saveUnsavedEdits()).toBe(false);
+    expect(save).not.toHaveBeenCalled();
+    unsaved.rerender(<Editor dirty save={vi.fn<SaveEdits>().mockResolvedValue(true)} />);
+    expect(canSaveUnsavedEdits()).toBe(true);
+    unsaved.unmount();
+    saved.unmount();
+    expect(asksBeforeLeaving()).toBe(false);
+  });
+
   it("are offered to the desktop shell on the window", async () => {
     const view = render(<Editor dirty save={vi.fn<SaveEdits>().mockResolvedValue(false)} />);
     expect(window.hallowmarkEdits?.pending()).toBe(true);
+    expect(window.hallowmarkEdits?.canSave()).toBe(true);
     expect(await window.hallowmarkEdits?.save()).toBe(false);
+    view.rerender(<Editor dirty />);
+    expect(window.hallowmarkEdits?.canSave()).toBe(false);
     view.unmount();
     expect(window.hallowmarkEdits?.pending()).toBe(false);
   });

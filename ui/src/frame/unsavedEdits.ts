@@ -1,5 +1,6 @@
 // Edits a screen holds and has not stored yet. A screen registers them while they exist,
-// with the save that stores them; closing the window asks first while any are pending.
+// with the save that stores them when one save path does; closing the window asks first
+// while any are pending, and offers to save only when every pending edit has its save.
 // The desktop shell reaches the registry through `window.hallowmarkEdits`; the web build
 // asks through the browser's own leave prompt.
 import { useEffect, useRef } from "react";
@@ -7,15 +8,22 @@ import { useEffect, useRef } from "react";
 /** Stores a screen's edits; resolves true once they are stored, false when they were not. */
 export type SaveEdits = () => Promise<boolean>;
 
-const pending = new Set<{ save: SaveEdits }>();
+const pending = new Set<{ save: () => SaveEdits | undefined }>();
 
 export function hasUnsavedEdits(): boolean {
   return pending.size > 0;
 }
 
+/** Whether one save stores every pending edit: each of them has its save. */
+export function canSaveUnsavedEdits(): boolean {
+  return [...pending].every((entry) => entry.save() !== undefined);
+}
+
 /** Saves every pending edit through its own screen; true when all of them were stored. */
 export async function saveUnsavedEdits(): Promise<boolean> {
-  const saved = await Promise.all([...pending].map((entry) => entry.save().catch(() => false)));
+  const saves = [...pending].map((entry) => entry.save());
+  if (saves.some((save) => save === undefined)) return false;
+  const saved = await Promise.all(saves.map((save) => save!().catch(() => false)));
   return saved.every(Boolean);
 }
 
@@ -26,13 +34,16 @@ function askBeforeLeaving(event: BeforeUnloadEvent) {
   event.returnValue = "";
 }
 
-/** While `dirty`, the screen's edits count as unsaved and `save` stores them. */
-export function useUnsavedEdits(dirty: boolean, save: SaveEdits): void {
+/**
+ * While `dirty`, the screen's edits count as unsaved. `save` stores them; a screen whose
+ * edits have no single save path leaves it out, and closing then offers no Save.
+ */
+export function useUnsavedEdits(dirty: boolean, save?: SaveEdits): void {
   const latest = useRef(save);
   latest.current = save;
   useEffect(() => {
     if (!dirty) return;
-    const entry = { save: () => latest.current() };
+    const entry = { save: () => latest.current };
     pending.add(entry);
     if (pending.size === 1) window.addEventListener("beforeunload", askBeforeLeaving);
     return () => {
@@ -44,8 +55,10 @@ export function useUnsavedEdits(dirty: boolean, save: SaveEdits): void {
 
 declare global {
   interface Window {
-    hallowmarkEdits?: { pending: () => boolean; save: SaveEdits };
+    hallowmarkEdits?: { pending: () => boolean; canSave: () => boolean; save: SaveEdits };
   }
 }
 
-if (typeof window !== "undefined") window.hallowmarkEdits = { pending: hasUnsavedEdits, save: saveUnsavedEdits };
+if (typeof window !== "undefined") {
+  window.hallowmarkEdits = { pending: hasUnsavedEdits, canSave: canSaveUnsavedEdits, save: saveUnsavedEdits };
+}

@@ -227,6 +227,22 @@ describe("auto-play", () => {
     await user.keyboard("{Enter}");
     expect(sent(step)).toEqual([{ kind: "call", call: "normal" }]);
   });
+
+  it.each([
+    ["a fielder", testView({ user_side: 1 }), "SS H202", "Replace Pat H202 · SS"],
+    ["the batter", live, "Batter H101", "Pinch hit for Pat H101"],
+  ])("a mouse click on %s on the field opens his change and leaves Enter to step", async (_, view, chip, intent) => {
+    setup(view);
+    const step = vi.spyOn(api, "gameAction").mockImplementation(() => new Promise(() => {}));
+    const user = userEvent.setup();
+    await waitFor(() => expect(screen.getByRole("button", { name: "Next Batter" })).toBeEnabled());
+    const button = screen.getByRole("button", { name: chip });
+    await user.click(button);
+    expect(within(screen.getByRole("complementary")).getByText(intent)).toBeInTheDocument();
+    expect(button).not.toHaveFocus();
+    await user.keyboard("{Enter}");
+    expect(step).toHaveBeenCalledTimes(1);
+  });
 });
 
 describe("the dugout", () => {

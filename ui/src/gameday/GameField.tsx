@@ -114,10 +114,8 @@ function Chip({
         type="button"
         {...shared}
         aria-label={label}
-        onClick={(event) => {
-          event.stopPropagation();
-          onClick();
-        }}
+        // The click goes on up to the document, which gives the focus back to the game.
+        onClick={onClick}
       >
         {children}
       </button>

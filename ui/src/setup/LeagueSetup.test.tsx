@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { api, defaultRules, type GameState } from "../frame/api";
+import { canSaveUnsavedEdits, hasUnsavedEdits } from "../frame/unsavedEdits";
 import { LeagueSetup } from "./LeagueSetup";
 import { testList, testUniverse } from "./testUniverse";
 import type { Universe } from "./universe";
@@ -97,6 +98,7 @@ describe("League Setup", () => {
     setup();
     await pickUniverse("The Fifty");
     await waitFor(() => expect(fact("Field")).toBe("32"));
+    expect(hasUnsavedEdits()).toBe(false);
     fireEvent.click(screen.getByRole("button", { name: "Next: Rules" }));
     const field = screen.getByRole("group", { name: "Field" });
     expect(within(field).getAllByRole("button").map((b) => b.textContent)).toEqual(["32", "16", "8"]);
@@ -108,8 +110,12 @@ describe("League Setup", () => {
     await waitFor(() => expect(fact("Universe")).toBe("Test League"));
     fireEvent.click(screen.getByRole("button", { name: "Next: Rules" }));
     expect(screen.getByText("GS")).toBeInTheDocument();
+    // The field the universe holds is no change of the player's; a rule he sets is.
+    expect(hasUnsavedEdits()).toBe(false);
     fireEvent.click(screen.getByRole("switch", { name: "Midweek games" }));
     expect(screen.getByText("42-game season")).toBeInTheDocument();
+    expect(hasUnsavedEdits()).toBe(true);
+    expect(canSaveUnsavedEdits()).toBe(false);
     fireEvent.click(screen.getByRole("button", { name: "Next: Conferences" }));
     const start = screen.getByRole("button", { name: "Start Game" });
     expect(start).toBeDisabled();
@@ -120,8 +126,10 @@ describe("League Setup", () => {
     fireEvent.click(start);
     expect(await screen.findByText("a save named Dynasty already exists")).toBeInTheDocument();
     expect(start).toBeEnabled();
+    expect(hasUnsavedEdits()).toBe(true);
     fireEvent.submit(name.closest("form")!);
     await waitFor(() => expect(onCreated).toHaveBeenCalledWith({ save_id: "x" }));
+    expect(hasUnsavedEdits()).toBe(false);
     expect(createSave).toHaveBeenLastCalledWith("Dynasty", testUniverse(), {
       ...defaultRules,
       field: 8,
@@ -139,12 +147,14 @@ describe("League Setup", () => {
     fireEvent.click(screen.getByRole("option", { name: /^WEST/ }));
     expect(within(panel()).getByText("EAST has 3; the minimum is 4")).toBeInTheDocument();
     expect(fact("Universe")).toBe("Test League · realigned");
+    expect(hasUnsavedEdits()).toBe(true);
     expect(screen.getByRole("button", { name: "Save as Universe" })).toBeDisabled();
     fireEvent.change(screen.getByLabelText("Save name"), { target: { value: "X" } });
     expect(screen.getByRole("button", { name: "Start Game" })).toBeDisabled();
     fireEvent.click(screen.getByRole("button", { name: "Reset" }));
     expect(within(panel()).queryByText("EAST has 3; the minimum is 4")).toBeNull();
     expect(screen.getByRole("button", { name: "Start Game" })).toBeEnabled();
+    expect(hasUnsavedEdits()).toBe(false);
   });
 
   it("drops an edit that restores the program, and saves an edited league as a new universe", async () => {
@@ -162,8 +172,10 @@ describe("League Setup", () => {
     };
     edit("90");
     expect(fact("Universe")).toBe("Test League · edited");
+    expect(hasUnsavedEdits()).toBe(true);
     edit("40");
     expect(fact("Universe")).toBe("Test League");
+    expect(hasUnsavedEdits()).toBe(false);
     edit("90");
 
     listUniverses.mockResolvedValue([...testList, saved]);
@@ -179,6 +191,9 @@ describe("League Setup", () => {
     await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
     fireEvent.click(screen.getByRole("button", { name: "Universe" }));
     expect(screen.getByText("Test League Edited", { selector: "b" }).closest("tr")).toHaveClass("selected");
+    // The saved universe holds the edits.
+    await waitFor(() => expect(fact("Universe")).toBe("Test League Edited"));
+    expect(hasUnsavedEdits()).toBe(false);
   });
 
   it("with promotion shows the tiers read-only, waits for them, and asks again after an edit", async () => {

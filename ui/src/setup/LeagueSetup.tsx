@@ -5,6 +5,7 @@ import { api, defaultRules, type GameState, type Rules } from "../frame/api";
 import { Button } from "../controls/Button";
 import { Icon } from "../controls/Icon";
 import { FrameBody, Page, PageHeader } from "../frame/layout";
+import { useUnsavedEdits } from "../frame/unsavedEdits";
 import { applyNaming } from "../format/naming";
 import { Segmented } from "../controls/Segmented";
 import { ToastProvider, useToast } from "../dialogs/toasts";
@@ -77,6 +78,13 @@ function SetupScreen({ onCreated, onBack }: LeagueSetupProps) {
   const edited = edits.size > 0;
   const modified = realigned || edited;
   dirty.current = modified;
+
+  // The new league's programs, conferences and rules as the player changed them: starting
+  // the game stores them all, saving the universe its programs and conferences. No single
+  // save stores them, so closing asks without offering one.
+  const rulesBase = detail ? { ...defaultRules, field: fieldFor(defaultRules.field, detail.programs.length) } : defaultRules;
+  const rulesChanged = (Object.keys(rulesBase) as Array<keyof Rules>).some((key) => rules[key] !== rulesBase[key]);
+  useUnsavedEdits((modified || rulesChanged) && !creating);
 
   // The postseason and award texts read in the selected universe's names.
   applyNaming(detail?.naming ?? null);

@@ -49,6 +49,9 @@ function probe(name: string) {
         <button type="button" onClick={() => props.onGame(gameState({ phase: "postseason", week: null }))}>
           Hand over postseason
         </button>
+        <button type="button" onClick={() => props.onGame(gameState({ week: 4 }))}>
+          Hand over regular season
+        </button>
       </main>
     );
   };
@@ -374,11 +377,36 @@ describe("season shell", () => {
     });
   });
 
-  it("shows the first-time hint of the phase as a toast that stays", async () => {
+  it("shows one first-time phase hint at a time in the sidebar, and drops it with its phase", async () => {
     native();
-    show(gameState());
-    expect(await screen.findByText("Sim by the week, or Play Next Game to manage one yourself.")).toBeInTheDocument();
+    const start: PhaseActionList = () => [
+      { label: "Start Season", icon: "play", primary: true, run: () => Promise.resolve(gameState()) },
+    ];
+    show(gameState({ phase: "preseason", week: null }), table({ phaseActions: start }));
+    const sidebar = screen.getByRole("complementary");
+    const hints = () => screen.queryAllByRole("region", { name: /^Hint: / });
+    expect(await within(sidebar).findByRole("region", { name: "Hint: Preseason" })).toBeInTheDocument();
+    expect(screen.queryByRole("status")).toBeEmptyDOMElement();
+
+    fireEvent.click(screen.getByRole("button", { name: "Start Season" }));
+    expect(await within(sidebar).findByRole("region", { name: "Hint: Regular season" })).toHaveTextContent(
+      "Sim by the week, or Play Next Game to manage one yourself.",
+    );
+    expect(hints()).toHaveLength(1);
     expect(localStorage.getItem("hints.seen.regular_season")).toBe("1");
+
+    fireEvent.click(screen.getByRole("button", { name: "Hand over postseason" }));
+    await waitFor(() => expect(hints()).toEqual([]));
+  });
+
+  it("keeps the phase's hint through the phase until it is dismissed", async () => {
+    native();
+    show(gameState(), table({ phaseActions: simWeek }));
+    const hint = await screen.findByRole("region", { name: "Hint: Regular season" });
+    fireEvent.click(screen.getByRole("button", { name: "Hand over regular season" }));
+    expect(hint).toBeInTheDocument();
+    fireEvent.click(within(hint).getByRole("button", { name: "Dismiss hint" }));
+    expect(screen.queryByRole("region", { name: /^Hint: / })).toBeNull();
   });
 
   it("does not ask for data whose screens do not exist yet", async () => {

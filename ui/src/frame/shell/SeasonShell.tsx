@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ComponentType, type ReactNode } from "react";
 import { api, type GameState, type Id, type Unlock } from "../api";
 import { ConferenceLinkProvider } from "../ConferenceLink";
-import { takePhaseHint } from "../hints";
+import { takePhaseHint, type PhaseHint } from "../hints";
 import { useNavigationPosition } from "../navigationPosition";
 import { ProfileProvider } from "../ProfileProvider";
 import { ProgramLinkProvider } from "../ProgramLink";
@@ -16,6 +16,7 @@ import { displayWeek, eyebrowBase, withRecord } from "./eyebrow";
 import { effectiveView, navEntries, preseasonTasks } from "./navigation";
 import { Navigation } from "./Navigation";
 import { PhaseActions } from "./PhaseActions";
+import { PhaseHintNote } from "./PhaseHint";
 import { HeldUnlocks } from "./heldUnlocks";
 import { gameDayOf, startView } from "./phases";
 import { readVisits, writeVisits } from "./preseasonVisits";
@@ -61,6 +62,7 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
   const [visited, setVisited] = useState<string[]>(() => readVisits(initial.save_id, initial.year));
   const [weekReport, setWeekReport] = useState<{ from: number; to: number } | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
+  const [hint, setHint] = useState<(PhaseHint & { phase: string }) | null>(null);
 
   const programId = game.user_program_id as Id;
   const has = useCallback((v: ViewKey) => hasScreen(screens, game, v), [screens, game]);
@@ -220,10 +222,13 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
     if (weeks) setWeekReport(weeks);
   }, [game]);
 
+  // One hint at a time: a new phase's hint takes the place of the last one, which goes
+  // with its phase.
   useEffect(() => {
-    const hint = takePhaseHint(game.phase, has);
-    if (hint) toast({ title: hint.title, body: hint.body, hold: true });
-  }, [game.phase, has, toast]);
+    const phase = game.phase;
+    const taken = takePhaseHint(phase, has);
+    setHint((current) => (taken ? { ...taken, phase } : current?.phase === phase ? current : null));
+  }, [game.phase, has]);
 
   useEffect(() => setVisited(readVisits(game.save_id, game.year)), [game.save_id, game.year]);
 
@@ -345,6 +350,7 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
         year={game.year}
         phase={game.phase}
         navigation={<Navigation position={position} entries={entries} current={shown} onChoose={choose} />}
+        hint={hint?.phase === game.phase ? <PhaseHintNote hint={hint} onDismiss={() => setHint(null)} /> : undefined}
         onExit={onExit}
         onSettings={() => setSettingsOpen(true)}
       />

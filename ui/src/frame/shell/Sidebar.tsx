@@ -81,6 +81,7 @@ export function Sidebar({
   year,
   phase,
   navigation,
+  hint,
   onExit,
   onSettings,
 }: {
@@ -90,6 +91,8 @@ export function Sidebar({
   year: number;
   phase: string;
   navigation: ReactNode;
+  /** The phase hint, between the navigation and the foot. */
+  hint?: ReactNode;
   onExit: () => void;
   onSettings: () => void;
 }) {
@@ -99,6 +102,7 @@ export function Sidebar({
       {/* The top bar is a row of three cells: no rule between them. */}
       {position === "left" && <hr className="sidebar-rule" />}
       {navigation}
+      {hint}
       <div className="sidebar-foot">
         <CycleBlock year={year} phase={phase} />
         <div className="sidebar-foot-row">
