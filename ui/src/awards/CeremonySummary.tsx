@@ -92,7 +92,8 @@ export function CeremonySummary({
   return (
     <div className="ceremony-summary">
       <Section label="Your program" count={honors}>
-        <Tiles columns={6} dense>
+        {/* Three a row: the longer award names need a third of the width beside their count. */}
+        <Tiles columns={3} dense>
           <StatTile label="Honors" value={honors} tone={honors > 0 ? "good" : undefined} numeric />
           <StatTile label="Player awards" value={count(SINGLE_AWARDS)} numeric />
           <StatTile label={`${awardNames.all_american}s`} value={count(["all_american"])} numeric />

@@ -15,6 +15,7 @@ const columns: Column<Member>[] = [
   {
     key: "program",
     label: "Program",
+    main: true,
     sort: (m) => m.school,
     render: (m) => (
       <span className="conf-program">

@@ -4,7 +4,8 @@ import { conferenceSummary } from "./conference/conferenceRules";
 import type { ConferenceYear, Finish, LedgerRow, SeasonStanding, TimelineYear } from "./historyReplies";
 import type { RecordsMeta } from "./historyTypes";
 import { spanPlayers } from "./hometowns/hometownSpan";
-import { bestSort, conferenceChoices, ledgerPct, ledgerRows, ledgerStatus } from "./league/ledgerRules";
+import { applyNaming } from "../format/naming";
+import { bestSort, conferenceChoices, countLabel, ledgerPct, ledgerRows, ledgerStatus } from "./league/ledgerRules";
 import { repeatLine, timelineTiles } from "./timeline/timelineRules";
 
 const standing = (program_id: number, school: string, finish: Finish = "champion"): SeasonStanding => ({
@@ -67,6 +68,18 @@ describe("league ledger", () => {
   it("words the status by the first row's seasons", () => {
     expect(ledgerStatus(3, [ledger("A", "X", { seasons: 1 })])).toBe("3 programs · 1 season");
     expect(ledgerStatus(2, [ledger("A", "X", { seasons: 2 })])).toBe("2 programs · 2 seasons");
+  });
+
+  it.each([
+    { naming: null, series: "Series", bids: "Bids" },
+    { naming: { series_short: "CWS", playoff: "NCAA" }, series: "CWS", bids: "NCAA" },
+  ])("heads a count with the league's short term, or a word for a long one ($series, $bids)", ({ naming, series, bids }) => {
+    applyNaming(naming);
+    try {
+      expect([countLabel("CWS", "Series"), countLabel("NCAA", "Bids")]).toEqual([series, bids]);
+    } finally {
+      applyNaming(null);
+    }
   });
 
   it("writes the pct without its leading zero and never divides by zero", () => {

@@ -8,7 +8,8 @@ import { StatTile, Tiles } from "../../controls/Tiles";
 import { useKeptLoad } from "../../frame/useKeptLoad";
 import { LoadBlock } from "../LoadBlock";
 import type { ConferenceYear } from "../historyReplies";
-import { HistorySchool } from "../HistorySchool";
+import { HistorySchool, TwoLines } from "../HistorySchool";
+import "../history.css";
 import { conferenceSummary } from "./conferenceRules";
 
 export interface ConferenceHistoryTableProps {
@@ -26,16 +27,13 @@ function columns(programId: Id): Column<ConferenceYear>[] {
     { key: "year", label: "Year", sort: (y) => y.year, render: (y) => <b className="num">{y.year}</b> },
     {
       key: "regular",
-      shrink: true,
+      main: true,
       label: "Regular season",
       render: (y) =>
         y.regular ? (
-          <span>
-            <HistorySchool standing={y.regular} programId={programId} bold />{" "}
-            <span className="faint num">
-              {y.regular.conf_w}-{y.regular.conf_l} in conference
-            </span>
-          </span>
+          <TwoLines detail={<span className="num">{y.regular.conf_w}-{y.regular.conf_l} in conference</span>}>
+            <HistorySchool standing={y.regular} programId={programId} bold />
+          </TwoLines>
         ) : (
           <span className="faint">{DASH}</span>
         ),
@@ -60,9 +58,9 @@ function columns(programId: Id): Column<ConferenceYear>[] {
       label: "Deepest run",
       render: (y) =>
         y.deepest ? (
-          <span>
-            <HistorySchool standing={y.deepest} programId={programId} /> <span className="faint">{finishLabels[y.deepest.finish]}</span>
-          </span>
+          <TwoLines detail={finishLabels[y.deepest.finish]}>
+            <HistorySchool standing={y.deepest} programId={programId} />
+          </TwoLines>
         ) : (
           <span className="faint">No bids</span>
         ),

@@ -12,7 +12,7 @@ import { conferenceColumn, schoolColumn } from "../historyColumns";
 import { LoadBlock } from "../LoadBlock";
 import type { HistoryViewProps } from "../historyTypes";
 import type { LedgerRow } from "../historyReplies";
-import { bestSort, conferenceChoices, ledgerPct, ledgerRows, ledgerStatus } from "./ledgerRules";
+import { bestSort, conferenceChoices, countLabel, ledgerPct, ledgerRows, ledgerStatus } from "./ledgerRules";
 
 type CountKey = "titles" | "finals" | "omaha" | "tourneys" | "conf_titles" | "conf_tourneys";
 
@@ -35,7 +35,7 @@ function Delta({ row }: { row: LedgerRow }) {
 
 function ledgerColumns(): Column<LedgerRow>[] {
   return [
-    schoolColumn<LedgerRow>(),
+    { ...schoolColumn<LedgerRow>(), main: true },
     conferenceColumn<LedgerRow>("Conf"),
     {
       key: "wl",
@@ -56,9 +56,9 @@ function ledgerColumns(): Column<LedgerRow>[] {
       render: (r) => <span className="num">{ledgerPct(r.w, r.l)}</span>,
     },
     count("titles", "Titles", "National titles"),
-    count("finals", "Finals", renameTerms("CWS Finals reached"), 2),
-    count("omaha", renameTerms("CWS"), renameTerms("College World Series trips")),
-    count("tourneys", renameTerms("NCAA"), renameTerms("National tournament appearances")),
+    count("finals", "Finals", renameTerms("CWS Finals reached"), 1),
+    count("omaha", countLabel("CWS", "Series"), renameTerms("College World Series trips")),
+    count("tourneys", countLabel("NCAA", "Bids"), renameTerms("National tournament appearances")),
     count("conf_titles", "Conf", "Regular-season conference titles", 1),
     count("conf_tourneys", "Tourn", "Conference tournament titles", 1),
     {

@@ -1,5 +1,6 @@
 // The rules of the League view: which ledger rows show, the conference choices and the status line.
 import { compareSortValues } from "../../controls/DataTable";
+import { renameTerms } from "../../format/naming";
 import type { RecordsMeta } from "../historyTypes";
 import type { Finish, LedgerRow } from "../historyReplies";
 
@@ -40,4 +41,13 @@ export function ledgerPct(w: number, l: number): string {
 
 export function bestSort(row: LedgerRow): number {
   return FINISH_ORDER[row.best] * 10000 + row.best_year;
+}
+
+/**
+ * A count column's heading over one number: the league's own term where it is short ("CWS"),
+ * else a plain word; the column's title carries the long name.
+ */
+export function countLabel(term: string, word: string): string {
+  const renamed = renameTerms(term);
+  return renamed.length <= 6 ? renamed : word;
 }

@@ -27,16 +27,18 @@ export interface ProgramHistoryPanelProps {
 
 const NO_RANK = -Number.MAX_VALUE;
 
+/** The season's coach is the table's name: the spare width goes there, beside the year. */
 const tableColumns: Column<SeasonRow>[] = [
   { key: "year", label: "Year", sort: (r) => r.year, render: (r) => <b>{r.year}</b> },
-  ...SeasonColumns.filter((c) => c.key !== "school" && c.key !== "conf"),
   {
     key: "coach",
     label: "Coach",
+    main: true,
     sort: (r) => r.coach ?? "",
     render: (r) =>
       r.coach_id === null ? <span className="faint">{EM_DASH}</span> : <CoachLink id={r.coach_id}>{r.coach}</CoachLink>,
   },
+  ...SeasonColumns.filter((c) => c.key !== "school" && c.key !== "conf"),
   {
     key: "class",
     label: "Class Rank",

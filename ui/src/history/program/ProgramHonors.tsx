@@ -17,11 +17,13 @@ const columns: Column<HonorEntry>[] = [
   {
     key: "honor",
     label: "Honor",
+    shrink: true,
     render: (h) => (h.kind.endsWith("_of_year") ? <b>{honorText(h)}</b> : honorText(h)),
   },
   {
     key: "player",
     label: "Player",
+    main: true,
     sort: (h) => h.name,
     render: (h) => <PlayerLink id={h.player_id}>{h.name}</PlayerLink>,
   },

@@ -18,10 +18,14 @@ export function formatRunDiff(diff: number): string {
   return diff > 0 ? `+${diff}` : `${diff}`;
 }
 
-/** Every column sorts; the numeric ones put the best team first on their first (descending) click. */
+/**
+ * Every column sorts; the numeric ones put the best team first on their first (descending) click.
+ * When the table is too wide the runs per game go first (the run difference sums them up), then the
+ * conference place (the conference record stays).
+ */
 export const SeasonColumns: ReadonlyArray<Column<SeasonRow>> = [
   { ...schoolColumn<SeasonRow>(), main: true },
-  conferenceColumn<SeasonRow>("Conference"),
+  { ...conferenceColumn<SeasonRow>("Conf"), title: "Conference" },
   {
     key: "rec",
     label: "W-L",
@@ -34,7 +38,7 @@ export const SeasonColumns: ReadonlyArray<Column<SeasonRow>> = [
     label: "RS/G",
     title: "Runs scored per game",
     align: "right",
-    hide: 1,
+    hide: 2,
     sort: runsPerGame,
     render: (r) => runsPerGame(r).toFixed(1),
   },
@@ -43,7 +47,7 @@ export const SeasonColumns: ReadonlyArray<Column<SeasonRow>> = [
     label: "RA/G",
     title: "Runs allowed per game",
     align: "right",
-    hide: 1,
+    hide: 2,
     sort: (r) => -allowedPerGame(r),
     render: (r) => allowedPerGame(r).toFixed(1),
   },
@@ -68,6 +72,7 @@ export const SeasonColumns: ReadonlyArray<Column<SeasonRow>> = [
     label: "Conf Rank",
     title: "Conference finish",
     align: "right",
+    hide: 1,
     sort: (r) => -r.conf_rank,
     render: (r) => formatOrdinal(r.conf_rank),
   },

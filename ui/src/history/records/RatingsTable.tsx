@@ -37,20 +37,28 @@ function ratingSet(labels: readonly string[], titles: readonly string[], pitchin
   });
 }
 
+/** The player's school rides under his name, so the name column is only as wide as the longer of the two. */
 const columns: ReadonlyArray<Column<RatedPlayer>> = [
   {
     key: "player",
     label: "Player",
+    title: "Player and school",
     main: true,
     sort: (p) => `${p.last_name} ${p.first_name}`,
-    render: (p) => <PlayerLink id={p.id}>{`${p.first_name} ${p.last_name}`}</PlayerLink>,
+    render: (p) => (
+      <span className="cell-name ratings-player">
+        <PlayerLink id={p.id}>{`${p.first_name} ${p.last_name}`}</PlayerLink>
+        <span>
+          <ProgramLink id={p.program_id}>{p.school}</ProgramLink>
+        </span>
+      </span>
+    ),
   },
-  { key: "school", label: "School", shrink: true, sort: (p) => p.school, render: (p) => <ProgramLink id={p.program_id}>{p.school}</ProgramLink> },
   { key: "conf", label: "Conf", title: "Conference", hide: 1, sort: (p) => p.conference, render: (p) => <span className="muted">{p.conference}</span> },
-  { key: "pos", label: "Pos", title: "Position", width: 52, sort: (p) => positionOrder(p.position), render: (p) => <PositionTag position={p.position} /> },
-  { key: "yr", label: "Yr", title: "Class year", width: 44, sort: (p) => classOrder(p.class), render: (p) => <span className="muted">{p.class}</span> },
-  { key: "ovr", label: "OVR", title: "Overall rating", width: 56, align: "center", sort: (p) => p.ovr, render: (p) => <Rating value={p.ovr} /> },
-  { key: "pot", label: "Pot", title: "Potential", width: 52, align: "center", sort: (p) => gradeValue(p.potential), render: (p) => <GradeBadge grade={p.potential} /> },
+  { key: "pos", label: "Pos", title: "Position", sort: (p) => positionOrder(p.position), render: (p) => <PositionTag position={p.position} /> },
+  { key: "yr", label: "Yr", title: "Class year", sort: (p) => classOrder(p.class), render: (p) => <span className="muted">{p.class}</span> },
+  { key: "ovr", label: "OVR", title: "Overall rating", align: "center", sort: (p) => p.ovr, render: (p) => <Rating value={p.ovr} /> },
+  { key: "pot", label: "Pot", title: "Potential", align: "center", sort: (p) => gradeValue(p.potential), render: (p) => <GradeBadge grade={p.potential} /> },
   ...ratingSet(hittingLabels, hittingTitles, false),
   ...ratingSet(pitchingLabels, pitchingTitles, true),
 ];

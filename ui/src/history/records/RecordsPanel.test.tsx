@@ -183,7 +183,7 @@ describe("ratings table", () => {
     vi.spyOn(api, "playerRatings").mockResolvedValue([player(61, { position: "SP", ratings: [60, 61, 62, 63, 64] })]);
     render(<RatingsTable scope={{ kind: "national" }} programId={2} version={0} />);
     const cells = within((await screen.findAllByRole("row"))[1]!).getAllByRole("cell");
-    expect(cells.slice(7, 15).every((c) => c.textContent === "—")).toBe(true);
-    expect(cells.slice(15).map((c) => c.textContent)).toEqual(["60", "61", "62", "63", "64"]);
+    expect(cells.slice(6, 14).every((c) => c.textContent === "—")).toBe(true);
+    expect(cells.slice(14).map((c) => c.textContent)).toEqual(["60", "61", "62", "63", "64"]);
   });
 });

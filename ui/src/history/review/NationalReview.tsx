@@ -1,6 +1,6 @@
 // The National Review of the season just closed: the champion, the Omaha field,
 // the prestige movers, the year's carvings and every program's season.
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { api } from "../../frame/api";
 import { Button } from "../../controls/Button";
 import { ConferenceLink } from "../../frame/ConferenceLink";
@@ -127,8 +127,28 @@ function finishOptions(): { value: FinishFilter; label: string }[] {
   ];
 }
 
+/** The rows drawn with the review's first frame; the rest follow on the next, so the review opens at once. */
+const FIRST_ROWS = 40;
+
+/** False for the first frame after mounting, true from the next. */
+function useAfterFirstFrame(): boolean {
+  const [after, setAfter] = useState(false);
+  useEffect(() => {
+    let timer = 0;
+    const frame = requestAnimationFrame(() => {
+      timer = window.setTimeout(() => setAfter(true));
+    });
+    return () => {
+      cancelAnimationFrame(frame);
+      window.clearTimeout(timer);
+    };
+  }, []);
+  return after;
+}
+
 function SeasonTable({ rows, programId }: { rows: readonly SeasonRow[]; programId: number }) {
   const [filters, setFilters] = useState<ReviewFilters>(noFilters);
+  const whole = useAfterFirstFrame();
   const set = (patch: Partial<ReviewFilters>) => setFilters((f) => ({ ...f, ...patch }));
   const conferences = [...new Set(rows.map((r) => r.conference))].sort();
   const shown = filterSeasons(rows, filters);
@@ -170,6 +190,7 @@ function SeasonTable({ rows, programId }: { rows: readonly SeasonRow[]; programI
           selectedKey={programId}
           defaultSort={{ key: "finish", desc: true }}
           className="national-table"
+          limit={whole ? undefined : FIRST_ROWS}
         />
       )}
     </>

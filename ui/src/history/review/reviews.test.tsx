@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api } from "../../frame/api";
 import { applyNaming } from "../../format/naming";
@@ -67,6 +67,18 @@ describe("national review", () => {
     } finally {
       applyNaming(null);
     }
+  });
+
+  it("draws the top of a long table with its first frame and the rest on the next", async () => {
+    const many = Array.from({ length: 60 }, (_, i) => season({ program_id: 10 + i, school: `School ${i}`, finish: "none" }));
+    vi.spyOn(api, "seasonReview").mockResolvedValue(many as never);
+    const frames: FrameRequestCallback[] = [];
+    vi.spyOn(window, "requestAnimationFrame").mockImplementation((frame) => frames.push(frame));
+    render(<NationalReview {...props} />);
+    await screen.findByText("60 of 60 schools");
+    expect(tableSchools()).toHaveLength(40);
+    act(() => frames.splice(0).forEach((frame) => frame(0)));
+    await waitFor(() => expect(tableSchools()).toHaveLength(60));
   });
 
   it("leaves the banner out without a champion, and shows a failed load without the placeholder", async () => {

@@ -13,7 +13,7 @@ import { LoadBlock } from "../LoadBlock";
 import { awardNames } from "../../awards/awardLabels";
 import { ConferenceHistoryTable } from "../conference/ConferenceHistoryTable";
 import type { HistoryViewProps } from "../historyTypes";
-import { HistorySchool } from "../HistorySchool";
+import { HistorySchool, TwoLines } from "../HistorySchool";
 import type { TimelineYear } from "../historyReplies";
 import { repeatLine, timelineTiles } from "./timelineRules";
 
@@ -25,9 +25,9 @@ function AwardCell({ year, kind }: { year: TimelineYear; kind: string }) {
   const entry = year.awards.find((a) => a.kind === kind && a.conference_id === null);
   if (!entry) return <span className="faint">{DASH}</span>;
   return (
-    <span>
-      <PlayerLink id={entry.player_id}>{entry.name}</PlayerLink> <span className="faint">{entry.school}</span>
-    </span>
+    <TwoLines detail={entry.school}>
+      <PlayerLink id={entry.player_id}>{entry.name}</PlayerLink>
+    </TwoLines>
   );
 }
 
@@ -68,8 +68,15 @@ function timelineColumns(programId: Id): Column<TimelineYear>[] {
       hide: 2,
       render: (y) => <HistorySchool standing={y.rpi_top} programId={programId} />,
     },
-    { key: "poy", label: awardNames.player_of_year, hide: 1, render: (y) => <AwardCell year={y} kind="player_of_year" /> },
-    { key: "pitcher", label: awardNames.pitcher_of_year, hide: 1, render: (y) => <AwardCell year={y} kind="pitcher_of_year" /> },
+    // When the table is too wide the RPI leader goes first, then the pitcher's award; the player's stays.
+    { key: "poy", label: awardNames.player_of_year, shrink: true, render: (y) => <AwardCell year={y} kind="player_of_year" /> },
+    {
+      key: "pitcher",
+      label: awardNames.pitcher_of_year,
+      hide: 1,
+      shrink: true,
+      render: (y) => <AwardCell year={y} kind="pitcher_of_year" />,
+    },
   ];
 }
 
@@ -84,6 +91,7 @@ function NationalTimeline({ years, programId }: { years: readonly TimelineYear[]
         <StatTile label="Your titles" value={tiles.yourTitles} sub={repeatLine(tiles.repeats)} numeric />
       </Tiles>
       <DataTable
+        className="history-timeline"
         columns={timelineColumns(programId)}
         rows={years}
         rowKey={(y) => y.year}
