@@ -1,9 +1,10 @@
 // The first history board after open_save through hallowmark-web, on the twenty-season save
 // written by build/twenty_season_save and simmed by commands to week 6 as page_speed.mjs does
 // (kept in /tmp/hm-first-board, HM_BENCH_DATA, until --fresh): each read the first call after
-// its own opening, asked at once and two seconds after, median of 5 (HM_BENCH_RUNS), and
-// open_save itself. ninja -C build hallowmark-web twenty_season_save && node
-// bench/first_board.mjs; HM_WEB_BIN runs another build's binary on the same copy.
+// its own opening, asked at once and two seconds after, median of 5 (HM_BENCH_RUNS),
+// open_save itself, and close_save right after it. ninja -C build hallowmark-web
+// twenty_season_save && node bench/first_board.mjs; HM_WEB_BIN runs another build's binary
+// on the same copy.
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -68,6 +69,16 @@ try {
     await server.call('close_save');
   }
   rows.push(['open_save', median(opens)]);
+  // Leaving the save at once, while its history is read and its file checked.
+  const closes = [];
+  for (let i = 0; i < runs; i++) {
+    await server.call('open_save', { id: 'twenty-seasons' });
+    const start = performance.now();
+    await server.call('close_save');
+    closes.push(performance.now() - start);
+    await sleep(500);
+  }
+  rows.push(['close_save at once after open_save', median(closes)]);
   for (const [label, name, args] of reads) {
     for (const idle of [0, 2000]) {
       const times = [];

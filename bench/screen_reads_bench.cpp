@@ -256,25 +256,41 @@ void close_with_history_kept(const fs::path& path) {
 
 void drop_kept_history(const fs::path& path) { open_save_db(path)->exec("DELETE FROM kept_history"); }
 
-// The save the first boards are read from: the week-7 save, or a copy of the played save
-// HM_BENCH_PLAYED_SAVE names (one the decades benchmark kept), whose players are twenty
-// seasons' recruits where the week-7 save's repeat one season's.
+// The data folder the first boards' save is opened from, as the shells open it.
+const fs::path& first_board_data() {
+  static const fs::path path = fs::temp_directory_path() / "hm_first_board_data";
+  return path;
+}
+
+// The save the first boards are read from, "bench" in that folder: a copy of the week-7
+// save, or of the played save HM_BENCH_PLAYED_SAVE names (one the decades benchmark kept),
+// whose players are twenty seasons' recruits where the week-7 save's repeat one season's.
 const fs::path& first_board_file() {
   static const fs::path path = []() -> fs::path {
     const char* played = std::getenv("HM_BENCH_PLAYED_SAVE");
-    if (played == nullptr) return mid_season_file();
-    const fs::path p = fs::temp_directory_path() / "hm_first_board_played.sqlite";
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(p.string() + suffix);
-    fs::copy_file(played, p);
+    const fs::path from = played == nullptr ? mid_season_file() : fs::path(played);
+    const fs::path p = first_board_data() / "saves" / "bench.sqlite";
+    fs::remove_all(first_board_data());
+    fs::create_directories(p.parent_path());
+    fs::copy_file(from, p);
     return p;
   }();
   return path;
 }
 
-// The first history board after the save opens (each read the first call after its own
+// The save opened by open_save, as the shells open it: with the check of its file running
+// in the background.
+void open_first_board_save(Session& session) {
+  static BenchPlatform platform(first_board_data());
+  first_board_file();
+  run(session, platform, "open_save", R"({"id":"bench"})");
+}
+
+// The first history board after open_save (each read the first call after its own
 // opening, median of 5), asked for at once and after two seconds on Home, while the kept
-// history is read in the background; the career board also with nothing read beforehand,
-// and both career boards from a save without the kept form (one closed before it was kept).
+// history is read and the file checked in the background; the career board also with
+// nothing read beforehand, and both career boards from a save without the kept form (one
+// closed before it was kept); and close_save right after the open.
 void BM_FirstBoardAfterOpen(benchmark::State& state) {
   const std::vector<Read> boards = {
       {"leaders", R"({"span":{"kind":"career"},"scope":{"kind":"national"}})"},
@@ -316,7 +332,7 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       for (int i = 0; i < kRounds; ++i) {
         set_history_warm(warm);
         Session session;
-        install_open_save(session, "bench", open_save_db(first_board_file()));
+        open_first_board_save(session);
         std::this_thread::sleep_for(std::chrono::milliseconds(idle_ms));
         const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(call(session, r.name, r.args).data());
@@ -349,7 +365,7 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
       std::vector<double> times;
       for (int i = 0; i < kRounds; ++i) {
         Session session;
-        install_open_save(session, "bench", open_save_db(first_board_file()));
+        open_first_board_save(session);
         std::this_thread::sleep_for(std::chrono::milliseconds(2000));
         call(session, hr.name, hr.args);
         const Clock::time_point start = Clock::now();
@@ -357,6 +373,18 @@ void BM_FirstBoardAfterOpen(benchmark::State& state) {
         times.push_back(ms_since(start));
       }
       rows.push_back({"leaderboard career national RBI, right after HR", median(times)});
+    }
+    // Leaving the save at once, while its history is read and its file checked.
+    {
+      std::vector<double> times;
+      for (int i = 0; i < kRounds; ++i) {
+        Session session;
+        open_first_board_save(session);
+        const Clock::time_point start = Clock::now();
+        call(session, "close_save", "{}");
+        times.push_back(ms_since(start));
+      }
+      rows.push_back({"close_save at once after open_save", median(times)});
     }
     print_table("first history board after open_save", rows);
   }

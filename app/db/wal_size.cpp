@@ -35,6 +35,13 @@ int checkpoint_large_wal(void* busy_timeout_ms, sqlite3* db, const char* schema,
   return SQLITE_OK;
 }
 
+// No log, or one no larger than it is kept.
+bool log_kept_small(const std::string& file) {
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(file + "-wal", error);
+  return error || bytes <= static_cast<std::uintmax_t>(kWalKeptBytes);
+}
+
 }  // namespace
 
 void keep_wal_small(SQLite::Database& db, int busy_timeout_ms) {
@@ -46,15 +53,26 @@ void keep_wal_small(SQLite::Database& db, int busy_timeout_ms) {
 void checkpoint_held_wal(SQLite::Database& db) {
   const char* file = sqlite3_db_filename(db.getHandle(), "main");
   if (file == nullptr || *file == '\0') return;
-  std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(std::string(file) + "-wal", error);
-  if (error || bytes <= static_cast<std::uintmax_t>(kWalKeptBytes)) return;
+  if (log_kept_small(file)) return;
   const int busy_timeout_ms = db.execAndGet("PRAGMA busy_timeout").getInt();
   if (checkpoint_whole(db.getHandle(), "main", busy_timeout_ms)) return;
   // The history's background reading may be what holds it: it is waited for, not stopped,
   // as its work would otherwise fall to the first history screen.
   finish_history_reading(db);
   checkpoint_whole(db.getHandle(), "main", busy_timeout_ms);
+}
+
+bool fold_held_wal(const std::filesystem::path& file) {
+  if (log_kept_small(file.string())) return true;
+  try {
+    // Not the file's last connection while the save's own is open, so its close folds
+    // nothing more.
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+    db.execAndGet("PRAGMA schema_version");  // a checkpoint finds the log once the file is read
+    return checkpoint_whole(db.getHandle(), "main", 0);
+  } catch (const SQLite::Exception&) {
+    return false;
+  }
 }
 
 }  // namespace hm::app

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 namespace SQLite {
 class Database;
@@ -31,5 +32,11 @@ void keep_wal_small(SQLite::Database& db, int busy_timeout_ms);
 // reading (app/db/kept_place.hpp), it waits for that reading to be done first. Nothing for
 // a log kept small.
 void checkpoint_held_wal(SQLite::Database& db);
+
+// The same for a save at `file` whose own connection may be busy, from a read-write
+// connection of its own, waiting for nobody: for a reading that held the log through a
+// large commit, once it has let go. False when the log is still larger than it is kept (a
+// reader or a write holds it); true when it is not, folded or not.
+bool fold_held_wal(const std::filesystem::path& file);
 
 }  // namespace hm::app

@@ -14,6 +14,7 @@ namespace {
 thread_local const RunningSave* running = nullptr;
 thread_local bool reading = false;
 std::atomic<bool> pool_on{true};
+std::atomic<int> reads_now{0};
 
 }  // namespace
 
@@ -48,9 +49,17 @@ RunningSaveScope::~RunningSaveScope() { running = outer_; }
 
 bool read_call() { return reading; }
 
-ReadCallScope::ReadCallScope(bool read) : outer_(reading) { reading = read; }
+ReadCallScope::ReadCallScope(bool read) : outer_(reading) {
+  reading = read;
+  if (reading) reads_now.fetch_add(1);
+}
 
-ReadCallScope::~ReadCallScope() { reading = outer_; }
+ReadCallScope::~ReadCallScope() {
+  if (reading) reads_now.fetch_sub(1);
+  reading = outer_;
+}
+
+int reads_running() { return reads_now.load(); }
 
 void set_read_pool(bool on) { pool_on.store(on); }
 

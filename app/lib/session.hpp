@@ -89,6 +89,10 @@ class ReadCallScope {
   bool outer_;
 };
 
+// How many commands registered as reads run now, in every session: background work that
+// must not slow the screens gives way to them.
+int reads_running();
+
 // While off, reads run as writes do: on the save's own connection, under the lock held
 // alone (for the benchmarks and tests that compare both ways). On by default.
 void set_read_pool(bool on);

@@ -1,16 +1,31 @@
 #include "app/opening/history_on_close.hpp"
 
+#include <memory>
+
 #include <SQLiteCpp/Database.h>
 
+#include "app/lib/save_health.hpp"
 #include "app/lib/session.hpp"
 #include "app/records/kept_leader_lines.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
+#include "app/saves/save_damage.hpp"
 
 namespace hm::app {
 
+namespace {
+
+bool known_damaged(OpenSave& save) {
+  const std::shared_ptr<SaveHealth>& health = save.slots.get<SaveHealthSlot>().health;
+  return health && health->damaged();
+}
+
+}  // namespace
+
 void keep_history_for_next_open(OpenSave& save) {
   save.background.reset();
-  if (!save.conn) return;
+  stop_damage_check(save);
+  // Nothing of a damaged save's would be committed: its log is not written into either.
+  if (!save.conn || known_damaged(save)) return;
   try {
     store_kept_leader_lines_on_close(*save.conn, save.slots);
   } catch (...) {

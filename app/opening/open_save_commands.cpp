@@ -57,7 +57,7 @@ json::value open_save(CommandCall& call) {
   if (!is_plain_save_id(id)) throw no_such_save();
   const fs::path path = save_file_path(folder, id);
   if (!path_exists(path)) throw no_such_save();
-  // Damage found in this run holds while the file is the one found damaged.
+  // Damage found, in this run or an earlier one, holds while the file is the one found damaged.
   if (std::optional<std::string> refused = refused_save_reason(path)) throw AppError::fixed(*refused);
   std::unique_ptr<SQLite::Database> conn;
   json::value state;

@@ -1,8 +1,11 @@
-// Saves that open_save refused as damaged during this run, or that were found damaged while
-// open (app/saves/save_damage.hpp). The list shows them as damaged, and open_save refuses
-// them, without looking into every file; a mark holds only while the file is the one that was
-// refused (same device, inode, size and modification time), so a file put back or
-// replaced is read afresh.
+// Saves that open_save refused as damaged, or that were found damaged while open
+// (app/saves/save_damage.hpp). The list shows them as damaged, and open_save refuses them,
+// without looking into every file, in this run and the next ones: the mark is a small file
+// beside the save ("<id>.sqlite-damaged", written whole under "-damaged-new" and renamed)
+// holding the file's identity as it was found (device, inode, size and modification time)
+// and the reason. A mark holds only while the file is the one that was refused, so a file
+// put back or replaced is read afresh. Where the mark cannot be written it holds for this
+// run only.
 #pragma once
 
 #include <filesystem>
@@ -16,5 +19,8 @@ void mark_refused_save(const std::filesystem::path& file, std::string reason);
 void clear_refused_save(const std::filesystem::path& file);
 // The reason the file was refused, while it is still that file.
 std::optional<std::string> refused_save_reason(const std::filesystem::path& file);
+
+// For the tests: forgets what this run alone holds, as a new run of the program starts.
+void forget_unwritten_refusals();
 
 }  // namespace hm::app

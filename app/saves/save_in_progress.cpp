@@ -67,11 +67,14 @@ std::optional<fs::path> working_file_of(const fs::path& entry) {
   return std::nullopt;
 }
 
-// For a save's side file ("<id>.sqlite-wal", "<id>.sqlite-shm"), the save file.
+// For a save's side file ("<id>.sqlite-wal", "<id>.sqlite-shm", its damage mark
+// "<id>.sqlite-damaged" and the mark's working name), the save file.
 std::optional<fs::path> save_file_of(const fs::path& entry) {
   const std::string name = entry.filename().string();
-  for (std::string_view end : {".sqlite-wal", ".sqlite-shm"}) {
-    if (ends_with(name, end)) return entry.parent_path() / name.substr(0, name.size() - 4);
+  for (std::string_view end : {".sqlite-wal", ".sqlite-shm", ".sqlite-damaged", ".sqlite-damaged-new"}) {
+    if (ends_with(name, end)) {
+      return entry.parent_path() / name.substr(0, name.size() - end.size() + std::string_view(".sqlite").size());
+    }
   }
   return std::nullopt;
 }

@@ -43,8 +43,8 @@ class SaveInProgress {
 };
 
 // Removes what no save and no creation owns: the working files of creations that were
-// cut off (no creation of this run is making them), and "-wal" or "-shm" files whose save
-// file is gone. Failures are ignored; the next sweep tries again.
+// cut off (no creation of this run is making them), and "-wal", "-shm" or damage-mark
+// files (app/saves/refused_saves.hpp) whose save file is gone. Failures are ignored; the next sweep tries again.
 void sweep_abandoned_save_files(const std::filesystem::path& folder) noexcept;
 
 }  // namespace hm::app

@@ -17,6 +17,10 @@ void write_file_atomic(const fs::path& target, std::string_view text) {
   static std::atomic<unsigned> counter{0};
   fs::path tmp = target;
   tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  write_file_atomic(target, text, tmp);
+}
+
+void write_file_atomic(const fs::path& target, std::string_view text, const fs::path& tmp) {
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw fs::filesystem_error("open", tmp, std::error_code(errno, std::generic_category()));
   const char* p = text.data();

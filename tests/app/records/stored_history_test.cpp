@@ -18,9 +18,12 @@
 
 #include "app/db/kept_forms.hpp"
 #include "app/db/save_db.hpp"
+#include "app/lib/save_health.hpp"
 #include "app/records/kept_leader_lines.hpp"
 #include "app/rushmore/kept_rushmore.hpp"
 #include "app/rushmore/rushmore_careers.hpp"
+#include "app/saves/refused_saves.hpp"
+#include "app/saves/save_damage.hpp"
 #include "app/saves/save_files.hpp"
 #include "app/services/data_folder.hpp"
 #include "engine/history/stat_definitions.hpp"
@@ -330,6 +333,28 @@ TEST_F(StoredHistory, ADamagedOrOtherRushmoreFormFallsBackToTheFullReading) {
     EXPECT_EQ(app::KeptRushmore::from_stored_form(wrong, {}), nullptr) << "byte " << at + 1;
   }
   expect_same_careers(*app::KeptRushmore::from_stored_form(form, {}), *scratch);
+}
+
+// A save known to be damaged stores none of its kept history as it closes: its commit
+// would be refused, and nothing of it goes into the log before that either.
+TEST_F(StoredHistory, ClosingADamagedSaveWritesNothingIntoItsLog) {
+  close_with_lines_kept();
+  walk_->ok("open_save", R"({"id":"main"})");
+  app::OpenSave& save = *walk_->session.open;
+  save.conn->exec("UPDATE seasons SET w = w");  // the stored form dropped: the close would store it
+  walk_->ok("leaders", leaders_args(span_json("career"), scope_json("national")));
+  walk_->ok("rushmore", R"({"scope":{"kind":"national"}})");
+  app::stop_damage_check(save);
+  save.slots.get<app::SaveHealthSlot>().health->mark_damaged("database disk image is malformed");
+  // A cache of a few pages spills the small league's store into the log before its commit,
+  // as a large save's store spills from a full cache.
+  save.conn->exec("PRAGMA cache_size = 2");
+  const fs::path log = path().string() + "-wal";
+  const std::string before = read_text(log);
+  walk_->ok("close_save");
+  EXPECT_TRUE(read_text(log) == before) << "the log was written into";
+  // The file is sound: the suite's next opening takes it again.
+  app::clear_refused_save(path());
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -9,6 +12,8 @@
 
 #include "app/achievements/pending_unlocks.hpp"
 #include "app/db/save_db.hpp"
+#include "app/db/wal_size.hpp"
+#include "app/saves/refused_saves.hpp"
 #include "app/saves/save_damage.hpp"
 #include "tests/app/saves/saves_fixture.hpp"
 #include "tests/support/fifo_guard.hpp"
@@ -45,9 +50,10 @@ struct OpenSaveTest : test::SavesFixture {
     return bytes;
   }
 
-  // The list's word on the save: its damage, "<healthy>" or "<not listed>".
-  std::string damaged_of(const std::string& id) {
-    test::Answer list = run("list_saves");
+  // The list's word on the save: its damage, "<healthy>" or "<not listed>"; by default as
+  // this session lists it.
+  std::string damaged_of(const std::string& id, app::Session* in = nullptr) {
+    test::Answer list = in == nullptr ? run("list_saves") : test::call(*in, platform, "list_saves");
     EXPECT_TRUE(list.ok) << list.text;
     const json::value rows = json::parse(list.text);
     for (const json::value& row : rows.as_array()) {
@@ -57,6 +63,20 @@ struct OpenSaveTest : test::SavesFixture {
     }
     return "<not listed>";
   }
+
+  std::uintmax_t log_bytes(const std::string& id) {
+    std::error_code ec;
+    const std::uintmax_t bytes = fs::file_size(save_file(id).string() + "-wal", ec);
+    return ec ? 0 : bytes;
+  }
+};
+
+// Holds every check of a save's file once it has taken its snapshot, until it goes.
+struct HeldCheck {
+  HeldCheck() { hold_damage_check(true); }
+  ~HeldCheck() { hold_damage_check(false); }
+  HeldCheck(const HeldCheck&) = delete;
+  HeldCheck& operator=(const HeldCheck&) = delete;
 };
 
 TEST_F(OpenSaveTest, OpensAnotherSaveAndReplacesTheOpenOne) {
@@ -209,6 +229,100 @@ TEST_F(OpenSaveTest, TheCheckAfterTheOpenPassesASoundSave) {
   EXPECT_TRUE(run("game_state").ok);
   session.open->conn->exec("UPDATE game SET name = 'Sound Again'");
   EXPECT_EQ(scalar(*session.open->conn, "SELECT name = 'Sound Again' FROM game"), 1);
+}
+
+// A commit of over a thousand frames while the check's snapshot holds the log cannot fold
+// it; the check's end does.
+TEST_F(OpenSaveTest, TheLogACheckHeldThroughALargeCommitIsFoldedAsTheCheckEnds) {
+  create("Large");
+  ASSERT_TRUE(run("close_save").ok);
+  {
+    HeldCheck held;
+    ASSERT_TRUE(run("open_save", open_args("large")).ok);
+    wait_for_held_damage_check(*session.open);
+    session.open->conn->exec("CREATE TABLE filler (bytes BLOB)");
+    session.open->conn->exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
+        "INSERT INTO filler SELECT randomblob(4000) FROM n");
+    ASSERT_GT(log_bytes("large"), static_cast<std::uintmax_t>(kWalKeptBytes));
+  }
+  wait_for_damage_check(*session.open);
+  EXPECT_LE(log_bytes("large"), static_cast<std::uintmax_t>(kWalKeptBytes));
+  EXPECT_EQ(damaged_of("large"), "<healthy>");
+}
+
+// Closing the save, or opening another, while its check is held in the middle returns
+// without the check having been let go: the leave stops it, and a stopped check says
+// nothing of the file.
+TEST_F(OpenSaveTest, LeavingASaveStopsItsCheckWithoutWaitingForIt) {
+  create("Other");
+  create("Left");
+  ASSERT_TRUE(run("close_save").ok);
+  for (const bool close : {true, false}) {
+    SCOPED_TRACE(close ? "close_save" : "open_save of another");
+    HeldCheck held;
+    ASSERT_TRUE(run("open_save", open_args("left")).ok);
+    wait_for_held_damage_check(*session.open);
+    std::future<test::Answer> leave = std::async(std::launch::async, [&] {
+      return close ? run("close_save") : run("open_save", open_args("other"));
+    });
+    const bool left_while_held = leave.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    hold_damage_check(false);
+    EXPECT_TRUE(left_while_held);
+    EXPECT_TRUE(leave.get().ok);
+    EXPECT_EQ(open_id(), close ? "<none>" : "other");
+  }
+  EXPECT_EQ(damaged_of("left"), "<healthy>");
+}
+
+// Damage the check finds while the save is open is known to the next run of the program
+// (a session of its own on the same folder, with what only this run holds forgotten): listed
+// damaged with its reason, refused by open_save, until the file changes. Closing the
+// damaged save leaves its file and its log as they were (the close's store of its kept
+// history is left out: tests/app/records/stored_history_test.cpp). Deleting the save
+// leaves nothing of it behind.
+TEST_F(OpenSaveTest, DamageFoundWhileOpenIsKnownToTheNextRunAndClosingWritesNoLog) {
+  create("Smashed");
+  ASSERT_TRUE(run("close_save").ok);
+  const std::string bytes = smash_page(
+      save_file("smashed"),
+      page_of("smashed", "SELECT MAX(pageno) FROM dbstat WHERE name = 'boosters' AND pagetype = 'leaf'"));
+  const std::string damaged = "save file is damaged: database disk image is malformed";
+  {
+    HeldCheck held;
+    ASSERT_TRUE(run("open_save", open_args("smashed")).ok);
+    wait_for_held_damage_check(*session.open);
+    // History read while the check waits: closing a sound save would store it.
+    for (const auto& [name, args] : std::vector<std::pair<std::string, std::string>>{
+             {"leaders", R"({"span":{"kind":"career"},"scope":{"kind":"national"}})"},
+             {"leaders", R"({"span":{"kind":"best_seasons"},"scope":{"kind":"national"}})"},
+             {"rushmore", R"({"scope":{"kind":"national"}})"}}) {
+      test::Answer read = run(name, args);
+      ASSERT_TRUE(read.ok) << name << ": " << read.text;
+    }
+  }
+  wait_for_damage_check(*session.open);
+  ASSERT_EQ(damaged_of("smashed"), damaged);
+  const std::string log = test::read_text(save_file("smashed").string() + "-wal");
+  ASSERT_TRUE(run("close_save").ok);
+  EXPECT_TRUE(test::read_text(save_file("smashed").string() + "-wal") == log) << "the log was written into";
+  EXPECT_TRUE(test::read_text(save_file("smashed")) == bytes) << "the file was written into";
+
+  forget_unwritten_refusals();
+  {
+    app::Session next;
+    EXPECT_EQ(damaged_of("smashed", &next), damaged);
+    EXPECT_EQ(test::call(next, platform, "open_save", open_args("smashed")).text, damaged);
+    EXPECT_FALSE(next.open.has_value());
+  }
+  {
+    // A file that is no longer the one found damaged is read afresh.
+    app::Session next;
+    fs::last_write_time(save_file("smashed"), fs::last_write_time(save_file("smashed")) + std::chrono::seconds(1));
+    EXPECT_EQ(damaged_of("smashed", &next), "<healthy>");
+  }
+  ASSERT_TRUE(run("delete_save", open_args("smashed")).ok);
+  EXPECT_TRUE(fs::is_empty(saves()));
 }
 
 TEST_F(OpenSaveTest, AFifoInPlaceOfASaveIsRefusedUnopened) {
