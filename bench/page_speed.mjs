@@ -1,16 +1,17 @@
 #!/usr/bin/env node
-// Click-to-content times in Chromium on the 20-season save: every navigation entry in
-// mid-season, Sim Week to its report, Play Next Game to the pregame, Start Game to a
-// new save's Choose a Program and Recruiting in the next recruiting week 1, median of 5.
-// Not part of the test run. Usage (from the repository root, after a build with
-// -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh] [--trace]
+// Click-to-painted-content times in Chromium on the 20-season save, at 1400×900 and 1024×680:
+// every navigation entry in mid-season, Sim Week to its report, Play Next Game to the pregame,
+// Start Game to a new save's Choose a Program, Recruiting in the next recruiting week 1 with
+// its Board view, a row selected there and a sort, and the National Review of the season's
+// wrap, median of 5. Not part of the test run. Usage (from the repository root, after a build
+// with -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh] [--trace]
 // (--trace also lists the commands of each median run: sent, answered, reply bytes).
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-import { launch, openPage } from '../e2e/support/browser.mjs';
-import { startServer } from '../e2e/support/server.mjs';
+import { launch } from '../e2e/support/browser.mjs';
+import { startServer, webBinary } from '../e2e/support/server.mjs';
 
 const root = resolve(new URL('..', import.meta.url).pathname);
 const tool = process.env.HM_SAVE_TOOL ?? join(root, 'build/twenty_season_save');
@@ -23,6 +24,13 @@ const baseFile = join(dataHome, 'twenty-seasons.mid-season');
 const weekOfMeasure = 6;
 // The same season played on to its recruiting week 1, for the Recruiting screen.
 const recruitingFile = join(dataHome, 'twenty-seasons.recruiting');
+// And to its season's wrap, for the National Review.
+const wrapFile = join(dataHome, 'twenty-seasons.wrap');
+// HM_BENCH_SIZES="1024x680" keeps some of the window sizes.
+const sizes = (process.env.HM_BENCH_SIZES ?? '1400x900,1024x680').split(',').map((s) => {
+  const [width, height] = s.trim().split('x').map(Number);
+  return { width, height, name: `${width}×${height}` };
+});
 // HM_BENCH_ONLY="Home,Sim Week" keeps the rows whose names start with one of these.
 const only = process.env.HM_BENCH_ONLY?.split(',').map((s) => s.trim()).filter(Boolean) ?? null;
 const wanted = (what) => !only || only.some((o) => what.startsWith(o));
@@ -30,9 +38,15 @@ const wanted = (what) => !only || only.some((o) => what.startsWith(o));
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const medianRun = (runs) => [...runs].sort((a, b) => a.ms - b.ms)[Math.floor(runs.length / 2)];
 
-function restoreSave() {
+function restoreSave(from = baseFile) {
   for (const suffix of ['', '-wal', '-shm']) rmSync(saveFile + suffix, { force: true });
-  copyFileSync(baseFile, saveFile);
+  copyFileSync(from, saveFile);
+}
+
+// Other tools copy the kept saves, so each appears whole or not at all.
+function keep(file) {
+  copyFileSync(saveFile, `${file}.part`);
+  renameSync(`${file}.part`, file);
 }
 
 // Writes the save natively (2047, preseason), then starts its season by commands and sims
@@ -52,20 +66,20 @@ async function prepare() {
   } finally {
     await server.stop();
   }
-  copyFileSync(saveFile, baseFile);
+  keep(baseFile);
 }
 
-// The mid-season copy played on as a user plays it, to the first week of recruiting.
-async function prepareRecruiting() {
-  if (existsSync(recruitingFile) && !process.argv.includes('--fresh')) return;
+// The mid-season copy played on as a user plays it, to the given phase; kept as `file`.
+async function playOn(phase, file) {
+  if (existsSync(file) && !process.argv.includes('--fresh')) return;
   restoreSave();
-  console.error('playing the season on to recruiting…');
+  console.error(`playing the season on to ${phase}…`);
   const server = await startServer({ dataHome });
   try {
     await server.call('open_save', { id: 'twenty-seasons' });
     let state = await server.call('game_state');
-    for (let guard = 0; state.phase !== 'recruiting'; guard++) {
-      if (guard >= 12) throw new Error(`recruiting never came (phase ${state.phase})`);
+    for (let guard = 0; state.phase !== phase; guard++) {
+      if (guard >= 12) throw new Error(`${phase} never came (phase ${state.phase})`);
       if (state.phase === 'regular_season' || state.phase === 'postseason') {
         for (let sims = 0; sims < 4 && !state.can_advance; sims++) state = await server.call('sim', { scope: 'phase' });
       } else if (state.phase === 'postseason_wrap') {
@@ -80,21 +94,23 @@ async function prepareRecruiting() {
   } finally {
     await server.stop();
   }
-  copyFileSync(saveFile, recruitingFile);
+  keep(file);
 }
 
-// Clicks the element and resolves { ms, reads }: the milliseconds until `ready` holds,
-// timed inside the page from the click to the first animation frame where the content is
-// there, the commands the page sent (from the resource timings: start and end in ms after
-// the click, reply bytes) and the time the page's main thread spent in long tasks.
-async function timeClick(page, target, ready) {
+// Clicks the element and resolves { ms, reads, busy }: the milliseconds from the click to
+// the painted frame where `ready` holds, timed inside the page, the commands the page sent
+// (from the resource timings: start and end in ms after the click, reply bytes) and the time
+// the page's main thread spent in long tasks. `before` runs ahead of the click, given the
+// element; what it returns is `ready`'s `before`.
+async function timeClick(page, target, ready, before = 'return null;') {
   const handle = await target.elementHandle();
   return page.evaluate(
-    async ({ el, ready }) => {
+    async ({ el, ready, before }) => {
       const oldMain = document.querySelector('main.page');
       oldMain?.setAttribute('data-bench-old', '');
       const oldTitle = document.querySelector('main.page h1')?.textContent ?? null;
-      const check = new Function('oldTitle', ready);
+      const check = new Function('oldTitle', 'before', ready);
+      const given = new Function('el', before)(el);
       performance.setResourceTimingBufferSize(100000);
       performance.clearResourceTimings();
       const longTasks = [];
@@ -105,7 +121,17 @@ async function timeClick(page, target, ready) {
       let ms = NaN;
       for (const until = start + 20000; performance.now() < until;) {
         await new Promise((ok) => requestAnimationFrame(ok));
-        if (check(oldTitle)) {
+        if (check(oldTitle, given)) {
+          // The content is in this frame, whose style, layout and paint run once the
+          // animation-frame callbacks are done; a message posted now is handled right after
+          // them (requestAnimationFrame, then a MessageChannel task: the next-paint wait that
+          // adds no idle time, as a double requestAnimationFrame would up to the next frame).
+          // Raster and compositing, off the main thread, are not counted.
+          await new Promise((ok) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = ok;
+            channel.port2.postMessage(null);
+          });
           ms = performance.now() - start;
           break;
         }
@@ -131,7 +157,7 @@ async function timeClick(page, target, ready) {
         }));
       return { ms, reads, busy };
     },
-    { el: handle, ready },
+    { el: handle, ready, before },
   );
 }
 
@@ -164,11 +190,29 @@ const pregameReady = `
   return !!main && !document.querySelector('.frame-body .skeleton')
     && main.querySelector('h1')?.textContent.includes(' at ') && !!main.querySelector('.gd-starter-card');`;
 
-// Choose a Program stands with its list of programs filled.
 // The Recruiting screen's Board view stands with the board's table filled.
 const boardViewReady = `
   return !!document.querySelector('main.page .rec-table tbody tr') && !document.querySelector('.frame-body .skeleton');`;
 
+// A board row clicked: it shows selected and the detail holds his card (before: the row's key
+// and the card's name ahead of the click).
+const rowBefore = `
+  return { key: el.closest('tr').dataset.key, name: document.querySelector('aside.detail h2')?.textContent ?? null };`;
+const rowSelectedReady = `
+  const row = document.querySelector('main.page .rec-table tbody tr[data-key="' + CSS.escape(before.key) + '"]');
+  const name = document.querySelector('aside.detail h2')?.textContent ?? null;
+  return !!row && (row.classList.contains('selected') || row.getAttribute('aria-selected') === 'true')
+    && name !== null && name !== before.name && !document.querySelector('aside.detail .skeleton');`;
+
+// A header clicked: it shows the sort and the board's first rows are in another order.
+const firstRows = `[...document.querySelectorAll('main.page .rec-table tbody tr')].slice(0, 8).map((r) => r.dataset.key).join()`;
+const sortBefore = `return ${firstRows};`;
+const sortedReady = `
+  const sorted = [...document.querySelectorAll('main.page .rec-table thead th[aria-sort]')]
+    .some((th) => th.textContent.trim().startsWith('Recruit'));
+  return sorted && ${firstRows} !== before;`;
+
+// Choose a Program stands with its list of programs filled.
 const chooseReady = `
   const main = document.querySelector('main.page');
   return !!main && main.querySelector('h1')?.textContent === 'Choose a Program'
@@ -206,15 +250,35 @@ async function closeDialogs(page) {
   }
 }
 
-async function main() {
-  await prepare();
-  if (wanted('Recruiting')) await prepareRecruiting();
-  restoreSave();
-  const server = await startServer({ dataHome });
-  const browser = await launch();
-  const rows = [];
+async function waitSettled(page) {
+  await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
+}
+
+// Times `runs` clicks of one navigation entry, each from another screen, so that the click
+// mounts the screen anew.
+async function timeNav(page, label, away) {
+  const nav = page.locator('nav');
+  const times = [];
+  for (let i = 0; i < runs; i++) {
+    await nav.getByRole('button', { name: away, exact: true }).click();
+    await waitSettled(page);
+    await closeDialogs(page);
+    times.push(await timeClick(page, nav.getByRole('button', { name: label, exact: true }), screenReady));
+    console.error(`${label}: ${Math.round(times.at(-1).ms)} ms`);
+  }
+  return times;
+}
+
+// These screens get a row whatever the save's menu holds: a missing entry is an error.
+const requiredEntries = ['Schedule', 'Lineup', 'History'];
+
+// Every row at one window size, on a page of its own.
+async function measure(browser, server, size, add) {
+  const page = await browser.newPage({ viewport: { width: size.width, height: size.height } });
+  const record = (what, times) => add({ what, size: size.name, times });
   try {
-    const { page } = await openPage(browser, server.address);
+    await server.call('close_save').catch(() => {});
+    restoreSave();
     await openSave(page, server.address);
     await closeDialogs(page);
     const nav = page.locator('nav');
@@ -223,19 +287,12 @@ async function main() {
     for (const label of labels) {
       if (await nav.getByRole('button', { name: label, exact: true }).count()) entries.push(label);
     }
+    for (const label of requiredEntries) {
+      if (wanted(label) && !entries.includes(label)) throw new Error(`no ${label} in the menu (${entries.join(', ')})`);
+    }
     for (const label of entries) {
       if (!wanted(label)) continue;
-      const times = [];
-      for (let i = 0; i < runs; i++) {
-        // Start from another screen each time, so the click mounts the screen anew.
-        const away = label === 'Home' ? entries.find((e) => e !== 'Home') : 'Home';
-        await nav.getByRole('button', { name: away, exact: true }).click();
-        await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
-        await closeDialogs(page);
-        times.push(await timeClick(page, nav.getByRole('button', { name: label, exact: true }), screenReady));
-        console.error(`${label}: ${Math.round(times.at(-1).ms)} ms`);
-      }
-      rows.push({ what: label, times });
+      record(label, await timeNav(page, label, label === 'Home' ? entries.find((e) => e !== 'Home') : 'Home'));
     }
 
     if (wanted('Start Game')) {
@@ -244,7 +301,7 @@ async function main() {
         times.push(await timeStartGame(page, server, i));
         console.error(`Start Game → Choose a Program: ${Math.round(times.at(-1).ms)} ms`);
       }
-      rows.push({ what: 'Start Game → Choose a Program', times });
+      record('Start Game → Choose a Program', times);
     }
 
     const actions = [
@@ -263,46 +320,93 @@ async function main() {
         times.push(await timeClick(page, button, action.ready));
         console.error(`${action.what}: ${Math.round(times.at(-1).ms)} ms`);
       }
-      rows.push({ what: action.what, times });
+      record(action.what, times);
     }
 
     if (wanted('Recruiting')) {
       await server.call('close_save').catch(() => {});
-      for (const suffix of ['', '-wal', '-shm']) rmSync(saveFile + suffix, { force: true });
-      copyFileSync(recruitingFile, saveFile);
+      restoreSave(recruitingFile);
       await openSave(page, server.address);
       await closeDialogs(page);
-      const times = [];
-      const boardTimes = [];
+      const steps = {
+        'Recruiting, recruiting week 1': [],
+        'Recruiting › Board view': [],
+        'Recruiting › Board, select a recruit': [],
+        'Recruiting › Board, sort by Recruit': [],
+      };
+      const [screen, board, select, sort] = Object.values(steps);
+      const table = page.locator('main.page .rec-table');
       for (let i = 0; i < runs; i++) {
         await nav.getByRole('button', { name: 'Home', exact: true }).click();
-        await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
+        await waitSettled(page);
         await closeDialogs(page);
-        times.push(await timeClick(page, nav.getByRole('button', { name: 'Recruiting', exact: true }), screenReady));
-        console.error(`Recruiting, week 1: ${Math.round(times.at(-1).ms)} ms`);
-        // Then its Board view, which reads the whole board.
-        await page.waitForFunction(() => !document.querySelector('.frame-body .skeleton'), null, { timeout: 60000 });
+        screen.push(await timeClick(page, nav.getByRole('button', { name: 'Recruiting', exact: true }), screenReady));
+        // Then its Board view, which reads the whole board,
+        await waitSettled(page);
         await closeDialogs(page);
-        const board = page.getByRole('group', { name: 'View' }).getByRole('button', { name: 'Board' });
-        boardTimes.push(await timeClick(page, board, boardViewReady));
-        console.error(`Recruiting → Board view: ${Math.round(boardTimes.at(-1).ms)} ms`);
+        const view = page.getByRole('group', { name: 'View' }).getByRole('button', { name: 'Board' });
+        board.push(await timeClick(page, view, boardViewReady));
+        // a recruit other than the selected one, a few rows down,
+        await page.waitForFunction(() => !!document.querySelector('aside.detail h2') && !document.querySelector('aside.detail .skeleton'), null, { timeout: 60000 });
+        const row = table.locator('tbody tr:not(.selected):not([aria-selected="true"])').nth(2);
+        select.push(await timeClick(page, row, rowSelectedReady, rowBefore));
+        // and the board sorted by name.
+        const header = table.locator('thead').getByRole('button', { name: 'Recruit', exact: true });
+        sort.push(await timeClick(page, header, sortedReady, sortBefore));
+        console.error(`Recruiting: ${[screen, board, select, sort].map((t) => Math.round(t.at(-1).ms)).join(' / ')} ms (screen / Board / select / sort)`);
       }
-      rows.push({ what: 'Recruiting, recruiting week 1', times });
-      rows.push({ what: 'Recruiting → Board view', times: boardTimes });
+      for (const [what, times] of Object.entries(steps)) record(what, times);
     }
+
+    if (wanted('National Review')) {
+      await server.call('close_save').catch(() => {});
+      restoreSave(wrapFile);
+      await openSave(page, server.address);
+      await closeDialogs(page);
+      record('National Review, season wrap', await timeNav(page, 'National Review', 'Home'));
+    }
+  } finally {
+    await page.close();
+  }
+}
+
+function table(rows) {
+  const names = [...new Set(rows.map((r) => r.what))];
+  const shown = sizes.map((s) => s.name).filter((name) => rows.some((r) => r.size === name));
+  const width = Math.max(6, ...names.map((n) => n.length));
+  const lines = [`${'screen'.padEnd(width)}${shown.map((s) => s.padStart(11)).join('')}   runs (ms)`];
+  for (const what of names) {
+    const at = shown.map((size) => rows.find((r) => r.what === what && r.size === size));
+    const medians = at.map((r) => (r ? String(Math.round(median(r.times.map((t) => t.ms)))) : '-').padStart(11)).join('');
+    const all = at.map((r, i) => (r ? `${shown[i]}: ${r.times.map((t) => Math.round(t.ms)).join(' ')}` : '')).filter(Boolean).join('   ');
+    lines.push(`${what.padEnd(width)}${medians}   ${all}`);
+  }
+  return lines.join('\n');
+}
+
+async function main() {
+  await prepare();
+  if (wanted('Recruiting')) await playOn('recruiting', recruitingFile);
+  if (wanted('National Review')) await playOn('postseason_wrap', wrapFile);
+  const server = await startServer({ dataHome });
+  const browser = await launch();
+  const rows = [];
+  try {
+    for (const size of sizes) await measure(browser, server, size, (row) => rows.push(row));
   } finally {
     await browser.close();
     await server.stop();
   }
   if (process.argv.includes('--trace')) {
-    for (const r of rows) console.log(traceLines(r.what, medianRun(r.times)));
+    for (const r of rows) console.log(traceLines(`${r.what} at ${r.size}`, medianRun(r.times)));
     console.log('');
   }
-  const width = Math.max(...rows.map((r) => r.what.length));
-  console.log(`${'screen'.padEnd(width)}  median ms  runs (ms)`);
-  for (const r of rows) {
-    const ms = r.times.map((t) => t.ms);
-    console.log(`${r.what.padEnd(width)}  ${String(Math.round(median(ms))).padStart(9)}  ${ms.map((t) => Math.round(t)).join(' ')}`);
+  console.log(`median ms from the click to the painted frame (${runs} runs), ${webBinary}`);
+  console.log(table(rows));
+  // HM_BENCH_JSON=<file> also writes every run's milliseconds, for page_speed_pair.mjs.
+  if (process.env.HM_BENCH_JSON) {
+    const out = rows.map((r) => ({ what: r.what, size: r.size, ms: r.times.map((t) => t.ms) }));
+    writeFileSync(process.env.HM_BENCH_JSON, JSON.stringify(out, null, 1));
   }
 }
 
