@@ -137,6 +137,7 @@ describe("DataTable", () => {
     ];
     let boxWidth = 0;
     let resize: () => void = () => {};
+    let grow: (tableWidth: number) => void = () => {};
     const natural = new Map<string, number>();
     let measured = 0;
 
@@ -160,8 +161,10 @@ describe("DataTable", () => {
       class Observer {
         constructor(private readonly callback: ResizeObserverCallback) {}
         observe(target: Element) {
-          if (!target.classList.contains("dt-wrap")) return;
-          resize = () => this.callback([{ target, contentRect: { width: boxWidth } } as unknown as ResizeObserverEntry], this as unknown as ResizeObserver);
+          const report = (width: number) =>
+            this.callback([{ target, contentRect: { width } } as unknown as ResizeObserverEntry], this as unknown as ResizeObserver);
+          if (target.classList.contains("dt-wrap")) resize = () => report(boxWidth);
+          else grow = report;
         }
         disconnect() {}
       }
@@ -235,7 +238,7 @@ describe("DataTable", () => {
       expect(width("Name")).toBe("");
     });
 
-    it("measures again when the rows, columns or sort change, not when a row is selected", async () => {
+    it("measures again when the rows or columns change or the content outgrows the box, not on a selection or a sort", async () => {
       layOut();
       boxWidth = 1200;
       function Board({ ids, cols }: { ids: number[]; cols: Column<Wide>[] }) {
@@ -245,20 +248,24 @@ describe("DataTable", () => {
       }
       const sorting = wide.map((c) => ({ ...c, sort: () => 0 }));
       const view = render(<Board ids={[1, 2, 3]} cols={sorting} />);
-      const count = () => measured;
-      const first = count();
+      const first = measured;
       expect(first).toBeGreaterThan(0);
+      // A selection, a sort and new column objects of the same shape draw the same widths.
       await userEvent.click(screen.getAllByRole("row")[3]!);
-      view.rerender(<Board ids={[1, 2, 3]} cols={sorting.map((c) => ({ ...c }))} />);
-      expect(count()).toBe(first);
-      view.rerender(<Board ids={[1, 2, 4]} cols={sorting} />);
-      expect(count()).toBeGreaterThan(first);
-      const second = count();
       await userEvent.click(screen.getByRole("button", { name: "B" }));
-      expect(count()).toBeGreaterThan(second);
-      const third = count();
-      view.rerender(<Board ids={[1, 2, 4]} cols={sorting.slice(0, 3)} />);
-      expect(count()).toBeGreaterThan(third);
+      view.rerender(<Board ids={[1, 2, 3]} cols={sorting.map((c) => ({ ...c }))} />);
+      grow(1200);
+      expect(measured).toBe(first);
+      let last = measured;
+      for (const change of [
+        () => view.rerender(<Board ids={[1, 2, 4]} cols={sorting} />),
+        () => view.rerender(<Board ids={[1, 2, 4]} cols={sorting.slice(0, 3)} />),
+        () => grow(1230),
+      ]) {
+        change();
+        expect(measured).toBeGreaterThan(last);
+        last = measured;
+      }
     });
   });
 });

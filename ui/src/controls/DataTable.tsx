@@ -144,7 +144,7 @@ export function fitColumns(m: Measured, width: number): Fit {
 
 /**
  * Fits the table to its wrapper. The header cells are measured at their content's width only
- * when the table's shape changes (columns, rows, sort, fonts) or its content outgrows it; a
+ * when the table's shape changes (columns, rows, fonts) or its content outgrows it; a
  * change of the wrapper's width is fitted from those numbers, with no layout read at all.
  * The wrapper's `data-narrow` lists the steps taken ("opt2", "opt2 opt1", "opt2 opt1 shrink").
  */
@@ -282,10 +282,11 @@ export function DataTable<R>({
   const grouped = columns.some((c) => c.group !== undefined);
   const hasMain = columns.some((c) => c.main);
   // What the columns' widths depend on: a render that changes none of it is not measured again.
+  // A sort only reorders the rows; where its mark widens a heading past the room the table has,
+  // the table outgrows its wrapper and is measured again then.
   const shape = [
     columns.map((c) => `${c.key}:${c.hide ?? 0}:${c.main ? "m" : c.shrink ? "s" : ""}:${c.floor ?? ""}:${c.width ?? ""}:${typeof c.label === "string" ? c.label : ""}`).join("|"),
     shown === sorted ? rows.map(rowKey).join("\u0001") : shown.map(rowKey).join("\u0001"),
-    sort?.key ?? "",
     compact,
   ].join("#");
   useFitColumns(wrap, columns, shape);
