@@ -94,11 +94,11 @@ test('the board filters and sorts, and a row opens its recruit card', async () =
 
   // A hometown typed in another case finds that hometown's recruits; the search also
   // matches names, so a recruit named like the town stays in the list.
-  const home = (await rows().first().locator('.rc-home').textContent()).split(',')[0];
+  const home = (await rows().first().locator('.rc-home-text').textContent()).split(',')[0];
   await page.getByRole('searchbox', { name: 'Search' }).fill(home.toUpperCase());
   await page.waitForTimeout(200);
   const found = await rows().evaluateAll((trs) =>
-    trs.map((tr) => `${tr.querySelector('.rc-name')?.textContent ?? ''} ${tr.querySelector('.rc-home')?.textContent ?? ''}`));
+    trs.map((tr) => `${tr.querySelector('.rc-name-text')?.textContent ?? ''} ${tr.querySelector('.rc-home-text')?.textContent ?? ''}`));
   assert.ok(found.length > 0 && found.every((t) => t.toLowerCase().includes(home.toLowerCase())), found.join(' | '));
   await page.locator('.rec-toolbar .btn', { hasText: 'Clear' }).click();
   await page.locator('.rec-count', { hasText: 'Top 400 of 500' }).waitFor();
@@ -113,7 +113,7 @@ test('the board filters and sorts, and a row opens its recruit card', async () =
   assert.ok(flipped[0] > places[0]);
 
   await rows().nth(1).click();
-  const name = (await rows().nth(1).locator('.rc-name').textContent()).trim();
+  const name = (await rows().nth(1).locator('.rc-name-text').textContent()).trim();
   await card().locator('h2', { hasText: name }).waitFor();
   await card().getByText('Bats / Throws:').waitFor();
   // The card's interest table shows every school whole and every part of its total.

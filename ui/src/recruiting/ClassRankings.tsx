@@ -21,10 +21,11 @@ import "./recruiting.css";
 const STAR_KEYS = ["five", "four", "three", "two", "one"] as const;
 
 const columns: ReadonlyArray<Column<ClassRankingRow>> = [
-  { key: "rank", label: "Rank", width: 56, align: "right", sort: (r) => r.rank, render: (r) => <span className="num">{r.rank}</span> },
+  { key: "rank", label: "Rank", align: "right", sort: (r) => r.rank, render: (r) => <span className="num">{r.rank}</span> },
   {
     key: "school",
     label: "Team",
+    main: true,
     sort: (r) => r.school,
     render: (r) => (
       <b>
@@ -35,17 +36,15 @@ const columns: ReadonlyArray<Column<ClassRankingRow>> = [
   {
     key: "conference",
     label: "Conference",
-    width: 110,
     hide: 2,
     sort: (r) => r.conference,
     render: (r) => <ConferenceLink conference={r.conference}>{r.conference}</ConferenceLink>,
   },
-  { key: "points", label: "Pts", title: "Class points", width: 60, align: "right", sort: (r) => r.points, render: (r) => <span className="num">{r.points}</span> },
+  { key: "points", label: "Pts", title: "Class points", align: "right", sort: (r) => r.points, render: (r) => <span className="num">{r.points}</span> },
   ...STAR_KEYS.map(
     (k, i): Column<ClassRankingRow> => ({
       key: k,
       label: `${5 - i}★`,
-      width: 44,
       align: "right",
       hide: i >= 3 ? 1 : undefined,
       sort: (r) => r[k],
@@ -56,6 +55,7 @@ const columns: ReadonlyArray<Column<ClassRankingRow>> = [
     key: "best",
     label: "Top Signee",
     hide: 1,
+    shrink: true,
     sort: (r) => r.best ?? "",
     render: (r) =>
       r.best !== null && r.best_id !== null ? <PlayerLink id={r.best_id}>{r.best}</PlayerLink> : (r.best ?? EM_DASH),

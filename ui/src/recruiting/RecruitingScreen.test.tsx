@@ -2,10 +2,17 @@ import { render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { api, type GameState } from "../frame/api";
+import { Stars } from "../controls/Rating";
 import type { ShellScreenProps } from "../frame/shell/types";
 import { RecruitingScreen } from "./RecruitingScreen";
 import { boardRow } from "./testRows";
 import type { BoardRow, RecruitCard, RecruitingState, WeekReport } from "./types";
+
+// The stars of the board's cells and the card, counted where they are drawn.
+vi.mock("../controls/Rating", async (importOriginal) => {
+  const real = await importOriginal<typeof import("../controls/Rating")>();
+  return { ...real, Stars: vi.fn(real.Stars) };
+});
 
 beforeEach(() => {
   localStorage.setItem("recruiting-primer-seen", "1");
@@ -223,5 +230,21 @@ describe("recruiting screen", () => {
     await userEvent.click(await screen.findByRole("button", { name: /^Scouted\s*0$/ }));
     await waitFor(() => expect(container.querySelector("aside .skeleton, .detail .skeleton")).toBeNull());
     expect(screen.getAllByText("No recruits").length).toBeGreaterThan(0);
+  });
+
+  it("draws each board row once: a selection draws no cell of the table again", async () => {
+    const rows = [...Array.from({ length: 20 }, (_, i) => boardRow(i + 1)), boardRow(30, { stars: 2 })];
+    serve(rows, () => recruitingState());
+    const { container } = render(<RecruitingScreen {...props(1)} />);
+    await userEvent.click(await screen.findByRole("button", { name: /^Board$/ }));
+    await waitFor(() => expect(container.querySelectorAll(".dt tbody tr")).toHaveLength(21));
+    await screen.findByRole("heading", { name: "Sam Recruit1" });
+    const stars = vi.mocked(Stars);
+    stars.mockClear();
+    await userEvent.click(container.querySelector('.dt tbody tr[data-key="30"]')!);
+    await screen.findByRole("heading", { name: "Sam Recruit30" });
+    // Only the card draws stars: his two.
+    expect(stars.mock.calls.map(([p]) => p.count)).not.toContain(3);
+    expect(stars.mock.calls.length).toBeGreaterThan(0);
   });
 });

@@ -193,7 +193,11 @@ export function RecruitingScreen(props: ShellScreenProps) {
     });
   }, []);
 
-  const columns = recruitColumns({ week, picks, reveal, onTarget: (r, on) => void onTarget(r, on), onPick });
+  // Kept across renders that only move the selection, so the table draws none of its rows again.
+  const columns = useMemo(
+    () => recruitColumns({ week, picks, reveal, onTarget: (r, on) => void onTarget(r, on), onPick }),
+    [week, picks, reveal, onTarget, onPick],
+  );
 
   const scout = async () => {
     if (!shownCard || !state) return;
@@ -320,11 +324,12 @@ export function RecruitingScreen(props: ShellScreenProps) {
     return marks.join(" ") || undefined;
   };
 
-  let tableColumns;
-  if (viewName === "leads") tableColumns = leadColumns(columns);
-  else if (viewName === "waiting") tableColumns = waitingColumns(columns);
-  else if (viewName === "targets") tableColumns = targetColumns(columns);
-  else tableColumns = boardColumns(columns, signingDay);
+  const tableColumns = useMemo(() => {
+    if (viewName === "leads") return leadColumns(columns);
+    if (viewName === "waiting") return waitingColumns(columns);
+    if (viewName === "targets") return targetColumns(columns);
+    return boardColumns(columns, signingDay);
+  }, [columns, viewName, signingDay]);
 
   const showRoster = viewName === "roster";
   let main;

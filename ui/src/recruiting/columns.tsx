@@ -1,5 +1,6 @@
 // The recruit tables' columns. A column that appears in several tables has the
 // same key, contents and sort value in each of them.
+import type { ReactNode } from "react";
 import type { Id } from "../frame/api";
 import type { Column } from "../controls/DataTable";
 import { EN_DASH, formatOrdinal, formatSigned, rangeOf } from "../format/format";
@@ -63,26 +64,35 @@ function TargetButton({ row, ctx, always }: { row: BoardRow; ctx: ColumnContext;
 }
 
 function RecruitName({ row, flag }: { row: BoardRow; flag: "board" | "pitched" | "none" }) {
-  let mark = null;
+  let mark: { text: string; short: string; title: string; quiet: boolean } | null = null;
   if (flag !== "none" && row.signed_with === null) {
-    if (row.pitched_this_week)
-      mark = (
-        <span className="rc-flag" title="Pitched this week">
-          Pitched
-        </span>
-      );
-    else if (flag === "board" && row.pitches > 0) mark = <span className="rc-flag quiet">{plural(row.pitches, "pitch", "pitches")}</span>;
+    if (row.pitched_this_week) mark = { text: "Pitched", short: "✓", title: "Pitched this week", quiet: false };
+    else if (flag === "board" && row.pitches > 0) {
+      const text = plural(row.pitches, "pitch", "pitches");
+      mark = { text, short: `${row.pitches}×`, title: text, quiet: true };
+    }
   }
+  const tag = (short: boolean) =>
+    mark && (
+      <span className={`rc-flag dt-tag ${short ? "short" : "long"}${mark.quiet ? " quiet" : ""}`} title={mark.title}>
+        {short ? mark.short : mark.text}
+      </span>
+    );
+  // The flag sits beside the name; once the table narrows, its short form sits beside the
+  // hometown instead, so the name keeps the whole line.
   return (
     <span className="rc-recruit">
       <span className="rc-name">
         <span className="rc-name-text">
           {row.first_name} <b>{row.last_name}</b>
         </span>
-        {mark}
+        {tag(false)}
       </span>
       <span className="rc-home muted">
-        {row.hometown}, {row.home_state}
+        <span className="rc-home-text">
+          {row.hometown}, {row.home_state}
+        </span>
+        {tag(true)}
       </span>
     </span>
   );
@@ -137,15 +147,17 @@ function LineCell({ row }: { row: BoardRow }) {
   const line = row.line;
   if (!line) return <span className="muted">Out</span>;
   const ahead = line.place - 1;
+  // The count, and under it (in the recruit tables) the school it names.
   if (ahead === 0) {
     const next = line.next;
     return (
       <span className="rc-line up" title={next ? `${next.school} gets him if you pass` : undefined}>
-        You're up
+        <span className="rc-line-head">You're up</span>
         {next && (
-          <>
-            <SchoolChip school={next.school} colors={next.colors} /> <span className="rc-line-next muted">next</span>
-          </>
+          <span className="rc-line-school">
+            <SchoolChip school={next.school} colors={next.colors} />
+            <span className="rc-line-next muted">next</span>
+          </span>
         )}
       </span>
     );
@@ -155,8 +167,12 @@ function LineCell({ row }: { row: BoardRow }) {
   const first = line.ahead[0];
   return (
     <span className="rc-line" title={`Ahead of you: ${names}${unseen > 0 ? ` +${unseen}` : ""}`}>
-      <span className="num">{ahead} ahead</span>
-      {first && <SchoolChip school={first.school} colors={first.colors} />}
+      <span className="rc-line-head num">{ahead} ahead</span>
+      {first && (
+        <span className="rc-line-school">
+          <SchoolChip school={first.school} colors={first.colors} />
+        </span>
+      )}
     </span>
   );
 }
@@ -198,7 +214,6 @@ export function recruitColumns(ctx: ColumnContext) {
   const target: RecruitColumn = {
     key: "target",
     label: "",
-    width: 28,
     align: "center",
     sort: (r) => (r.target ? 1 : 0),
     render: (r) => <TargetButton row={r} ctx={ctx} />,
@@ -206,7 +221,6 @@ export function recruitColumns(ctx: ColumnContext) {
   const pos: RecruitColumn = {
     key: "pos",
     label: "Pos",
-    width: 40,
     sort: (r) => positionOrder(r.position),
     render: (r) => <PositionTag position={r.position} />,
   };
@@ -224,12 +238,11 @@ export function recruitColumns(ctx: ColumnContext) {
     recruit: recruit("board"),
     recruitPitched: recruit("pitched"),
     recruitPlain: recruit("none"),
-    stars: { key: "stars", label: "Stars", width: 72, sort: (r) => r.stars, render: (r) => <Stars count={r.stars} /> },
+    stars: { key: "stars", label: "Stars", sort: (r) => r.stars, render: (r) => <Stars count={r.stars} /> },
     natl: {
       key: "natl",
       label: "Natl",
       title: "National rank in the class",
-      width: 44,
       align: "right",
       hide: 2,
       sort: (r) => -r.national_rank,
@@ -239,7 +252,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "pos-rank",
       label: "Pos Rk",
       title: "Rank at his position",
-      width: 52,
       align: "right",
       hide: 1,
       sort: (r) => -r.position_rank,
@@ -248,7 +260,6 @@ export function recruitColumns(ctx: ColumnContext) {
     ovr: {
       key: "ovr",
       label: "OVR",
-      width: 70,
       align: "center",
       sort: (r) => rangeSortValue(r.ovr),
       render: (r) => <Ovr row={r} reveal={ctx.reveal} />,
@@ -257,7 +268,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "pot",
       label: "Pot",
       title: "Potential",
-      width: 40,
       align: "center",
       sort: (r) => gradeValue(r.potential),
       render: (r) => <GradeBadge grade={r.potential} />,
@@ -266,7 +276,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "need",
       label: "Need",
       title: "Your need at his position, and your returning players there",
-      width: 80,
       hide: 2,
       sort: (r) => r.need,
       render: (r) => <Need row={r} />,
@@ -275,7 +284,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "miles",
       label: "Miles",
       title: "From your campus",
-      width: 54,
       align: "right",
       hide: 1,
       sort: (r) => -r.miles,
@@ -285,7 +293,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "gained",
       label: "Gained",
       title: "Interest your pitches added",
-      width: 84,
       hide: 1,
       sort: (r) => r.gained,
       render: (r) => <Gained row={r} />,
@@ -294,7 +301,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "interest",
       label: "Interest",
       title: "Your place in his ranking",
-      width: 64,
       align: "right",
       sort: (r) => -r.rank,
       render: (r) => <Interest row={r} />,
@@ -303,7 +309,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "gap",
       label: "Gap",
       title: "Points behind 1st, or ahead of 2nd when you lead",
-      width: 52,
       align: "right",
       sort: (r) => r.gap,
       render: (r) => <span className={r.gap > 0 && r.signed_with === null ? "good num" : "num"}>{gapText(r)}</span>,
@@ -312,8 +317,9 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "line",
       label: "Line",
       title: "Schools with open spots still ahead of you in his line",
-      width: 190,
       shrink: true,
+      // A swatch, ten letters of the school and "next".
+      floor: 15,
       sort: (r) => -linePlaceOf(r),
       render: (r) => <LineCell row={r} />,
     },
@@ -321,7 +327,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "weeks",
       label: "Wk 1–4",
       title: "Your pitch each week",
-      width: 74,
       hide: 1,
       sort: (r) => r.pitches,
       render: (r) => <Weeks row={r} week={ctx.week} />,
@@ -330,7 +335,8 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "closest",
       label: "Closest",
       title: "The school just ahead of you, or the next behind when you lead",
-      width: 150,
+      shrink: true,
+      floor: 14,
       hide: 2,
       sort: (r) => r.rival ?? "~",
       render: (r) => <Closest row={r} />,
@@ -338,7 +344,6 @@ export function recruitColumns(ctx: ColumnContext) {
     sign: {
       key: "sign",
       label: "Sign",
-      width: 48,
       align: "center",
       sort: (r) => (ctx.picks.has(r.id) ? 1 : 0),
       render: (r) => (
@@ -355,7 +360,9 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "if-pass",
       label: "If You Pass",
       title: "Where he goes if you pass",
-      width: 170,
+      shrink: true,
+      // A swatch and ten letters of the school.
+      floor: 14,
       sort: (r) => r.line?.next?.school ?? "~",
       render: (r) =>
         r.line?.next ? (
@@ -368,7 +375,6 @@ export function recruitColumns(ctx: ColumnContext) {
       key: "ahead",
       label: "Ahead",
       title: "Schools ahead of you in his line",
-      width: 60,
       align: "right",
       sort: (r) => -linePlaceOf(r),
       render: (r) => <span className="num">{r.line ? r.line.place - 1 : EN_DASH}</span>,
@@ -386,6 +392,19 @@ export function recruitColumns(ctx: ColumnContext) {
         ) : null,
     },
   } satisfies Record<string, RecruitColumn>;
+  // Each row's cells are drawn once for these columns: a render that only moves the selection
+  // hands the table the same elements, so none of the rows draws again.
+  const drawn = new WeakMap<BoardRow, Map<string, ReactNode>>();
+  for (const [name, column] of Object.entries(columns) as Array<[string, RecruitColumn]>) {
+    const render = column.render;
+    if (!render) continue;
+    column.render = (row) => {
+      let cells = drawn.get(row);
+      if (!cells) drawn.set(row, (cells = new Map()));
+      if (!cells.has(name)) cells.set(name, render(row));
+      return cells.get(name);
+    };
+  }
   return columns;
 }
 
