@@ -31,7 +31,7 @@ const COSTS: readonly Line[] = [
 
 function LinesTable({ lines, current, previous, costs }: { lines: readonly Line[]; current: BooksRow; previous: BooksRow | null; costs: boolean }) {
   const columns: Array<Column<Line>> = [
-    { key: "label", label: "", render: (l) => l.label },
+    { key: "label", label: "", main: true, render: (l) => l.label },
     { key: "year", label: String(current.year), align: "right", render: (l) => <span className="num">{formatMoney(current[l.key])}</span> },
   ];
   if (previous) {

@@ -11,12 +11,13 @@ const columns: Array<Column<BoosterRow>> = [
   {
     key: "name",
     label: "Booster",
+    main: true,
     sort: (b) => b.name,
     render: (b) => (
       <span className="cell-name">
         <span>
           {b.player_id !== null ? <PlayerLink id={b.player_id}>{b.name}</PlayerLink> : b.name}
-          {b.new && <span className="budget-new">New</span>}
+          {b.new && <span className="budget-new dt-tag">New</span>}
         </span>
         <span className="faint">{b.background}</span>
       </span>

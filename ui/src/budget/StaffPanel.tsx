@@ -24,7 +24,6 @@ function coachColumns(market: boolean, action: (c: CoachRow) => ReactNode): Arra
     key,
     label,
     title,
-    width: 60,
     align: "center",
     sort: (c) => c[key] as number,
     render: (c) => <span className="num">{c[key] as number}</span>,
@@ -33,7 +32,6 @@ function coachColumns(market: boolean, action: (c: CoachRow) => ReactNode): Arra
     key,
     label,
     title,
-    width: 52,
     align: "center",
     sort: (c) => c[key],
     render: (c) => <Rating value={c[key]} />,
@@ -42,6 +40,7 @@ function coachColumns(market: boolean, action: (c: CoachRow) => ReactNode): Arra
     {
       key: "coach",
       label: "Coach",
+      main: true,
       sort: (c) => c.name,
       render: (c) => (
         <span className="cell-name">
@@ -60,7 +59,6 @@ function coachColumns(market: boolean, action: (c: CoachRow) => ReactNode): Arra
       key: "dev_change",
       label: "Staff Dev",
       title: market ? "Staff development rating if hired" : "Staff development rating if released",
-      width: 72,
       align: "center",
       sort: (c) => c.dev_change,
       render: (c) => (c.dev_change === 0 ? <span className="faint">{EM_DASH}</span> : <Delta value={c.dev_change} />),
@@ -68,7 +66,6 @@ function coachColumns(market: boolean, action: (c: CoachRow) => ReactNode): Arra
     {
       key: "salary",
       label: "Salary",
-      width: 80,
       align: "right",
       sort: (c) => c.salary,
       render: (c) => <span className="num">{c.salary === 0 ? EM_DASH : formatMoney(c.salary)}</span>,

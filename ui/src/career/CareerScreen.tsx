@@ -23,7 +23,7 @@ import "./career.css";
 
 const seasonColumns: ReadonlyArray<Column<CareerSeason>> = [
   { key: "year", label: "Year", render: (s) => s.year },
-  { key: "school", label: "School", render: (s) => <ProgramLink id={s.program_id}>{s.school}</ProgramLink> },
+  { key: "school", label: "School", main: true, floor: 14, render: (s) => <ProgramLink id={s.program_id}>{s.school}</ProgramLink> },
   { key: "wl", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
   { key: "rpi", label: "RPI", align: "right", render: (s) => s.rpi ?? "—" },
   { key: "finish", label: "Finish", render: (s) => <FinishCell finish={s.finish} /> },

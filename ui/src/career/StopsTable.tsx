@@ -3,16 +3,17 @@ import { DataTable, type Column } from "../controls/DataTable";
 import { EN_DASH, formatSigned } from "../format/format";
 import { renameTerms } from "../format/naming";
 import { ProgramLink } from "../frame/ProgramLink";
+import { shortTerm } from "../standings/widgets";
 import { departureLabels, formatPct } from "./careerLabels";
 import type { CoachStop } from "./careerTypes";
 
 const columns: ReadonlyArray<Column<CoachStop>> = [
-  { key: "school", label: "School", render: (s) => <b><ProgramLink id={s.program_id}>{s.school}</ProgramLink></b> },
+  { key: "school", label: "School", main: true, floor: 14, render: (s) => <b><ProgramLink id={s.program_id}>{s.school}</ProgramLink></b> },
   { key: "years", label: "Years", render: (s) => `${s.first}${EN_DASH}${s.last ?? ""}` },
   { key: "wl", label: "W-L", align: "right", render: (s) => `${s.w}-${s.l}` },
   { key: "pct", label: "Pct", align: "right", render: (s) => formatPct(s.w, s.l) },
-  { key: "ncaa", label: renameTerms("NCAA"), title: renameTerms("NCAA Tournament appearances"), align: "right", render: (s) => s.tournaments },
-  { key: "omaha", label: renameTerms("Omaha"), align: "right", render: (s) => s.omaha },
+  { key: "ncaa", label: "Bids", title: renameTerms("NCAA Tournament appearances"), align: "right", render: (s) => s.tournaments },
+  { key: "omaha", label: shortTerm(renameTerms("Omaha")), title: renameTerms("College World Series appearances"), align: "right", render: (s) => s.omaha },
   { key: "titles", label: "Titles", align: "right", render: (s) => <span className={s.titles > 0 ? "good" : undefined}>{s.titles}</span> },
   {
     key: "prestige",

@@ -51,6 +51,7 @@ function columns(group: Group): Array<Column<Row>> {
     {
       key: "name",
       label: "Name",
+      main: true,
       sort: (r) => r.name,
       render: (r) => (
         <span className="cell-name" title={r.name}>

@@ -72,6 +72,9 @@ export function developmentColumns(
     {
       key: "name",
       label: "Name",
+      main: true,
+      // The cells' padding is narrower than most tables', the name in bold.
+      floor: 14,
       sort: (p) => p.name,
       render: (p) => (
         <span className="cell-name">
@@ -84,14 +87,13 @@ export function developmentColumns(
       key: "pot",
       label: "Pot",
       title: "Potential",
-      width: 44,
       align: "center",
       hide: 2,
       sort: (p) => p.expected,
       render: (p) => <GradeBadge grade={p.potential} />,
     },
-    { key: "was", label: "Was", width: 40, hide: 2, align: "right", sort: (p) => p.ovr_before, render: (p) => <span className="num muted">{p.ovr_before}</span> },
-    { key: "now", label: "Now", width: 36, align: "right", sort: (p) => p.ovr_after, render: (p) => <span className="num">{p.ovr_after}</span> },
+    { key: "was", label: "Was", hide: 2, align: "right", sort: (p) => p.ovr_before, render: (p) => <span className="num muted">{p.ovr_before}</span> },
+    { key: "now", label: "Now", align: "right", sort: (p) => p.ovr_after, render: (p) => <span className="num">{p.ovr_after}</span> },
   ];
   if (withFactors) {
     columns.push({
@@ -118,7 +120,6 @@ export function developmentColumns(
   columns.push({
     key: "gain",
     label: "Gain",
-    width: 44,
     align: "right",
     sort: gainOf,
     render: (p) => <b className={`num ${tenth(gainOf(p)) > 0 ? "good" : tenth(gainOf(p)) < 0 ? "bad" : "muted"}`}>{gainText(p)}</b>,

@@ -29,7 +29,6 @@ export function legacyColumn<R extends { id: Id }>(legacy: ReadonlyMap<Id, Legac
     key: "legacy",
     label: "Legacy",
     title: "Mount Rushmore score: 60% WAR, 30% awards, 10% team success, against the school's best",
-    width: 150,
     sort: (r) => legacy.get(r.id)?.score ?? -1,
     render: (r) => {
       const entry = legacy.get(r.id);

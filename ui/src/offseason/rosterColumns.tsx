@@ -12,7 +12,6 @@ export function posColumn<R extends { position: string }>(position: (r: R) => st
   return {
     key: "pos",
     label: "Pos",
-    width: 52,
     sort: (r) => positionOrder(position(r)),
     render: (r) => <PositionTag position={position(r)} />,
   };
@@ -25,6 +24,7 @@ export function nameColumn<R extends Player & Partial<Pick<RosterPlayer, "hometo
   return {
     key: "name",
     label: "Name",
+    main: true,
     sort: (r) => `${r.last_name} ${r.first_name}`,
     render: (r) => (
       <span className="cell-name">
@@ -40,11 +40,11 @@ export function nameColumn<R extends Player & Partial<Pick<RosterPlayer, "hometo
 }
 
 export function yearColumn<R extends { class: string }>(hide?: 1 | 2): Column<R> {
-  return { key: "class", label: "Yr", width: 44, hide, sort: (r) => r.class, render: (r) => <span className="muted">{r.class}</span> };
+  return { key: "class", label: "Yr", hide, sort: (r) => r.class, render: (r) => <span className="muted">{r.class}</span> };
 }
 
 export function ovrColumn<R extends { ovr: number }>(): Column<R> {
-  return { key: "ovr", label: "OVR", width: 56, align: "center", sort: (r) => r.ovr, render: (r) => <Rating value={r.ovr} /> };
+  return { key: "ovr", label: "OVR", align: "center", sort: (r) => r.ovr, render: (r) => <Rating value={r.ovr} /> };
 }
 
 export function potColumn<R extends { potential: string | null }>(hide?: 1 | 2): Column<R> {
@@ -52,7 +52,6 @@ export function potColumn<R extends { potential: string | null }>(hide?: 1 | 2):
     key: "pot",
     label: "Pot",
     title: "Potential",
-    width: 52,
     align: "center",
     hide,
     sort: (r) => gradeValue(r.potential),
@@ -75,7 +74,6 @@ function ratingColumns(group: Group, beside: boolean): Array<Column<RosterPlayer
     key: `r${index}`,
     label: label.short,
     title: label.title,
-    width: 48,
     align: "center" as const,
     hide: beside ? GIVE_WAY[group][index] : undefined,
     sort: (r: RosterPlayer) => r.ratings[index] ?? 0,
@@ -92,7 +90,6 @@ export function rosterColumns(group: Group, beside = false): Array<Column<Roster
     {
       key: "bt",
       label: "B/T",
-      width: 48,
       hide: beside ? 1 : undefined,
       render: (r) => <span className="muted">{`${r.bats}/${r.throws}`}</span>,
     },

@@ -22,10 +22,13 @@ const defaultRules: Pick<Rules, "field" | "conference_tournaments"> = { field: 6
 
 function conferenceColumns(): Column<ConferenceTableRow & { place: number }>[] {
   return [
-    { key: "place", label: "#", align: "right", width: 28, render: (r) => <span className="num faint">{r.place}</span> },
+    { key: "place", label: "#", align: "right", render: (r) => <span className="num faint">{r.place}</span> },
     {
       key: "team",
       label: "Team",
+      main: true,
+      // The poll rank and the school's swatch share the cell.
+      floor: 16,
       render: (r) => (
         <span className="rank-school">
           <RankBadge rank={r.poll_rank} />
@@ -37,7 +40,7 @@ function conferenceColumns(): Column<ConferenceTableRow & { place: number }>[] {
     { key: "conf", label: "Conf", title: "Projected conference record", align: "right", render: (r) => <span className="num">{recordForm(r.conf_wins, r.conf_losses)}</span> },
     { key: "all", label: "Overall", title: "Projected overall record", align: "right", render: (r) => <span className="num muted">{recordForm(r.wins, r.losses)}</span> },
     { key: "title", label: "Title", title: "Won or shared the regular-season title", align: "right", render: (r) => <span className="num">{formatOddsLine(r.conf_title)}</span> },
-    { key: "field", label: renameTerms("NCAA"), title: renameTerms("Made the NCAA field"), align: "right", render: (r) => <span className="num">{formatOddsLine(r.field)}</span> },
+    { key: "field", label: "Field", title: renameTerms("Made the NCAA field"), align: "right", render: (r) => <span className="num">{formatOddsLine(r.field)}</span> },
   ];
 }
 
@@ -47,17 +50,19 @@ export function seriesDays(days: readonly string[]): string {
 }
 
 const scheduleColumns: Column<ScheduleSeries & { key: string }>[] = [
-  { key: "week", label: "Wk", width: 40, render: (s) => <span className="num">{s.week}</span> },
-  { key: "days", label: "Days", width: 76, render: (s) => seriesDays(s.days) },
+  { key: "week", label: "Wk", render: (s) => <span className="num">{s.week}</span> },
+  { key: "days", label: "Days", render: (s) => seriesDays(s.days) },
   {
     key: "opponent",
     label: "Opponent",
+    main: true,
+    floor: 18,
     render: (s) => (
       <span className="rank-school">
         <span className="faint">{s.home ? "vs" : "at"}</span>
         <RankBadge rank={s.poll_rank} />
         <ProgramLink id={s.opponent_id}>{s.opponent}</ProgramLink>
-        {s.conference && <span className="conf-mark">Conf</span>}
+        {s.conference && <span className="conf-mark dt-tag">Conf</span>}
       </span>
     ),
   },

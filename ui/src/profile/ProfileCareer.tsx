@@ -77,6 +77,8 @@ const yearColumn: Column<SeasonRow> = {
 const schoolColumn: Column<SeasonRow> = {
   key: "school",
   label: "School",
+  main: true,
+  floor: 14,
   render: (r) => (r.program_id === null ? "" : <ProgramLink id={r.program_id}>{r.school}</ProgramLink>),
 };
 const classColumn: Column<SeasonRow> = { key: "yr", label: "Yr", render: (r) => (r.class === "--" ? "" : r.class) };
@@ -112,9 +114,11 @@ const fieldingHead: Column<FieldingRow>[] = [
   {
     key: "school",
     label: "School",
+    main: true,
+    floor: 14,
     render: (r) => (r.school ? <ProgramLink id={r.program_id}>{r.school}</ProgramLink> : ""),
   },
-  { key: "pos", label: "Pos", width: 48, render: (r) => <PositionTag position={r.position} quiet /> },
+  { key: "pos", label: "Pos", render: (r) => <PositionTag position={r.position} quiet /> },
 ];
 const fieldingTable = [...fieldingHead, ...unsorted(fieldingColumns<FieldingRow>((r) => r))];
 

@@ -83,10 +83,13 @@ function cell<L>(line: (g: GameLogEntry) => L | null, key: string, value: (l: L)
 }
 
 const head: Column<GameLogEntry>[] = [
-  { key: "day", label: "Day", width: 44, render: (g) => <span className="muted">{g.weekday}</span> },
+  { key: "day", label: "Day", render: (g) => <span className="muted">{g.weekday}</span> },
   {
     key: "opp",
     label: "Opponent",
+    main: true,
+    // "vs" or "at" and the school's swatch share the cell.
+    floor: 16,
     render: (g) => (
       <>
         {g.home ? "vs" : "at"} <ProgramLink id={g.opponent_id}>{g.opponent}</ProgramLink>

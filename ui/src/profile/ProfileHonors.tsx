@@ -45,14 +45,13 @@ export function ProfileHonors({ honors, seasons }: { honors: readonly PlayerHono
     return { kind, byYear };
   });
   const columns: Column<HonorRow>[] = [
-    { key: "award", label: "Award", render: (r) => (awardNames as Record<string, string>)[r.kind] },
+    { key: "award", label: "Award", main: true, render: (r) => (awardNames as Record<string, string>)[r.kind] },
     ...years.map((year): Column<HonorRow> => {
       const cls = seasons.find((s) => s.year === year)?.class;
       return {
         key: String(year),
         label: cls && cls !== "--" ? `${cls} ${year}` : String(year),
         align: "center",
-        width: 104,
         render: (r) => {
           const list = r.byYear.get(year);
           if (!list) return "";

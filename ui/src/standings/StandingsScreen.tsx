@@ -22,6 +22,7 @@ import {
   RpiMove,
   RunDiff,
   runDiff,
+  shortTerm,
   Streak,
   widestDiff,
 } from "./widgets";
@@ -56,17 +57,20 @@ function standingsColumns(rows: readonly PlacedRow[], withOdds: boolean, userId:
   const n = rows.length;
   const placeTone = (p: number) => (p <= lines.up ? "good" : p > n - lines.down ? "bad" : "faint");
   const cols: Column<PlacedRow>[] = [
-    { key: "place", label: "", align: "right", width: 28, render: (r) => <span className={`num ${placeTone(r.place)}`}>{r.place}</span> },
+    { key: "place", label: "", align: "right", render: (r) => <span className={`num ${placeTone(r.place)}`}>{r.place}</span> },
     {
       key: "team",
       label: "Team",
+      main: true,
+      // The school's swatch and the clinched mark share the cell.
+      floor: 14,
       render: (r) => (
         <span className="standings-team">
           <strong>
             <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
           </strong>
           {r.berth === "clinched" && (
-            <span className="good clinched" title="Clinched a tournament berth">
+            <span className="good clinched dt-tag" title="Clinched a tournament berth">
               x
             </span>
           )}
@@ -85,15 +89,15 @@ function standingsColumns(rows: readonly PlacedRow[], withOdds: boolean, userId:
     { key: "all", label: "Overall", align: "right", render: (r) => <span className="num">{r.w}-{r.l}</span> },
     { key: "l10", label: "L10", title: "Last 10 games", align: "right", hide: 1, render: (r) => <span className="num">{formatGames(r.last10)}</span> },
     { key: "strk", label: "Strk", title: "Streak", align: "right", hide: 2, render: (r) => <Streak value={r.streak} /> },
-    { key: "diff", label: "Diff", title: "Run differential", align: "right", width: 104, hide: 1, render: (r) => <RunDiff diff={runDiff(r)} widest={widest} /> },
-    { key: "rpi", label: "RPI", title: "National RPI rank and this week's move", align: "right", width: 72, render: (r) => <RpiMove rank={r.rpi_rank} prior={r.rpi_prior} /> },
+    { key: "diff", label: "Diff", title: "Run differential", align: "right", hide: 1, render: (r) => <RunDiff diff={runDiff(r)} widest={widest} /> },
+    { key: "rpi", label: "RPI", title: "National RPI rank and this week's move", align: "right", render: (r) => <RpiMove rank={r.rpi_rank} prior={r.rpi_prior} /> },
   ];
   if (withOdds) {
     const odds = (key: "conf_title" | "field" | "cws") => (r: PlacedRow) => <OddsCell value={r.odds?.now[key]} mine={r.program_id === userId} />;
     cols.push(
-      { key: "conf_title", label: "Title", title: "Wins or shares the regular-season title", align: "right", width: 92, render: odds("conf_title") },
-      { key: "field", label: "Field", title: renameTerms("Makes the NCAA field"), align: "right", width: 92, render: odds("field") },
-      { key: "cws", label: renameTerms("Omaha"), title: renameTerms("Reaches the College World Series"), align: "right", width: 92, render: odds("cws") },
+      { key: "conf_title", label: "Title", title: "Wins or shares the regular-season title", align: "right", render: odds("conf_title") },
+      { key: "field", label: "Field", title: renameTerms("Makes the NCAA field"), align: "right", render: odds("field") },
+      { key: "cws", label: shortTerm(renameTerms("Omaha")), title: renameTerms("Reaches the College World Series"), align: "right", render: odds("cws") },
     );
   }
   return cols;

@@ -10,6 +10,8 @@ export function compactStandingsColumns(leader: StandingsRow | undefined): Colum
     {
       key: "team",
       label: "Team",
+      main: true,
+      floor: 14,
       render: (r) => (
         <strong>
           <ProgramLink id={r.program_id}>{r.school}</ProgramLink>

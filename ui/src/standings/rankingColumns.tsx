@@ -7,7 +7,7 @@ import { finishLabels, renameTerms } from "../format/naming";
 import { ProgramLink } from "../frame/ProgramLink";
 import { Rating } from "../controls/Rating";
 import type { PlacedRow, PollRow } from "./types";
-import { formatGames, formatRecord, formatRpi, OddsCell, RpiMove, RunDiff, runDiff, Streak, widestDiff, winPct } from "./widgets";
+import { formatGames, formatRecord, formatRpi, OddsCell, RpiMove, RunDiff, runDiff, shortTerm, Streak, widestDiff, winPct } from "./widgets";
 
 const NONE_HIGH = Number.MAX_SAFE_INTEGER;
 const NONE_LOW = -Number.MAX_SAFE_INTEGER;
@@ -18,11 +18,14 @@ function teamColumn(): Column<PlacedRow> {
   return {
     key: "school",
     label: "Team",
+    main: true,
+    // The school's swatch shares the cell; the conference gives way first (the detail shows it).
+    floor: 14,
     sort: (r) => r.school,
     render: (r) => (
       <span className="rank-school" title={r.school}>
         <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
-        <span className="faint">
+        <span className="faint dt-tag rank-conf">
           <ConferenceLink conference={r.conference} />
         </span>
       </span>
@@ -45,7 +48,6 @@ function diffColumn(rows: readonly PlacedRow[], hide: 1 | 2): Column<PlacedRow> 
     label: "Diff",
     title: "Run differential",
     align: "right",
-    width: 104,
     hide,
     sort: runDiff,
     render: (r) => <RunDiff diff={runDiff(r)} widest={widest} />,
@@ -59,7 +61,6 @@ export function rpiColumns(rows: readonly PlacedRow[], withOdds: boolean, userId
       label: "RPI",
       title: "National RPI rank and this week's move",
       align: "right",
-      width: 72,
       sort: (r) => r.rpi_rank ?? NONE_HIGH,
       render: (r) => <RpiMove rank={r.rpi_rank} prior={r.rpi_prior} />,
     },
@@ -74,8 +75,8 @@ export function rpiColumns(rows: readonly PlacedRow[], withOdds: boolean, userId
   ];
   if (withOdds) {
     cols.push(
-      { key: "field", label: "Field", title: renameTerms("Makes the NCAA field"), align: "right", width: 92, sort: (r) => r.odds?.now.field ?? -1, render: (r) => <OddsCell value={r.odds?.now.field} mine={r.program_id === userId} /> },
-      { key: "cws", label: renameTerms("Omaha"), title: renameTerms("Reaches the College World Series"), align: "right", width: 92, sort: (r) => r.odds?.now.cws ?? -1, render: (r) => <OddsCell value={r.odds?.now.cws} mine={r.program_id === userId} /> },
+      { key: "field", label: "Field", title: renameTerms("Makes the NCAA field"), align: "right", sort: (r) => r.odds?.now.field ?? -1, render: (r) => <OddsCell value={r.odds?.now.field} mine={r.program_id === userId} /> },
+      { key: "cws", label: shortTerm(renameTerms("Omaha")), title: renameTerms("Reaches the College World Series"), align: "right", sort: (r) => r.odds?.now.cws ?? -1, render: (r) => <OddsCell value={r.odds?.now.cws} mine={r.program_id === userId} /> },
     );
   }
   return cols;
@@ -105,6 +106,8 @@ export function pollColumns(): Column<PollRow>[] {
     {
       key: "school",
       label: "Team",
+      main: true,
+      floor: 14,
       sort: (r) => r.school,
       render: (r) => (
         <strong>

@@ -5,7 +5,7 @@ import { compactStandingsColumns } from "./compactColumns";
 import { line } from "./fixtures";
 import { remainingSeries, lastTen } from "./series";
 import type { ScheduleRow } from "../frame/shell/types";
-import { formatGamesBehind, formatOddsPct, formatRpi, formatWinPct, gamesBehind, OddsCell, RpiMove, RunDiff } from "./widgets";
+import { formatGamesBehind, formatOddsPct, formatRpi, formatWinPct, gamesBehind, OddsCell, RpiMove, RunDiff, shortTerm } from "./widgets";
 
 describe("standings number formats", () => {
   it.each([
@@ -33,6 +33,18 @@ describe("standings number formats", () => {
     expect(formatWinPct(2, 1)).toBe(".667");
     expect(formatWinPct(5, 0)).toBe("1.000");
     expect(formatWinPct(0, 0)).toBe("---");
+  });
+});
+
+describe("column headings over one number", () => {
+  it.each([
+    ["Omaha", "Omaha"],
+    ["Final Eight", "Final Eight"],
+    ["Championship Series", "Series"],
+    ["College World Series", "Series"],
+    ["Finalissima", "Finalissima"],
+  ])("shortens %s to %s", (term, label) => {
+    expect(shortTerm(term)).toBe(label);
   });
 });
 

@@ -47,6 +47,12 @@ export function formatGames(pair: readonly [number, number]): string {
   return pair[0] === 0 && pair[1] === 0 ? EM_DASH : formatRecord(pair);
 }
 
+/** A term short enough for a column heading over one number: itself, or else its last word ("Championship Series" → "Series"). */
+export function shortTerm(term: string): string {
+  const words = term.trim().split(/\s+/);
+  return term.length <= 12 || words.length < 2 ? term : words[words.length - 1]!;
+}
+
 export function OddsCell({ value, mine = false }: { value: number | null | undefined; mine?: boolean }) {
   if (value === null || value === undefined) return <span className="faint odds-none">·</span>;
   const width = `${Math.max(0, Math.min(1, value)) * 100}%`;

@@ -165,9 +165,9 @@ export function fieldingColumns<R>(get: Get<R, FieldingCounts>): Column<R>[] {
   ];
 }
 
-/** The position badge, 48 wide, not sortable. */
+/** The position badge, not sortable. */
 export function positionColumn<R>(position: Get<R, string>, quiet = false): Column<R> {
-  return { key: "pos", label: "Pos", width: 48, render: (r) => <PositionTag position={position(r)} quiet={quiet} /> };
+  return { key: "pos", label: "Pos", render: (r) => <PositionTag position={position(r)} quiet={quiet} /> };
 }
 
 /** The player's name in bold as a profile link, sorted by the name. */
@@ -175,6 +175,7 @@ export function nameColumn<R extends { player_id: number; name: string }>(): Col
   return {
     key: "name",
     label: "Name",
+    main: true,
     sort: (r) => r.name,
     render: (r) => (
       <b>

@@ -92,7 +92,6 @@ function boardColumns(scale: number): Column<ConferenceSummaryRow>[] {
     {
       key: "rank",
       label: "Rank",
-      width: 84,
       render: (r) => (
         <span className="summary-rank">
           <b className="num">{r.rank ?? EM_DASH}</b> <MovementMark row={r} />
@@ -102,6 +101,7 @@ function boardColumns(scale: number): Column<ConferenceSummaryRow>[] {
     {
       key: "conference",
       label: "Conference",
+      main: true,
       render: (r) => (
         <span className="cell-name">
           <b>
@@ -118,7 +118,8 @@ function boardColumns(scale: number): Column<ConferenceSummaryRow>[] {
     { key: "season", label: "Season", render: (r) => <SeasonText row={r} /> },
     {
       key: "prestige",
-      label: "Avg prestige",
+      label: "Prestige",
+      title: "Average prestige of the members",
       align: "right",
       render: (r) => (
         <span>
@@ -134,8 +135,8 @@ function boardColumns(scale: number): Column<ConferenceSummaryRow>[] {
     },
     {
       key: "payout",
-      label: "Payout per school",
-      width: 260,
+      label: "Payout",
+      title: "Payout per school",
       render: (r) => (
         <span className="summary-payout">
           <PayoutBar row={r} scale={scale} />

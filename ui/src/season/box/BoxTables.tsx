@@ -25,9 +25,10 @@ const battingColumns: ReadonlyArray<Column<BoxBattingLine>> = [
   {
     key: "batter",
     label: "Batter",
+    main: true,
     render: (line) => (
       <span className={line.entered ? "box-sub" : undefined}>
-        <PlayerLink id={line.player_id}>{line.name}</PlayerLink> <span className="faint">{enteredTag(line)}</span>
+        <PlayerLink id={line.player_id}>{line.name}</PlayerLink> <span className="faint dt-tag">{enteredTag(line)}</span>
       </span>
     ),
   },
@@ -43,10 +44,11 @@ const pitchingColumns: ReadonlyArray<Column<BoxPitchingLine>> = [
   {
     key: "pitcher",
     label: "Pitcher",
+    main: true,
     render: (line) => (
       <>
         <PlayerLink id={line.player_id}>{line.name}</PlayerLink>
-        {line.decision && <span className="faint"> {line.decision}</span>}
+        {line.decision && <span className="faint dt-tag"> {line.decision}</span>}
       </>
     ),
   },

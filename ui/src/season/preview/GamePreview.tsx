@@ -157,13 +157,14 @@ function Tape({ away, home }: { away: PreviewTeam; home: PreviewTeam }) {
 }
 
 const LINEUP_COLUMNS: ReadonlyArray<Column<PreviewHitter & { spot: number }>> = [
-  { key: "spot", label: "#", width: 24, render: (h) => <span className="num faint">{h.spot}</span> },
+  { key: "spot", label: "#", render: (h) => <span className="num faint">{h.spot}</span> },
   {
     key: "name",
     label: "Batter",
+    main: true,
     render: (h) => (
       <>
-        <PlayerLink id={h.player_id}>{h.name}</PlayerLink> <span className="faint">{h.position}</span>
+        <PlayerLink id={h.player_id}>{h.name}</PlayerLink> <span className="faint dt-tag">{h.position}</span>
       </>
     ),
   },

@@ -38,10 +38,12 @@ export function ConferenceRace({ report, programId, at }: { report: WeekReport; 
   const first = rows[0]!;
   const cut = report.berths > 0 && report.berths < rows.length ? rows[report.berths - 1] : undefined;
   const columns: ReadonlyArray<Column<RaceRow>> = [
-    { key: "place", label: "", width: 28, render: (r) => <span className="num faint">{r.place}</span> },
+    { key: "place", label: "", render: (r) => <span className="num faint">{r.place}</span> },
     {
       key: "school",
       label: "",
+      main: true,
+      floor: 14,
       render: (r) => (
         <span className="wk-race-school">
           <ProgramLink id={r.program_id}>{r.school}</ProgramLink>
@@ -51,12 +53,11 @@ export function ConferenceRace({ report, programId, at }: { report: WeekReport; 
     {
       key: "move",
       label: "",
-      width: 36,
       render: (r) => <ClimbMark before={r.prior} after={r.place} />,
     },
-    { key: "conf", label: "Conf", width: 52, align: "right", render: (r) => <span className="num">{`${r.conf_w}-${r.conf_l}`}</span> },
-    { key: "gb", label: "GB", width: 40, align: "right", render: (r) => <span className="num muted">{raceGamesBack(first, r)}</span> },
-    { key: "all", label: "All", width: 52, align: "right", render: (r) => <span className="num muted">{`${r.w}-${r.l}`}</span> },
+    { key: "conf", label: "Conf", align: "right", render: (r) => <span className="num">{`${r.conf_w}-${r.conf_l}`}</span> },
+    { key: "gb", label: "GB", align: "right", render: (r) => <span className="num muted">{raceGamesBack(first, r)}</span> },
+    { key: "all", label: "All", align: "right", render: (r) => <span className="num muted">{`${r.w}-${r.l}`}</span> },
   ];
   return (
     <section className="wk-section wk-in" style={enterStyle(at)}>
