@@ -146,10 +146,21 @@ describe("DataTable", () => {
       const client = Object.getOwnPropertyDescriptor(proto, "clientWidth")!;
       const rect = proto.getBoundingClientRect;
       measured = 0;
+      const scroll = Object.getOwnPropertyDescriptor(proto, "scrollWidth")!;
       Object.defineProperty(proto, "clientWidth", {
         configurable: true,
         get(this: Element) {
           return this.classList.contains("dt-wrap") ? boxWidth : client.get!.call(this);
+        },
+      });
+      // Drawn as it stands: the header cells' widths side by side, never less than the box.
+      Object.defineProperty(proto, "scrollWidth", {
+        configurable: true,
+        get(this: Element) {
+          if (!this.classList.contains("dt-wrap")) return scroll.get!.call(this);
+          measured += 1;
+          const heads = [...this.querySelectorAll<HTMLElement>("thead tr:last-child th")];
+          return Math.max(boxWidth, heads.reduce((sum, th) => sum + (natural.get(th.textContent ?? "") ?? (parseInt(th.style.width) || 0)), 0));
         },
       });
       proto.getBoundingClientRect = function (this: Element) {
@@ -171,6 +182,7 @@ describe("DataTable", () => {
       vi.stubGlobal("ResizeObserver", Observer);
       onTestFinished(() => {
         Object.defineProperty(proto, "clientWidth", client);
+        Object.defineProperty(proto, "scrollWidth", scroll);
         proto.getBoundingClientRect = rect;
         natural.clear();
         vi.unstubAllGlobals();
@@ -192,22 +204,38 @@ describe("DataTable", () => {
       expect(narrow()).toBe(hidden);
     });
 
-    it("follows the wrapper as it narrows and widens again, without measuring again", () => {
+    it("follows the wrapper as it narrows and widens again, without reading the layout again", () => {
       layOut();
-      boxWidth = 1200;
+      boxWidth = 850;
       render(<DataTable columns={wide} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
-      expect(narrow()).toBeNull();
+      expect(narrow()).toBe("opt2 opt1");
       const once = measured;
       for (const [width, hidden] of [
-        [850, "opt2 opt1"],
         [1000, "opt2"],
         [1150, null],
+        [850, "opt2 opt1"],
       ] as const) {
         boxWidth = width;
         resize();
         expect(narrow()).toBe(hidden);
       }
       expect(measured).toBe(once);
+    });
+
+    it("reads only its width while it fits as drawn, and measures its columns once the wrapper narrows", () => {
+      layOut();
+      boxWidth = 1200;
+      const table = render(<DataTable columns={wide} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
+      const headerReads = () => table.container.querySelectorAll("thead tr:last-child th").length;
+      expect(narrow()).toBeNull();
+      expect(measured).toBe(1);
+      boxWidth = 1300;
+      resize();
+      expect(measured).toBe(1);
+      boxWidth = 950;
+      resize();
+      expect(narrow()).toBe("opt2");
+      expect(measured).toBe(1 + headerReads());
     });
 
     it("narrows the other text before the main column, neither below its floor", () => {

@@ -143,9 +143,10 @@ export function fitColumns(m: Measured, width: number): Fit {
 }
 
 /**
- * Fits the table to its wrapper. The header cells are measured at their content's width only
- * when the table's shape changes (columns, rows, fonts) or its content outgrows it; a
- * change of the wrapper's width is fitted from those numbers, with no layout read at all.
+ * Fits the table to its wrapper. When the table's shape changes (columns, rows, fonts) or its
+ * content outgrows it, a table that fits as drawn only reads that; one that does not has its
+ * header cells measured at their content's width, and a change of the wrapper's width is then
+ * fitted from those numbers, with no layout read at all.
  * The wrapper's `data-narrow` lists the steps taken ("opt2", "opt2 opt1", "opt2 opt1 shrink").
  */
 function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: ReadonlyArray<Column<R>>, shape: string) {
@@ -186,8 +187,7 @@ function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: Reado
     }
     box.setAttribute("data-measure", "");
     const widths = heads.map((th) => th.getBoundingClientRect().width);
-    const style = getComputedStyle(box);
-    const width = box.clientWidth - (parseFloat(style.paddingLeft) || 0) - (parseFloat(style.paddingRight) || 0);
+    const width = contentWidth(box);
     const cell = box.querySelector<HTMLElement>(":scope > table > tbody td");
     const fontSize = (cell && parseFloat(getComputedStyle(cell).fontSize)) || 13;
     box.removeAttribute("data-measure");
@@ -207,10 +207,24 @@ function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: Reado
     apply.current(width);
   };
 
+  // Most tables fit as they are drawn. Then the one read is of the layout the frame needs
+  // anyway, and the columns are measured only once the wrapper narrows.
+  const fit = useRef(() => {});
+  fit.current = () => {
+    const box = wrap.current;
+    if (!box) return;
+    if (!box.hasAttribute("data-narrow") && box.scrollWidth <= box.clientWidth) {
+      state.current.measured = null;
+      state.current.width = contentWidth(box);
+      return;
+    }
+    measure.current();
+  };
+
   useLayoutEffect(() => {
     if (!fitting || state.current.shape === shape) return;
     state.current.shape = shape;
-    measure.current();
+    fit.current();
   });
 
   useEffect(() => {
@@ -225,8 +239,12 @@ function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: Reado
             for (const entry of entries) {
               const size = entry.contentRect.width;
               if (entry.target === box) {
-                if (state.current.measured === null) measure.current();
-                else if (size !== state.current.width) apply.current(size);
+                const { measured, width } = state.current;
+                if (Math.abs(size - width) < 0.5) continue;
+                if (measured !== null) apply.current(size);
+                // A table that fitted still fits a wider box; a narrower one needs its widths.
+                else if (size < width || width <= 0) measure.current();
+                else state.current.width = size;
               } else if (size > state.current.width + 1 && size !== grownTo) {
                 // The content outgrew what was measured (a longer name came in): measure again.
                 grownTo = size;
@@ -238,13 +256,18 @@ function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: Reado
     observer?.observe(table);
     let gone = false;
     if (document.fonts && document.fonts.status !== "loaded") {
-      void document.fonts.ready.then(() => gone || measure.current());
+      void document.fonts.ready.then(() => gone || fit.current());
     }
     return () => {
       gone = true;
       observer?.disconnect();
     };
   }, [fitting]);
+}
+
+function contentWidth(box: HTMLElement): number {
+  const style = getComputedStyle(box);
+  return box.clientWidth - (parseFloat(style.paddingLeft) || 0) - (parseFloat(style.paddingRight) || 0);
 }
 
 function headerCells(box: HTMLElement): HTMLTableCellElement[] {
@@ -286,7 +309,8 @@ export function DataTable<R>({
   // the table outgrows its wrapper and is measured again then.
   const shape = [
     columns.map((c) => `${c.key}:${c.hide ?? 0}:${c.main ? "m" : c.shrink ? "s" : ""}:${c.floor ?? ""}:${c.width ?? ""}:${typeof c.label === "string" ? c.label : ""}`).join("|"),
-    shown === sorted ? rows.map(rowKey).join("\u0001") : shown.map(rowKey).join("\u0001"),
+    // The rows shown, in an order no sort changes.
+    (shown === sorted ? rows.map(rowKey) : shown.map((row) => String(rowKey(row))).sort()).join("\u0001"),
     compact,
   ].join("#");
   useFitColumns(wrap, columns, shape);
