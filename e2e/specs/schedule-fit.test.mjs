@@ -1,5 +1,5 @@
-// The Schedule and the tables a coach reads beside it (Program › Rivalries, the Lineup and
-// League Setup's conferences) at the two smallest window sizes, on a league where the coach's
+// The Schedule and the tables a coach reads beside it (Program › Rivalries and the Lineup;
+// League Setup's conferences are in the sweep) at the two smallest window sizes, on a league where the coach's
 // school plays conference series against rivals with long names: a name keeps its first
 // twelve characters, the CONF and RIVAL marks give way before it, no column is far wider than
 // its content, no table hides a column behind its own scroll and headings never run together.
@@ -195,18 +195,6 @@ test('after the season the Schedule and the Rivalries still read at both sizes',
   await page.locator('.rivals-table tbody tr.selected').waitFor();
   faults.push(...(await faultsAt(page, 'rivalries after the season')));
   assert.deepEqual(faults, []);
-  assert.deepEqual(errors, []);
-  await page.close();
-});
-
-test('League Setup keeps the programs\' names readable where they move between conferences', async () => {
-  const { page, errors } = await openPage(browser, server.address, sizes[0]);
-  await page.getByRole('button', { name: 'New Game' }).click();
-  await page.getByRole('heading', { name: 'League Setup' }).waitFor();
-  await page.getByRole('button', { name: 'Next: Rules' }).click();
-  await page.getByRole('button', { name: 'Next: Conferences' }).click();
-  await page.getByRole('button', { name: /^Edit / }).first().waitFor();
-  assert.deepEqual(await faultsAt(page, 'league setup'), []);
   assert.deepEqual(errors, []);
   await page.close();
 });
