@@ -153,13 +153,14 @@ describe("DataTable", () => {
           return this.classList.contains("dt-wrap") ? boxWidth : client.get!.call(this);
         },
       });
-      // Drawn as it stands: the header cells' widths side by side, never less than the box.
+      // Drawn as it stands: the shown header cells' widths side by side, never less than the box.
       Object.defineProperty(proto, "scrollWidth", {
         configurable: true,
         get(this: Element) {
           if (!this.classList.contains("dt-wrap")) return scroll.get!.call(this);
           measured += 1;
-          const heads = [...this.querySelectorAll<HTMLElement>("thead tr:last-child th")];
+          const off = (this.getAttribute("data-narrow") ?? "").split(" ").filter(Boolean);
+          const heads = [...this.querySelectorAll<HTMLElement>("thead tr:last-child th")].filter((th) => !off.some((step) => th.classList.contains(step)));
           return Math.max(boxWidth, heads.reduce((sum, th) => sum + (natural.get(th.textContent ?? "") ?? (parseInt(th.style.width) || 0)), 0));
         },
       });
@@ -222,6 +223,21 @@ describe("DataTable", () => {
       expect(measured).toBe(once);
     });
 
+    it("keeps its steps without reading the layout when as many rows come in and still fit", () => {
+      layOut();
+      boxWidth = 850;
+      const table = (ids: number[]) => <DataTable columns={wide} rows={ids.map((id) => ({ id }))} rowKey={(r) => r.id} />;
+      const view = render(table([1, 2, 3]));
+      expect(narrow()).toBe("opt2 opt1");
+      const once = measured;
+      view.rerender(table([4, 5, 6]));
+      expect(measured - once).toBe(1);
+      expect(narrow()).toBe("opt2 opt1");
+      // Fewer rows may fit with fewer steps: fitted afresh.
+      view.rerender(table([4]));
+      expect(measured - once).toBeGreaterThan(2);
+    });
+
     it("reads only its width while it fits as drawn, and measures its columns once the wrapper narrows", () => {
       layOut();
       boxWidth = 1200;
@@ -235,7 +251,7 @@ describe("DataTable", () => {
       boxWidth = 950;
       resize();
       expect(narrow()).toBe("opt2");
-      expect(measured).toBe(1 + headerReads());
+      expect(measured).toBe(2 + headerReads());
     });
 
     it("narrows the other text before the main column, neither below its floor", () => {

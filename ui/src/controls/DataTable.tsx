@@ -144,14 +144,19 @@ export function fitColumns(m: Measured, width: number): Fit {
 
 /**
  * Fits the table to its wrapper. When the table's shape changes (columns, rows, fonts) or its
- * content outgrows it, a table that fits as drawn only reads that; one that does not has its
- * header cells measured at their content's width, and a change of the wrapper's width is then
- * fitted from those numbers, with no layout read at all.
+ * content outgrows it, the table is drawn without any step: one that fits needs nothing more,
+ * one that does not has its header cells' widths read, and a change of the wrapper's width is
+ * then fitted from those numbers, with no layout read at all.
  * The wrapper's `data-narrow` lists the steps taken ("opt2", "opt2 opt1", "opt2 opt1 shrink").
  */
-function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: ReadonlyArray<Column<R>>, shape: string) {
+function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: ReadonlyArray<Column<R>>, shape: string, rowCount: number) {
   const fitting = columns.some((c) => c.hide !== undefined || c.main || c.shrink);
-  const state = useRef<{ shape: string | null; measured: Measured | null; width: number }>({ shape: null, measured: null, width: -1 });
+  const state = useRef<{ shape: string | null; measured: Measured | null; width: number; rowCount: number }>({
+    shape: null,
+    measured: null,
+    width: -1,
+    rowCount: 0,
+  });
 
   const apply = useRef((_width: number) => {});
   const measure = useRef(() => {});
@@ -175,6 +180,9 @@ function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: Reado
     if (fit.steps.length > 0) box.setAttribute("data-narrow", fit.steps.join(" "));
     else box.removeAttribute("data-narrow");
   };
+  // Drawn without any step, a table either fits, and needs no widths, or is wider than its
+  // wrapper, and then every column stands at its content's width: the widths the fit needs,
+  // read from the one layout the frame has to make anyway.
   measure.current = () => {
     const box = wrap.current;
     if (!box) return;
@@ -185,46 +193,38 @@ function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: Reado
       th.style.width = "";
       delete th.dataset.fit;
     }
-    box.setAttribute("data-measure", "");
-    const widths = heads.map((th) => th.getBoundingClientRect().width);
     const width = contentWidth(box);
-    const cell = box.querySelector<HTMLElement>(":scope > table > tbody td");
-    const fontSize = (cell && parseFloat(getComputedStyle(cell).fontSize)) || 13;
-    box.removeAttribute("data-measure");
-    // A table drawn inside something hidden has no widths yet; it is measured once it shows.
-    const drawn = widths.some((w) => w > 0);
-    // An average letter of the typeface is about 0.6 em wide; the cell's padding comes on top.
-    const floor = (chars: number) => chars * 0.6 * fontSize + 16;
-    state.current.measured = drawn
-      ? {
-          widths,
-          levels: columns.map((c) => c.hide ?? 0),
-          main: columns.map((c) => c.main === true),
-          shrink: columns.map((c) => c.shrink === true),
-          floors: columns.map((c) => floor(c.floor ?? (c.main ? MAIN_FLOOR_CHARS : SHRINK_FLOOR_CHARS))),
-        }
-      : null;
-    apply.current(width);
-  };
-
-  // Most tables fit as they are drawn. Then the one read is of the layout the frame needs
-  // anyway, and the columns are measured only once the wrapper narrows.
-  const fit = useRef(() => {});
-  fit.current = () => {
-    const box = wrap.current;
-    if (!box) return;
-    if (!box.hasAttribute("data-narrow") && box.scrollWidth <= box.clientWidth) {
+    state.current.width = width;
+    if (box.scrollWidth <= box.clientWidth) {
       state.current.measured = null;
-      state.current.width = contentWidth(box);
       return;
     }
-    measure.current();
+    const widths = heads.map((th) => th.getBoundingClientRect().width);
+    const cell = box.querySelector<HTMLElement>(":scope > table > tbody td");
+    const fontSize = (cell && parseFloat(getComputedStyle(cell).fontSize)) || 13;
+    // An average letter of the typeface is about 0.6 em wide; the cell's padding comes on top.
+    const floor = (chars: number) => chars * 0.6 * fontSize + 16;
+    state.current.measured = {
+      widths,
+      levels: columns.map((c) => c.hide ?? 0),
+      main: columns.map((c) => c.main === true),
+      shrink: columns.map((c) => c.shrink === true),
+      floors: columns.map((c) => floor(c.floor ?? (c.main ? MAIN_FLOOR_CHARS : SHRINK_FLOOR_CHARS))),
+    };
+    apply.current(width);
   };
 
   useLayoutEffect(() => {
     if (!fitting || state.current.shape === shape) return;
+    const { measured, rowCount: before } = state.current;
     state.current.shape = shape;
-    fit.current();
+    state.current.rowCount = rowCount;
+    // As many rows or more (a capped table sorted, a page turned) keep the steps the table has
+    // taken while it still fits with them, which is one layout where a fresh fit costs two; a
+    // table that then outgrows its wrapper is fitted afresh.
+    const box = wrap.current;
+    if (measured !== null && box?.hasAttribute("data-narrow") && rowCount >= before && box.scrollWidth <= box.clientWidth) return;
+    measure.current();
   });
 
   useEffect(() => {
@@ -256,7 +256,7 @@ function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: Reado
     observer?.observe(table);
     let gone = false;
     if (document.fonts && document.fonts.status !== "loaded") {
-      void document.fonts.ready.then(() => gone || fit.current());
+      void document.fonts.ready.then(() => gone || measure.current());
     }
     return () => {
       gone = true;
@@ -313,7 +313,7 @@ export function DataTable<R>({
     (shown === sorted ? rows.map(rowKey) : shown.map((row) => String(rowKey(row))).sort()).join("\u0001"),
     compact,
   ].join("#");
-  useFitColumns(wrap, columns, shape);
+  useFitColumns(wrap, columns, shape, shown.length);
   const groupStart = (index: number): boolean => {
     if (index === 0) return false;
     const prev = columns[index - 1]!.group;
