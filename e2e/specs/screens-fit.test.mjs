@@ -107,7 +107,7 @@ const screens = [
       await page.locator('.page-header').getByRole('button', { name: /RPI Top 25/ }).click();
       await page.getByRole('option', { name: 'Computer Poll' }).click();
     },
-    ready: () => page.getByRole('columnheader', { name: 'Luck' }),
+    ready: () => page.locator('.rankings-page .dt th', { hasText: 'Luck' }),
     mains: ['.rankings-page .dt'],
   },
   {
@@ -166,7 +166,7 @@ test('the season tables give the spare width to their names and fit at both size
   const faults = [];
   for (const screen of screens) {
     await screen.open();
-    await screen.ready().first().waitFor();
+    await screen.ready().first().waitFor({ state: 'attached' });
     await page.waitForTimeout(300);
     faults.push(...(await checkScreen(screen.name, screen.mains)));
   }

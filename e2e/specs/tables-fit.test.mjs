@@ -211,17 +211,28 @@ test('a table reads no layout when a row is chosen, and fits again at a new wind
   await nav(page, 'Standings');
   const standings = page.locator('.standings-table');
   await standings.locator('tbody tr.selected').waitFor();
-  await page.waitForTimeout(300);
+  const choose = async () => {
+    const other = await standings.locator('tbody tr:not(.selected)').first().getAttribute('data-key');
+    await page.evaluate((key) => document.querySelector(`.standings-table tr[data-key="${key}"]`).click(), other);
+    await standings.locator(`tbody tr.selected[data-key="${other}"]`).waitFor();
+    await frames();
+    await page.waitForTimeout(300);
+  };
+  // The odds cells settle a moment after they come in, and the table fits them then (it has
+  // outgrown its box); the choice after that is the one counted.
+  await page.waitForFunction(() => {
+    const now = document.querySelector('.standings-table').getAttribute('data-narrow');
+    const settled = window.hmLastSteps === now;
+    window.hmLastSteps = now;
+    return settled;
+  }, null, { polling: 700 });
   await watch('.standings-table');
-  const other = await standings.locator('tbody tr:not(.selected)').first().getAttribute('data-key');
-  await page.evaluate((key) => document.querySelector(`.standings-table tr[data-key="${key}"]`).click(), other);
-  await standings.locator(`tbody tr.selected[data-key="${other}"]`).waitFor();
-  await frames();
-  await page.waitForTimeout(300);
-  assert.deepEqual(await counts(), { reads: 0, fits: 0 }, 'choosing a row measured or fitted the table again');
+  await choose();
+  const chosen = await counts();
+  assert.deepEqual(chosen, { reads: 0, fits: 0 }, `choosing a row measured or fitted the table again: ${JSON.stringify(chosen)}`);
 
-  // The ratings board is too wide for the smaller window: the narrower width takes steps that
-  // the wider one undoes, and the table is never cut.
+  // The ratings board is too wide for a window narrower still than the smallest one laid out
+  // for: the narrower width takes steps that the wider one undoes, and the table is never cut.
   await nav(page, 'Leaderboards');
   await view(page, 'Stat group', 'Ratings');
   const ratings = page.locator('.player-ratings-table');
@@ -230,7 +241,7 @@ test('a table reads no layout when a row is chosen, and fits again at a new wind
   const steps = () => ratings.getAttribute('data-narrow');
   const wide = await steps();
   await watch('.player-ratings-table');
-  await page.setViewportSize(sizes[1]);
+  await page.setViewportSize({ width: 900, height: 680 });
   await frames();
   await page.waitForTimeout(300);
   assert.ok((await counts()).fits > 0, 'the table was not fitted to the smaller window');

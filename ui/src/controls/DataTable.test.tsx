@@ -233,9 +233,12 @@ describe("DataTable", () => {
       view.rerender(table([4, 5, 6]));
       expect(measured - once).toBe(1);
       expect(narrow()).toBe("opt2 opt1");
-      // Fewer rows may fit with fewer steps: fitted afresh.
+      // Fewer rows may fit with fewer steps, other columns need their own widths: fitted afresh.
       view.rerender(table([4]));
       expect(measured - once).toBeGreaterThan(2);
+      const again = measured;
+      view.rerender(<DataTable columns={wide.slice(0, 3)} rows={[{ id: 4 }, { id: 5 }]} rowKey={(r) => r.id} />);
+      expect(measured - again).toBeGreaterThan(2);
     });
 
     it("reads only its width while it fits as drawn, and measures its columns once the wrapper narrows", () => {

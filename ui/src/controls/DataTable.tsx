@@ -149,10 +149,17 @@ export function fitColumns(m: Measured, width: number): Fit {
  * then fitted from those numbers, with no layout read at all.
  * The wrapper's `data-narrow` lists the steps taken ("opt2", "opt2 opt1", "opt2 opt1 shrink").
  */
-function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: ReadonlyArray<Column<R>>, shape: string, rowCount: number) {
+function useFitColumns<R>(
+  wrap: RefObject<HTMLDivElement | null>,
+  columns: ReadonlyArray<Column<R>>,
+  columnShape: string,
+  shape: string,
+  rowCount: number,
+) {
   const fitting = columns.some((c) => c.hide !== undefined || c.main || c.shrink);
-  const state = useRef<{ shape: string | null; measured: Measured | null; width: number; rowCount: number }>({
+  const state = useRef<{ shape: string | null; columnShape: string | null; measured: Measured | null; width: number; rowCount: number }>({
     shape: null,
+    columnShape: null,
     measured: null,
     width: -1,
     rowCount: 0,
@@ -216,14 +223,16 @@ function useFitColumns<R>(wrap: RefObject<HTMLDivElement | null>, columns: Reado
 
   useLayoutEffect(() => {
     if (!fitting || state.current.shape === shape) return;
-    const { measured, rowCount: before } = state.current;
+    const { measured, rowCount: before, columnShape: columnsBefore } = state.current;
     state.current.shape = shape;
     state.current.rowCount = rowCount;
-    // As many rows or more (a capped table sorted, a page turned) keep the steps the table has
-    // taken while it still fits with them, which is one layout where a fresh fit costs two; a
-    // table that then outgrows its wrapper is fitted afresh.
+    state.current.columnShape = columnShape;
+    // The same columns over as many rows or more (a capped table sorted, a page turned) keep
+    // the steps the table has taken while it still fits with them, which is one layout where a
+    // fresh fit costs two; a table that then outgrows its wrapper is fitted afresh.
     const box = wrap.current;
-    if (measured !== null && box?.hasAttribute("data-narrow") && rowCount >= before && box.scrollWidth <= box.clientWidth) return;
+    const sameColumns = columnShape === columnsBefore;
+    if (measured !== null && sameColumns && box?.hasAttribute("data-narrow") && rowCount >= before && box.scrollWidth <= box.clientWidth) return;
     measure.current();
   });
 
@@ -307,13 +316,16 @@ export function DataTable<R>({
   // What the columns' widths depend on: a render that changes none of it is not measured again.
   // A sort only reorders the rows; where its mark widens a heading past the room the table has,
   // the table outgrows its wrapper and is measured again then.
+  const columnShape = columns
+    .map((c) => `${c.key}:${c.hide ?? 0}:${c.main ? "m" : c.shrink ? "s" : ""}:${c.floor ?? ""}:${c.width ?? ""}:${typeof c.label === "string" ? c.label : ""}`)
+    .join("|");
   const shape = [
-    columns.map((c) => `${c.key}:${c.hide ?? 0}:${c.main ? "m" : c.shrink ? "s" : ""}:${c.floor ?? ""}:${c.width ?? ""}:${typeof c.label === "string" ? c.label : ""}`).join("|"),
+    columnShape,
     // The rows shown, in an order no sort changes.
     (shown === sorted ? rows.map(rowKey) : shown.map((row) => String(rowKey(row))).sort()).join("\u0001"),
     compact,
   ].join("#");
-  useFitColumns(wrap, columns, shape, shown.length);
+  useFitColumns(wrap, columns, columnShape, shape, shown.length);
   const groupStart = (index: number): boolean => {
     if (index === 0) return false;
     const prev = columns[index - 1]!.group;

@@ -228,6 +228,8 @@ export function recruitColumns(ctx: ColumnContext) {
     key: "recruit",
     label: "Recruit",
     main: true,
+    // Names in the board's bold type run wider than the table's average letter.
+    floor: 13,
     sort: (r) => r.last_name,
     render: (r) => <RecruitName row={r} flag={flag} />,
   });
