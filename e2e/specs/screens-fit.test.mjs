@@ -2,8 +2,8 @@
 // into its first season: each table about a school or a player has that name as its main
 // column, no name is cut before its twelfth character nor other text before its tenth, no
 // other column is much wider than what it holds, and headings over one number keep to a line.
-// The box score's line score keeps twelve letters of each school's name, and Development,
-// after the season, the names of its players.
+// The box score's line score keeps twelve letters of each school's name, in games of nine
+// innings and past them, and Development, after the season, the names of its players.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -194,18 +194,32 @@ function lineScoreShown() {
   });
 }
 
+// Runs in the page: how far each line-score grid, and the box of a long game's grids, runs
+// past its parent.
+function lineScoreOver() {
+  return [...document.querySelectorAll('aside.detail :is(.box-linescore, .linescore-box)')]
+    .map((el) => ({ over: el.getBoundingClientRect().right - el.parentElement.getBoundingClientRect().right, grid: el.className, innings: el.querySelectorAll('thead th.num').length }))
+    .filter((n) => n.over > 0.5);
+}
+
 test('the box score line score keeps twelve letters of each school', async () => {
   await nav('Scoreboard');
   const cards = page.locator('.sb-card.final');
   await cards.first().waitFor();
   // The games with the longest school names, the shorter of the two counting.
   const lengths = await cards.evaluateAll((all) => all.map((c) => Math.min(...c.getAttribute('aria-label').split(' at ').map((n) => n.length))));
-  const games = lengths.map((n, i) => [n, i]).sort((a, b) => b[0] - a[0]).slice(0, 6).map(([, i]) => i);
+  const named = lengths.map((n, i) => [n, i]).sort((a, b) => b[0] - a[0]).slice(0, 6).map(([, i]) => cards.nth(i));
+  // And the week's longest games nationally, which go past nine innings.
+  const week = Number((await page.locator('.page-header-actions .select-trigger').textContent()).match(/\d+/)[0]);
+  const played = (await server.call('national_games', { week })).filter((g) => g.home_runs !== null && g.home_runs !== undefined);
+  const innings = await Promise.all(played.map(async (g) => Math.max(...(await server.call('box_score', { gameId: g.id })).teams.map((t) => t.innings.length))));
+  const longest = played.map((g, i) => [innings[i], g]).sort((a, b) => b[0] - a[0]).slice(0, 3);
+  assert.ok(longest[0][0] > 9, `no game of week ${week} went past nine innings`);
   const faults = [];
-  for (const game of games) {
+  const look = async (card) => {
     await page.setViewportSize(sizes[0]);
-    await cards.nth(game).locator('.sb-head').click();
-    await page.locator(`.box-linescore td.team[title="${(await cards.nth(game).getAttribute('aria-label')).split(' at ')[0]}"]`).waitFor();
+    await card.locator('.sb-head').click();
+    await page.locator(`.box-linescore td.team[title="${(await card.getAttribute('aria-label')).split(' at ')[0]}"]`).first().waitFor();
     for (const size of sizes) {
       await page.setViewportSize(size);
       await page.waitForTimeout(200);
@@ -213,10 +227,20 @@ test('the box score line score keeps twelve letters of each school', async () =>
         if (n.shown < Math.min(12, n.text.length)) faults.push(`${size.width}: ${n.shown} letters of "${n.text}" show`);
       }
       // The line score stays inside its panel.
-      const over = await page.locator('.box-linescore').first().evaluate((t) => t.getBoundingClientRect().right - t.parentElement.getBoundingClientRect().right);
-      if (over > 0.5) faults.push(`${size.width}: the line score runs ${over}px out of its panel`);
+      for (const n of await page.evaluate(lineScoreOver)) faults.push(`${size.width}: the line score (${n.grid}, ${n.innings} innings) runs ${n.over}px out of its panel`);
     }
+  };
+  for (const card of named) await look(card);
+  // A scroll closes the list, so the page is still before it opens.
+  await page.locator('.toolbar .select-trigger').scrollIntoViewIfNeeded();
+  await page.waitForTimeout(300);
+  await page.locator('.toolbar .select-trigger').click();
+  await page.getByRole('option', { name: /^All conferences/ }).click();
+  for (const [, game] of longest) {
+    await page.getByPlaceholder('Find a team').fill(game.home);
+    await look(page.locator(`.sb-card.final[aria-label="${game.away} at ${game.home}"]`).first());
   }
+  await page.getByPlaceholder('Find a team').fill('');
   await page.setViewportSize(sizes[0]);
   assert.deepEqual(faults, []);
 });
