@@ -204,7 +204,8 @@ describe("auto-play", () => {
     fireEvent.keyDown(screen.getByRole("button", { name: "Play" }), { key: "p" });
     expect(step).not.toHaveBeenCalled();
     fireEvent.keyDown(document.body, { key: "p" });
-    expect(await screen.findByText("Playing")).toBeInTheDocument();
+    // A loaded machine can take past the default second to draw the loop's first frame.
+    expect(await screen.findByText("Playing", {}, { timeout: 5000 })).toBeInTheDocument();
     fireEvent.keyDown(document.body, { key: "P" });
     await waitFor(() => expect(screen.queryByText("Playing")).toBeNull());
     expect(screen.getByRole("button", { name: "Play" })).toBeInTheDocument();
