@@ -126,22 +126,20 @@ function splitInnings(n: number): number[][] {
 function useSteps(steps: number) {
   const ref = useRef<HTMLDivElement>(null);
   const [step, setStep] = useState(0);
-  const state = useRef({ step: 0, need: [] as number[] });
-  state.current.step = step;
+  const need = useRef<number[]>([]);
   useLayoutEffect(() => {
     const box = ref.current;
     if (!box) return;
     const check = () => {
-      const { step, need } = state.current;
       const room = box.getBoundingClientRect().width;
-      if (step > 0 && room >= need[step - 1]!) {
+      if (step > 0 && room >= need.current[step - 1]!) {
         setStep(step - 1);
         return;
       }
       if (step === steps - 1) return;
       const width = Math.max(0, ...[...box.children].map((table) => table.getBoundingClientRect().width));
       if (width > room + 0.1) {
-        need[step] = width;
+        need.current[step] = width;
         setStep(step + 1);
       }
     };
