@@ -2,7 +2,7 @@ import { fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useState } from "react";
 import { describe, expect, it, onTestFinished, vi } from "vitest";
-import { DataTable, type Column } from "./DataTable";
+import { DataTable, fitColumns, forgetFits, type Column, type Measured } from "./DataTable";
 
 interface Row {
   id: number;
@@ -124,6 +124,66 @@ describe("DataTable", () => {
     expect(onSelect).not.toHaveBeenCalled();
   });
 
+  describe("fitColumns", () => {
+    interface Spec {
+      w: number;
+      /** The main column's widest name. */
+      name?: number;
+      level?: 1 | 2;
+      shrink?: boolean;
+      floor?: number;
+    }
+    const measuredOf = (specs: Spec[]): Measured => ({
+      widths: specs.map((c) => c.w),
+      names: specs.map((c) => c.name ?? c.w),
+      levels: specs.map((c) => c.level ?? 0),
+      main: specs.map((c) => c.name !== undefined),
+      shrink: specs.map((c) => c.shrink === true),
+      floors: specs.map((c) => c.floor ?? 60),
+    });
+    // Standings-like: a team column with room beyond its names, two level-2 columns, one level 1.
+    const team: Spec[] = [{ w: 300, name: 240 }, { w: 50, level: 2 }, { w: 50, level: 1 }, { w: 50, level: 2 }, { w: 100 }];
+    // The lineup bench at its content's width: Pos, Hitter, OVR, +/−, four ratings, Glv, Arm, PA, AVG, OPS, HR.
+    const bench: Spec[] = [
+      { w: 40 }, { w: 190, name: 190, floor: 150 }, { w: 40 }, { w: 40 }, { w: 40 }, { w: 40 }, { w: 40 }, { w: 40 }, { w: 40 }, { w: 40 },
+      { w: 40, level: 1 }, { w: 50, level: 2 }, { w: 50 }, { w: 40, level: 2 },
+    ];
+    const benchKeys = ["pos", "name", "ovr", "delta", "con", "pow", "eye", "spd", "glv", "arm", "pa", "avg", "ops", "hr"];
+
+    it.each<[string, Spec[], number, string[], Record<number, number>]>([
+      ["fits as drawn", team, 550, [], {}],
+      ["the main column gives its room beyond its names before any column goes", team, 500, ["shrink"], { 0: 250 }],
+      ["no optional column goes while every name still has room", team, 490, ["shrink"], { 0: 240 }],
+      ["level 1 goes first, and the main column keeps what it can", team, 480, ["opt1", "shrink"], { 0: 280 }],
+      ["level 2 goes only after level 1", team, 380, ["opt1", "opt2", "shrink"], { 0: 280 }],
+      ["the names give way last, to their floor", team, 200, ["opt1", "opt2", "shrink"], { 0: 100 }],
+      [
+        "the other text narrows after the main column's room and before its names",
+        [{ w: 300, name: 250, floor: 100 }, { w: 200, shrink: true, floor: 80 }, { w: 100 }],
+        500,
+        ["shrink"],
+        { 0: 250, 1: 150 },
+      ],
+      ["without a main column, columns go only when the table does not fit", [{ w: 200, shrink: true }, { w: 100, level: 1 }, { w: 100, level: 2 }], 400, [], {}],
+      ["without a main column, level 1 goes first", [{ w: 200, shrink: true }, { w: 100, level: 1 }, { w: 100, level: 2 }], 399, ["opt1"], {}],
+    ])("%s", (_, specs, width, steps, widths) => {
+      const fit = fitColumns(measuredOf(specs), width);
+      expect(fit.steps).toEqual(steps);
+      expect(Object.fromEntries(fit.widths)).toEqual(widths);
+    });
+
+    it.each<[number, string[]]>([
+      [730, []],
+      [700, ["pa"]],
+      [600, ["pa", "avg", "hr"]],
+      [500, ["pa", "avg", "hr"]],
+    ])("the lineup bench in %i px drops PA, then AVG and HR, and keeps OPS", (width, gone) => {
+      const fit = fitColumns(measuredOf(bench), width);
+      const hidden = benchKeys.filter((_, i) => bench[i]!.level !== undefined && fit.steps.includes(`opt${bench[i]!.level}`));
+      expect(hidden).toEqual(gone);
+    });
+  });
+
   describe("fits its columns to the wrapper", () => {
     interface Wide {
       id: number;
@@ -181,6 +241,7 @@ describe("DataTable", () => {
         disconnect() {}
       }
       vi.stubGlobal("ResizeObserver", Observer);
+      forgetFits();
       onTestFinished(() => {
         Object.defineProperty(proto, "clientWidth", client);
         Object.defineProperty(proto, "scrollWidth", scroll);
@@ -194,10 +255,10 @@ describe("DataTable", () => {
 
     it.each([
       [1100, null],
-      [1099, "opt2"],
-      [900, "opt2"],
-      [899, "opt2 opt1"],
-      [700, "opt2 opt1"],
+      [1099, "opt1"],
+      [1000, "opt1"],
+      [999, "opt1 opt2"],
+      [700, "opt1 opt2"],
     ])("in a %i px wrapper hides %s", (width, hidden) => {
       layOut();
       boxWidth = width;
@@ -209,12 +270,12 @@ describe("DataTable", () => {
       layOut();
       boxWidth = 850;
       render(<DataTable columns={wide} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
-      expect(narrow()).toBe("opt2 opt1");
+      expect(narrow()).toBe("opt1 opt2");
       const once = measured;
       for (const [width, hidden] of [
-        [1000, "opt2"],
+        [1000, "opt1"],
         [1150, null],
-        [850, "opt2 opt1"],
+        [850, "opt1 opt2"],
       ] as const) {
         boxWidth = width;
         resize();
@@ -228,11 +289,11 @@ describe("DataTable", () => {
       boxWidth = 850;
       const table = (ids: number[]) => <DataTable columns={wide} rows={ids.map((id) => ({ id }))} rowKey={(r) => r.id} />;
       const view = render(table([1, 2, 3]));
-      expect(narrow()).toBe("opt2 opt1");
+      expect(narrow()).toBe("opt1 opt2");
       const once = measured;
       view.rerender(table([4, 5, 6]));
       expect(measured - once).toBe(1);
-      expect(narrow()).toBe("opt2 opt1");
+      expect(narrow()).toBe("opt1 opt2");
       // Fewer rows may fit with fewer steps, other columns need their own widths: fitted afresh.
       view.rerender(table([4]));
       expect(measured - once).toBeGreaterThan(2);
@@ -251,9 +312,9 @@ describe("DataTable", () => {
       boxWidth = 1300;
       resize();
       expect(measured).toBe(1);
-      boxWidth = 950;
+      boxWidth = 1050;
       resize();
-      expect(narrow()).toBe("opt2");
+      expect(narrow()).toBe("opt1");
       expect(measured).toBe(2 + headerReads());
     });
 
@@ -283,6 +344,54 @@ describe("DataTable", () => {
       resize();
       expect(narrow()).toBeNull();
       expect(width("Name")).toBe("");
+    });
+
+    it("draws columns fitted before at this window size with the same steps, read once", () => {
+      layOut();
+      boxWidth = 850;
+      const first = render(<DataTable columns={wide} rows={[{ id: 1 }]} rowKey={(r) => r.id} />);
+      expect(narrow()).toBe("opt1 opt2");
+      first.unmount();
+      measured = 0;
+      render(<DataTable columns={wide} rows={[{ id: 2 }, { id: 3 }]} rowKey={(r) => r.id} />);
+      expect(narrow()).toBe("opt1 opt2");
+      // One read of the table as drawn with the guess: no draw without steps, no header widths.
+      expect(measured).toBe(1);
+    });
+
+    it("fits afresh where the guess does not hold", () => {
+      layOut();
+      // The main column's names, as the text of its cells reads.
+      let names = 800;
+      const kept = Object.getOwnPropertyDescriptor(Range.prototype, "getBoundingClientRect");
+      Range.prototype.getBoundingClientRect = () => ({ width: names, right: names, left: 0, top: 0, bottom: 10, height: 10, x: 0, y: 0, toJSON() {} }) as DOMRect;
+      onTestFinished(() => {
+        if (kept) Object.defineProperty(Range.prototype, "getBoundingClientRect", kept);
+        else delete (Range.prototype as { getBoundingClientRect?: unknown }).getBoundingClientRect;
+      });
+      const cols: Column<Wide>[] = [
+        { key: "name", label: "Name", main: true, floor: 10 },
+        { key: "b", label: "B", width: 100, hide: 1 },
+        { key: "c", label: "C", width: 100, hide: 2 },
+      ];
+      const draw = (id: number) => render(<DataTable columns={cols} rows={[{ id }]} rowKey={(r) => r.id} />);
+      natural.set("Name", 800);
+      boxWidth = 850;
+      const first = draw(1);
+      expect(narrow()).toBe("opt1 opt2");
+      first.unmount();
+      // Shorter names: the main column now has room for what the guess hid.
+      names = 500;
+      natural.set("Name", 850);
+      measured = 0;
+      const second = draw(2);
+      expect(narrow()).toBe("shrink");
+      expect(measured).toBeGreaterThan(1);
+      second.unmount();
+      // Another wrapper width.
+      boxWidth = 1200;
+      draw(3);
+      expect(narrow()).toBeNull();
     });
 
     it("measures again when the rows or columns change or the content outgrows the box, not on a selection or a sort", async () => {

@@ -84,8 +84,10 @@ const MAIN_FLOOR_CHARS = 12;
 const SHRINK_FLOOR_CHARS = 10;
 
 /** What the fit needs of each column, read once from its header cell at its content's width. */
-interface Measured {
+export interface Measured {
   widths: number[];
+  /** What each column needs to show its names whole: for the main column its widest name line, else its width. */
+  names: number[];
   levels: Array<0 | 1 | 2>;
   main: boolean[];
   shrink: boolean[];
@@ -113,53 +115,88 @@ function giveWay(natural: number[], floors: number[], excess: number): number[] 
 }
 
 /**
- * The steps that fit measured columns into `width`: optional columns go, level 2 first, then
- * level 1; then the giving-way columns narrow, the other text first and the table's main column
- * last, none below its floor. Pure arithmetic on widths read once, so it costs no layout.
+ * The steps that fit measured columns into `width`. First the main column gives up what it has
+ * beyond its widest name; an optional column goes only when that is not enough, level 1 before
+ * level 2; then the other giving-way text narrows, and the main column last, none below its
+ * floor. Pure arithmetic on widths read once, so it costs no layout.
  */
 export function fitColumns(m: Measured, width: number): Fit {
   const steps: string[] = [];
   const hidden = (i: number) => m.levels[i] !== 0 && steps.includes(`opt${m.levels[i]}`);
   const shown = () => m.widths.map((_, i) => i).filter((i) => !hidden(i));
   const total = () => shown().reduce((sum, i) => sum + m.widths[i]!, 0);
-  const fits = () => total() <= width + 0.5;
-  for (const level of [2, 1] as const) {
-    if (fits()) break;
+  const named = (i: number) => (m.main[i] ? Math.max(Math.min(m.floors[i]!, m.widths[i]!), Math.min(m.names[i]!, m.widths[i]!)) : m.widths[i]!);
+  // What the table needs with every name whole: the main column at its widest name.
+  const needed = () => shown().reduce((sum, i) => sum + named(i), 0);
+  const widths = new Map<number, number>();
+  if (total() <= width + 0.5) return { steps, widths };
+  for (const level of [1, 2] as const) {
+    if (needed() <= width + 0.5) break;
     if (m.levels.includes(level)) steps.push(`opt${level}`);
   }
-  const widths = new Map<number, number>();
   const giving = shown().filter((i) => m.main[i] || m.shrink[i]);
-  if (fits() || giving.length === 0) return { steps, widths };
+  if (total() <= width + 0.5 || giving.length === 0) return { steps, widths };
   steps.push("shrink");
+  const mains = giving.filter((i) => m.main[i]);
+  const now = new Map(giving.map((i) => [i, m.widths[i]!]));
   let excess = total() - width;
-  for (const group of [giving.filter((i) => !m.main[i]), giving.filter((i) => m.main[i])]) {
-    const natural = group.map((i) => m.widths[i]!);
-    const given = giveWay(natural, group.map((i) => Math.min(m.floors[i]!, m.widths[i]!)), excess);
-    group.forEach((i, k) => widths.set(i, Math.floor(given[k]! * 100) / 100));
-    excess -= natural.reduce((sum, n, k) => sum + n - given[k]!, 0);
+  // The main column's room beyond its names, the other text down to its floor, then the names.
+  const rounds: Array<[number[], (i: number) => number]> = [
+    [mains, named],
+    [giving.filter((i) => !m.main[i]), (i) => Math.min(m.floors[i]!, m.widths[i]!)],
+    [mains, (i) => Math.min(m.floors[i]!, m.widths[i]!)],
+  ];
+  for (const [group, floor] of rounds) {
     if (excess <= 0.5) break;
+    const natural = group.map((i) => now.get(i)!);
+    const given = giveWay(natural, group.map((i) => Math.min(floor(i), now.get(i)!)), excess);
+    group.forEach((i, k) => now.set(i, given[k]!));
+    excess -= natural.reduce((sum, n, k) => sum + n - given[k]!, 0);
+  }
+  // Every giving-way column but a main one left whole is given its width.
+  for (const i of giving) {
+    if (m.main[i] && now.get(i) === m.widths[i]) continue;
+    widths.set(i, Math.floor(now.get(i)! * 100) / 100);
   }
   return { steps, widths };
 }
 
+/** What a set of columns took at a window size: where a table of them is drawn anew, its first guess. */
+interface Remembered {
+  width: number;
+  measured: Measured;
+}
+const remembered = new Map<string, Remembered>();
+const REMEMBERED_MAX = 200;
+
+/** Forgets every remembered fit (for tests that draw the same columns afresh). */
+export function forgetFits(): void {
+  remembered.clear();
+}
+
+function windowKey(fitKey: string): string {
+  return `${fitKey}@${window.innerWidth}x${window.innerHeight}`;
+}
+
 /**
  * Fits the table to its wrapper. When the table's shape changes (columns, rows, fonts) or its
- * content outgrows it, the table is drawn without any step: one that fits needs nothing more,
- * one that does not has its header cells' widths read, and a change of the wrapper's width is
- * then fitted from those numbers, with no layout read at all.
- * The wrapper's `data-narrow` lists the steps taken ("opt2", "opt2 opt1", "opt2 opt1 shrink").
+ * content outgrows it, the table is drawn with the steps the same columns took at this window
+ * size before, and where that guess holds nothing more is done. Else it is drawn without any
+ * step: one that fits needs nothing more, one that does not has its header cells' widths read,
+ * and a change of the wrapper's width is then fitted from those numbers, with no layout read.
+ * The wrapper's `data-narrow` lists the steps taken ("opt1", "opt1 opt2", "opt1 opt2 shrink").
  */
 function useFitColumns<R>(
   wrap: RefObject<HTMLDivElement | null>,
   columns: ReadonlyArray<Column<R>>,
-  columnShape: string,
+  fitKey: string,
   shape: string,
   rowCount: number,
 ) {
   const fitting = columns.some((c) => c.hide !== undefined || c.main || c.shrink);
-  const state = useRef<{ shape: string | null; columnShape: string | null; measured: Measured | null; width: number; rowCount: number }>({
+  const state = useRef<{ shape: string | null; fitKey: string | null; measured: Measured | null; width: number; rowCount: number }>({
     shape: null,
-    columnShape: null,
+    fitKey: null,
     measured: null,
     width: -1,
     rowCount: 0,
@@ -167,14 +204,8 @@ function useFitColumns<R>(
 
   const apply = useRef((_width: number) => {});
   const measure = useRef(() => {});
-  apply.current = (width: number) => {
-    const box = wrap.current;
-    const m = state.current.measured;
-    if (!box || !m) return;
-    state.current.width = width;
-    const fit = fitColumns(m, width);
-    const heads = headerCells(box);
-    heads.forEach((th, i) => {
+  const write = (box: HTMLElement, fit: Fit) => {
+    headerCells(box).forEach((th, i) => {
       const given = fit.widths.get(i);
       if (given !== undefined) {
         th.style.width = `${given}px`;
@@ -186,6 +217,19 @@ function useFitColumns<R>(
     });
     if (fit.steps.length > 0) box.setAttribute("data-narrow", fit.steps.join(" "));
     else box.removeAttribute("data-narrow");
+  };
+  apply.current = (width: number) => {
+    const box = wrap.current;
+    const m = state.current.measured;
+    if (!box || !m) return;
+    state.current.width = width;
+    write(box, fitColumns(m, width));
+    if (state.current.fitKey !== null) {
+      const key = windowKey(state.current.fitKey);
+      remembered.delete(key);
+      if (remembered.size >= REMEMBERED_MAX) remembered.delete(remembered.keys().next().value!);
+      remembered.set(key, { width, measured: m });
+    }
   };
   // Drawn without any step, a table either fits, and needs no widths, or is wider than its
   // wrapper, and then every column stands at its content's width: the widths the fit needs,
@@ -204,6 +248,7 @@ function useFitColumns<R>(
     state.current.width = width;
     if (box.scrollWidth <= box.clientWidth) {
       state.current.measured = null;
+      if (state.current.fitKey !== null) remembered.delete(windowKey(state.current.fitKey));
       return;
     }
     const widths = heads.map((th) => th.getBoundingClientRect().width);
@@ -213,6 +258,7 @@ function useFitColumns<R>(
     const floor = (chars: number) => chars * 0.6 * fontSize + 16;
     state.current.measured = {
       widths,
+      names: columns.map((c, i) => (c.main ? Math.min(widths[i]!, nameWidth(box, i)) : widths[i]!)),
       levels: columns.map((c) => c.hide ?? 0),
       main: columns.map((c) => c.main === true),
       shrink: columns.map((c) => c.shrink === true),
@@ -221,18 +267,44 @@ function useFitColumns<R>(
     apply.current(width);
   };
 
+  // The steps the same columns took at this window size, drawn before the first layout; they
+  // hold where the wrapper is as wide as then, the table fits with them, and what it hides
+  // would not fit beside its names. Read in the layout the frame makes anyway.
+  const guess = (box: HTMLElement): boolean => {
+    const kept = remembered.get(windowKey(fitKey));
+    if (!kept) return false;
+    const fit = fitColumns(kept.measured, kept.width);
+    write(box, fit);
+    const width = contentWidth(box);
+    if (Math.abs(width - kept.width) > 0.5 || box.scrollWidth > box.clientWidth) return false;
+    const m = kept.measured;
+    const last = fit.steps.includes("opt2") ? 2 : fit.steps.includes("opt1") ? 1 : 0;
+    const main = m.main.indexOf(true);
+    if (last !== 0 && main >= 0 && !fit.steps.includes("shrink")) {
+      const heads = headerCells(box);
+      const room = heads[main]!.getBoundingClientRect().width - nameWidth(box, main);
+      const back = m.widths.reduce((sum, w, i) => sum + (m.levels[i] === last ? w : 0), 0);
+      if (room >= back - 0.5) return false;
+    }
+    state.current.width = width;
+    state.current.measured = m;
+    return true;
+  };
+
   useLayoutEffect(() => {
     if (!fitting || state.current.shape === shape) return;
-    const { measured, rowCount: before, columnShape: columnsBefore } = state.current;
+    const { measured, rowCount: before, fitKey: columnsBefore } = state.current;
     state.current.shape = shape;
     state.current.rowCount = rowCount;
-    state.current.columnShape = columnShape;
+    state.current.fitKey = fitKey;
     // The same columns over as many rows or more (a capped table sorted, a page turned) keep
     // the steps the table has taken while it still fits with them, which is one layout where a
     // fresh fit costs two; a table that then outgrows its wrapper is fitted afresh.
     const box = wrap.current;
-    const sameColumns = columnShape === columnsBefore;
-    if (measured !== null && sameColumns && box?.hasAttribute("data-narrow") && rowCount >= before && box.scrollWidth <= box.clientWidth) return;
+    if (!box) return;
+    const sameColumns = fitKey === columnsBefore;
+    if (measured !== null && sameColumns && box.hasAttribute("data-narrow") && rowCount >= before && box.scrollWidth <= box.clientWidth) return;
+    if (!sameColumns && guess(box)) return;
     measure.current();
   });
 
@@ -272,6 +344,29 @@ function useFitColumns<R>(
       observer?.disconnect();
     };
   }, [fitting]);
+}
+
+/**
+ * The width the main column needs to show every name whole: in each of its cells the end of
+ * the first line (a `.cell-name`'s first part, or the whole cell) and the cell's padding.
+ */
+function nameWidth(box: HTMLElement, index: number): number {
+  const range = document.createRange();
+  // Without text boxes to read, the whole column is the name's.
+  if (typeof range.getBoundingClientRect !== "function") return Infinity;
+  let widest = 0;
+  let padding = -1;
+  for (const row of box.querySelectorAll<HTMLTableRowElement>(":scope > table > tbody > tr")) {
+    const td = row.cells[index];
+    if (!td) continue;
+    const line = td.querySelector(".cell-name > *") ?? td;
+    range.selectNodeContents(line);
+    const text = range.getBoundingClientRect();
+    if (text.width === 0) continue;
+    if (padding < 0) padding = parseFloat(getComputedStyle(td).paddingRight) || 0;
+    widest = Math.max(widest, text.right - td.getBoundingClientRect().left + padding);
+  }
+  return widest;
 }
 
 function contentWidth(box: HTMLElement): number {
@@ -325,7 +420,7 @@ export function DataTable<R>({
     (shown === sorted ? rows.map(rowKey) : shown.map((row) => String(rowKey(row))).sort()).join("\u0001"),
     compact,
   ].join("#");
-  useFitColumns(wrap, columns, columnShape, shape, shown.length);
+  useFitColumns(wrap, columns, `${columnShape}#${compact}`, shape, shown.length);
   const groupStart = (index: number): boolean => {
     if (index === 0) return false;
     const prev = columns[index - 1]!.group;

@@ -263,7 +263,7 @@ export function BenchPanel({ view, card, slot, onEdit }: { view: LineupView; car
         ]),
     { key: "pa", label: "PA", align: "right", hide: 1, render: (r) => r.h.stats?.pa ?? "" },
     { key: "avg", label: "AVG", align: "right", hide: 2, render: (r) => (r.h.stats ? formatRate(r.h.stats.h, r.h.stats.ab) : "") },
-    { key: "ops", label: "OPS", align: "right", hide: 2, render: (r) => (r.h.stats ? formatOps(r.h.stats) : "") },
+    { key: "ops", label: "OPS", align: "right", render: (r) => (r.h.stats ? formatOps(r.h.stats) : "") },
     { key: "hr", label: "HR", align: "right", hide: 2, render: (r) => r.h.stats?.hr ?? "" },
   ];
   return (
