@@ -78,6 +78,33 @@ test('Home before the first game shows no empty column where the last game goes'
     .filter((col) => col.children.length === 0).map(() => 'an empty column')));
 });
 
+test('the phase hint folds to its title once the player moves on, leaving the navigation its room', async () => {
+  await reopen();
+  await page.setViewportSize(small);
+  const hint = page.locator('.sidebar .phase-hint');
+  const body = hint.getByText(/^Set the lineup/);
+  await body.waitFor();
+  // The navigation's height the hint takes, read against the navigation with the hint hidden.
+  const room = () => page.locator('.side-nav').evaluate((el) => el.clientHeight);
+  const cost = async () => {
+    const shown = await room();
+    await hint.evaluate((el) => { el.style.display = 'none'; });
+    const without = await room();
+    await hint.evaluate((el) => { el.style.display = ''; });
+    return without - shown;
+  };
+  const line = await page.locator('.side-nav-item').first().evaluate((el) => el.getBoundingClientRect().height);
+  await nav('Roster');
+  await body.waitFor({ state: 'detached' });
+  await page.waitForTimeout(200);
+  await page.screenshot({ path: join(out, 'small-window-hint-folded-1024.png') });
+  const folded = await cost();
+  assert.ok(folded <= 2 * line, `the folded hint takes ${folded}px of the navigation, entries are ${line}px`);
+  // Its title opens it again.
+  await hint.getByRole('button', { name: 'Preseason' }).click();
+  await body.waitFor();
+});
+
 test('the security meter on the Career screen keeps each zone named in full', async () => {
   await nav('Career');
   await page.locator('.security-meter').waitFor();

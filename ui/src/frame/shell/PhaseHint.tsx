@@ -1,17 +1,48 @@
 // The current phase's first-time hint, drawn in the sidebar: in the flow, so it covers no
-// part of a screen.
+// part of a screen. It opens whole, folds to its title once the player moves on to another
+// screen, and its title opens and folds it again.
+import { useId, useState } from "react";
 import { Icon } from "../../controls/Icon";
 import type { PhaseHint } from "../hints";
 import "./phaseHint.css";
 
-export function PhaseHintNote({ hint, onDismiss }: { hint: PhaseHint; onDismiss: () => void }) {
+export function PhaseHintNote({
+  hint,
+  place,
+  onDismiss,
+}: {
+  hint: PhaseHint;
+  /** Where the player is; a change of it folds the hint. */
+  place: string;
+  onDismiss: () => void;
+}) {
+  const bodyId = useId();
+  const [open, setOpen] = useState(true);
+  const [openedAt, setOpenedAt] = useState(place);
+  if (openedAt !== place) {
+    setOpenedAt(place);
+    setOpen(false);
+  }
   return (
-    <section className="phase-hint" aria-label={`Hint: ${hint.title}`}>
-      <b className="phase-hint-title">{hint.title}</b>
+    <section className={open ? "phase-hint open" : "phase-hint"} aria-label={`Hint: ${hint.title}`}>
+      <button
+        type="button"
+        className="phase-hint-title"
+        aria-expanded={open}
+        aria-controls={open ? bodyId : undefined}
+        onClick={() => setOpen(!open)}
+      >
+        <Icon name={open ? "down" : "right"} size={12} />
+        <b>{hint.title}</b>
+      </button>
       <button type="button" className="phase-hint-close" aria-label="Dismiss hint" onClick={onDismiss}>
         <Icon name="close" size={12} />
       </button>
-      <span className="phase-hint-body">{hint.body}</span>
+      {open && (
+        <span className="phase-hint-body" id={bodyId}>
+          {hint.body}
+        </span>
+      )}
     </section>
   );
 }

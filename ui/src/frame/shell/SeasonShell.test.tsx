@@ -409,6 +409,37 @@ describe("season shell", () => {
     expect(screen.queryByRole("region", { name: /^Hint: / })).toBeNull();
   });
 
+  it("folds the hint to its title once the player moves on, and its title opens and folds it", async () => {
+    native();
+    show(gameState({ phase: "preseason", week: null }), table({ phaseActions: simWeek }));
+    const body = "Set the lineup and spend your training picks.";
+    const hint = await screen.findByRole("region", { name: "Hint: Preseason" });
+    const title = within(hint).getByRole("button", { name: "Preseason" });
+    expect(title).toHaveAttribute("aria-expanded", "true");
+    expect(hint).toHaveTextContent(body);
+
+    const nav = screen.getByRole("navigation");
+    fireEvent.click(within(nav).getByRole("button", { name: "Standings" }));
+    await screen.findByText("Standings screen");
+    expect(title).toHaveAttribute("aria-expanded", "false");
+    expect(hint).not.toHaveTextContent(body);
+
+    fireEvent.click(title);
+    expect(hint).toHaveTextContent(body);
+    fireEvent.click(title);
+    expect(hint).not.toHaveTextContent(body);
+    fireEvent.click(title);
+    fireEvent.click(within(nav).getByRole("button", { name: "Home" }));
+    await screen.findByText("Home screen");
+    expect(hint).not.toHaveTextContent(body);
+
+    // A new phase's hint opens whole again.
+    fireEvent.click(screen.getByRole("button", { name: "Hand over regular season" }));
+    const next = await screen.findByRole("region", { name: "Hint: Regular season" });
+    expect(within(next).getByRole("button", { name: "Regular season" })).toHaveAttribute("aria-expanded", "true");
+    expect(next).toHaveTextContent("Sim by the week");
+  });
+
   it("does not ask for data whose screens do not exist yet", async () => {
     const calls = native();
     show(gameState({ phase: "preseason", week: null }));

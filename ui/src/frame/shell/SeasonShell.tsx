@@ -350,7 +350,11 @@ function Shell({ initial, onExit }: { initial: GameState; onExit: () => void }) 
         year={game.year}
         phase={game.phase}
         navigation={<Navigation position={position} entries={entries} current={shown} onChoose={choose} />}
-        hint={hint?.phase === game.phase ? <PhaseHintNote hint={hint} onDismiss={() => setHint(null)} /> : undefined}
+        hint={
+          hint?.phase === game.phase ? (
+            <PhaseHintNote key={hint.phase} hint={hint} place={navigationKey} onDismiss={() => setHint(null)} />
+          ) : undefined
+        }
         onExit={onExit}
         onSettings={() => setSettingsOpen(true)}
       />
