@@ -1,7 +1,8 @@
 // The default league's long school names in the narrow boxes of mid-season: the Standings
 // detail's conference games left, the Rankings table and the box score's line score on the
-// Schedule and the Scoreboard. A long name ends in an ellipsis with the whole name in its
-// title, and nothing is cut at any of the window sizes.
+// Schedule and the Scoreboard; then a universe named in long single words, in League Setup
+// and Choose a Program. A long name ends in an ellipsis with the whole name in its title,
+// and nothing is cut or scrolls sideways at any of the window sizes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -9,6 +10,7 @@ import { join } from 'node:path';
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
 import { checkFit, sizes } from '../support/shots.mjs';
+import { longUniverse, saveLongUniverse } from '../support/longWords.mjs';
 
 const out = join(import.meta.dirname, '../out');
 
@@ -110,3 +112,50 @@ for (const screen of ['Schedule', 'Scoreboard']) {
     assert.deepEqual(errors, []);
   });
 }
+
+// The boxes that `selector` picks whose text runs past them without an ellipsis, and those
+// whose text is cut although `whole` says it should fit.
+const cutNames = (selector) => page.locator(selector).evaluateAll((els) => els.flatMap((el) => {
+  const cut = el.scrollWidth > el.clientWidth + 1;
+  if (!cut) return [];
+  return getComputedStyle(el).textOverflow === 'ellipsis' ? [] : [`"${el.textContent.trim()}" runs out of its box`];
+}));
+
+test('League Setup ends a universe named in one long word in an ellipsis in its list and its League panel', async () => {
+  await saveLongUniverse(server);
+  await page.getByRole('button', { name: 'Main Menu' }).click();
+  await page.getByRole('button', { name: /^New Game/ }).click();
+  const names = page.locator('.setup-universes tbody .cell-name > b');
+  await names.filter({ hasText: longUniverse.name }).click();
+  const universe = page.locator('aside.detail .setup-universe > span').first();
+  await page.waitForFunction((name) => document.querySelector('aside.detail .setup-universe')?.textContent === name, longUniverse.name);
+  assert.deepEqual(await untitled(names), []);
+  assert.equal(await universe.getAttribute('title'), longUniverse.name);
+  await look('setup-long-words', async (size) => {
+    assert.deepEqual(await cutNames('.setup-universes tbody .cell-name > b, aside.detail .setup-universe > span'), [], `at ${size.width}`);
+    // Only the long name gives way; the built-in universes keep theirs whole.
+    const cut = await names.evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1).map((el) => el.textContent));
+    assert.ok(cut.every((name) => name === longUniverse.name), `ordinary names cut at ${size.width}: ${cut}`);
+  });
+  assert.deepEqual(errors, []);
+});
+
+test('Choose a Program ends schools, nicknames and cities named in one long word in an ellipsis', async () => {
+  await page.getByRole('button', { name: 'Next: Rules' }).click();
+  await page.getByRole('button', { name: 'Next: Conferences' }).click();
+  await page.getByLabel('Save name').fill('Long Words');
+  await page.getByRole('button', { name: 'Start Game' }).click();
+  const hero = page.locator('aside.detail .program-hero-school');
+  await page.locator('aside.detail .choose-foot').waitFor();
+  assert.equal(await hero.getAttribute('title'), longUniverse.schools[0]);
+  const lines = page.locator('.choose tbody .cell-name > *');
+  assert.deepEqual(await untitled(lines), []);
+  assert.deepEqual(await untitled(page.locator('aside.detail .program-hero-nick, aside.detail .choose-facts dd > .choose-cut')), []);
+  await look('choose-long-words', async (size) => {
+    assert.deepEqual(await cutNames('.choose tbody .cell-name > *, aside.detail .program-hero-nick, aside.detail .choose-facts .choose-cut, aside.detail .choose-take > .choose-cut'), [], `at ${size.width}`);
+    // The school's name breaks over at most three lines of the band.
+    const high = await hero.evaluate((el) => el.getBoundingClientRect().height / parseFloat(getComputedStyle(el).lineHeight));
+    assert.ok(high <= 3.05, `the school takes ${high} lines at ${size.width}`);
+  });
+  assert.deepEqual(errors, []);
+});

@@ -67,7 +67,7 @@ describe("Choose a Program", () => {
     expect(screen.getByText("4 · up to $300K a year")).toBeInTheDocument();
     expect(screen.getByText("$1.25M")).toBeInTheDocument();
     expect(screen.getByRole("img", { name: "Stadium 3 of 5" })).toBeInTheDocument();
-    expect(screen.getByText("Abilene, TX", { selector: "dd" })).toBeInTheDocument();
+    expect(screen.getByText("Abilene, TX", { selector: "dd > *" })).toBeInTheDocument();
     expect(document.documentElement.style.getPropertyValue("--team")).not.toBe("");
   });
 

@@ -38,15 +38,16 @@ const columns: ReadonlyArray<Column<ProgramEntry>> = [
   {
     key: "school",
     label: "Program",
+    main: true,
     sort: (p) => p.school,
     render: (p) => (
       <span className="program-cell">
         <SchoolSwatch colors={p.colors} />
         <span className="cell-name">
-          <span>
+          <span title={`${p.school} ${p.nickname}`}>
             <b>{p.school}</b> <span className="program-nick muted">{p.nickname}</span>
           </span>
-          <span>
+          <span title={`${p.city}, ${p.state}`}>
             {p.city}, {p.state}
           </span>
         </span>

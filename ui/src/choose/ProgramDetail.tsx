@@ -111,7 +111,15 @@ export function ProgramDetail(props: ProgramDetailProps) {
     if (ready && !props.busy) props.onSubmit();
   };
 
-  const facts: Array<readonly [string, ReactNode]> = [["Location", `${program.city}, ${program.state}`]];
+  const location = `${program.city}, ${program.state}`;
+  const facts: Array<readonly [string, ReactNode]> = [
+    [
+      "Location",
+      <span className="choose-cut" title={location}>
+        {location}
+      </span>,
+    ],
+  ];
   if (preview) {
     facts.push(["Reserves", <Money value={preview.reserves} />]);
     facts.push([
@@ -124,14 +132,18 @@ export function ProgramDetail(props: ProgramDetailProps) {
     <form className="choose-form" onSubmit={submit}>
       <div className="program-hero">
         <span className="program-hero-conf">{program.conference}</span>
-        <span className="program-hero-school">{program.school}</span>
-        <span className="program-hero-nick">{program.nickname}</span>
+        <span className="program-hero-school" title={program.school}>
+          {program.school}
+        </span>
+        <span className="program-hero-nick" title={program.nickname}>
+          {program.nickname}
+        </span>
       </div>
       <Tiles columns={2}>
         <StatTile label="Prestige" value={program.prestige} numeric />
         <StatTile label="Team OVR" value={program.team_ovr} rating={program.team_ovr} numeric />
       </Tiles>
-      <KeyValues items={facts} />
+      <KeyValues className="choose-facts" items={facts} />
       {preview ? (
         <PreviewSections preview={preview} />
       ) : props.previewError !== null && props.previewError !== undefined ? (
@@ -166,8 +178,16 @@ export function ProgramDetail(props: ProgramDetailProps) {
             <input className="input" value={props.lastName} onChange={(e) => props.onLastName(e.target.value)} />
           </Field>
         </div>
-        <Button size="lg" variant="primary" type="submit" disabled={!ready} busy={props.busy}>
-          Take Over {program.school}
+        <Button
+          size="lg"
+          variant="primary"
+          type="submit"
+          className="choose-take"
+          title={`Take Over ${program.school}`}
+          disabled={!ready}
+          busy={props.busy}
+        >
+          <span className="choose-cut">Take Over {program.school}</span>
         </Button>
         <ErrorText error={props.error} />
       </div>

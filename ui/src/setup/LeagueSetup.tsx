@@ -223,7 +223,8 @@ function SetupScreen({ onCreated, onBack }: LeagueSetupProps) {
 
   const summary = (
     <SetupSummary
-      universe={detail ? (modified ? `${detail.name} · ${edited ? "edited" : "realigned"}` : detail.name) : null}
+      universe={detail ? detail.name : null}
+      change={modified ? (edited ? "edited" : "realigned") : null}
       rowError={row?.error ?? null}
       schools={league.members.length}
       conferences={conferenceCount}

@@ -11,8 +11,10 @@ import { DetailPanel, KeyValues } from "../frame/layout";
 import { seasonGames } from "../season/postseason";
 
 export interface SetupSummaryProps {
-  /** The universe line ("<name>" or "<name> · edited"), or null without a detail. */
+  /** The universe's name, or null without a detail. */
   universe: string | null;
+  /** What was done to the universe here ("edited", "realigned"), or null. */
+  change?: string | null;
   rowError: string | null;
   schools: number;
   /** Conferences in use, or tiers with promotion on (null while they load). */
@@ -39,8 +41,15 @@ export function SetupSummary(props: SetupSummaryProps) {
   if (universe !== null) {
     facts = (
       <KeyValues
+        className="setup-facts"
         items={[
-          ["Universe", universe],
+          [
+            "Universe",
+            <span className="setup-universe">
+              <span title={universe}>{universe}</span>
+              {props.change && <span className="setup-universe-change">{` · ${props.change}`}</span>}
+            </span>,
+          ],
           ["Schools", props.schools],
           [promotion > 0 ? "Tiers" : "Conferences", props.conferences ?? EM_DASH],
           ["Field", rules.field],

@@ -21,12 +21,15 @@ const columns: ReadonlyArray<Column<UniverseSummary>> = [
   {
     key: "name",
     label: "Universe",
+    main: true,
     sort: (row) => row.name,
     render: (row) => (
       <span className="cell-name">
-        <b>{row.name}</b>
+        <b title={row.name}>{row.name}</b>
         {row.error !== null ? (
-          <span className="bad">{row.error}</span>
+          <span className="bad" title={row.error}>
+            {row.error}
+          </span>
         ) : (
           <span>{row.builtin ? "Built-in" : "Your files"}</span>
         )}
