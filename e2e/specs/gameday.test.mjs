@@ -4,7 +4,7 @@ import { join } from 'node:path';
 
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
-import { checkFit } from '../support/shots.mjs';
+import { checkFit, sideways } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
 let server;
@@ -159,6 +159,29 @@ test('what the next pitch needs is in view without scrolling, and the box lists 
     assert.ok(await batting.locator('tbody tr').count() >= 9);
     await page.screenshot({ path: join(out, `gameday-box-${size.width}.png`) });
   }
+  await page.setViewportSize({ width: 1400, height: 900 });
+});
+
+test('the dugout that opens on the bench at the smallest window keeps it inside the panel', async () => {
+  await page.setViewportSize({ width: 1024, height: 680 });
+  await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Instant' }).click();
+  await simInningUntil(false);
+  // The half the user bats in opens the dugout on the bench, with no tab picked.
+  await simInningUntil(true);
+  await page.getByRole('group', { name: 'Speed' }).getByRole('button', { name: 'Normal' }).click();
+  const tabs = detail().getByRole('group', { name: 'Dugout' });
+  assert.equal(await tabs.getByRole('button', { name: /^Bench/ }).getAttribute('aria-pressed'), 'true');
+  const first = detail().locator('tbody .cell-name > span:first-child').first();
+  await first.waitFor();
+  const wide = () => sideways(page, 'aside.detail, aside.detail .dt-wrap');
+  assert.deepEqual(await wide(), []);
+  // A bench name as long as the league's longest takes a second line, not the panel's width.
+  const name = await first.textContent();
+  await first.evaluate((el) => { el.textContent = 'Christopher Vanderhoffstead'; });
+  const faults = await wide();
+  await page.screenshot({ path: join(out, 'gameday-bench-1024.png') });
+  await first.evaluate((el, name) => { el.textContent = name; }, name);
+  assert.deepEqual(faults, []);
   await page.setViewportSize({ width: 1400, height: 900 });
 });
 

@@ -275,7 +275,7 @@ export function Dugout({ view, focus, locked, onAction }: DugoutProps) {
         render: (r) => {
           const p = player(view, r.id);
           return (
-            <span className="cell-name">
+            <span className="cell-name gd-wrap">
               <span>{p?.name ?? "—"}</span>
               <span className="faint">
                 {p?.listed} · {p?.hand}
