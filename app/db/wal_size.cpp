@@ -28,6 +28,43 @@ bool checkpoint_whole(sqlite3* db, const char* schema, int busy_timeout_ms) {
   return truncated == SQLITE_OK;
 }
 
+std::int64_t data_version(SQLite::Database& db) { return db.execAndGet("PRAGMA data_version").getInt64(); }
+
+// From a connection of its own that waits for nobody: copies the log into the file and, once
+// all of it is there and no reader reads from it, empties the log's file. The log is not
+// begun anew, as a TRUNCATE checkpoint would: that is a change of the log's header, which
+// every other connection counts as another's commit (PRAGMA data_version, part of the kept
+// history's stamp, app/db/write_watch.hpp), though no row changed. Left whole in the file
+// and read by nobody, it is begun anew by the next commit, whoever makes it.
+// The file is emptied under the write lock, and only when no commit came after this
+// connection's first look (its data_version is where it was): such a commit's frames are in
+// the log and not yet in the file.
+bool fold_whole(SQLite::Database& db) {
+  sqlite3* handle = db.getHandle();
+  const std::int64_t seen = data_version(db);
+  int log = 0;
+  int copied = 0;
+  if (sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK ||
+      copied < log) {
+    return false;
+  }
+  // Copies what came since and finds no reader in the log; readers that begin after read
+  // the file alone, as all of the log is in it.
+  if (sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_RESTART, &log, &copied) != SQLITE_OK ||
+      log < 0 || copied < log) {
+    return false;
+  }
+  SQLite::Transaction write(db, SQLite::TransactionBehavior::IMMEDIATE);
+  if (data_version(db) != seen) return false;
+  sqlite3_file* wal = nullptr;
+  if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) != SQLITE_OK || wal == nullptr ||
+      wal->pMethods == nullptr || wal->pMethods->xTruncate(wal, 0) != SQLITE_OK) {
+    return false;
+  }
+  write.commit();  // writes nothing
+  return true;
+}
+
 int checkpoint_large_wal(void* busy_timeout_ms, sqlite3* db, const char* schema, int frames) {
   if (frames > kWalCheckpointFrames) {
     checkpoint_whole(db, schema, static_cast<int>(reinterpret_cast<std::intptr_t>(busy_timeout_ms)));
@@ -68,8 +105,9 @@ bool fold_held_wal(const std::filesystem::path& file) {
     // Not the file's last connection while the save's own is open, so its close folds
     // nothing more.
     SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+    sqlite3_busy_timeout(db.getHandle(), 0);
     db.execAndGet("PRAGMA schema_version");  // a checkpoint finds the log once the file is read
-    return checkpoint_whole(db.getHandle(), "main", 0);
+    return fold_whole(db);
   } catch (const SQLite::Exception&) {
     return false;
   }

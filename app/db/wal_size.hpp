@@ -35,8 +35,10 @@ void checkpoint_held_wal(SQLite::Database& db);
 
 // The same for a save at `file` whose own connection may be busy, from a read-write
 // connection of its own, waiting for nobody: for a reading that held the log through a
-// large commit, once it has let go. False when the log is still larger than it is kept (a
-// reader or a write holds it); true when it is not, folded or not.
+// large commit, once it has let go. The log's file is emptied but the log not begun anew,
+// so the save's own connection sees no change (its data_version holds). False when the log
+// is still larger than it is kept (a reader or a write holds it); true when it is not,
+// folded or not.
 bool fold_held_wal(const std::filesystem::path& file);
 
 }  // namespace hm::app
