@@ -731,8 +731,28 @@ bool read_top(FormReader& in, KeptLeaderLines::Top& top) {
 
 static_assert(std::is_trivially_copyable_v<BoardLine>);
 
-std::vector<std::uint8_t> KeptLeaderLines::stored_form() const {
+namespace {
+
+// The constants from `first` on with `fip`'s year set, spanning it as a reading spans the
+// years that have a league context (none for the years between).
+void set_fip(std::int64_t& first, std::vector<std::optional<double>>& constants, const YearFip& fip) {
+  if (constants.empty()) first = fip.year;
+  if (fip.year < first) {
+    constants.insert(constants.begin(), static_cast<std::size_t>(first - fip.year), std::nullopt);
+    first = fip.year;
+  }
+  const auto i = static_cast<std::size_t>(fip.year - first);
+  if (i >= constants.size()) constants.resize(i + 1);
+  constants[i] = fip.constant;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> KeptLeaderLines::stored_form(std::optional<YearFip> fip) const {
   make_tops();
+  std::int64_t first = first_fip_year;
+  std::vector<std::optional<double>> constants = fip_constants;
+  if (fip) set_fip(first, constants, *fip);
   FormWriter out;
   out.reserve(seasons.size() * (12 + kPoolBytesPerSeason));
   out.put(current_year);
@@ -740,9 +760,9 @@ std::vector<std::uint8_t> KeptLeaderLines::stored_form() const {
   write_years(out, unvalued_years);
   write_years(out, season_row_years);
   write_years(out, stored_years);
-  out.put(first_fip_year);
-  out.put(std::uint64_t{fip_constants.size()});
-  for (const std::optional<double>& c : fip_constants) {
+  out.put(first);
+  out.put(std::uint64_t{constants.size()});
+  for (const std::optional<double>& c : constants) {
     out.put(static_cast<std::uint8_t>(c.has_value()));
     out.put(c.value_or(0.0));
   }
@@ -859,13 +879,74 @@ void store_leader_lines(SQLite::Database& db, const KeptLeaderLines& lines) {
   store_kept_form(db, "leader_lines", kLeaderLinesFormat, lines.stored_form());
 }
 
+namespace {
+
+// The FIP constant of the game's year as a reading now gives it, while its season is not
+// archived; none once it is, when it comes from rows the triggers watch.
+std::optional<YearFip> live_fip(SQLite::Database& db, std::int64_t year) {
+  if (season_archived(db, year)) return std::nullopt;
+  const std::optional<engine::LeagueContext> context = load_league_context(db, year, year);
+  if (!context) return std::nullopt;
+  return YearFip{year, context->fip_constant};
+}
+
+// The year and FIP constants at the head of the stored form, read without the rest; none
+// when no form is stored or its head is not one.
+struct StoredFips {
+  std::int64_t current_year = 0;
+  std::int64_t first = 0;
+  std::vector<std::optional<double>> constants;
+
+  // Whether it holds `fip`'s constant for its year, bit for bit.
+  bool holds(const YearFip& fip) const {
+    if (fip.year < first || fip.year - first >= static_cast<std::int64_t>(constants.size())) return false;
+    const std::optional<double>& c = constants[static_cast<std::size_t>(fip.year - first)];
+    return c && std::bit_cast<std::uint64_t>(*c) == std::bit_cast<std::uint64_t>(fip.constant);
+  }
+};
+
+std::optional<StoredFips> stored_fips(SQLite::Database& db) {
+  const std::unique_ptr<FormReader> in = open_kept_form(db, "leader_lines", kLeaderLinesFormat);
+  if (!in) return std::nullopt;
+  StoredFips out;
+  std::uint64_t careers = 0;
+  std::set<std::int64_t> years;
+  if (!in->get(out.current_year) || !in->get(careers)) return std::nullopt;
+  for (int i = 0; i < 3; ++i) {
+    if (!read_years(*in, years)) return std::nullopt;
+  }
+  std::uint64_t n = 0;
+  if (!in->get(out.first) || !in->count(n, 1 + sizeof(double))) return std::nullopt;
+  out.constants.resize(n);
+  for (std::optional<double>& c : out.constants) {
+    std::uint8_t known = 0;
+    double value = 0;
+    if (!in->get(known) || !in->get(value) || known > 1) return std::nullopt;
+    if (known == 1) c = value;
+  }
+  return out;
+}
+
+}  // namespace
+
 bool store_kept_leader_lines_on_close(SQLite::Database& writer, SaveSlots& slots) {
-  if (leader_lines_stored(writer)) return true;
   const std::optional<WriteStamp> stamp = history_stamp(writer);
-  if (!stamp) return false;
-  const std::shared_ptr<const KeptLeaderLines> lines = slots.get<KeptValue<KeptLeaderLines>>().matching(*stamp);
+  std::shared_ptr<const KeptLeaderLines> lines;
+  if (stamp) lines = slots.get<KeptValue<KeptLeaderLines>>().matching(*stamp);
+  if (leader_lines_stored(writer)) {
+    const std::optional<StoredFips> stored = stored_fips(writer);
+    if (!stored) return true;  // refused by the next opening's reading
+    const std::optional<YearFip> live = live_fip(writer, stored->current_year);
+    if (!live || stored->holds(*live)) return true;
+    if (!lines || lines->current_year != stored->current_year) {
+      lines = load_stored_leader_lines(writer, stored->current_year);
+    }
+    if (!lines || !lines->fits) return true;
+    store_kept_form(writer, "leader_lines", kLeaderLinesFormat, lines->stored_form(live));
+    return true;
+  }
   if (!lines || !lines->fits) return false;
-  store_leader_lines(writer, *lines);
+  store_kept_form(writer, "leader_lines", kLeaderLinesFormat, lines->stored_form(live_fip(writer, lines->current_year)));
   return true;
 }
 

@@ -201,6 +201,12 @@ BoardLine board_line(const engine::LeaderLine& line, double value, std::uint64_t
 // The order of engine::rank_stat_board.
 bool board_before(const engine::StatDefinition& stat, const BoardLine& a, const BoardLine& b);
 
+// One year's FIP constant.
+struct YearFip {
+  std::int64_t year = 0;
+  double constant = 0;
+};
+
 class KeptLeaderLines {
  public:
   WriteStamp stamp;
@@ -251,8 +257,9 @@ class KeptLeaderLines {
 
   // The lines and every top (ranked first if need be) as bytes, and read back from them,
   // trusted by `stamp`: none when the bytes are not such a form. Tops kept at other lengths
-  // than the ones in force now are ranked again when asked for.
-  std::vector<std::uint8_t> stored_form() const;
+  // than the ones in force now are ranked again when asked for. `fip`, when given, is held
+  // in place of the kept FIP constant of its year.
+  std::vector<std::uint8_t> stored_form(std::optional<YearFip> fip = std::nullopt) const;
   static std::shared_ptr<KeptLeaderLines> from_stored_form(std::span<const std::uint8_t> form,
                                                            const WriteStamp& stamp);
   static std::shared_ptr<KeptLeaderLines> from_stored_form(FormReader& in, const WriteStamp& stamp);
@@ -312,8 +319,10 @@ void store_leader_lines(SQLite::Database& db, const KeptLeaderLines& lines);
 
 // At a clean close, on the save's own connection with nothing reading beside it: the lines
 // kept in the save's `slots`, while its history stamp still vouches for them, stored in the
-// save unless a form is stored already (what the triggers left is still true). Answers
-// whether the save then holds a form.
+// save unless a form is stored already (what the triggers left is still true). The live
+// year's FIP constant is the one exception: it is worked out from box lines, which no
+// trigger watches, so the one stored is set to the constant of now, and a stored form
+// whose constant is another is stored again. Answers whether the save then holds a form.
 bool store_kept_leader_lines_on_close(SQLite::Database& writer, SaveSlots& slots);
 
 // The kept lines read anew, not kept (for the tests that compare ways of reading them).

@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,36 @@ TEST_F(StoredHistory, TheFormsStoredAtCloseReadBackAsReadingFromScratch) {
   auto reopened = app::open_save_reader(path());
   EXPECT_EQ(stored_rows(*reopened), 2);
   expect_same_lines(*app::load_stored_leader_lines(*reopened, year_), *app::read_kept_leader_lines(*reopened, year_));
+}
+
+// The live year's FIP constant is worked out from box lines, which no trigger watches: a
+// close after a sim stores the constant of now, over a stored form or from the lines kept.
+TEST_F(StoredHistory, ACloseAfterASimStoresTheLiveYearsFipConstantOfNow) {
+  close_with_lines_kept();
+  std::vector<std::optional<double>> before;
+  {
+    auto db = app::open_save_reader(path());
+    before = app::read_kept_leader_lines(*db, year_)->fip_constants;
+  }
+  for (const bool form_dropped : {false, true}) {
+    SCOPED_TRACE(form_dropped ? "lines kept, no form" : "a form stored");
+    walk_->ok("open_save", R"({"id":"main"})");
+    if (form_dropped) {
+      walk_->session.open->conn->exec("UPDATE seasons SET w = w");
+      walk_->ok("leaders", leaders_args(span_json("career"), scope_json("national")));
+      walk_->ok("rushmore", R"({"scope":{"kind":"national"}})");
+    }
+    ASSERT_EQ(stored_rows(*walk_->session.open->conn), form_dropped ? 0 : 2);
+    walk_->ok("sim", R"({"scope":"day"})");
+    walk_->ok("close_save");
+    auto db = app::open_save_reader(path());
+    const auto stored = app::load_stored_leader_lines(*db, year_);
+    ASSERT_NE(stored, nullptr);
+    const auto scratch = app::read_kept_leader_lines(*db, year_);
+    EXPECT_NE(scratch->fip_constants, before);  // the day's games moved it
+    expect_same_lines(*stored, *scratch);
+    before = scratch->fip_constants;
+  }
 }
 
 // Each write to what the lines are read from empties the table in its own transaction
