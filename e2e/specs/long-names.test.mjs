@@ -127,16 +127,15 @@ test('League Setup ends a universe named in one long word in an ellipsis in its 
   await page.getByRole('button', { name: /^New Game/ }).click();
   const names = page.locator('.setup-universes tbody .cell-name > b');
   await names.filter({ hasText: longUniverse.name }).click();
-  const universe = page.locator('aside.detail .setup-universe > span').first();
-  await page.waitForFunction((name) => document.querySelector('aside.detail .setup-universe')?.textContent === name, longUniverse.name);
-  assert.deepEqual(await untitled(names), []);
-  assert.equal(await universe.getAttribute('title'), longUniverse.name);
+  await page.locator('aside.detail .kv dd', { hasText: longUniverse.name }).waitFor();
   await look('setup-long-words', async (size) => {
     assert.deepEqual(await cutNames('.setup-universes tbody .cell-name > b, aside.detail .setup-universe > span'), [], `at ${size.width}`);
     // Only the long name gives way; the built-in universes keep theirs whole.
     const cut = await names.evaluateAll((els) => els.filter((el) => el.scrollWidth > el.clientWidth + 1).map((el) => el.textContent));
     assert.ok(cut.every((name) => name === longUniverse.name), `ordinary names cut at ${size.width}: ${cut}`);
   });
+  assert.deepEqual(await untitled(names), []);
+  assert.equal(await page.locator('aside.detail .setup-universe > span').first().getAttribute('title'), longUniverse.name);
   assert.deepEqual(errors, []);
 });
 
@@ -147,15 +146,15 @@ test('Choose a Program ends schools, nicknames and cities named in one long word
   await page.getByRole('button', { name: 'Start Game' }).click();
   const hero = page.locator('aside.detail .program-hero-school');
   await page.locator('aside.detail .choose-foot').waitFor();
-  assert.equal(await hero.getAttribute('title'), longUniverse.schools[0]);
-  const lines = page.locator('.choose tbody .cell-name > *');
-  assert.deepEqual(await untitled(lines), []);
-  assert.deepEqual(await untitled(page.locator('aside.detail .program-hero-nick, aside.detail .choose-facts dd > .choose-cut')), []);
+  await hero.filter({ hasText: longUniverse.schools[0] }).waitFor();
   await look('choose-long-words', async (size) => {
     assert.deepEqual(await cutNames('.choose tbody .cell-name > *, aside.detail .program-hero-nick, aside.detail .choose-facts .choose-cut, aside.detail .choose-take > .choose-cut'), [], `at ${size.width}`);
     // The school's name breaks over at most three lines of the band.
     const high = await hero.evaluate((el) => el.getBoundingClientRect().height / parseFloat(getComputedStyle(el).lineHeight));
     assert.ok(high <= 3.05, `the school takes ${high} lines at ${size.width}`);
   });
+  assert.equal(await hero.getAttribute('title'), longUniverse.schools[0]);
+  assert.deepEqual(await untitled(page.locator('.choose tbody .cell-name > *')), []);
+  assert.deepEqual(await untitled(page.locator('aside.detail .program-hero-nick, aside.detail .choose-facts dd > .choose-cut')), []);
   assert.deepEqual(errors, []);
 });

@@ -95,7 +95,7 @@ test('the phase hint folds to its title once the player moves on, leaving the na
   };
   const line = await page.locator('.side-nav-item').first().evaluate((el) => el.getBoundingClientRect().height);
   await nav('Roster');
-  await body.waitFor({ state: 'detached' });
+  await page.locator('.side-nav [aria-current="page"]', { hasText: 'Roster' }).waitFor();
   await page.waitForTimeout(200);
   await page.screenshot({ path: join(out, 'small-window-hint-folded-1024.png') });
   const folded = await cost();
