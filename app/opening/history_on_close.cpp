@@ -23,9 +23,10 @@ bool known_damaged(OpenSave& save) {
 
 void keep_history_for_next_open(OpenSave& save) {
   save.background.reset();
-  stop_damage_check(save);
-  // Nothing of a damaged save's would be committed: its log is not written into either.
-  if (!save.conn || known_damaged(save)) return;
+  // Nothing is committed into a save found damaged, or not yet found sound by its check
+  // (left now, without waiting for it): its log is not written into either.
+  const bool writable = stop_damage_check(save);
+  if (!save.conn || !writable || known_damaged(save)) return;
   try {
     store_kept_leader_lines_on_close(*save.conn, save.slots);
   } catch (...) {

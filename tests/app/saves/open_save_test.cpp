@@ -15,7 +15,7 @@
 #include "app/db/wal_size.hpp"
 #include "app/saves/refused_saves.hpp"
 #include "app/saves/save_damage.hpp"
-#include "tests/app/saves/saves_fixture.hpp"
+#include "tests/app/saves/damage_fixture.hpp"
 #include "tests/support/fifo_guard.hpp"
 #include "tests/support/save_fixtures.hpp"
 
@@ -26,58 +26,9 @@ namespace fs = std::filesystem;
 namespace json = boost::json;
 using test::scalar;
 
-struct OpenSaveTest : test::SavesFixture {
-  std::string open_args(const std::string& id) { return json::serialize(json::object{{"id", id}}); }
+struct OpenSaveTest : test::DamageFixture {};
 
-  // The page of the closed save that the query names, as a number.
-  std::int64_t page_of(const std::string& id, const std::string& query) {
-    auto db = open_save_read_only(save_file(id));
-    return scalar(*db, query);
-  }
-
-  // Overwrites one page of the file as a disk fault would; answers the file's new bytes.
-  std::string smash_page(const fs::path& file, std::int64_t page) {
-    std::int64_t page_size = 0;
-    {
-      auto db = open_save_read_only(file);
-      page_size = scalar(*db, "PRAGMA page_size");
-    }
-    std::string bytes = test::read_text(file);
-    EXPECT_GT(page, 1);
-    bytes.replace(static_cast<std::size_t>((page - 1) * page_size), static_cast<std::size_t>(page_size),
-                  static_cast<std::size_t>(page_size), '\x5A');
-    test::write_text(file, bytes);
-    return bytes;
-  }
-
-  // The list's word on the save: its damage, "<healthy>" or "<not listed>"; by default as
-  // this session lists it.
-  std::string damaged_of(const std::string& id, app::Session* in = nullptr) {
-    test::Answer list = in == nullptr ? run("list_saves") : test::call(*in, platform, "list_saves");
-    EXPECT_TRUE(list.ok) << list.text;
-    const json::value rows = json::parse(list.text);
-    for (const json::value& row : rows.as_array()) {
-      if (row.at("id").as_string() != id) continue;
-      const json::object& o = row.as_object();
-      return o.contains("damaged") ? std::string(o.at("damaged").as_string()) : std::string("<healthy>");
-    }
-    return "<not listed>";
-  }
-
-  std::uintmax_t log_bytes(const std::string& id) {
-    std::error_code ec;
-    const std::uintmax_t bytes = fs::file_size(save_file(id).string() + "-wal", ec);
-    return ec ? 0 : bytes;
-  }
-};
-
-// Holds every check of a save's file once it has taken its snapshot, until it goes.
-struct HeldCheck {
-  HeldCheck() { hold_damage_check(true); }
-  ~HeldCheck() { hold_damage_check(false); }
-  HeldCheck(const HeldCheck&) = delete;
-  HeldCheck& operator=(const HeldCheck&) = delete;
-};
+using test::HeldCheck;
 
 TEST_F(OpenSaveTest, OpensAnotherSaveAndReplacesTheOpenOne) {
   create("First");
@@ -231,21 +182,27 @@ TEST_F(OpenSaveTest, TheCheckAfterTheOpenPassesASoundSave) {
   EXPECT_EQ(scalar(*session.open->conn, "SELECT name = 'Sound Again' FROM game"), 1);
 }
 
-// A commit of over a thousand frames while the check's snapshot holds the log cannot fold
-// it; the check's end does.
-TEST_F(OpenSaveTest, TheLogACheckHeldThroughALargeCommitIsFoldedAsTheCheckEnds) {
+// A commit of over a thousand frames that comes while the check runs waits for its
+// verdict, and the log is folded after it.
+TEST_F(OpenSaveTest, ALargeCommitDuringTheCheckWaitsForItAndFoldsTheLog) {
   create("Large");
   ASSERT_TRUE(run("close_save").ok);
   {
     HeldCheck held;
     ASSERT_TRUE(run("open_save", open_args("large")).ok);
     wait_for_held_damage_check(*session.open);
-    session.open->conn->exec("CREATE TABLE filler (bytes BLOB)");
-    session.open->conn->exec(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
-        "INSERT INTO filler SELECT randomblob(4000) FROM n");
-    ASSERT_GT(log_bytes("large"), static_cast<std::uintmax_t>(kWalKeptBytes));
+    SQLite::Database& writer = *session.open->conn;
+    std::future<void> write = std::async(std::launch::async, [&] {
+      writer.exec("CREATE TABLE filler (bytes BLOB)");
+      writer.exec(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
+          "INSERT INTO filler SELECT randomblob(4000) FROM n");
+    });
+    EXPECT_EQ(write.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    hold_damage_check(false);
+    write.get();
   }
+  EXPECT_EQ(scalar(*session.open->conn, "SELECT COUNT(*) FROM filler"), 2500);
   wait_for_damage_check(*session.open);
   EXPECT_LE(log_bytes("large"), static_cast<std::uintmax_t>(kWalKeptBytes));
   EXPECT_EQ(damaged_of("large"), "<healthy>");
