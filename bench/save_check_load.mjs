@@ -179,8 +179,8 @@ function damage(from, to) {
 
 async function prepare() {
   const fresh = argv.includes('--fresh');
+  mkdirSync(savesDir, { recursive: true });
   if (!existsSync(baseFile) || fresh) {
-    mkdirSync(savesDir, { recursive: true });
     clearSave();
     console.error('writing the twenty-season save…');
     execFileSync(tool, [saveFile], { stdio: 'inherit' });
@@ -220,7 +220,7 @@ const row = (label, value, note = '') => {
 const msCell = (xs) => `${median(xs).toFixed(0)} ms`;
 const secCell = (xs, cap) => {
   const m = median(xs);
-  return m === null || m > cap ? `>${cap / 1000} s` : `${(m / 1000).toFixed(2)} s`;
+  return m > cap ? `>${cap / 1000} s` : `${(m / 1000).toFixed(2)} s`;
 };
 
 // Milliseconds from open_save sent to the save known damaged (list_saves shows it, or a
@@ -274,11 +274,10 @@ async function rowDamagedDays() {
           return { days: committed, wal: walBytes(), why: isDamage(sim.body) ? 'sim refused' : `sim ${sim.status} ${JSON.stringify(sim.body)}` };
         }
         committed++;
-        const reads = await Promise.all([
-          server.invoke('game_state'), server.invoke('standings'), server.invoke('schedule', { programId: program }),
-          server.invoke('home_week', { programId: program }), server.invoke('roster', { programId: program }),
-        ]);
-        if (reads.some((x) => x.status !== 200 && isDamage(x.body))) return { days: committed, wal: walBytes(), why: 'read refused' };
+        const names = ['game_state', 'standings', 'schedule', 'home_week', 'roster'];
+        const reads = await Promise.all(names.map((name, at) => server.invoke(name, at < 2 ? {} : { programId: program })));
+        const refused = names.filter((_, at) => reads[at].status !== 200 && isDamage(reads[at].body));
+        if (refused.length) return { days: committed, wal: walBytes(), why: `${refused.join(', ')} refused` };
       }
       return { days: committed, wal: walBytes(), why: 'cap' };
     });
