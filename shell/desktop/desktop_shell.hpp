@@ -28,6 +28,16 @@ struct DesktopShell {
   bool close_asking = false;
   guint close_timer = 0;
   GtkWidget* close_dialog = nullptr;
+  // The bar above the view that says the page's process ended, and what became of the page.
+  GtkWidget* notice = nullptr;
+  GtkWidget* notice_text = nullptr;
+  // When the page was last loaded after its process ended, and how many such ends in a row
+  // came soon after the load before them.
+  gint64 reloaded_at = 0;
+  int quick_ends = 0;
+  // Set by a button press in the view: the tooltip of what was pressed stays hidden until
+  // the pointer is over something else.
+  bool tooltip_held = false;
 };
 
 // The application handle: data folder, file manager, exit and full screen. Calls from
@@ -54,6 +64,19 @@ void connect_link_policy(DesktopShell& shell);
 // answer, the window closes at once.
 void connect_close_prompt(DesktopShell& shell);
 
+// The bar that tells the player the page's process ended; hidden until then. Pack it above
+// the view.
+GtkWidget* make_page_notice(DesktopShell& shell);
+
+// When the view's web process ends, the game's page is loaded again (the game itself lives in
+// this process) and the notice says so. A page whose process keeps ending soon after each load
+// is left down, the notice saying that instead.
+void connect_page_recovery(DesktopShell& shell);
+
+// A press on a control hides its tooltip until the pointer is over something else, so a
+// tooltip never stands over the popup the control opened.
+void connect_tooltip_guard(DesktopShell& shell);
+
 // HM_SMOKE_SCREENSHOT=<png>: waits for the page, round-trips app_info, reports (and on a
 // first run stores) two local-storage settings, runs the steps HM_SMOKE_STEPS names (a
 // comma list), saves a screenshot and quits (0 on success, 1 on failure or after 90 s).
@@ -64,8 +87,14 @@ void connect_close_prompt(DesktopShell& shell);
 // order; "setup" opens League Setup from the main menu and changes a rule, reporting what
 // the page's unsaved-edits registry then says; "choose", on League Setup's Rules step,
 // starts the game in the smallest window and reports whether Choose a Program's side
-// panel scrolls sideways and whether edits are still pending. A failed step fails the
-// run. With HM_SMOKE_CLOSE (a comma list of "none", "stay", "discard", "save") the run
+// panel scrolls sideways and whether edits are still pending; "tooltip" rests the pointer
+// on the sim menu's button, presses it and reports the tooltip shown before, after and once
+// the pointer has been off the button and back; "season" makes a save with its regular
+// season played; "widen" opens that save's Schedule and then Stats in the smallest window,
+// widens the window and reports the layout at each width; "crash", on that open save, ends
+// the web process while a command of the page runs, reports the page loaded again and the
+// notice, then ends it twice more and reports that the page stayed down, and closes the
+// window. A failed step fails the run. With HM_SMOKE_CLOSE (a comma list of "none", "stay", "discard", "save") the run
 // ends by closing the window, each close expecting the unsaved-edits prompt (or, for
 // "none", no prompt) and answering it; the run reports the prompt's buttons.
 void maybe_start_smoke_test(DesktopShell& shell);

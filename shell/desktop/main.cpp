@@ -68,12 +68,18 @@ int run_app() {
   webkit_settings_set_enable_developer_extras(settings, g_getenv("HM_DEVTOOLS") != nullptr);
   const GdkRGBA background = page_background();
   webkit_web_view_set_background_color(shell.view, &background);
-  gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
+  // The notice bar (hidden) above the page.
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_start(GTK_BOX(column), hm::shell::make_page_notice(shell), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(column), GTK_WIDGET(shell.view), TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(shell.window), column);
   g_signal_connect(shell.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer) {
                      gtk_main_quit();
                    }), nullptr);
   hm::shell::connect_link_policy(shell);
   hm::shell::connect_close_prompt(shell);
+  hm::shell::connect_page_recovery(shell);
+  hm::shell::connect_tooltip_guard(shell);
 
   webkit_web_view_load_uri(shell.view, ("hallowmark://localhost/" + w.page).c_str());
   gtk_widget_show_all(GTK_WIDGET(shell.window));

@@ -8,6 +8,11 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,7 +189,392 @@ constexpr const char* kChoose = R"JS(
                          pending: window.hallowmarkEdits.pending()});
 )JS";
 
+// Makes a save whose regular season is played through, by commands, and closes it.
+constexpr const char* kSeason = R"JS(
+  const call = async (name, args) => {
+    const reply = JSON.parse(await window.webkit.messageHandlers.hallowmark.postMessage({name, args}));
+    if (!('ok' in reply)) throw new Error(name + ': ' + JSON.stringify(reply.err));
+    return reply.ok;
+  };
+  await call('create_save', {name: 'Widen', universe: null, rules: null});
+  const programs = await call('list_programs', {});
+  await call('choose_program', {programId: programs[0].id, firstName: 'Pat', lastName: 'Rowan',
+                                recruiting: 40, scouting: 30, development: 30});
+  await call('advance', {});
+  const state = await call('sim', {scope: 'phase'});
+  await call('close_save', {});
+  return JSON.stringify({phase: state.phase});
+)JS";
+
+// Opens that save and one screen of the navigation, and waits for its table.
+constexpr const char* kOpenScreen = R"JS(
+  const wait = async (find, what) => {
+    const deadline = Date.now() + 30000;
+    while (Date.now() < deadline) {
+      const found = find();
+      if (found) return found;
+      await new Promise(r => setTimeout(r, 100));
+    }
+    throw new Error('no ' + what);
+  };
+  const button = (scope, label) =>
+    [...document.querySelectorAll(scope + ' button')].find(b => !b.disabled && b.textContent.trim().startsWith(label));
+  const cont = button('', 'Continue');
+  if (cont) cont.click();
+  await wait(() => document.querySelector('.phase-actions'), 'phase bar');
+  (await wait(() => button('nav', screen), screen + ' entry')).click();
+  await wait(() => document.querySelector('.page .dt-wrap table tbody tr'), screen + ' table');
+  await new Promise(r => setTimeout(r, 500));
+  return JSON.stringify({screen, window: innerWidth});
+)JS";
+
+// The layout the page shows: its width, whether the narrow rules apply, and the widths they set.
+constexpr const char* kReadLayout = R"JS(
+  await new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)));
+  const width = (selector) => {
+    const el = document.querySelector(selector);
+    return el ? Math.round(el.getBoundingClientRect().width) : null;
+  };
+  const line = document.querySelector('.linescore-box');
+  return JSON.stringify({window: innerWidth, narrow: matchMedia('(max-width: 1180px)').matches,
+                         sidebar: width('.sidebar'), detail: width('.detail'),
+                         page: width('.page'), line: line ? line.className : null});
+)JS";
+
+void run_steps(void* data, bool ok);
+
+// Finds the sim menu's button; answers its centre and its tip.
+constexpr const char* kSimMenu = R"JS(
+  const deadline = Date.now() + 30000;
+  let more = null;
+  while (Date.now() < deadline && !(more = document.querySelector('.phase-actions .split-more')))
+    await new Promise(r => setTimeout(r, 100));
+  if (!more) throw new Error('no sim menu');
+  const box = more.getBoundingClientRect();
+  return JSON.stringify({at: [box.x + box.width / 2, box.y + box.height / 2], title: more.title});
+)JS";
+
+constexpr const char* kMenuOpen = R"JS(
+  return JSON.stringify({menu: !!document.querySelector('[role="listbox"]')});
+)JS";
+
+// Waits for the main menu of a page loaded again and calls a command through its channel.
+constexpr const char* kPageBack = R"JS(
+  const deadline = Date.now() + 30000;
+  let el = null;
+  while (Date.now() < deadline && !((el = document.querySelector('[data-testid="app-version"]')) && el.textContent))
+    await new Promise(r => setTimeout(r, 50));
+  const reply = JSON.parse(await window.webkit.messageHandlers.hallowmark.postMessage({name: 'game_state', args: {}}));
+  return JSON.stringify({shown: el ? el.textContent : null, phase: reply.ok ? reply.ok.phase : null,
+                         advance: reply.ok ? reply.ok.can_advance : null});
+)JS";
+
+// Opens the played season's save, goes on to the postseason and asks for its sim without
+// waiting for the answer, which comes after the page is gone.
+constexpr const char* kLongCall = R"JS(
+  const call = async (name, args) => {
+    const reply = JSON.parse(await window.webkit.messageHandlers.hallowmark.postMessage({name, args}));
+    if (!('ok' in reply)) throw new Error(name + ': ' + JSON.stringify(reply.err));
+    return reply.ok;
+  };
+  if ((await call('game_state', {})).phase === 'regular_season') await call('advance', {});
+  window.webkit.messageHandlers.hallowmark.postMessage({name: 'sim', args: {scope: 'phase'}});
+  return 'asked';
+)JS";
+
 void page_step(Smoke* smoke, const char* script);
+
+void say(const std::string& line) {
+  std::printf("smoke: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+void after_ms(guint ms, std::function<void()> fn) {
+  g_timeout_add_full(G_PRIORITY_DEFAULT, ms, [](gpointer d) -> gboolean {
+    (*static_cast<std::function<void()>*>(d))();
+    return G_SOURCE_REMOVE;
+  }, new std::function<void()>(std::move(fn)), [](gpointer d) { delete static_cast<std::function<void()>*>(d); });
+}
+
+// Runs a page script (with arguments, or none) and hands on its answer or why there is none.
+void run_script(DesktopShell& shell, const char* script, GVariant* args,
+                std::function<void(bool ok, std::string text)> then) {
+  webkit_web_view_call_async_javascript_function(
+      shell.view, script, -1, args, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer d) {
+        std::unique_ptr<std::function<void(bool, std::string)>> then(static_cast<std::function<void(bool, std::string)>*>(d));
+        GError* error = nullptr;
+        JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+        gchar* text = value != nullptr ? jsc_value_to_string(value) : nullptr;
+        std::string answer = text != nullptr ? text : std::string("failed: ") + (error ? error->message : "?");
+        g_free(text);
+        g_clear_error(&error);
+        bool ok = value != nullptr;
+        if (value != nullptr) g_object_unref(value);
+        (*then)(ok, answer);
+      },
+      new std::function<void(bool, std::string)>(std::move(then)));
+}
+
+GVariant* screen_arg(const char* screen) {
+  GVariantBuilder args;
+  g_variant_builder_init(&args, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&args, "{sv}", "screen", g_variant_new_string(screen));
+  return g_variant_builder_end(&args);
+}
+
+// Schedule, then Stats: each opened in the smallest window and read, then read again after
+// the window is widened to 1280x800 ("smoke: widen <screen> <width> <layout>").
+void widen(Smoke* smoke, std::size_t index) {
+  static constexpr const char* kScreens[] = {"Schedule", "Stats"};
+  if (index == std::size(kScreens)) {
+    run_steps(smoke, true);
+    return;
+  }
+  DesktopShell& shell = *smoke->shell;
+  const std::string screen = kScreens[index];
+  auto failed = [smoke, screen](const std::string& text) {
+    say("widen " + screen + " " + text);
+    run_steps(smoke, false);
+  };
+  gtk_window_resize(shell.window, 1024, 680);
+  after_ms(500, [smoke, index, screen, failed, &shell] {
+    run_script(shell, kOpenScreen, screen_arg(screen.c_str()), [=, &shell](bool ok, std::string text) {
+      if (!ok) return failed(text);
+      run_script(shell, kReadLayout, nullptr, [=, &shell](bool ok, std::string narrow) {
+        if (!ok) return failed(narrow);
+        say("widen " + screen + " 1024 " + narrow);
+        gtk_window_resize(shell.window, 1280, 800);
+        after_ms(1500, [=, &shell] {
+          run_script(shell, kReadLayout, nullptr, [=](bool ok, std::string wide) {
+            if (!ok) return failed(wide);
+            say("widen " + screen + " 1280 " + wide);
+            widen(smoke, index + 1);
+          });
+        });
+      });
+    });
+  });
+}
+
+// Makes the played season's save, then loads the page again so its main menu offers it.
+void season(Smoke* smoke) {
+  DesktopShell& shell = *smoke->shell;
+  run_script(shell, kSeason, nullptr, [smoke, &shell](bool ok, std::string text) {
+    say("season " + text);
+    if (!ok) return run_steps(smoke, false);
+    g_signal_connect(shell.view, "load-changed", G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer d) {
+      if (event != WEBKIT_LOAD_FINISHED) return;
+      g_signal_handlers_disconnect_matched(view, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, d);
+      run_steps(d, true);
+    }), smoke);
+    webkit_web_view_reload(shell.view);
+  });
+}
+
+// The window's web processes: the program's descendants of that name, whatever sandbox
+// helpers stand between.
+std::vector<pid_t> web_processes() {
+  std::vector<std::pair<pid_t, pid_t>> parents;
+  std::vector<pid_t> web;
+  GDir* dir = g_dir_open("/proc", 0, nullptr);
+  if (dir == nullptr) return web;
+  std::vector<std::pair<pid_t, std::string>> names;
+  while (const gchar* entry = g_dir_read_name(dir)) {
+    char* end = nullptr;
+    long pid = std::strtol(entry, &end, 10);
+    if (*end != '\0') continue;
+    std::ifstream status(std::string("/proc/") + entry + "/status");
+    std::string line, name;
+    pid_t parent = 0;
+    while (std::getline(status, line)) {
+      if (line.rfind("Name:\t", 0) == 0) name = line.substr(6);
+      if (line.rfind("PPid:\t", 0) == 0) parent = static_cast<pid_t>(std::atol(line.c_str() + 6));
+    }
+    parents.emplace_back(static_cast<pid_t>(pid), parent);
+    names.emplace_back(static_cast<pid_t>(pid), name);
+  }
+  g_dir_close(dir);
+  auto descends = [&](pid_t pid) {
+    for (int depth = 0; depth < 16 && pid > 1; ++depth) {
+      auto it = std::find_if(parents.begin(), parents.end(), [pid](const auto& p) { return p.first == pid; });
+      if (it == parents.end()) return false;
+      pid = it->second;
+      if (pid == getpid()) return true;
+    }
+    return false;
+  };
+  for (const auto& [pid, name] : names)
+    if (name.rfind("WebKitWebProces", 0) == 0 && descends(pid)) web.push_back(pid);
+  return web;
+}
+
+// Ends the window's web processes as a crash would; answers how many there were.
+std::size_t kill_web_processes() {
+  std::vector<pid_t> pids = web_processes();
+  for (pid_t pid : pids) kill(pid, SIGKILL);
+  return pids.size();
+}
+
+struct PageEnd {
+  Smoke* smoke;
+  gulong handler = 0;
+  int loads = 0;
+  std::function<void()> on_loaded;
+};
+
+std::string notice_report(DesktopShell& shell) {
+  boost::json::object o{{"shown", gtk_widget_get_visible(shell.notice) != FALSE},
+                        {"text", gtk_label_get_text(GTK_LABEL(shell.notice_text))}};
+  return boost::json::serialize(o);
+}
+
+// Ends the page's process while a command of it is still running; the page must come back
+// with the notice, and its channel answer. Then ends it twice more, each soon after its load:
+// the page must stay down with the notice saying so, and the window close at once.
+void crash(Smoke* smoke) {
+  DesktopShell& shell = *smoke->shell;
+  auto* end = new PageEnd{smoke, 0, 0, {}};
+  end->handler = g_signal_connect(shell.view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer d) {
+    auto* end = static_cast<PageEnd*>(d);
+    if (event == WEBKIT_LOAD_STARTED) ++end->loads;
+    if (event == WEBKIT_LOAD_FINISHED && end->on_loaded) {
+      auto next = std::move(end->on_loaded);
+      end->on_loaded = nullptr;
+      next();
+    }
+  }), end);
+  run_script(shell, kLongCall, nullptr, [end, &shell](bool ok, std::string text) {
+    if (!ok) {
+      say("crash " + text);
+      return run_steps(end->smoke, false);
+    }
+    end->on_loaded = [end, &shell] {
+      run_script(shell, kPageBack, nullptr, [end, &shell](bool ok, std::string back) {
+        say("crash back " + back + " " + notice_report(shell));
+        if (!ok) return run_steps(end->smoke, false);
+        // Twice more, each as soon as the page is there again.
+        end->on_loaded = [end, &shell] {
+          end->on_loaded = nullptr;
+          after_ms(300, [end, &shell] {
+            int loads = end->loads;
+            say("crash again " + std::to_string(kill_web_processes()));
+            after_ms(3000, [end, &shell, loads] {
+              say("crash stopped {\"loads\":" + std::to_string(end->loads - loads) + ",\"notice\":" + notice_report(shell) + "}");
+              gtk_window_close(shell.window);
+              after_ms(5000, [end] {
+                say("crash close: the window stayed open");
+                request_quit(*end->smoke->shell, 1);
+              });
+            });
+          });
+        };
+        say("crash again " + std::to_string(kill_web_processes()));
+      });
+    };
+    say("crash killed " + std::to_string(kill_web_processes()));
+  });
+}
+
+// The tooltip of the sim menu's button, shown while the pointer rests on it; then the button
+// is pressed with the pointer left there, which opens the menu: the tooltip must not come back.
+std::string shown_tooltip() {
+  std::string text;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w != nullptr; w = w->next) {
+    auto* widget = GTK_WIDGET(w->data);
+    if (!gtk_widget_get_mapped(widget) || std::strcmp(G_OBJECT_TYPE_NAME(widget), "GtkTooltipWindow") != 0) continue;
+    std::function<void(GtkWidget*)> find = [&](GtkWidget* child) {
+      if (GTK_IS_LABEL(child) && gtk_widget_get_visible(child)) text = gtk_label_get_text(GTK_LABEL(child));
+      else if (GTK_IS_CONTAINER(child))
+        gtk_container_foreach(GTK_CONTAINER(child), [](GtkWidget* c, gpointer f) {
+          (*static_cast<std::function<void(GtkWidget*)>*>(f))(c);
+        }, &find);
+    };
+    find(widget);
+    if (text.empty()) text = "?";
+  }
+  g_list_free(windows);
+  return text;
+}
+
+void press_at(GtkWidget* view, GdkEventType type, double x, double y) {
+  GdkWindow* window = gtk_widget_get_window(view);
+  if (!gtk_widget_get_has_window(view)) {
+    GtkAllocation box;
+    gtk_widget_get_allocation(view, &box);
+    x += box.x;
+    y += box.y;
+  }
+  int root_x = 0, root_y = 0;
+  gdk_window_get_root_coords(window, static_cast<int>(x), static_cast<int>(y), &root_x, &root_y);
+  GdkEvent* event = gdk_event_new(type);
+  gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window))));
+  event->button.window = GDK_WINDOW(g_object_ref(window));
+  event->button.time = GDK_CURRENT_TIME;
+  event->button.x = x;
+  event->button.y = y;
+  event->button.x_root = root_x;
+  event->button.y_root = root_y;
+  event->button.button = 1;
+  event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+  // Through the main loop's own path, as the window system's events go (tooltips see it).
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
+void tooltip(Smoke* smoke) {
+  DesktopShell& shell = *smoke->shell;
+  run_script(shell, kSimMenu, nullptr, [smoke, &shell](bool ok, std::string text) {
+    boost::system::error_code ec;
+    boost::json::value found = boost::json::parse(text, ec);
+    if (!ok || ec || !found.is_object()) {
+      say("tooltip " + text);
+      return run_steps(smoke, false);
+    }
+    const auto& at = found.at("at").as_array();
+    double x = at.at(0).to_number<double>(), y = at.at(1).to_number<double>();
+    GtkWidget* view = GTK_WIDGET(shell.view);
+    GtkAllocation box;
+    gtk_widget_get_allocation(view, &box);
+    int root_x = 0, root_y = 0;
+    gdk_window_get_root_coords(gtk_widget_get_window(view), static_cast<int>(x) + box.x, static_cast<int>(y) + box.y, &root_x, &root_y);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gtk_widget_get_display(view)));
+    // Moved there in two steps, so the window system reports motion over the button.
+    gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x - 6, root_y - 2);
+    after_ms(200, [=, &shell] {
+      gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x, root_y);
+      after_ms(2000, [=, &shell] {
+        std::string before = shown_tooltip();
+        press_at(view, GDK_BUTTON_PRESS, x, y);
+        press_at(view, GDK_BUTTON_RELEASE, x, y);
+        // A hand at rest still moves a pixel or two.
+        after_ms(300, [=] { gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x + 2, root_y + 1); });
+        after_ms(2500, [=, &shell] {
+          std::string after = shown_tooltip();
+          run_script(shell, kMenuOpen, nullptr, [=, &shell](bool ok, std::string menu) {
+           // Off the button and back: its tooltip shows again.
+           gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x - 260, root_y + 4);
+           after_ms(600, [=, &shell] {
+            gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x - 1, root_y);
+            after_ms(2000, [=, &shell] {
+            std::string again = shown_tooltip();
+            boost::system::error_code bad;
+            boost::json::object o;
+            o["before"] = before;
+            o["after"] = after;
+            o["page"] = boost::json::parse(ok ? menu : "null", bad);
+            o["again"] = again;
+            say("tooltip " + boost::json::serialize(o));
+            run_steps(smoke, ok && !before.empty() && after.empty() && again == before && menu.find("true") != std::string::npos);
+            });
+           });
+          });
+        });
+      });
+    });
+  });
+}
 
 void close_next(Smoke* smoke);
 
@@ -290,6 +680,10 @@ void run_steps(void* data, bool ok) {
   else if (step == "drag") drag_in_lineup(*smoke->shell, run_steps, smoke);
   else if (step == "lineup") read_lineup(*smoke->shell, run_steps, smoke);
   else if (step == "setup") page_step(smoke, kSetup);
+  else if (step == "season") season(smoke);
+  else if (step == "widen") widen(smoke, 0);
+  else if (step == "crash") crash(smoke);
+  else if (step == "tooltip") tooltip(smoke);
   else if (step == "choose") {
     // The smallest window, where the panel is narrowest and its padding smallest.
     gtk_window_resize(smoke->shell->window, 1024, 680);
