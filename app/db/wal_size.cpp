@@ -48,8 +48,8 @@ bool fold_whole(SQLite::Database& db) {
       copied < log) {
     return false;
   }
-  // Copies what came since and finds no reader in the log; readers that begin after read
-  // the file alone, as all of the log is in it.
+  // No reader is in the log now, and readers that begin after read the file alone, as all
+  // of the log is in it.
   if (sqlite3_wal_checkpoint_v2(handle, "main", SQLITE_CHECKPOINT_RESTART, &log, &copied) != SQLITE_OK ||
       log < 0 || copied < log) {
     return false;
