@@ -252,13 +252,18 @@ function useFitColumns<R>(
       return;
     }
     const widths = heads.map((th) => th.getBoundingClientRect().width);
+    // A main column squeezed by the table's own layout still needs its names' width.
+    const names = columns.map((c, i) => (c.main ? nameWidth(box, i) : widths[i]!));
+    columns.forEach((c, i) => {
+      if (c.main && Number.isFinite(names[i])) widths[i] = Math.max(widths[i]!, names[i]!);
+    });
     const cell = box.querySelector<HTMLElement>(":scope > table > tbody td");
     const fontSize = (cell && parseFloat(getComputedStyle(cell).fontSize)) || 13;
     // An average letter of the typeface is about 0.6 em wide; the cell's padding comes on top.
     const floor = (chars: number) => chars * 0.6 * fontSize + 16;
     state.current.measured = {
       widths,
-      names: columns.map((c, i) => (c.main ? Math.min(widths[i]!, nameWidth(box, i)) : widths[i]!)),
+      names: names.map((n, i) => Math.min(n, widths[i]!)),
       levels: columns.map((c) => c.hide ?? 0),
       main: columns.map((c) => c.main === true),
       shrink: columns.map((c) => c.shrink === true),
@@ -280,7 +285,7 @@ function useFitColumns<R>(
     const m = kept.measured;
     const last = fit.steps.includes("opt2") ? 2 : fit.steps.includes("opt1") ? 1 : 0;
     const main = m.main.indexOf(true);
-    if (last !== 0 && main >= 0 && !fit.steps.includes("shrink")) {
+    if (last !== 0 && main >= 0) {
       const heads = headerCells(box);
       const room = heads[main]!.getBoundingClientRect().width - nameWidth(box, main);
       const back = m.widths.reduce((sum, w, i) => sum + (m.levels[i] === last ? w : 0), 0);
