@@ -275,7 +275,7 @@ export function BenchPanel({ view, card, slot, onEdit }: { view: LineupView; car
       {rows.length === 0 ? (
         <p className="muted">No one on the bench</p>
       ) : (
-        <DataTable<BenchRow> columns={columns} rows={rows} rowKey={(r) => r.h.player_id} compact onActivate={(r) => onEdit(putHitter(card, slot, r.h.player_id))} />
+        <DataTable<BenchRow> className="lu-bench-table" columns={columns} rows={rows} rowKey={(r) => r.h.player_id} compact onActivate={(r) => onEdit(putHitter(card, slot, r.h.player_id))} />
       )}
     </Section>
   );

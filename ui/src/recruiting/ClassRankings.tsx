@@ -36,7 +36,7 @@ const columns: ReadonlyArray<Column<ClassRankingRow>> = [
   {
     key: "conference",
     label: "Conference",
-    hide: 2,
+    hide: 1,
     sort: (r) => r.conference,
     render: (r) => <ConferenceLink conference={r.conference}>{r.conference}</ConferenceLink>,
   },
@@ -46,7 +46,7 @@ const columns: ReadonlyArray<Column<ClassRankingRow>> = [
       key: k,
       label: `${5 - i}★`,
       align: "right",
-      hide: i >= 3 ? 1 : undefined,
+      hide: i >= 3 ? 2 : undefined,
       sort: (r) => r[k],
       render: (r) => <span className="num">{r[k] > 0 ? r[k] : ""}</span>,
     }),
@@ -54,7 +54,7 @@ const columns: ReadonlyArray<Column<ClassRankingRow>> = [
   {
     key: "best",
     label: "Top Signee",
-    hide: 1,
+    hide: 2,
     shrink: true,
     sort: (r) => r.best ?? "",
     render: (r) =>

@@ -56,15 +56,15 @@ function ledgerColumns(): Column<LedgerRow>[] {
       render: (r) => <span className="num">{ledgerPct(r.w, r.l)}</span>,
     },
     count("titles", "Titles", "National titles"),
-    count("finals", "Finals", renameTerms("CWS Finals reached"), 1),
+    count("finals", "Finals", renameTerms("CWS Finals reached"), 2),
     count("omaha", countLabel("CWS", "Series"), renameTerms("College World Series trips")),
     count("tourneys", countLabel("NCAA", "Bids"), renameTerms("National tournament appearances")),
-    count("conf_titles", "Conf", "Regular-season conference titles", 1),
-    count("conf_tourneys", "Tourn", "Conference tournament titles", 1),
+    count("conf_titles", "Conf", "Regular-season conference titles", 2),
+    count("conf_tourneys", "Tourn", "Conference tournament titles", 2),
     {
       key: "best",
       label: "Best finish",
-      hide: 2,
+      hide: 1,
       sort: bestSort,
       render: (r) =>
         r.best === "none" ? (

@@ -165,7 +165,7 @@ function Standouts({ stats, roster }: { stats: TeamStatsReply; roster: RosterRep
 
 function rankColumns(first: TeamRankRow | undefined): Column<TeamRankRow>[] {
   return [
-    { key: "stat", label: "Stat", render: (r) => <b title={r.title}>{r.label}</b> },
+    { key: "stat", label: "Stat", main: true, render: (r) => <b title={r.title}>{r.label}</b> },
     { key: "team", label: "Team", align: "right", render: (r) => rankValueText(r.kind, r.value) },
     {
       key: "lg",
