@@ -26,9 +26,11 @@ const style = `<!doctype html><style>
   .opp { display: flex; gap: 4px; }
   .opp .name { overflow: hidden; text-overflow: ellipsis; min-width: 0; }
   .dt-tag { flex: none; border: 1px solid; padding: 0 3px; }
+  .dt-wrap[data-narrow~="opt1"] .opt1, .dt-wrap[data-narrow~="opt2"] .opt2 { display: none; }
+  .stack { display: inline-flex; flex-wrap: wrap; column-gap: 8px; }
   .cut { display: inline-block; max-width: 30px; overflow: hidden; text-overflow: ellipsis; vertical-align: bottom; }
 </style>`;
-const table = (width, head, rows) => `<div class="dt-wrap"><table class="dt" style="width: ${width}px">
+const table = (width, head, rows, narrow = '') => `<div class="dt-wrap"${narrow ? ` data-narrow="${narrow}"` : ''}><table class="dt" style="width: ${width}px">
   <thead><tr>${head}</tr></thead><tbody>${rows.map((r) => `<tr>${r}</tr>`).join('')}</tbody></table></div>`;
 
 const cases = [
@@ -53,6 +55,24 @@ const cases = [
     name: 'a column far wider than its content',
     html: table(500, '<th class="dt-main">Opponent</th><th style="width: 120px">Wk</th>', ['<td class="dt-main">New York</td><td>1</td>']),
     faults: [/^column far wider than its content: .*the column "Wk" is 132px wide for a \d+px header and \d+px at its widest cell "1"/],
+  },
+  {
+    name: 'an optional column hidden beside a name with room',
+    html: table(400, '<th class="dt-main">Team</th><th>W</th><th class="opt2">Strk</th>', ['<td class="dt-main">New York</td><td>10</td><td class="opt2">W3</td>'], 'opt2'),
+    faults: [/^optional column hidden while the names have room: .*"Strk" would fit \(0px over, "Team" has \d+px beyond its widest name\)/],
+  },
+  {
+    name: 'an optional column hidden where it would cut a name',
+    html: `<div style="width: 130px">${table(130, '<th class="dt-main">Team</th><th class="opt1">Streak</th>',
+      ['<td class="dt-main">Tangipahoa State</td><td class="opt1">Won 3</td>'], 'opt1')}</div>`,
+    faults: [],
+  },
+  {
+    name: 'text wrapped to three lines beside a roomy name',
+    html: table(700, '<th class="dt-main">Conference</th><th>Season</th>', [
+      '<td class="dt-main">Tier 1</td><td><span class="stack"><span>10 bids</span> <span>5 Championship Series</span> <span>Champion</span></span></td>',
+    ]),
+    faults: [/^text wrapped beside a roomy name: .*the column "Season": "10 bids 5 Championship Series Champion" runs to 3 lines beside "Conference" with \d+px/],
   },
   {
     name: 'other text cut before its tenth letter',

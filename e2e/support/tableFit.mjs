@@ -9,6 +9,10 @@
 // - A column far wider than its content: in a table with a main column, a column other than
 //   the main one whose header cell is more than 24 px wider than both its header's content and
 //   its widest body cell's content.
+// - An optional column hidden while the names have room: shown again (the last level the
+//   table dropped, with its other steps undone), every name of the main column stays whole.
+// - Text wrapped beside a roomy name: a cell of another column runs to three lines or more
+//   while the main column has more than 96 px beyond its widest name.
 // What shows of a text is measured character by character with a Range against the boxes
 // that clip it (less the ellipsis where one is drawn), not guessed from widths. Each fault
 // names the table by its headers and tells the worst cell and how many cells have it.
@@ -16,6 +20,7 @@ export function tableFaults() {
   const NAME_FLOOR = 12;
   const TEXT_FLOOR = 10;
   const SLACK = 24;
+  const ROOMY = 96;
   const found = [];
   const styles = new Map();
   const css = (el) => {
@@ -155,6 +160,42 @@ export function tableFaults() {
     return (span.right > span.left ? span.right - span.left : 0) + padding;
   };
 
+  // The width the main column needs for its names whole: in each cell the end of the line the
+  // name runs on (a `.cell-name`'s first part, or the whole cell) and the cell's padding.
+  const nameNeed = (table, index) => {
+    let widest = 0;
+    for (const row of table.tBodies[0]?.rows ?? []) {
+      const td = row.cells[index];
+      if (!td || !shown(td) || !td.classList.contains('dt-main')) continue;
+      range.selectNodeContents(td.querySelector('.cell-name > *') ?? td);
+      const text = range.getBoundingClientRect();
+      if (text.width === 0) continue;
+      widest = Math.max(widest, text.right - td.getBoundingClientRect().left + (parseFloat(css(td).paddingRight) || 0));
+    }
+    return widest;
+  };
+  // The lines a cell's text runs to: its text boxes from the top, a box that starts below the
+  // line so far opening the next.
+  const lines = (cell) => {
+    const rects = [];
+    const walker = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.textContent.trim() === '') continue;
+      range.selectNodeContents(node);
+      for (const r of range.getClientRects()) if (r.width > 0 && r.height > 0) rects.push(r);
+    }
+    rects.sort((a, b) => a.top - b.top);
+    let count = 0;
+    let bottom = -Infinity;
+    for (const r of rects) {
+      if (r.top >= bottom - 1) {
+        count++;
+        bottom = r.bottom;
+      } else bottom = Math.max(bottom, r.bottom);
+    }
+    return count;
+  };
+
   const label = (cell) => cell.textContent.replace(/\s+/g, ' ').trim() || '(blank)';
   const quote = (s) => `"${s.length > 40 ? `${s.slice(0, 40)}…` : s}"`;
   const showing = (seg) => `${quote(`${seg.text.slice(0, seg.shown)}…`)} (${seg.shown} of ${seg.text.length} characters of ${quote(seg.text)})`;
@@ -233,6 +274,43 @@ export function tableFaults() {
         if (rows.length > 0 && width > Math.max(head, body) + SLACK) {
           found.push(`column far wider than its content: in ${tableName} the column ${quote(label(th))} is ${Math.round(width)}px wide`
             + ` for a ${Math.round(head)}px header and ${Math.round(body)}px at its widest cell${widest ? ` ${quote(widest)}` : ''}`);
+        }
+      }
+    }
+
+    const mainHead = heads.find((th) => th.classList.contains('dt-main') && shown(th));
+    if (mainHead) {
+      const room = mainHead.getBoundingClientRect().width - nameNeed(table, mainHead.cellIndex);
+      // Text wrapped to three lines beside a main column with room to spare.
+      if (room > ROOMY) {
+        for (const row of table.tBodies[0]?.rows ?? []) {
+          if (row.cells.length !== heads.length) continue;
+          for (const cell of row.cells) {
+            if (cell.classList.contains('dt-main') || !shown(cell)) continue;
+            const n = lines(cell);
+            if (n >= 3) note('text wrapped beside a roomy name', columnOf(cell), -n, `${quote(label(cell))} runs to ${n} lines beside ${quote(label(mainHead))} with ${Math.round(room)}px beyond its widest name`);
+          }
+        }
+      }
+      // An optional column hidden while the names have room for it: the last level dropped is
+      // shown again, its other steps undone, read, and the table put back as it was.
+      const steps = (wrap?.getAttribute('data-narrow') ?? '').split(/\s+/).filter(Boolean);
+      const last = steps.includes('opt2') ? 'opt2' : steps.includes('opt1') ? 'opt1' : null;
+      // A table with no rows has no names to give room to.
+      if (wrap && last && nameNeed(table, mainHead.cellIndex) > 0) {
+        const widths = heads.map((th) => th.style.width);
+        wrap.setAttribute('data-narrow', steps.filter((s) => s !== last && s !== 'shrink').join(' '));
+        for (const th of heads) if (th.dataset.fit !== undefined) th.style.width = '';
+        const ws = css(wrap);
+        const box = wrap.clientWidth - (parseFloat(ws.paddingLeft) || 0) - (parseFloat(ws.paddingRight) || 0);
+        const over = table.getBoundingClientRect().width - box;
+        const spare = mainHead.getBoundingClientRect().width - nameNeed(table, mainHead.cellIndex);
+        const back = heads.filter((th) => th.classList.contains(last)).map(label);
+        wrap.setAttribute('data-narrow', steps.join(' '));
+        heads.forEach((th, i) => { th.style.width = widths[i]; });
+        if (Math.max(0, over) <= spare + 0.5) {
+          found.push(`optional column hidden while the names have room: in ${tableName} ${back.map(quote).join(', ')} would fit`
+            + ` (${Math.max(0, Math.round(over))}px over, ${quote(label(mainHead))} has ${Math.round(spare)}px beyond its widest name)`);
         }
       }
     }
