@@ -2,8 +2,9 @@
 // Click-to-painted-content times in Chromium on the 20-season save, at 1400×900 and 1024×680:
 // every navigation entry in mid-season, Sim Week to its report, Play Next Game to the pregame,
 // Start Game to a new save's Choose a Program, Recruiting in the next recruiting week 1 with
-// its Board view, a row selected there and a sort, and the National Review of the season's
-// wrap, median of 5. Not part of the test run. Usage (from the repository root, after a build
+// its Board view, a row selected there and a sort, the Board view again in recruiting week 3,
+// and the National Review of the season's wrap, median of 5. The Board view and its sort also
+// list the browser's layouts and style passes around the click (CDP Performance metrics). Not part of the test run. Usage (from the repository root, after a build
 // with -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh] [--trace]
 // (--trace also lists the commands of each median run: sent, answered, reply bytes).
 import { execFileSync } from 'node:child_process';
@@ -24,6 +25,8 @@ const baseFile = join(dataHome, 'twenty-seasons.mid-season');
 const weekOfMeasure = 6;
 // The same season played on to its recruiting week 1, for the Recruiting screen.
 const recruitingFile = join(dataHome, 'twenty-seasons.recruiting');
+// And two recruiting weeks on, for the board in week 3.
+const recruitingWeek3File = join(dataHome, 'twenty-seasons.recruiting-week3');
 // And to its season's wrap, for the National Review.
 const wrapFile = join(dataHome, 'twenty-seasons.wrap');
 // HM_BENCH_SIZES="1024x680" keeps some of the window sizes.
@@ -95,6 +98,38 @@ async function playOn(phase, file) {
     await server.stop();
   }
   keep(file);
+}
+
+// The recruiting week 1 copy with two recruiting weeks ended; kept as `file`.
+async function recruitingWeek3(file) {
+  if (existsSync(file) && !process.argv.includes('--fresh')) return;
+  restoreSave(recruitingFile);
+  console.error('ending two recruiting weeks…');
+  const server = await startServer({ dataHome });
+  try {
+    await server.call('open_save', { id: 'twenty-seasons' });
+    for (let week = 1; week < 3; week++) await server.call('end_recruiting_week');
+    await server.call('close_save');
+  } finally {
+    await server.stop();
+  }
+  keep(file);
+}
+
+// The browser's layout and style counters (CDP Performance metrics) around `action`.
+async function counted(cdp, action) {
+  const read = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const before = await read();
+  const result = await action();
+  const after = await read();
+  const diff = (name) => after[name] - before[name];
+  return {
+    ...result,
+    layouts: diff('LayoutCount'),
+    styles: diff('RecalcStyleCount'),
+    layoutMs: diff('LayoutDuration') * 1000,
+    styleMs: diff('RecalcStyleDuration') * 1000,
+  };
 }
 
 // Clicks the element and resolves { ms, reads, busy }: the milliseconds from the click to
@@ -324,6 +359,8 @@ async function measure(browser, server, size, add) {
     }
 
     if (wanted('Recruiting')) {
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Performance.enable');
       await server.call('close_save').catch(() => {});
       restoreSave(recruitingFile);
       await openSave(page, server.address);
@@ -336,26 +373,44 @@ async function measure(browser, server, size, add) {
       };
       const [screen, board, select, sort] = Object.values(steps);
       const table = page.locator('main.page .rec-table');
-      for (let i = 0; i < runs; i++) {
+      const view = () => page.getByRole('group', { name: 'View' }).getByRole('button', { name: 'Board' });
+      const openBoard = async () => {
         await nav.getByRole('button', { name: 'Home', exact: true }).click();
         await waitSettled(page);
         await closeDialogs(page);
-        screen.push(await timeClick(page, nav.getByRole('button', { name: 'Recruiting', exact: true }), screenReady));
-        // Then its Board view, which reads the whole board,
+        const shown = await timeClick(page, nav.getByRole('button', { name: 'Recruiting', exact: true }), screenReady);
+        // Then its Board view, which reads the whole board.
         await waitSettled(page);
         await closeDialogs(page);
-        const view = page.getByRole('group', { name: 'View' }).getByRole('button', { name: 'Board' });
-        board.push(await timeClick(page, view, boardViewReady));
+        return [shown, await counted(cdp, () => timeClick(page, view(), boardViewReady))];
+      };
+      for (let i = 0; i < runs; i++) {
+        const [shown, viewed] = await openBoard();
+        screen.push(shown);
+        board.push(viewed);
         // a recruit other than the selected one, a few rows down,
         await page.waitForFunction(() => !!document.querySelector('aside.detail h2') && !document.querySelector('aside.detail .skeleton'), null, { timeout: 60000 });
         const row = table.locator('tbody tr:not(.selected):not([aria-selected="true"])').nth(2);
         select.push(await timeClick(page, row, rowSelectedReady, rowBefore));
         // and the board sorted by name.
         const header = table.locator('thead').getByRole('button', { name: 'Recruit', exact: true });
-        sort.push(await timeClick(page, header, sortedReady, sortBefore));
-        console.error(`Recruiting: ${[screen, board, select, sort].map((t) => Math.round(t.at(-1).ms)).join(' / ')} ms (screen / Board / select / sort)`);
+        sort.push(await counted(cdp, () => timeClick(page, header, sortedReady, sortBefore)));
+        console.error(`Recruiting: ${[screen, board, select, sort].map((t) => Math.round(t.at(-1).ms)).join(' / ')} ms (screen / Board / select / sort),`
+          + ` layouts ${board.at(-1).layouts} / ${sort.at(-1).layouts}`);
       }
       for (const [what, times] of Object.entries(steps)) record(what, times);
+
+      await server.call('close_save').catch(() => {});
+      restoreSave(recruitingWeek3File);
+      await openSave(page, server.address);
+      await closeDialogs(page);
+      const week3 = [];
+      for (let i = 0; i < runs; i++) {
+        week3.push((await openBoard())[1]);
+        console.error(`Recruiting week 3, Board view: ${Math.round(week3.at(-1).ms)} ms, layouts ${week3.at(-1).layouts}`);
+      }
+      record('Recruiting › Board view, week 3', week3);
+      await cdp.detach();
     }
 
     if (wanted('National Review')) {
@@ -380,13 +435,26 @@ function table(rows) {
     const medians = at.map((r) => (r ? String(Math.round(median(r.times.map((t) => t.ms)))) : '-').padStart(11)).join('');
     const all = at.map((r, i) => (r ? `${shown[i]}: ${r.times.map((t) => Math.round(t.ms)).join(' ')}` : '')).filter(Boolean).join('   ');
     lines.push(`${what.padEnd(width)}${medians}   ${all}`);
+    // The median run's layouts and style passes, where they were counted.
+    if (at.some((r) => r?.times[0]?.layouts !== undefined)) {
+      const counts = at.map((r) => {
+        const run = r && r.times[0]?.layouts !== undefined ? medianRun(r.times) : null;
+        return (run ? `${run.layouts}L ${run.styles}S` : '-').padStart(11);
+      }).join('');
+      const spent = at.map((r, i) => (r && r.times[0]?.layouts !== undefined
+        ? `${shown[i]}: ${r.times.map((t) => `${t.layouts}L ${Math.round(t.layoutMs)}ms`).join(', ')}` : '')).filter(Boolean).join('   ');
+      lines.push(`${'  layouts, style passes'.padEnd(width)}${counts}   ${spent}`);
+    }
   }
   return lines.join('\n');
 }
 
 async function main() {
   await prepare();
-  if (wanted('Recruiting')) await playOn('recruiting', recruitingFile);
+  if (wanted('Recruiting')) {
+    await playOn('recruiting', recruitingFile);
+    await recruitingWeek3(recruitingWeek3File);
+  }
   if (wanted('National Review')) await playOn('postseason_wrap', wrapFile);
   const server = await startServer({ dataHome });
   const browser = await launch();
@@ -405,7 +473,7 @@ async function main() {
   console.log(table(rows));
   // HM_BENCH_JSON=<file> also writes every run's milliseconds, for page_speed_pair.mjs.
   if (process.env.HM_BENCH_JSON) {
-    const out = rows.map((r) => ({ what: r.what, size: r.size, ms: r.times.map((t) => t.ms) }));
+    const out = rows.map((r) => ({ what: r.what, size: r.size, ms: r.times.map((t) => t.ms), layouts: r.times.map((t) => t.layouts ?? null) }));
     writeFileSync(process.env.HM_BENCH_JSON, JSON.stringify(out, null, 1));
   }
 }

@@ -28,13 +28,16 @@ try {
   });
   const [a, b] = results;
   const width = Math.max(6, ...a.map((r) => r.what.length));
-  console.log(`\n${'screen'.padEnd(width)}  ${'size'.padEnd(9)}  before ms  after ms  change`);
+  console.log(`\n${'screen'.padEnd(width)}  ${'size'.padEnd(9)}  before ms  after ms  change  layouts before → after`);
   for (const r of a) {
     const other = b.find((o) => o.what === r.what && o.size === r.size);
     const was = Math.round(median(r.ms));
     const now = other ? Math.round(median(other.ms)) : NaN;
     const change = other ? `${now - was >= 0 ? '+' : ''}${now - was}` : '-';
-    console.log(`${r.what.padEnd(width)}  ${r.size.padEnd(9)}  ${String(was).padStart(9)}  ${String(now).padStart(8)}  ${change.padStart(6)}`);
+    // Layouts around the click, median of the runs, where they were counted.
+    const layouts = (x) => (x?.layouts?.some((n) => n !== null) ? String(median(x.layouts.filter((n) => n !== null))) : '-');
+    const counts = r.layouts || other?.layouts ? `  ${layouts(r)} → ${layouts(other)}` : '';
+    console.log(`${r.what.padEnd(width)}  ${r.size.padEnd(9)}  ${String(was).padStart(9)}  ${String(now).padStart(8)}  ${change.padStart(6)}${counts}`);
   }
 } finally {
   rmSync(dir, { recursive: true, force: true });
