@@ -16,6 +16,7 @@
 
 #include "app/db/save_db.hpp"
 #include "app/lib/app_error.hpp"
+#include "app/saves/refused_saves.hpp"
 #include "app/saves/save_files.hpp"
 
 namespace hm::app {
@@ -67,11 +68,11 @@ std::optional<fs::path> working_file_of(const fs::path& entry) {
   return std::nullopt;
 }
 
-// For a save's side file ("<id>.sqlite-wal", "<id>.sqlite-shm", its damage mark
-// "<id>.sqlite-damaged" and the mark's working name), the save file.
+// For a save's side file ("<id>.sqlite-wal", "<id>.sqlite-shm" and its damage mark
+// "<id>.sqlite-damaged"), the save file.
 std::optional<fs::path> save_file_of(const fs::path& entry) {
   const std::string name = entry.filename().string();
-  for (std::string_view end : {".sqlite-wal", ".sqlite-shm", ".sqlite-damaged", ".sqlite-damaged-new"}) {
+  for (std::string_view end : {".sqlite-wal", ".sqlite-shm", ".sqlite-damaged"}) {
     if (ends_with(name, end)) {
       return entry.parent_path() / name.substr(0, name.size() - end.size() + std::string_view(".sqlite").size());
     }
@@ -96,6 +97,7 @@ void sweep_abandoned_save_files(const fs::path& folder) noexcept {
       const fs::path& entry = it->path();
       std::error_code status_ec;
       if (it->symlink_status(status_ec).type() != fs::file_type::regular) continue;
+      if (sweep_mark_working_file(entry)) continue;
       if (auto working = working_file_of(entry)) {
         if (g_building.count(*working) == 0) fs::remove(entry, status_ec);
       } else if (auto save = save_file_of(entry)) {

@@ -43,8 +43,10 @@ class SaveInProgress {
 };
 
 // Removes what no save and no creation owns: the working files of creations that were
-// cut off (no creation of this run is making them), and "-wal", "-shm" or damage-mark
-// files (app/saves/refused_saves.hpp) whose save file is gone. Failures are ignored; the next sweep tries again.
+// cut off (no creation of this run is making them), the working files of damage marks
+// (app/saves/refused_saves.hpp) that no mark being written uses, also beside a save that is
+// still there, and "-wal", "-shm" or damage-mark files whose save file is gone. Failures are
+// ignored; the next sweep tries again.
 void sweep_abandoned_save_files(const std::filesystem::path& folder) noexcept;
 
 }  // namespace hm::app

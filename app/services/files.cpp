@@ -1,10 +1,14 @@
 #include "app/services/files.hpp"
 
 #include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -13,16 +17,52 @@ namespace hm::app {
 
 namespace fs = std::filesystem;
 
-void write_file_atomic(const fs::path& target, std::string_view text) {
-  static std::atomic<unsigned> counter{0};
-  fs::path tmp = target;
-  tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  write_file_atomic(target, text, tmp);
+namespace {
+
+constexpr std::string_view kNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kCreateAttempts = 100;
+
+std::uint64_t random_bits() {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) return bits;
+  // Without the kernel's randomness a name only has to differ from the last one tried:
+  // the exclusive create refuses any name that is taken.
+  static std::atomic<std::uint64_t> counter{0};
+  const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return (now * 0x9E3779B97F4A7C15ull) ^ (static_cast<std::uint64_t>(::getpid()) << 40) ^ counter++;
 }
 
-void write_file_atomic(const fs::path& target, std::string_view text, const fs::path& tmp) {
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw fs::filesystem_error("open", tmp, std::error_code(errno, std::generic_category()));
+// Creates the working file, new and empty, under the stem and random letters; answers its
+// descriptor and sets `working` to its name. A name that is taken, by a file, a link or
+// anything else, is never opened: another is tried.
+int create_working_file(const fs::path& stem, fs::path& working) {
+  for (int attempt = 1;; ++attempt) {
+    std::uint64_t bits = random_bits();
+    std::string letters(kWorkingLetters, 'x');
+    for (char& c : letters) {
+      c = kNameLetters[bits % kNameLetters.size()];
+      bits /= kNameLetters.size();
+    }
+    working = stem;
+    working += letters;
+    const int fd = ::open(working.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt == kCreateAttempts)
+      throw fs::filesystem_error("open", working, std::error_code(errno, std::generic_category()));
+  }
+}
+
+}  // namespace
+
+void write_file_atomic(const fs::path& target, std::string_view text) {
+  fs::path stem = target;
+  stem += ".tmp-";
+  write_file_atomic(target, text, stem);
+}
+
+void write_file_atomic(const fs::path& target, std::string_view text, const fs::path& working_stem) {
+  fs::path tmp;
+  const int fd = create_working_file(working_stem, tmp);
   const char* p = text.data();
   std::size_t left = text.size();
   while (left > 0) {
@@ -37,11 +77,18 @@ void write_file_atomic(const fs::path& target, std::string_view text, const fs::
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if (::fsync(fd) != 0) {
+    std::error_code ec(errno, std::generic_category());
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw fs::filesystem_error("write", tmp, ec);
+  }
+  if (::close(fd) != 0) {
     std::error_code ec(errno, std::generic_category());
     ::unlink(tmp.c_str());
     throw fs::filesystem_error("write", tmp, ec);
   }
+  // rename() replaces whatever is at the target, a link included, without following it.
   std::error_code ec;
   fs::rename(tmp, target, ec);
   if (ec) {
@@ -57,6 +104,32 @@ std::optional<std::string> read_file_bytes(const fs::path& path) {
   s << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return s.str();
+}
+
+std::optional<std::string> read_small_file(const fs::path& path, std::size_t max_bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) <= max_bytes) {
+    // One byte more than allowed tells a file that grew since the fstat.
+    std::string buffer(max_bytes + 1, '\0');
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < buffer.size()) {
+      const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    if (!failed && got <= max_bytes) {
+      buffer.resize(got);
+      bytes = std::move(buffer);
+    }
+  }
+  ::close(fd);
+  return bytes;
 }
 
 bool is_valid_utf8(std::string_view s) {
