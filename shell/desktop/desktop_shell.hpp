@@ -91,7 +91,8 @@ void connect_tooltip_guard(DesktopShell& shell);
 // on the sim menu's button, presses it and reports the tooltip shown before, after and once
 // the pointer has been off the button and back; "season" makes a save with its regular
 // season played; "widen" opens that save's Schedule and then Stats in the smallest window,
-// widens the window and reports the layout at each width; "crash", on that open save, ends
+// widens the window and reports the layout at each width and once the screen is opened
+// again at the wide one; "crash", on that open save, ends
 // the web process while a command of the page runs, reports the page loaded again and the
 // notice, then ends it twice more and reports that the page stayed down, and closes the
 // window. A failed step fails the run. With HM_SMOKE_CLOSE (a comma list of "none", "stay", "discard", "save") the run

@@ -228,8 +228,22 @@ constexpr const char* kOpenScreen = R"JS(
   return JSON.stringify({screen, window: innerWidth});
 )JS";
 
+// Goes to another screen and back, and reads the layout (kReadLayout follows).
+constexpr const char* kReopenHead = R"JS(
+  const entry = (label) => [...document.querySelectorAll('nav button')].find(b => b.textContent.trim().startsWith(label));
+  entry(screen === 'Stats' ? 'Schedule' : 'Stats').click();
+  await new Promise(r => setTimeout(r, 500));
+  entry(screen).click();
+  for (const until = Date.now() + 30000; !document.querySelector('.page .dt-wrap table tbody tr') && Date.now() < until;)
+    await new Promise(r => setTimeout(r, 100));
+  await new Promise(r => setTimeout(r, 1000));
+  const wanted = innerWidth;
+)JS";
+
 // The layout the page shows: its width, whether the narrow rules apply, and the widths they set.
 constexpr const char* kReadLayout = R"JS(
+  const deadline = Date.now() + 10000;
+  while (innerWidth !== wanted && Date.now() < deadline) await new Promise(r => setTimeout(r, 50));
   await new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)));
   const width = (selector) => {
     const el = document.querySelector(selector);
@@ -296,6 +310,14 @@ void after_ms(guint ms, std::function<void()> fn) {
   }, new std::function<void()>(std::move(fn)), [](gpointer d) { delete static_cast<std::function<void()>*>(d); });
 }
 
+// Runs then once ready() holds, checked every 100 ms, or after limit_ms at the latest.
+void when(std::function<bool()> ready, int limit_ms, std::function<void()> then) {
+  if (ready() || limit_ms <= 0) return then();
+  after_ms(100, [ready = std::move(ready), limit_ms, then = std::move(then)]() mutable {
+    when(std::move(ready), limit_ms - 100, std::move(then));
+  });
+}
+
 // Runs a page script (with arguments, or none) and hands on its answer or why there is none.
 void run_script(DesktopShell& shell, const char* script, GVariant* args,
                 std::function<void(bool ok, std::string text)> then) {
@@ -323,6 +345,13 @@ GVariant* screen_arg(const char* screen) {
   return g_variant_builder_end(&args);
 }
 
+GVariant* width_arg(int width) {
+  GVariantBuilder args;
+  g_variant_builder_init(&args, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&args, "{sv}", "wanted", g_variant_new_int32(width));
+  return g_variant_builder_end(&args);
+}
+
 // Schedule, then Stats: each opened in the smallest window and read, then read again after
 // the window is widened to 1280x800 ("smoke: widen <screen> <width> <layout>").
 void widen(Smoke* smoke, std::size_t index) {
@@ -341,15 +370,21 @@ void widen(Smoke* smoke, std::size_t index) {
   after_ms(500, [smoke, index, screen, failed, &shell] {
     run_script(shell, kOpenScreen, screen_arg(screen.c_str()), [=, &shell](bool ok, std::string text) {
       if (!ok) return failed(text);
-      run_script(shell, kReadLayout, nullptr, [=, &shell](bool ok, std::string narrow) {
+      run_script(shell, kReadLayout, width_arg(1024), [=, &shell](bool ok, std::string narrow) {
         if (!ok) return failed(narrow);
         say("widen " + screen + " 1024 " + narrow);
         gtk_window_resize(shell.window, 1280, 800);
-        after_ms(1500, [=, &shell] {
-          run_script(shell, kReadLayout, nullptr, [=](bool ok, std::string wide) {
+        after_ms(500, [=, &shell] {
+          run_script(shell, kReadLayout, width_arg(1280), [=](bool ok, std::string wide) {
             if (!ok) return failed(wide);
             say("widen " + screen + " 1280 " + wide);
-            widen(smoke, index + 1);
+            // The same screen opened afresh at this width, to set beside the widened one.
+            static const std::string reopen = std::string(kReopenHead) + kReadLayout;
+            run_script(*smoke->shell, reopen.c_str(), screen_arg(screen.c_str()), [=](bool ok, std::string fresh) {
+              if (!ok) return failed(fresh);
+              say("widen " + screen + " fresh " + fresh);
+              widen(smoke, index + 1);
+            });
           });
         });
       });
@@ -459,14 +494,16 @@ void crash(Smoke* smoke) {
           after_ms(300, [end, &shell] {
             int loads = end->loads;
             say("crash again " + std::to_string(kill_web_processes()));
-            after_ms(3000, [end, &shell, loads] {
+            auto down = [&shell] { return gtk_info_bar_get_message_type(GTK_INFO_BAR(shell.notice)) == GTK_MESSAGE_WARNING; };
+            // Then a while more, in which no load may start.
+            when(down, 10000, [end, &shell, loads] { after_ms(2000, [end, &shell, loads] {
               say("crash stopped {\"loads\":" + std::to_string(end->loads - loads) + ",\"notice\":" + notice_report(shell) + "}");
               gtk_window_close(shell.window);
               after_ms(5000, [end] {
                 say("crash close: the window stayed open");
                 request_quit(*end->smoke->shell, 1);
               });
-            });
+            }); });
           });
         };
         say("crash again " + std::to_string(kill_web_processes()));
@@ -544,7 +581,7 @@ void tooltip(Smoke* smoke) {
     gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x - 6, root_y - 2);
     after_ms(200, [=, &shell] {
       gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x, root_y);
-      after_ms(2000, [=, &shell] {
+      when([] { return !shown_tooltip().empty(); }, 8000, [=, &shell] {
         std::string before = shown_tooltip();
         press_at(view, GDK_BUTTON_PRESS, x, y);
         press_at(view, GDK_BUTTON_RELEASE, x, y);
@@ -553,22 +590,23 @@ void tooltip(Smoke* smoke) {
         after_ms(2500, [=, &shell] {
           std::string after = shown_tooltip();
           run_script(shell, kMenuOpen, nullptr, [=, &shell](bool ok, std::string menu) {
-           // Off the button and back: its tooltip shows again.
-           gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x - 260, root_y + 4);
-           after_ms(600, [=, &shell] {
-            gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x - 1, root_y);
-            after_ms(2000, [=, &shell] {
-            std::string again = shown_tooltip();
-            boost::system::error_code bad;
-            boost::json::object o;
-            o["before"] = before;
-            o["after"] = after;
-            o["page"] = boost::json::parse(ok ? menu : "null", bad);
-            o["again"] = again;
-            say("tooltip " + boost::json::serialize(o));
-            run_steps(smoke, ok && !before.empty() && after.empty() && again == before && menu.find("true") != std::string::npos);
+            // Off the button and back: its tooltip shows again.
+            gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x - 260, root_y + 4);
+            after_ms(600, [=] {
+              gdk_device_warp(pointer, gtk_widget_get_screen(view), root_x - 1, root_y);
+              when([] { return !shown_tooltip().empty(); }, 8000, [=] {
+                std::string again = shown_tooltip();
+                boost::system::error_code bad;
+                boost::json::object o;
+                o["before"] = before;
+                o["after"] = after;
+                o["page"] = boost::json::parse(ok ? menu : "null", bad);
+                o["again"] = again;
+                say("tooltip " + boost::json::serialize(o));
+                run_steps(smoke, ok && !before.empty() && after.empty() && again == before &&
+                                     menu.find("true") != std::string::npos);
+              });
             });
-           });
           });
         });
       });
