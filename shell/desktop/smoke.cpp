@@ -11,7 +11,6 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -283,8 +282,8 @@ constexpr const char* kPageBack = R"JS(
                          advance: reply.ok ? reply.ok.can_advance : null});
 )JS";
 
-// Opens the played season's save, goes on to the postseason and asks for its sim without
-// waiting for the answer, which comes after the page is gone.
+// On the played season's save, open in the page, goes on to the postseason and asks for its
+// sim without waiting for the answer, which comes after the page is gone.
 constexpr const char* kLongCall = R"JS(
   const call = async (name, args) => {
     const reply = JSON.parse(await window.webkit.messageHandlers.hallowmark.postMessage({name, args}));
