@@ -33,13 +33,13 @@ before(async () => {
 after(async () => { await browser?.close(); await server?.stop(); });
 
 // Plays on by commands with no page open, then opens the save again in a fresh page.
-async function reopen(play = async () => {}) {
+async function reopen(play = async () => {}, size = wide) {
   if (page) {
     assert.deepEqual(errors, []);
     await page.close();
   }
   await play();
-  ({ page, errors } = await openPage(browser, server.address, wide));
+  ({ page, errors } = await openPage(browser, server.address, size));
   await page.getByRole('button', { name: 'Continue' }).click();
   await page.locator('.phase-actions').waitFor();
 }
@@ -78,12 +78,12 @@ test('Home before the first game shows no empty column where the last game goes'
     .filter((col) => col.children.length === 0).map(() => 'an empty column')));
 });
 
-test('the phase hint folds to its title once the player moves on, leaving the navigation its room', async () => {
-  await reopen();
-  await page.setViewportSize(small);
+test('the phase hint costs the navigation a line or two in the smallest window, folded to its title', async () => {
+  await reopen(undefined, small);
   const hint = page.locator('.sidebar .phase-hint');
+  const title = hint.getByRole('button', { name: 'Preseason' });
   const body = hint.getByText(/^Set the lineup/);
-  await body.waitFor();
+  await title.waitFor();
   // The navigation's height the hint takes, read against the navigation with the hint hidden.
   const room = () => page.locator('.side-nav').evaluate((el) => el.clientHeight);
   const cost = async () => {
@@ -94,15 +94,20 @@ test('the phase hint folds to its title once the player moves on, leaving the na
     return without - shown;
   };
   const line = await page.locator('.side-nav-item').first().evaluate((el) => el.getBoundingClientRect().height);
+  await page.waitForTimeout(200);
+  await page.screenshot({ path: join(out, 'small-window-hint-first-1024.png') });
+  const first = await cost();
+  assert.ok(first <= 2 * line, `on the phase's first screen the hint takes ${first}px of the navigation, entries are ${line}px`);
+  // Its title opens it, and moving on folds it again.
+  await title.click();
+  await body.waitFor();
   await nav('Roster');
   await page.locator('.side-nav [aria-current="page"]', { hasText: 'Roster' }).waitFor();
+  await body.waitFor({ state: 'detached' });
   await page.waitForTimeout(200);
   await page.screenshot({ path: join(out, 'small-window-hint-folded-1024.png') });
   const folded = await cost();
   assert.ok(folded <= 2 * line, `the folded hint takes ${folded}px of the navigation, entries are ${line}px`);
-  // Its title opens it again.
-  await hint.getByRole('button', { name: 'Preseason' }).click();
-  await body.waitFor();
 });
 
 test('the security meter on the Career screen keeps each zone named in full', async () => {

@@ -1,10 +1,18 @@
 // The current phase's first-time hint, drawn in the sidebar: in the flow, so it covers no
-// part of a screen. It opens whole, folds to its title once the player moves on to another
-// screen, and its title opens and folds it again.
+// part of a screen. It opens whole (in a short window, where its text would take the
+// navigation's room, it comes folded to its title), folds to its title once the player moves
+// on to another screen, and its title opens and folds it again.
 import { useId, useState } from "react";
 import { Icon } from "../../controls/Icon";
 import type { PhaseHint } from "../hints";
 import "./phaseHint.css";
+
+/** A window too short for the hint's text beside the navigation. */
+const SHORT_WINDOW = "(max-height: 760px)";
+
+function opensWhole(): boolean {
+  return typeof window.matchMedia !== "function" || !window.matchMedia(SHORT_WINDOW).matches;
+}
 
 export function PhaseHintNote({
   hint,
@@ -17,7 +25,7 @@ export function PhaseHintNote({
   onDismiss: () => void;
 }) {
   const bodyId = useId();
-  const [open, setOpen] = useState(true);
+  const [open, setOpen] = useState(opensWhole);
   const [openedAt, setOpenedAt] = useState(place);
   if (openedAt !== place) {
     setOpenedAt(place);

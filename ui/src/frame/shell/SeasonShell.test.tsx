@@ -440,6 +440,23 @@ describe("season shell", () => {
     expect(next).toHaveTextContent("Sim by the week");
   });
 
+  it("brings the hint folded to its title in a short window, where its title opens it", async () => {
+    const short = vi.fn((query: string) => ({ matches: query === "(max-height: 760px)" }) as MediaQueryList);
+    vi.stubGlobal("matchMedia", short);
+    try {
+      native();
+      show(gameState({ phase: "preseason", week: null }), table({ phaseActions: simWeek }));
+      const hint = await screen.findByRole("region", { name: "Hint: Preseason" });
+      const title = within(hint).getByRole("button", { name: "Preseason" });
+      expect(title).toHaveAttribute("aria-expanded", "false");
+      expect(hint).not.toHaveTextContent("Set the lineup and spend your training picks.");
+      fireEvent.click(title);
+      expect(hint).toHaveTextContent("Set the lineup and spend your training picks.");
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
   it("does not ask for data whose screens do not exist yet", async () => {
     const calls = native();
     show(gameState({ phase: "preseason", week: null }));
