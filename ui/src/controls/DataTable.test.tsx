@@ -384,10 +384,22 @@ describe("DataTable", () => {
       names = 500;
       natural.set("Name", 850);
       measured = 0;
+      // A guess that holds reads the table and the main column's header: two reads.
       const second = draw(2);
       expect(narrow()).toBe("shrink");
-      expect(measured).toBeGreaterThan(1);
+      expect(measured).toBeGreaterThan(2);
       second.unmount();
+      // Room a little short of the hidden columns' remembered width: near enough to fit afresh.
+      names = 800;
+      natural.set("Name", 800);
+      draw(1).unmount();
+      names = 765;
+      natural.set("Name", 850);
+      measured = 0;
+      const near = draw(2);
+      expect(narrow()).toBe("opt1 opt2");
+      expect(measured).toBeGreaterThan(2);
+      near.unmount();
       // Another wrapper width.
       boxWidth = 1200;
       draw(3);

@@ -168,6 +168,8 @@ interface Remembered {
 }
 const remembered = new Map<string, Remembered>();
 const REMEMBERED_MAX = 200;
+/** How much narrower than remembered a hidden level may be now: within this, the guess is fitted afresh. */
+const GUESS_SLACK = 24;
 
 /** Forgets every remembered fit (for tests that draw the same columns afresh). */
 export function forgetFits(): void {
@@ -289,7 +291,8 @@ function useFitColumns<R>(
       const heads = headerCells(box);
       const room = heads[main]!.getBoundingClientRect().width - nameWidth(box, main);
       const back = m.widths.reduce((sum, w, i) => sum + (m.levels[i] === last ? w : 0), 0);
-      if (room >= back - 0.5) return false;
+      // The hidden columns' widths are those of the rows fitted then; near enough, fit afresh.
+      if (room >= back - GUESS_SLACK) return false;
     }
     state.current.width = width;
     state.current.measured = m;
