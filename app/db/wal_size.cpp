@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
@@ -65,9 +69,28 @@ bool fold_whole(SQLite::Database& db) {
   return true;
 }
 
+// Whom to tell of a log a commit's checkpoint left held, by connection. Never destroyed, as
+// a connection may commit as the process ends.
+struct HeldWalTold {
+  std::mutex mutex;
+  std::map<sqlite3*, std::function<void()>> told;  // guarded by mutex
+};
+HeldWalTold& held_wal_told() {
+  static HeldWalTold* const told = new HeldWalTold;
+  return *told;
+}
+
+void tell_wal_left_held(sqlite3* db) {
+  HeldWalTold& all = held_wal_told();
+  std::lock_guard<std::mutex> lock(all.mutex);
+  const auto found = all.told.find(db);
+  if (found != all.told.end()) found->second();
+}
+
 int checkpoint_large_wal(void* busy_timeout_ms, sqlite3* db, const char* schema, int frames) {
-  if (frames > kWalCheckpointFrames) {
-    checkpoint_whole(db, schema, static_cast<int>(reinterpret_cast<std::intptr_t>(busy_timeout_ms)));
+  if (frames > kWalCheckpointFrames &&
+      !checkpoint_whole(db, schema, static_cast<int>(reinterpret_cast<std::intptr_t>(busy_timeout_ms)))) {
+    tell_wal_left_held(db);
   }
   return SQLITE_OK;
 }
@@ -85,6 +108,16 @@ void keep_wal_small(SQLite::Database& db, int busy_timeout_ms) {
   set_pragma(db, "journal_size_limit", std::to_string(kWalKeptBytes));
   sqlite3_wal_hook(db.getHandle(), checkpoint_large_wal,
                    reinterpret_cast<void*>(static_cast<std::intptr_t>(busy_timeout_ms)));
+}
+
+void when_wal_left_held(SQLite::Database& db, std::function<void()> held) {
+  HeldWalTold& all = held_wal_told();
+  std::lock_guard<std::mutex> lock(all.mutex);
+  if (held) {
+    all.told[db.getHandle()] = std::move(held);
+  } else {
+    all.told.erase(db.getHandle());
+  }
 }
 
 void checkpoint_held_wal(SQLite::Database& db) {

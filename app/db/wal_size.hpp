@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace SQLite {
 class Database;
@@ -25,6 +26,12 @@ inline constexpr int kWalCheckpointFrames = 1000;
 // until a later commit, or the next write cuts it to kWalKeptBytes. `busy_timeout_ms` is
 // the connection's own, set back after the truncation, which waits for nobody.
 void keep_wal_small(SQLite::Database& db, int busy_timeout_ms);
+
+// On such a connection: `held` is called, on its thread right after a commit, each time that
+// commit's checkpoint leaves the log larger than it is kept (a reader held it), so that it
+// can be folded later from elsewhere (fold_held_wal); it must not wait for anything. An
+// empty one takes it away. Nothing else of the connection is kept.
+void when_wal_left_held(SQLite::Database& db, std::function<void()> held);
 
 // On such a connection, idle: a log still larger than it is kept (its last large commit
 // found a reader holding it) is checkpointed as that commit's would have been, so that the

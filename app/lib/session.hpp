@@ -13,7 +13,7 @@
 namespace hm::app {
 
 // The save the session holds open. Members are released last to first: the check of its
-// file and the work started in the background for it (each stopped and waited for), the
+// file (stopped) and the work started in the background for it (stopped and waited for), the
 // read connections, then the slots, then the save's own connection.
 struct OpenSave {
   OpenSave() = default;
@@ -35,7 +35,8 @@ struct OpenSave {
   // release stops it and waits for it.
   std::shared_ptr<void> background;
   // The check of the whole file for damage, on a thread of its own, of a type its starter
-  // knows (app/saves/save_damage.hpp); its release stops it and waits for it.
+  // knows (app/saves/save_damage.hpp), and the folds of the log it starts; its release
+  // stops them without waiting for them (each ends alone on its own connection).
   std::shared_ptr<void> check;
 };
 

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,6 +41,11 @@ constexpr const char* kMalformed = "database disk image is malformed";
 // A log the save's own connection is writing into is folded once that write is done.
 constexpr int kFoldTries = 50;
 constexpr std::chrono::milliseconds kFoldPause{20};
+// A log a large commit left held by a reader is tried again this often, for this long after
+// the last such commit: the screens' reads let go of it soon, but nothing else may come to
+// fold it.
+constexpr std::chrono::milliseconds kHeldLogPause{200};
+constexpr std::chrono::seconds kHeldLogTries{20};
 
 constexpr int kBusyTimeoutMs = 5000;
 constexpr const char* kGivingWayVfs = "hm-gives-way";
@@ -65,6 +72,16 @@ enum class Verdict { pending, sound, damaged, unknown };
 
 class Check;
 
+// Work on a save's file on a thread of its own, kept in the registry of such threads below.
+class Job {
+ public:
+  virtual ~Job() = default;
+  // Asks it to end soon; waits for nothing.
+  virtual void halt() = 0;
+  virtual bool ended() = 0;
+  virtual bool wait(std::chrono::milliseconds within) = 0;
+};
+
 // Set on the check's thread while it walks the pages: its reads give way to the screens'.
 struct GivingWay {
   const Check& check;
@@ -88,7 +105,7 @@ Hold& the_hold() {
 
 // The check of one save's file, shared by the save's watch and the check's thread, so that
 // a thread left to end alone when the save closes touches nothing the session frees.
-class Check {
+class Check final : public Job {
  public:
   Check(fs::path file, std::shared_ptr<SaveHealth> health) : file_(std::move(file)), health_(std::move(health)) {}
 
@@ -140,7 +157,9 @@ class Check {
     return verdict == Verdict::sound || verdict == Verdict::unknown;
   }
 
-  bool wait(std::chrono::milliseconds within) {
+  void halt() override { stop(); }
+
+  bool wait(std::chrono::milliseconds within) override {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, within, [&] { return ended_; });
   }
@@ -150,7 +169,7 @@ class Check {
     changed_.wait(lock, [&] { return held_ || ended_; });
   }
 
-  bool ended() {
+  bool ended() override {
     std::lock_guard<std::mutex> lock(mutex_);
     return ended_;
   }
@@ -456,20 +475,79 @@ void Check::run() {
   if (fold_whole) fold_whole_log(file_);
 }
 
-// The checks' threads, each joined once its check has ended: when another starts, or as
-// the process ends, when those still running are stopped and waited for (they end at
-// once), before anything they use is destroyed. Never destroyed itself.
+// The log a large commit of the save's own connection left held by a reader, folded from a
+// connection of its own once the reader lets go: tried again every pause until folded (or
+// found small), for a while after the last such commit, and never into a damaged file.
+class HeldLogFold final : public Job {
+ public:
+  HeldLogFold(fs::path file, std::shared_ptr<SaveHealth> health)
+      : file_(std::move(file)), health_(std::move(health)), until_(Clock::now() + kHeldLogTries) {}
+
+  // Another while of tries from now; false once this one has ended.
+  bool extend() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ended_ || stop_) return false;
+    until_ = Clock::now() + kHeldLogTries;
+    return true;
+  }
+
+  void run() {
+    pthread_setname_np(pthread_self(), "save log fold");
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stop_ && !health_->damaged() && Clock::now() < until_) {
+      changed_.wait_for(lock, kHeldLogPause, [&] { return stop_; });
+      if (stop_ || health_->damaged()) break;
+      lock.unlock();
+      const bool folded = fold_held_wal(file_);
+      lock.lock();
+      if (folded) break;
+    }
+    ended_ = true;
+    changed_.notify_all();
+  }
+
+  void halt() override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  bool ended() override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ended_;
+  }
+
+  bool wait(std::chrono::milliseconds within) override {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, within, [&] { return ended_; });
+  }
+
+ private:
+  const fs::path file_;
+  const std::shared_ptr<SaveHealth> health_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Clock::time_point until_;  // guarded by mutex_
+  bool stop_ = false;        // guarded by mutex_
+  bool ended_ = false;       // guarded by mutex_
+};
+
+// The threads of the checks and of the folds, each joined once its work has ended: when a
+// check starts, or as the process ends, when those still running are stopped and waited
+// for (they end at once), before anything they use is destroyed. Never destroyed itself.
 struct CheckThreads {
   std::mutex mutex;
-  std::vector<std::pair<std::shared_ptr<Check>, std::thread>> running;  // guarded by mutex
+  std::vector<std::pair<std::shared_ptr<Job>, std::thread>> running;  // guarded by mutex
 };
 CheckThreads& check_threads() {
   static CheckThreads* const threads = new CheckThreads;
   return *threads;
 }
 
-void join_ended(std::vector<std::pair<std::shared_ptr<Check>, std::thread>>& running) {
-  std::erase_if(running, [](std::pair<std::shared_ptr<Check>, std::thread>& entry) {
+void join_ended(std::vector<std::pair<std::shared_ptr<Job>, std::thread>>& running) {
+  std::erase_if(running, [](std::pair<std::shared_ptr<Job>, std::thread>& entry) {
     if (!entry.first->ended()) return false;
     entry.second.join();
     return true;
@@ -477,23 +555,30 @@ void join_ended(std::vector<std::pair<std::shared_ptr<Check>, std::thread>>& run
 }
 
 void end_checks_at_exit() {
-  std::vector<std::pair<std::shared_ptr<Check>, std::thread>> left;
+  std::vector<std::pair<std::shared_ptr<Job>, std::thread>> left;
   {
     std::lock_guard<std::mutex> lock(check_threads().mutex);
     left.swap(check_threads().running);
   }
-  for (auto& [check, thread] : left) check->stop();
-  for (auto& [check, thread] : left) thread.join();
+  for (auto& [job, thread] : left) job->halt();
+  for (auto& [job, thread] : left) thread.join();
 }
 
-void start_check(const std::shared_ptr<Check>& check) {
-  // Registered after whatever a check uses has been made, so run before it is destroyed.
+// With `join_ended`, the threads whose work has ended are joined first (one may still be
+// folding a log as it ends); a fold started from a commit joins none, so as to keep the
+// commit waiting for nothing.
+void start_job(std::shared_ptr<Job> job, std::function<void()> work, bool join) {
+  // Registered after whatever a job uses has been made, so run before it is destroyed.
   static const int at_exit = std::atexit(end_checks_at_exit);
   (void)at_exit;
   CheckThreads& threads = check_threads();
   std::lock_guard<std::mutex> lock(threads.mutex);
-  join_ended(threads.running);
-  threads.running.emplace_back(check, std::thread([check] { check->run(); }));
+  if (join) join_ended(threads.running);
+  threads.running.emplace_back(std::move(job), std::thread(std::move(work)));
+}
+
+void start_check(const std::shared_ptr<Check>& check) {
+  start_job(check, [check] { check->run(); }, true);
 }
 
 // A commit on a damaged save, or on one whose check is left before its verdict, becomes a
@@ -503,9 +588,10 @@ int refuse_commit(void* check) { return static_cast<Check*>(check)->may_commit()
 class DamageWatch {
  public:
   DamageWatch(fs::path file, SQLite::Database& writer, std::shared_ptr<SaveHealth> health, bool check_pages)
-      : writer_(writer.getHandle()), file_(std::move(file)), health_(health),
+      : writer_db_(writer), writer_(writer.getHandle()), file_(std::move(file)), health_(health),
         check_(std::make_shared<Check>(file_, std::move(health))) {
     sqlite3_commit_hook(writer_, &refuse_commit, check_.get());
+    when_wal_left_held(writer_db_, [this] { fold_held_log(); });
     if (check_pages) {
       start_check(check_);
     } else {
@@ -518,6 +604,11 @@ class DamageWatch {
   // marked refused, and the log of one left unchecked stays beside it for the next open's
   // check (or is folded by this check, should it still end sound).
   ~DamageWatch() {
+    when_wal_left_held(writer_db_, {});
+    {
+      std::lock_guard<std::mutex> lock(fold_mutex_);
+      if (fold_) fold_->halt();
+    }
     const bool writable = check_->stop();
     sqlite3_commit_hook(writer_, nullptr, nullptr);
     if (!writable) sqlite3_db_config(writer_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -530,10 +621,22 @@ class DamageWatch {
   Check& check() { return *check_; }
 
  private:
+  // On the writer's thread, right after a large commit whose checkpoint a reader held back.
+  void fold_held_log() {
+    if (health_->damaged()) return;
+    std::lock_guard<std::mutex> lock(fold_mutex_);
+    if (fold_ && fold_->extend()) return;
+    fold_ = std::make_shared<HeldLogFold>(file_, health_);
+    start_job(fold_, [fold = fold_] { fold->run(); }, false);
+  }
+
+  SQLite::Database& writer_db_;
   sqlite3* const writer_;
   const fs::path file_;
   const std::shared_ptr<SaveHealth> health_;
   const std::shared_ptr<Check> check_;
+  std::mutex fold_mutex_;
+  std::shared_ptr<HeldLogFold> fold_;  // guarded by fold_mutex_
 };
 
 DamageWatch* watch_of(const OpenSave& save) { return static_cast<DamageWatch*>(save.check.get()); }

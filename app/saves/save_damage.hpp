@@ -34,7 +34,9 @@ std::shared_ptr<SaveHealth> new_save_health(const std::filesystem::path& file);
 // damaged, or once the check is left before its verdict; with `check_pages`, starts the
 // check of the whole file at `file`, whose damage marks `health`; a check that cannot read
 // the file says nothing, and the save is written as before. A check that ends with the log
-// larger than it is kept folds it. Answers the watch, whose release stops the check
+// larger than it is kept folds it, and so, on a thread of its own, does the watch whenever
+// a large commit on `writer` leaves its log held by a reader: tried again for a while until
+// the reader lets go, never into a damaged file. Answers the watch, whose release stops the check
 // (interrupting it wherever it is) without waiting for it: the check ends alone on its own
 // connection. For a save not found sound by then, the writer is told not to fold its log
 // into the file when it closes, and a damaged one is marked refused as it is left; a check
@@ -53,8 +55,8 @@ bool stop_damage_check(OpenSave& save);
 void wait_for_damage_check(const OpenSave& save);
 bool wait_for_damage_check(const OpenSave& save, std::chrono::milliseconds within);
 
-// For the tests: waits, at most `within`, until every check started has ended, those left
-// to end alone included, and their threads are gone.
+// For the tests: waits, at most `within`, until every check and fold started has ended,
+// those left to end alone included, and their threads are gone.
 bool wait_for_every_damage_check(std::chrono::milliseconds within);
 
 // For the tests: while held, a check that has taken its snapshot waits there, before the

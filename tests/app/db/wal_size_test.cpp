@@ -91,6 +91,26 @@ TEST(WalSize, AHeldLogIsCheckpointedBeforeTheNextLargeWrite) {
   EXPECT_EQ(db->execAndGet("SELECT COUNT(*) FROM filler").getInt(), 3 * kWalCheckpointFrames + 10);
 }
 
+// The connection's watcher hears of each large commit whose checkpoint a reader held back,
+// of none that emptied the log, and of nothing once taken away.
+TEST(WalSize, AHeldLogIsToldOfUntilTheWatcherIsTakenAway) {
+  test::TempDir dir;
+  const fs::path save = dir.path() / "wal.sqlite";
+  auto db = open_save_db(save);
+  int told = 0;
+  when_wal_left_held(*db, [&] { ++told; });
+  write_pages(*db, 3 * kWalCheckpointFrames);
+  EXPECT_EQ(told, 0);
+  SQLite::Database reader(save.string(), SQLite::OPEN_READONLY);
+  reader.exec("BEGIN");
+  reader.execAndGet("SELECT COUNT(*) FROM filler");
+  write_pages(*db, 3 * kWalCheckpointFrames);
+  EXPECT_EQ(told, 1);
+  when_wal_left_held(*db, {});
+  write_pages(*db, 10);
+  EXPECT_EQ(told, 1);
+}
+
 std::int64_t data_version(SQLite::Database& db) { return db.execAndGet("PRAGMA data_version").getInt64(); }
 
 // What a checkpoint on another connection does to a connection's data_version: a passive

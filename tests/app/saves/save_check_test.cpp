@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <thread>
 #include <string>
 #include <utility>
 
 #include <boost/json.hpp>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "app/db/wal_size.hpp"
+#include "app/lib/save_health.hpp"
 #include "app/lib/session.hpp"
 #include "app/saves/save_damage.hpp"
 #include "tests/app/saves/damage_fixture.hpp"
@@ -171,6 +174,42 @@ TEST_F(SaveCheckTest, ACloseBeforeTheVerdictWaitsForNothingAndFoldsNothing) {
   ASSERT_TRUE(run("close_save").ok);
   EXPECT_FALSE(fs::exists(save_file("left").string() + "-wal"));
   EXPECT_EQ(damaged_of("left"), "<healthy>");
+}
+
+// A log a reader held through a large write is folded once the reader lets go, with no
+// later write or command to do it; never into a save found damaged meanwhile.
+TEST_F(SaveCheckTest, ALogHeldThroughALargeWriteIsFoldedOnceLetGo) {
+  const auto kept = static_cast<std::uintmax_t>(kWalKeptBytes);
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged" : "sound");
+    const std::string id = damaged ? "damaged" : "sound";
+    closed_save(id, false);
+    ASSERT_TRUE(run("open_save", open_args(id)).ok);
+    wait_for_damage_check(*session.open);
+    SQLite::Database& writer = *session.open->conn;
+    {
+      SQLite::Database reader(save_file(id).string(), SQLite::OPEN_READONLY);
+      reader.exec("BEGIN");
+      reader.execAndGet("SELECT COUNT(*) FROM game");
+      SQLite::Transaction tx(writer);
+      writer.exec("CREATE TABLE filler (v BLOB)");
+      writer.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(3 * kWalCheckpointFrames) + ") INSERT INTO filler SELECT randomblob(3500) FROM n");
+      tx.commit();
+      ASSERT_GT(log_bytes(id), kept) << "the reader did not hold the log";
+      if (damaged) session.open->slots.get<SaveHealthSlot>().health->mark_damaged("database disk image is malformed");
+      reader.exec("COMMIT");
+    }
+    if (damaged) {
+      EXPECT_TRUE(wait_for_every_damage_check(60s));
+      EXPECT_GT(log_bytes(id), kept) << "the log was folded into a damaged file";
+    } else {
+      for (int i = 0; i < 600 && log_bytes(id) > 0; ++i) std::this_thread::sleep_for(100ms);
+      EXPECT_EQ(log_bytes(id), 0u) << "the held log was never folded";
+      EXPECT_EQ(scalar(writer, "SELECT COUNT(*) FROM filler"), 3 * kWalCheckpointFrames);
+    }
+    ASSERT_TRUE(run("close_save").ok);
+  }
 }
 
 // Checks left to end alone leave no thread behind once they have ended.
