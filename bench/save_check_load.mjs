@@ -14,7 +14,8 @@
 import { execFileSync, spawn } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
 import {
-  closeSync, copyFileSync, existsSync, mkdirSync, openSync, readSync, renameSync, rmSync, statSync, writeSync,
+  closeSync, copyFileSync, existsSync, mkdirSync, openSync, readdirSync, readSync, renameSync, rmSync, statSync,
+  writeSync,
 } from 'node:fs';
 import http from 'node:http';
 import { loadavg, userInfo } from 'node:os';
@@ -143,8 +144,14 @@ function loopReads(server, clients = 4) {
 
 // ---- the saves --------------------------------------------------------------
 
+// The save, its log, its mark and the mark's working files (the old fixed name and the
+// random ones, <id>.sqlite-mark-XXXXXX).
 function clearSave() {
   for (const suffix of ['', '-wal', '-shm', '-damaged', '-damaged-new']) rmSync(saveFile + suffix, { force: true });
+  if (!existsSync(savesDir)) return;
+  for (const name of readdirSync(savesDir)) {
+    if (name.startsWith(`${saveId}.sqlite-mark-`)) rmSync(join(savesDir, name), { force: true });
+  }
 }
 
 function restore(from) {
@@ -318,26 +325,59 @@ async function rowLogAfterWrite() {
   row('log 20 s after it', mb(median(at20)), `runs ${at20.map(mb).join(', ')}`);
 }
 
-// Open, two day sims at once, the log folded (at most 16 KB, waited for up to 15 s), then the
-// first career leaders board.
+// A reader of another process holding one snapshot of the save until let go, as a looping
+// client's read that spans a commit does; resolves once its snapshot is taken.
+async function holdRead() {
+  const reader = spawn('sqlite3', ['-readonly', saveFile], { stdio: ['pipe', 'pipe', 'inherit'] });
+  children.add(reader);
+  const lines = createInterface({ input: reader.stdout });
+  const taken = new Promise((ok, fail) => {
+    lines.once('line', ok);
+    reader.once('exit', (code) => fail(new Error(`sqlite3 exited with ${code}`)));
+  });
+  reader.stdin.write('BEGIN;\nSELECT count(*) FROM game;\n');
+  await taken;
+  return async () => {
+    const done = new Promise((ok) => reader.once('exit', ok));
+    reader.stdin.end('COMMIT;\n.quit\n');
+    await done;
+    children.delete(reader);
+  };
+}
+
+// Open, then a sim to the end of the regular season while four clients loop game_state and
+// a reader holds the log through the write, so that the write's own checkpoint leaves the log
+// (about 12 MB) for another connection to fold once the reader lets go. A career leaders
+// board is read before it lets go, so that what the sim changed is read before the fold; then
+// the fold seen (the log at most 16 KB, waited for up to 20 s after the reader let go), the
+// loops stopped, and the first career leaders board after the fold.
 async function rowBoardAfterFold() {
+  const board = { span: { kind: 'career' }, scope: { kind: 'national' } };
   const times = [];
   const waits = [];
+  const left = [];
   for (let i = 0; i < shortRuns; i++) {
     await withRun(baseFile, async (server) => {
       await server.call('open_save', { id: saveId });
-      await Promise.all([server.call('sim', { scope: 'day' }), server.call('sim', { scope: 'day' })]);
+      const loops = loopReads(server);
+      const letGo = await holdRead();
+      await server.call('sim', { scope: 'phase' });
+      left.push(walBytes());
+      await server.call('leaders', board);
+      await letGo();
       const start = performance.now();
-      while (walBytes() > 16384 && performance.now() - start < 15000) await sleep(20);
+      while (walBytes() > 16384 && performance.now() - start < 20000) await sleep(20);
       waits.push(walBytes() > 16384 ? Infinity : performance.now() - start);
-      const board = await server.invoke('leaders', { span: { kind: 'career' }, scope: { kind: 'national' } });
-      if (board.status !== 200) throw new Error(`leaders: ${board.status} ${JSON.stringify(board.body)}`);
-      times.push(board.ms);
+      await loops.stop();
+      const after = await server.invoke('leaders', board);
+      if (after.status !== 200) throw new Error(`leaders: ${after.status} ${JSON.stringify(after.body)}`);
+      times.push(after.ms);
       await server.call('close_save');
     });
   }
   row('first career leaders board after the fold', msCell(times),
-    `runs ${times.map((t) => t.toFixed(0)).join(', ')} ms; fold seen after ${waits.map((w) => (w === Infinity ? '>15 s' : `${w.toFixed(0)} ms`)).join(', ')}`);
+    `runs ${times.map((t) => t.toFixed(0)).join(', ')} ms; log at the sim's reply ${left.map(mb).join(', ')}; `
+      + `fold seen after ${waits.map((w) => (w === Infinity ? '>20 s' : `${w.toFixed(0)} ms`)).join(', ')}`);
 }
 
 async function rowFirstWrite() {
