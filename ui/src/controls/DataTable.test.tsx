@@ -155,8 +155,7 @@ describe("DataTable", () => {
       ["the main column gives its room beyond its names before any column goes", team, 500, ["shrink"], { 0: 250 }],
       ["no optional column goes while every name still has room", team, 490, ["shrink"], { 0: 240 }],
       ["level 1 goes first, and the main column keeps what it can", team, 480, ["opt1", "shrink"], { 0: 280 }],
-      ["level 2 stays while the names keep their floor, though cut below their widest", team, 380, ["opt1", "shrink"], { 0: 180 }],
-      ["level 2 goes only where keeping it would take the names below their floor", team, 250, ["opt1", "opt2", "shrink"], { 0: 150 }],
+      ["level 2 goes only after level 1", team, 380, ["opt1", "opt2", "shrink"], { 0: 280 }],
       ["the names give way last, to their floor", team, 200, ["opt1", "opt2", "shrink"], { 0: 100 }],
       [
         "the other text narrows after the main column's room and before its names",
@@ -373,13 +372,13 @@ describe("DataTable", () => {
       const cols: Column<Wide>[] = [
         { key: "name", label: "Name", main: true, floor: 10 },
         { key: "b", label: "B", width: 100, hide: 1 },
-        { key: "c", label: "C", width: 100, hide: 1 },
+        { key: "c", label: "C", width: 100, hide: 2 },
       ];
       const draw = (id: number) => render(<DataTable columns={cols} rows={[{ id }]} rowKey={(r) => r.id} />);
       natural.set("Name", 800);
       boxWidth = 850;
       const first = draw(1);
-      expect(narrow()).toBe("opt1");
+      expect(narrow()).toBe("opt1 opt2");
       first.unmount();
       // Shorter names: the main column now has room for what the guess hid.
       names = 500;
@@ -394,11 +393,11 @@ describe("DataTable", () => {
       names = 800;
       natural.set("Name", 800);
       draw(1).unmount();
-      names = 670;
+      names = 765;
       natural.set("Name", 850);
       measured = 0;
       const near = draw(2);
-      expect(narrow()).toBe("opt1");
+      expect(narrow()).toBe("opt1 opt2");
       expect(measured).toBeGreaterThan(2);
       near.unmount();
       // Another wrapper width.

@@ -125,15 +125,13 @@ export function fitColumns(m: Measured, width: number): Fit {
   const hidden = (i: number) => m.levels[i] !== 0 && steps.includes(`opt${m.levels[i]}`);
   const shown = () => m.widths.map((_, i) => i).filter((i) => !hidden(i));
   const total = () => shown().reduce((sum, i) => sum + m.widths[i]!, 0);
-  const floored = (i: number) => (m.main[i] ? Math.min(m.floors[i]!, m.widths[i]!) : m.widths[i]!);
-  const named = (i: number) => (m.main[i] ? Math.max(floored(i), Math.min(m.names[i]!, m.widths[i]!)) : m.widths[i]!);
-  const needed = (width: (i: number) => number) => shown().reduce((sum, i) => sum + width(i), 0);
+  const named = (i: number) => (m.main[i] ? Math.max(Math.min(m.floors[i]!, m.widths[i]!), Math.min(m.names[i]!, m.widths[i]!)) : m.widths[i]!);
+  // What the table needs with every name whole: the main column at its widest name.
+  const needed = () => shown().reduce((sum, i) => sum + named(i), 0);
   const widths = new Map<number, number>();
   if (total() <= width + 0.5) return { steps, widths };
-  // Level 1 goes where keeping it would cut a name; level 2, which stays longest, only where
-  // keeping it would take the names below their floor.
-  for (const [level, need] of [[1, named], [2, floored]] as const) {
-    if (needed(need) <= width + 0.5) break;
+  for (const level of [1, 2] as const) {
+    if (needed() <= width + 0.5) break;
     if (m.levels.includes(level)) steps.push(`opt${level}`);
   }
   const giving = shown().filter((i) => m.main[i] || m.shrink[i]);
@@ -291,9 +289,7 @@ function useFitColumns<R>(
     const main = m.main.indexOf(true);
     if (last !== 0 && main >= 0) {
       const heads = headerCells(box);
-      // Level 2 comes back where the names keep their floor, level 1 where they stay whole.
-      const names = last === 2 ? Math.min(m.floors[main]!, nameWidth(box, main)) : nameWidth(box, main);
-      const room = heads[main]!.getBoundingClientRect().width - names;
+      const room = heads[main]!.getBoundingClientRect().width - nameWidth(box, main);
       const back = m.widths.reduce((sum, w, i) => sum + (m.levels[i] === last ? w : 0), 0);
       // The hidden columns' widths are those of the rows fitted then; near enough, fit afresh.
       if (room >= back - GUESS_SLACK) return false;
