@@ -1,13 +1,11 @@
 #include "app/services/files.hpp"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cstdlib>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -19,37 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kNameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int kCreateAttempts = 100;
-
-std::uint64_t random_bits() {
-  std::uint64_t bits = 0;
-  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) return bits;
-  // Without the kernel's randomness a name only has to differ from the last one tried:
-  // the exclusive create refuses any name that is taken.
-  static std::atomic<std::uint64_t> counter{0};
-  const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  return (now * 0x9E3779B97F4A7C15ull) ^ (static_cast<std::uint64_t>(::getpid()) << 40) ^ counter++;
-}
-
-// Creates the working file, new and empty, under the stem and random letters; answers its
-// descriptor and sets `working` to its name. A name that is taken, by a file, a link or
-// anything else, is never opened: another is tried.
+// Creates the working file, new and empty, under the stem and kWorkingLetters random letters
+// (mkostemp's exclusive create, which never opens a name that is taken, a link included);
+// answers its descriptor and sets `working` to its name.
 int create_working_file(const fs::path& stem, fs::path& working) {
-  for (int attempt = 1;; ++attempt) {
-    std::uint64_t bits = random_bits();
-    std::string letters(kWorkingLetters, 'x');
-    for (char& c : letters) {
-      c = kNameLetters[bits % kNameLetters.size()];
-      bits /= kNameLetters.size();
-    }
-    working = stem;
-    working += letters;
-    const int fd = ::open(working.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST || attempt == kCreateAttempts)
-      throw fs::filesystem_error("open", working, std::error_code(errno, std::generic_category()));
+  std::string name = stem.string() + std::string(kWorkingLetters, 'X');
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) throw fs::filesystem_error("open", fs::path(name), std::error_code(errno, std::generic_category()));
+  working = name;
+  if (::fchmod(fd, 0644) != 0) {
+    std::error_code ec(errno, std::generic_category());
+    ::close(fd);
+    ::unlink(working.c_str());
+    throw fs::filesystem_error("open", working, ec);
   }
+  return fd;
 }
 
 }  // namespace
