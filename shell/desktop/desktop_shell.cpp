@@ -96,7 +96,7 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   return TRUE;
 }
 
-void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer data) {
+void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
   auto& shell = *static_cast<DesktopShell*>(data);
   const gint64 now = g_get_monotonic_time();
   const bool quick = shell.reloaded_at != 0 && now - shell.reloaded_at < kQuickEndUs;
@@ -110,7 +110,7 @@ void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationR
   gtk_widget_show(shell.notice);
   if (!reload) return;
   shell.reloaded_at = now;
-  webkit_web_view_load_uri(view, ("hallowmark://localhost/" + shell.config.window.page).c_str());
+  load_game_page(shell);
 }
 
 gboolean on_view_press(GtkWidget*, GdkEventButton*, gpointer data) {
@@ -148,6 +148,10 @@ std::unique_ptr<app::Platform> make_desktop_platform(DesktopShell& shell) {
 void request_quit(DesktopShell& shell, int code) {
   shell.exit_code = code;
   on_main_loop([] { gtk_main_quit(); });
+}
+
+void load_game_page(DesktopShell& shell) {
+  webkit_web_view_load_uri(shell.view, ("hallowmark://localhost/" + shell.config.window.page).c_str());
 }
 
 GtkWidget* make_page_notice(DesktopShell& shell) {

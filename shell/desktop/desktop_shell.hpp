@@ -64,6 +64,9 @@ void connect_link_policy(DesktopShell& shell);
 // answer, the window closes at once.
 void connect_close_prompt(DesktopShell& shell);
 
+// Loads the game's own page into the view.
+void load_game_page(DesktopShell& shell);
+
 // The bar that tells the player the page's process ended; hidden until then. Pack it above
 // the view.
 GtkWidget* make_page_notice(DesktopShell& shell);

@@ -81,7 +81,7 @@ int run_app() {
   hm::shell::connect_page_recovery(shell);
   hm::shell::connect_tooltip_guard(shell);
 
-  webkit_web_view_load_uri(shell.view, ("hallowmark://localhost/" + w.page).c_str());
+  hm::shell::load_game_page(shell);
   gtk_widget_show_all(GTK_WIDGET(shell.window));
   hm::shell::maybe_start_smoke_test(shell);
   gtk_main();

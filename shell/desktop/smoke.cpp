@@ -137,9 +137,8 @@ std::vector<std::string> split(const char* list) {
   return out;
 }
 
-// Opens League Setup from the main menu and changes a rule of the new league, edits with
-// no single save path; answers what the page then tells the shell about them.
-constexpr const char* kSetup = R"JS(
+// What the page scripts below begin with: waits up to 30 s for `find` to answer something.
+constexpr const char* kWaitFor = R"JS(
   const wait = async (find, what) => {
     const deadline = Date.now() + 30000;
     while (Date.now() < deadline) {
@@ -149,6 +148,11 @@ constexpr const char* kSetup = R"JS(
     }
     throw new Error('no ' + what);
   };
+)JS";
+
+// Opens League Setup from the main menu and changes a rule of the new league, edits with
+// no single save path; answers what the page then tells the shell about them.
+const std::string kSetup = std::string(kWaitFor) + R"JS(
   const button = (pattern) =>
     [...document.querySelectorAll('button')].find(b => !b.disabled && pattern.test(b.textContent.trim()));
   const edits = () => window.hallowmarkEdits;
@@ -164,16 +168,7 @@ constexpr const char* kSetup = R"JS(
 // Choose a Program with its take-over form; answers whether the side panel scrolls
 // sideways (WebKit scrolls a panel that a box reaches into the end padding of) and whether
 // edits are still pending.
-constexpr const char* kChoose = R"JS(
-  const wait = async (find, what) => {
-    const deadline = Date.now() + 30000;
-    while (Date.now() < deadline) {
-      const found = find();
-      if (found) return found;
-      await new Promise(r => setTimeout(r, 100));
-    }
-    throw new Error('no ' + what);
-  };
+const std::string kChoose = std::string(kWaitFor) + R"JS(
   const button = (pattern) =>
     [...document.querySelectorAll('button')].find(b => !b.disabled && pattern.test(b.textContent.trim()));
   (await wait(() => button(/^Next: Conferences$/), 'Conferences step')).click();
@@ -206,16 +201,7 @@ constexpr const char* kSeason = R"JS(
 )JS";
 
 // Opens that save and one screen of the navigation, and waits for its table.
-constexpr const char* kOpenScreen = R"JS(
-  const wait = async (find, what) => {
-    const deadline = Date.now() + 30000;
-    while (Date.now() < deadline) {
-      const found = find();
-      if (found) return found;
-      await new Promise(r => setTimeout(r, 100));
-    }
-    throw new Error('no ' + what);
-  };
+const std::string kOpenScreen = std::string(kWaitFor) + R"JS(
   const button = (scope, label) =>
     [...document.querySelectorAll(scope + ' button')].find(b => !b.disabled && b.textContent.trim().startsWith(label));
   const cont = button('', 'Continue');
@@ -367,7 +353,7 @@ void widen(Smoke* smoke, std::size_t index) {
   };
   gtk_window_resize(shell.window, 1024, 680);
   after_ms(500, [smoke, index, screen, failed, &shell] {
-    run_script(shell, kOpenScreen, screen_arg(screen.c_str()), [=, &shell](bool ok, std::string text) {
+    run_script(shell, kOpenScreen.c_str(), screen_arg(screen.c_str()), [=, &shell](bool ok, std::string text) {
       if (!ok) return failed(text);
       run_script(shell, kReadLayout, width_arg(1024), [=, &shell](bool ok, std::string narrow) {
         if (!ok) return failed(narrow);
@@ -716,7 +702,7 @@ void run_steps(void* data, bool ok) {
   else if (step == "seed") seed_lineup_save(*smoke->shell, run_steps, smoke);
   else if (step == "drag") drag_in_lineup(*smoke->shell, run_steps, smoke);
   else if (step == "lineup") read_lineup(*smoke->shell, run_steps, smoke);
-  else if (step == "setup") page_step(smoke, kSetup);
+  else if (step == "setup") page_step(smoke, kSetup.c_str());
   else if (step == "season") season(smoke);
   else if (step == "widen") widen(smoke, 0);
   else if (step == "crash") crash(smoke);
@@ -725,7 +711,7 @@ void run_steps(void* data, bool ok) {
     // The smallest window, where the panel is narrowest and its padding smallest.
     gtk_window_resize(smoke->shell->window, 1024, 680);
     g_timeout_add(500, [](gpointer d) -> gboolean {
-      page_step(static_cast<Smoke*>(d), kChoose);
+      page_step(static_cast<Smoke*>(d), kChoose.c_str());
       return G_SOURCE_REMOVE;
     }, smoke);
   }
