@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
 import { newCareer } from '../support/newCareer.mjs';
-import { layoutFaults } from '../support/shots.mjs';
+import { layoutFaults, steadyFaults } from '../support/shots.mjs';
 import { tableFaults } from '../support/tableFit.mjs';
 
 const out = join(import.meta.dirname, '../out');
@@ -78,7 +78,7 @@ async function checkViews(stage, views) {
       await page.waitForTimeout(250);
       await page.screenshot({ path: join(out, `recruiting-fit-${stage}-${name.toLowerCase().replace(/ /g, '-')}-${size.width}.png`) });
       const at = `${stage} ${name} at ${size.width}`;
-      for (const fault of [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))]) faults.push(`${at}: ${fault}`);
+      for (const fault of await steadyFaults(page, async () => [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))])) faults.push(`${at}: ${fault}`);
       const shown = await page.locator('.rec-table .dt-tag').evaluateAll((els) => els.filter((el) => el.getClientRects().length > 0).length);
       if (tags && shown === 0) faults.push(`${at}: no flag shows beside a name`);
     }
@@ -162,7 +162,7 @@ test('Class Rankings shows every class with its columns as wide as their content
   for (const size of sizes) {
     await page.setViewportSize(size);
     await page.waitForTimeout(250);
-    for (const fault of [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))]) faults.push(`${size.width}: ${fault}`);
+    for (const fault of await steadyFaults(page, async () => [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))])) faults.push(`${size.width}: ${fault}`);
   }
   assert.deepEqual(faults, []);
   // The star counts take their digits' width, which leaves the top signee his column.

@@ -4,6 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { launch } from '../support/browser.mjs';
+import { hiddenColumns, steadyFaults } from '../support/shots.mjs';
 import { tableFaults } from '../support/tableFit.mjs';
 
 let browser;
@@ -100,5 +101,24 @@ test('the letters that show before an ellipsis are the ones drawn', async () => 
     ])}`);
     const [fault] = await page.evaluate(tableFaults);
     assert.match(fault ?? '', new RegExp(`"${shown}…" \\(${shown.length} of 16 characters`), `${extra}px`);
+  }
+});
+
+test('a table put right before its frame is painted is no fault; one left wide is', async () => {
+  // The wide cell comes in a task, like a reply; the observer narrows it before the paint,
+  // as the data table's fit does. The first look is made in that same task.
+  for (const [fixed, expected] of [[true, 0], [false, 1]]) {
+    await page.setContent(`${style}<div class="dt-wrap" style="width: 300px; overflow-x: auto">
+      <table class="dt"><thead><tr><th>Team</th><th>Odds</th></tr></thead><tbody><tr><td>Rice</td><td id="cell">4%</td></tr></tbody></table></div>`);
+    await page.evaluate((fix) => {
+      const cell = document.getElementById('cell');
+      if (fix) new ResizeObserver(() => { cell.textContent = '4%'; }).observe(document.querySelector('table'));
+    }, fixed);
+    let widen = true;
+    const found = await steadyFaults(page, () => page.evaluate(([first, check]) => {
+      if (first) document.getElementById('cell').textContent = 'four in a hundred, '.repeat(4);
+      return new Function(`return (${check})()`)();
+    }, [widen, hiddenColumns.toString()]).finally(() => { widen = false; }));
+    assert.equal(found.length, expected, `${fixed ? 'put right' : 'left wide'}: ${found.join('; ')}`);
   }
 });

@@ -150,6 +150,17 @@ export function outOfSight() {
 // Every layout fault of the screen in view: sideways scrolling of the page, its panels and
 // dialogs, table columns behind a sideways scroll, cut text, the current navigation
 // entry out of sight and toasts over a dialog.
+// The faults `collect` finds that are still there a frame later. A reply can land between a
+// render and the table fit that runs before the frame is painted; a check made in that gap
+// sees a state no player sees, so what it finds is checked again after a painted frame.
+export async function steadyFaults(page, collect) {
+  const first = await collect();
+  if (first.length === 0) return first;
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  const again = new Set(await collect());
+  return first.filter((fault) => again.has(fault));
+}
+
 export async function layoutFaults(page) {
   return [
     ...(await sideways(page, '.page, .page-scroll, .detail, .modal')),
