@@ -1,4 +1,5 @@
 // Rating chips, letter grades, stars, position tags, signed changes, money.
+import type { CSSProperties } from "react";
 import { formatMoney, formatRange, formatSigned, gradeClass, heatBand, EM_DASH, type RatingRange } from "../format/format";
 
 export type RatingValue = number | RatingRange | null | undefined;
@@ -26,18 +27,13 @@ export function GradeBadge({ grade }: { grade: string | null | undefined }) {
   return <span className={`grade ${gradeClass(grade)}`}>{grade}</span>;
 }
 
-const STAR_PATH = "M7 .8l1.8 4.3 4.6.4-3.5 3 1.1 4.5L7 10.6 3 13l1.1-4.5-3.5-3 4.6-.4z";
-
+/**
+ * One element for the row of stars (a long list draws hundreds): the star is a mask
+ * repeated across it, and a gradient fills the first `count` of them.
+ */
 export function Stars({ count, of = 5 }: { count: number; of?: number }) {
-  return (
-    <span className="stars" role="img" aria-label={`${count} stars`}>
-      {Array.from({ length: of }, (_, i) => (
-        <svg key={i} className={i < count ? "on" : "off"} viewBox="0 0 14 14" aria-hidden="true">
-          <path d={STAR_PATH} />
-        </svg>
-      ))}
-    </span>
-  );
+  const style = { "--stars-on": count, "--stars-of": of } as CSSProperties;
+  return <span className="stars" role="img" aria-label={`${count} stars`} style={style} />;
 }
 
 export function PositionTag({ position, quiet = false }: { position: string; quiet?: boolean }) {

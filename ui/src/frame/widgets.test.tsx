@@ -28,8 +28,8 @@ describe("rating widgets", () => {
     expect(screen.getByTitle("Not scouted")).toHaveTextContent("?");
     expect(screen.getByText("B+")).toHaveClass("grade", "gB");
     const stars = screen.getByRole("img", { name: "3 stars" });
-    expect(stars.querySelectorAll(".on")).toHaveLength(3);
-    expect(stars.querySelectorAll(".off")).toHaveLength(2);
+    expect(stars.style.getPropertyValue("--stars-on")).toBe("3");
+    expect(stars.style.getPropertyValue("--stars-of")).toBe("5");
   });
 
   it("colours deltas by direction, inverted when lower is better", () => {
