@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type Key, type ReactNode, type RefObject } from "react";
+import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent, type Key, type ReactNode, type RefObject } from "react";
 
 export type SortValue = number | string;
 
@@ -386,6 +386,59 @@ function headerCells(box: HTMLElement): HTMLTableCellElement[] {
   return [...box.querySelectorAll<HTMLTableCellElement>(":scope > table > thead > tr:last-child > th")];
 }
 
+interface RowProps<R> {
+  row: R;
+  rowKey: Key;
+  columns: ReadonlyArray<Column<R>>;
+  starts: readonly boolean[];
+  selected: boolean;
+  className: string | undefined;
+  clickable: boolean;
+  activatable: boolean;
+  press: (row: R) => void;
+}
+
+/**
+ * One body row. It draws again only when its row, the columns, its selection or its class
+ * change, so moving the selection over a long table redraws two rows, not all of them.
+ */
+const TableRow = memo(function TableRow<R>({ row, rowKey, columns, starts, selected, className, clickable, activatable, press }: RowProps<R>) {
+  return (
+    <tr
+      data-key={String(rowKey)}
+      className={classes(clickable && "clickable", selected && "selected", className)}
+      aria-selected={selected || undefined}
+      tabIndex={activatable ? 0 : undefined}
+      onClick={clickable ? () => press(row) : undefined}
+      onKeyDown={
+        activatable
+          ? (event) => {
+              if (event.target === event.currentTarget && (event.key === "Enter" || event.key === " ")) {
+                event.preventDefault();
+                press(row);
+              }
+            }
+          : undefined
+      }
+    >
+      {columns.map((column, index) => (
+        <td
+          key={column.key}
+          className={classes(
+            `al-${column.align ?? "left"}`,
+            column.hide && `opt${column.hide}`,
+            starts[index] && "group-start",
+            (column.main || column.shrink) && "dt-shrink",
+            column.main && "dt-main",
+          )}
+        >
+          {column.render ? column.render(row) : String((row as Record<string, unknown>)[column.key] ?? "")}
+        </td>
+      ))}
+    </tr>
+  );
+}) as <R>(props: RowProps<R>) => ReactNode;
+
 export function DataTable<R>({
   columns,
   rows,
@@ -450,10 +503,19 @@ export function DataTable<R>({
     // Only the first drawing: later selections were clicked or scroll by the arrow keys.
   }, []);
 
-  const select = (row: R) => {
+  // The rows' click, kept the same across renders so that an unchanged row need not draw again.
+  const handlers = useRef({ onSelect, onActivate, focusOnSelect });
+  handlers.current = { onSelect, onActivate, focusOnSelect };
+  const press = useCallback((row: R) => {
+    const { onSelect, onActivate, focusOnSelect } = handlers.current;
+    if (onActivate) {
+      onActivate(row);
+      return;
+    }
     if (focusOnSelect) wrap.current?.focus({ preventScroll: true });
     onSelect?.(row);
-  };
+  }, []);
+  const starts = useMemo(() => columns.map((_, index) => groupStart(index)), [columns]);
 
   const onWrapKey = (event: KeyboardEvent<HTMLDivElement>) => {
     if (!onSelect || (event.key !== "ArrowDown" && event.key !== "ArrowUp")) return;
@@ -528,41 +590,19 @@ export function DataTable<R>({
         <tbody>
           {shown.map((row) => {
             const key = rowKey(row);
-            const isSelected = selectedKey !== undefined && selectedKey !== null && key === selectedKey;
             return (
-              <tr
+              <TableRow
                 key={key}
-                data-key={String(key)}
-                className={classes((onSelect || onActivate) && "clickable", isSelected && "selected", rowClass?.(row))}
-                aria-selected={isSelected || undefined}
-                tabIndex={onActivate ? 0 : undefined}
-                onClick={onActivate ? () => onActivate(row) : onSelect ? () => select(row) : undefined}
-                onKeyDown={
-                  onActivate
-                    ? (event) => {
-                        if (event.target === event.currentTarget && (event.key === "Enter" || event.key === " ")) {
-                          event.preventDefault();
-                          onActivate(row);
-                        }
-                      }
-                    : undefined
-                }
-              >
-                {columns.map((column, index) => (
-                  <td
-                    key={column.key}
-                    className={classes(
-                      `al-${column.align ?? "left"}`,
-                      column.hide && `opt${column.hide}`,
-                      groupStart(index) && "group-start",
-                      (column.main || column.shrink) && "dt-shrink",
-                      column.main && "dt-main",
-                    )}
-                  >
-                    {column.render ? column.render(row) : String((row as Record<string, unknown>)[column.key] ?? "")}
-                  </td>
-                ))}
-              </tr>
+                row={row}
+                rowKey={key}
+                columns={columns}
+                starts={starts}
+                selected={selectedKey !== undefined && selectedKey !== null && key === selectedKey}
+                className={rowClass?.(row)}
+                clickable={onSelect !== undefined || onActivate !== undefined}
+                activatable={onActivate !== undefined}
+                press={press}
+              />
             );
           })}
         </tbody>

@@ -40,7 +40,7 @@ import { Primer, primerLabels, primerSeen, type PrimerKind } from "./Primer";
 import { RecruitCard, cardActions, type Receipt } from "./RecruitCard";
 import { RosterView } from "./RosterView";
 import { SigningResults } from "./SigningResults";
-import { useRecruitCard, useRecruiting } from "./useRecruiting";
+import { readCardEarly, useRecruitCard, useRecruiting } from "./useRecruiting";
 import { useRecruitingKeys } from "./useRecruitingKeys";
 import { WeekReportDialog } from "./WeekReportDialog";
 import { WeekResultsDialog } from "./WeekResultsDialog";
@@ -356,7 +356,10 @@ export function RecruitingScreen(props: ShellScreenProps) {
         rows={onView}
         rowKey={(r) => r.id}
         selectedKey={selected?.id ?? null}
-        onSelect={(r) => setSelectedId(r.id)}
+        onSelect={(r) => {
+          if (r.id !== selected?.id) readCardEarly(r.id, data.reloadKey);
+          setSelectedId(r.id);
+        }}
         rowClass={rowClass}
         limit={viewName === "board" ? BOARD_LIMIT : undefined}
         compact

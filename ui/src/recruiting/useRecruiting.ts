@@ -29,6 +29,11 @@ export interface RecruitingData {
 const message = (failure: unknown) => (typeof failure === "string" ? failure : String(failure));
 
 const cardKey = (id: Id, reloadKey: string) => `recruit:${id}:${reloadKey}`;
+
+/** Starts the read of a recruit's card as he is picked, before the screen draws the pick. */
+export function readCardEarly(id: Id, reloadKey: string): void {
+  readEarly(cardKey(id, reloadKey), () => api.recruit<RecruitCard>(id));
+}
 let mounts = 0;
 
 /**
