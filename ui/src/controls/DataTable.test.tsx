@@ -94,6 +94,27 @@ describe("DataTable", () => {
     expect(screen.getByRole("row", { selected: true })).toHaveTextContent("Player 3");
   });
 
+  it("a new selection draws only the rows it changes; new columns draw every row", async () => {
+    const drawn: number[] = [];
+    const counting = (suffix: string): Column<Row>[] => [
+      { key: "name", label: "Name", render: (r) => (drawn.push(r.id), `${r.name}${suffix}`) },
+    ];
+    const first = counting("");
+    function Picking({ cols }: { cols: Column<Row>[] }) {
+      const [selected, setSelected] = useState<number | null>(1);
+      return <DataTable columns={cols} rows={rows} rowKey={(r) => r.id} selectedKey={selected} onSelect={(r) => setSelected(r.id)} />;
+    }
+    const { rerender } = render(<Picking cols={first} />);
+    drawn.length = 0;
+    await userEvent.click(screen.getByText("Player 3"));
+    expect(screen.getByRole("row", { selected: true })).toHaveTextContent("Player 3");
+    expect(drawn.sort()).toEqual([1, 4]);
+    drawn.length = 0;
+    rerender(<Picking cols={counting(" *")} />);
+    expect(drawn.sort()).toEqual([1, 2, 3, 4]);
+    expect(bodyNames()).toEqual(["Player 10 *", "Player 2 *", "Player 1 *", "Player 3 *"]);
+  });
+
   it("scrolls a selected row into view when drawn with revealSelected, and only then", () => {
     const scroll = vi.fn();
     const kept = Element.prototype.scrollIntoView;
