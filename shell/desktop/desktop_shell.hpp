@@ -110,6 +110,12 @@ void seed_lineup_save(DesktopShell& shell, SmokeStepDone done, void* data);
 void drag_in_lineup(DesktopShell& shell, SmokeStepDone done, void* data);
 void read_lineup(DesktopShell& shell, SmokeStepDone done, void* data);
 
+// Openings the smoke steps' page scripts share: `wait(find, what)` waits up to 30 s for
+// find() to answer something; `call(name, args)` sends a command through the page's channel
+// and answers its reply, throwing on an error.
+extern const char* const kSmokeWait;
+extern const char* const kSmokeCall;
+
 // Gives the window the 32 px application icon that the task switcher shows.
 void set_window_icon(GtkWindow* window);
 

@@ -20,6 +20,26 @@
 
 namespace hm::shell {
 
+const char* const kSmokeWait = R"JS(
+  const wait = async (find, what) => {
+    const deadline = Date.now() + 30000;
+    while (Date.now() < deadline) {
+      const found = find();
+      if (found) return found;
+      await new Promise(r => setTimeout(r, 100));
+    }
+    throw new Error('no ' + what);
+  };
+)JS";
+
+const char* const kSmokeCall = R"JS(
+  const call = async (name, args) => {
+    const reply = JSON.parse(await window.webkit.messageHandlers.hallowmark.postMessage({name, args}));
+    if (!('ok' in reply)) throw new Error(name + ': ' + JSON.stringify(reply.err));
+    return reply.ok;
+  };
+)JS";
+
 namespace {
 
 // Waits for the page's version line, then calls app_info through the real channel. It
@@ -137,22 +157,10 @@ std::vector<std::string> split(const char* list) {
   return out;
 }
 
-// What the page scripts below begin with: waits up to 30 s for `find` to answer something.
-constexpr const char* kWaitFor = R"JS(
-  const wait = async (find, what) => {
-    const deadline = Date.now() + 30000;
-    while (Date.now() < deadline) {
-      const found = find();
-      if (found) return found;
-      await new Promise(r => setTimeout(r, 100));
-    }
-    throw new Error('no ' + what);
-  };
-)JS";
 
 // Opens League Setup from the main menu and changes a rule of the new league, edits with
 // no single save path; answers what the page then tells the shell about them.
-const std::string kSetup = std::string(kWaitFor) + R"JS(
+const std::string kSetup = std::string(kSmokeWait) + R"JS(
   const button = (pattern) =>
     [...document.querySelectorAll('button')].find(b => !b.disabled && pattern.test(b.textContent.trim()));
   const edits = () => window.hallowmarkEdits;
@@ -168,7 +176,7 @@ const std::string kSetup = std::string(kWaitFor) + R"JS(
 // Choose a Program with its take-over form; answers whether the side panel scrolls
 // sideways (WebKit scrolls a panel that a box reaches into the end padding of) and whether
 // edits are still pending.
-const std::string kChoose = std::string(kWaitFor) + R"JS(
+const std::string kChoose = std::string(kSmokeWait) + R"JS(
   const button = (pattern) =>
     [...document.querySelectorAll('button')].find(b => !b.disabled && pattern.test(b.textContent.trim()));
   (await wait(() => button(/^Next: Conferences$/), 'Conferences step')).click();
@@ -184,12 +192,7 @@ const std::string kChoose = std::string(kWaitFor) + R"JS(
 )JS";
 
 // Makes a save whose regular season is played through, by commands, and closes it.
-constexpr const char* kSeason = R"JS(
-  const call = async (name, args) => {
-    const reply = JSON.parse(await window.webkit.messageHandlers.hallowmark.postMessage({name, args}));
-    if (!('ok' in reply)) throw new Error(name + ': ' + JSON.stringify(reply.err));
-    return reply.ok;
-  };
+const std::string kSeason = std::string(kSmokeCall) + R"JS(
   await call('create_save', {name: 'Widen', universe: null, rules: null});
   const programs = await call('list_programs', {});
   await call('choose_program', {programId: programs[0].id, firstName: 'Pat', lastName: 'Rowan',
@@ -201,7 +204,7 @@ constexpr const char* kSeason = R"JS(
 )JS";
 
 // Opens that save and one screen of the navigation, and waits for its table.
-const std::string kOpenScreen = std::string(kWaitFor) + R"JS(
+const std::string kOpenScreen = std::string(kSmokeWait) + R"JS(
   const button = (scope, label) =>
     [...document.querySelectorAll(scope + ' button')].find(b => !b.disabled && b.textContent.trim().startsWith(label));
   const cont = button('', 'Continue');
@@ -270,12 +273,7 @@ constexpr const char* kPageBack = R"JS(
 
 // On the played season's save, open in the page, goes on to the postseason and asks for its
 // sim without waiting for the answer, which comes after the page is gone.
-constexpr const char* kLongCall = R"JS(
-  const call = async (name, args) => {
-    const reply = JSON.parse(await window.webkit.messageHandlers.hallowmark.postMessage({name, args}));
-    if (!('ok' in reply)) throw new Error(name + ': ' + JSON.stringify(reply.err));
-    return reply.ok;
-  };
+const std::string kLongCall = std::string(kSmokeCall) + R"JS(
   if ((await call('game_state', {})).phase === 'regular_season') await call('advance', {});
   window.webkit.messageHandlers.hallowmark.postMessage({name: 'sim', args: {scope: 'phase'}});
   return 'asked';
@@ -380,7 +378,7 @@ void widen(Smoke* smoke, std::size_t index) {
 // Makes the played season's save, then loads the page again so its main menu offers it.
 void season(Smoke* smoke) {
   DesktopShell& shell = *smoke->shell;
-  run_script(shell, kSeason, nullptr, [smoke, &shell](bool ok, std::string text) {
+  run_script(shell, kSeason.c_str(), nullptr, [smoke, &shell](bool ok, std::string text) {
     say("season " + text);
     if (!ok) return run_steps(smoke, false);
     g_signal_connect(shell.view, "load-changed", G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer d) {
@@ -464,7 +462,7 @@ void crash(Smoke* smoke) {
       next();
     }
   }), end);
-  run_script(shell, kLongCall, nullptr, [end, &shell](bool ok, std::string text) {
+  run_script(shell, kLongCall.c_str(), nullptr, [end, &shell](bool ok, std::string text) {
     if (!ok) {
       say("crash " + text);
       return run_steps(end->smoke, false);

@@ -13,12 +13,7 @@ namespace {
 
 // Makes a save with a chosen program through the command channel and closes it, so the
 // next start's main menu offers "Continue".
-constexpr const char* kSeed = R"JS(
-  const call = async (name, args) => {
-    const reply = JSON.parse(await window.webkit.messageHandlers.hallowmark.postMessage({name, args}));
-    if (!('ok' in reply)) throw new Error(name + ': ' + JSON.stringify(reply.err));
-    return reply.ok;
-  };
+const std::string kSeed = std::string(kSmokeCall) + R"JS(
   await call('create_save', {name: 'Drag', universe: null, rules: null});
   const programs = await call('list_programs', {});
   await call('choose_program', {programId: programs[0].id, firstName: 'Pat', lastName: 'Rowan',
@@ -30,16 +25,7 @@ constexpr const char* kSeed = R"JS(
 
 // Opens that save and the Lineup screen; answers the batting order and the two points of
 // the drag: the fourth hitter's grip and the upper part of the first row.
-constexpr const char* kOpenLineup = R"JS(
-  const wait = async (find, what) => {
-    const deadline = Date.now() + 30000;
-    while (Date.now() < deadline) {
-      const found = find();
-      if (found) return found;
-      await new Promise(r => setTimeout(r, 100));
-    }
-    throw new Error('no ' + what);
-  };
+const std::string kOpenLineup = std::string(kSmokeWait) + R"JS(
   const button = (scope, pattern) =>
     [...document.querySelectorAll(scope + ' button')].find(b => pattern.test(b.textContent.trim()));
   (await wait(() => button('', /^Continue/), 'Continue button')).click();
@@ -223,13 +209,13 @@ void on_seeded(GObject* source, GAsyncResult* result, gpointer data) {
 }  // namespace
 
 void seed_lineup_save(DesktopShell& shell, SmokeStepDone done, void* data) {
-  webkit_web_view_call_async_javascript_function(shell.view, kSeed, -1, nullptr, nullptr, nullptr,
+  webkit_web_view_call_async_javascript_function(shell.view, kSeed.c_str(), -1, nullptr, nullptr, nullptr,
                                                  nullptr, on_seeded, new Drag{&shell, done, data, {}});
 }
 
 void read_lineup(DesktopShell& shell, SmokeStepDone done, void* data) {
   webkit_web_view_call_async_javascript_function(
-      shell.view, kOpenLineup, -1, nullptr, nullptr, nullptr, nullptr,
+      shell.view, kOpenLineup.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
       [](GObject* source, GAsyncResult* result, gpointer d) {
         auto* drag = static_cast<Drag*>(d);
         std::optional<boost::json::value> reply = script_json(source, result, "lineup");
@@ -245,7 +231,7 @@ void read_lineup(DesktopShell& shell, SmokeStepDone done, void* data) {
 }
 
 void drag_in_lineup(DesktopShell& shell, SmokeStepDone done, void* data) {
-  webkit_web_view_call_async_javascript_function(shell.view, kOpenLineup, -1, nullptr, nullptr, nullptr,
+  webkit_web_view_call_async_javascript_function(shell.view, kOpenLineup.c_str(), -1, nullptr, nullptr, nullptr,
                                                  nullptr, on_lineup, new Drag{&shell, done, data, {}});
 }
 
