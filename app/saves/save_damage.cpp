@@ -78,8 +78,21 @@ class Job {
   virtual ~Job() = default;
   // Asks it to end soon; waits for nothing.
   virtual void halt() = 0;
-  virtual bool ended() = 0;
-  virtual bool wait(std::chrono::milliseconds within) = 0;
+
+  bool ended() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ended_;
+  }
+
+  bool wait(std::chrono::milliseconds within) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, within, [&] { return ended_; });
+  }
+
+ protected:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool ended_ = false;  // guarded by mutex_, set as the work ends (changed_ then told)
 };
 
 // Set on the check's thread while it walks the pages: its reads give way to the screens'.
@@ -159,19 +172,9 @@ class Check final : public Job {
 
   void halt() override { stop(); }
 
-  bool wait(std::chrono::milliseconds within) override {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, within, [&] { return ended_; });
-  }
-
   void wait_held() {
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [&] { return held_ || ended_; });
-  }
-
-  bool ended() override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return ended_;
   }
 
  private:
@@ -222,11 +225,8 @@ class Check final : public Job {
   std::atomic<bool> hurry_{false};
   std::atomic<bool> interrupted_{false};  // set under the hold's mutex
   std::atomic<Verdict> verdict_{Verdict::pending};  // set under mutex_
-  std::mutex mutex_;
-  std::condition_variable changed_;
   sqlite3* reader_ = nullptr;   // guarded by mutex_
   bool held_ = false;           // guarded by mutex_
-  bool ended_ = false;          // guarded by mutex_
   bool left_unfolded_ = false;  // guarded by mutex_: the save closed before the verdict
 };
 
@@ -514,24 +514,11 @@ class HeldLogFold final : public Job {
     changed_.notify_all();
   }
 
-  bool ended() override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return ended_;
-  }
-
-  bool wait(std::chrono::milliseconds within) override {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, within, [&] { return ended_; });
-  }
-
  private:
   const fs::path file_;
   const std::shared_ptr<SaveHealth> health_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
   Clock::time_point until_;  // guarded by mutex_
   bool stop_ = false;        // guarded by mutex_
-  bool ended_ = false;       // guarded by mutex_
 };
 
 // The threads of the checks and of the folds, each joined once its work has ended: when a

@@ -45,30 +45,24 @@ void write_file_atomic(const fs::path& target, std::string_view text) {
 void write_file_atomic(const fs::path& target, std::string_view text, const fs::path& working_stem) {
   fs::path tmp;
   const int fd = create_working_file(working_stem, tmp);
+  // The first error of the write, the sync or the close; the working file goes with it.
+  int failed = 0;
   const char* p = text.data();
   std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+  while (left > 0 && failed == 0) {
+    const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      std::error_code ec(errno, std::generic_category());
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      throw fs::filesystem_error("write", tmp, ec);
+      if (errno != EINTR) failed = errno;
+      continue;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    std::error_code ec(errno, std::generic_category());
-    ::close(fd);
+  if (failed == 0 && ::fsync(fd) != 0) failed = errno;
+  if (::close(fd) != 0 && failed == 0) failed = errno;
+  if (failed != 0) {
     ::unlink(tmp.c_str());
-    throw fs::filesystem_error("write", tmp, ec);
-  }
-  if (::close(fd) != 0) {
-    std::error_code ec(errno, std::generic_category());
-    ::unlink(tmp.c_str());
-    throw fs::filesystem_error("write", tmp, ec);
+    throw fs::filesystem_error("write", tmp, std::error_code(failed, std::generic_category()));
   }
   // rename() replaces whatever is at the target, a link included, without following it.
   std::error_code ec;
