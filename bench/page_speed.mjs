@@ -4,8 +4,9 @@
 // Start Game to a new save's Choose a Program, Recruiting in the next recruiting week 1 with
 // its Board view, a row selected there and a sort, the Board view again in recruiting week 3,
 // and the National Review of the season's wrap, median of 5. The Board view and its sort also
-// list the browser's layouts and style passes around the click (CDP Performance metrics). Not part of the test run. Usage (from the repository root, after a build
-// with -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh] [--trace]
+// list the browser's layouts and style passes around the click (CDP Performance metrics).
+// Not part of the test run. Usage (from the repository root, after a build with
+// -DHM_BENCH=ON and `npm ci` in e2e/): node bench/page_speed.mjs [--fresh] [--trace]
 // (--trace also lists the commands of each median run: sent, answered, reply bytes).
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, renameSync, rmSync, writeFileSync } from 'node:fs';

@@ -11,8 +11,7 @@ import { join } from 'node:path';
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
 import { newCareer } from '../support/newCareer.mjs';
-import { layoutFaults, steadyFaults } from '../support/shots.mjs';
-import { tableFaults } from '../support/tableFit.mjs';
+import { screenFaults } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
 const sizes = [{ width: 1280, height: 800 }, { width: 1024, height: 680 }];
@@ -78,7 +77,7 @@ async function checkViews(stage, views) {
       await page.waitForTimeout(250);
       await page.screenshot({ path: join(out, `recruiting-fit-${stage}-${name.toLowerCase().replace(/ /g, '-')}-${size.width}.png`) });
       const at = `${stage} ${name} at ${size.width}`;
-      for (const fault of await steadyFaults(page, async () => [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))])) faults.push(`${at}: ${fault}`);
+      for (const fault of await screenFaults(page)) faults.push(`${at}: ${fault}`);
       const shown = await page.locator('.rec-table .dt-tag').evaluateAll((els) => els.filter((el) => el.getClientRects().length > 0).length);
       if (tags && shown === 0) faults.push(`${at}: no flag shows beside a name`);
     }
@@ -162,7 +161,7 @@ test('Class Rankings shows every class with its columns as wide as their content
   for (const size of sizes) {
     await page.setViewportSize(size);
     await page.waitForTimeout(250);
-    for (const fault of await steadyFaults(page, async () => [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))])) faults.push(`${size.width}: ${fault}`);
+    for (const fault of await screenFaults(page)) faults.push(`${size.width}: ${fault}`);
   }
   assert.deepEqual(faults, []);
   // The star counts take their digits' width, which leaves the top signee his column.

@@ -14,8 +14,7 @@ import { join } from 'node:path';
 import { startServer } from '../support/server.mjs';
 import { launch, openPage } from '../support/browser.mjs';
 import { makeRivalSeasons } from '../support/rivalLeague.mjs';
-import { layoutFaults, steadyFaults } from '../support/shots.mjs';
-import { tableFaults } from '../support/tableFit.mjs';
+import { screenFaults } from '../support/shots.mjs';
 
 const out = join(import.meta.dirname, '../out');
 const sizes = [{ width: 1280, height: 800 }, { width: 1024, height: 680 }];
@@ -86,7 +85,7 @@ async function look(name) {
     }
     // A fault repeated down a list is told once, with its count.
     const found = new Map();
-    for (const fault of await steadyFaults(page, async () => [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))])) {
+    for (const fault of await screenFaults(page)) {
       found.set(fault, (found.get(fault) ?? 0) + 1);
     }
     for (const [fault, count] of found) {

@@ -114,11 +114,11 @@ test('a table put right before its frame is painted is no fault; one left wide i
       const cell = document.getElementById('cell');
       if (fix) new ResizeObserver(() => { cell.textContent = '4%'; }).observe(document.querySelector('table'));
     }, fixed);
-    let widen = true;
+    let looks = 0;
     const found = await steadyFaults(page, () => page.evaluate(([first, check]) => {
       if (first) document.getElementById('cell').textContent = 'four in a hundred, '.repeat(4);
       return new Function(`return (${check})()`)();
-    }, [widen, hiddenColumns.toString()]).finally(() => { widen = false; }));
+    }, [looks++ === 0, hiddenColumns.toString()]));
     assert.equal(found.length, expected, `${fixed ? 'put right' : 'left wide'}: ${found.join('; ')}`);
   }
 });

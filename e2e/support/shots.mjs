@@ -4,6 +4,8 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 
+import { tableFaults } from './tableFit.mjs';
+
 export const sizes = [{ width: 1400, height: 900 }, { width: 1280, height: 800 }, { width: 1024, height: 680 }];
 const out = join(import.meta.dirname, '../out');
 
@@ -147,9 +149,6 @@ export function outOfSight() {
   return found;
 }
 
-// Every layout fault of the screen in view: sideways scrolling of the page, its panels and
-// dialogs, table columns behind a sideways scroll, cut text, the current navigation
-// entry out of sight and toasts over a dialog.
 // The faults `collect` finds that are still there a frame later. A reply can land between a
 // render and the table fit that runs before the frame is painted; a check made in that gap
 // sees a state no player sees, so what it finds is checked again after a painted frame.
@@ -161,6 +160,14 @@ export async function steadyFaults(page, collect) {
   return first.filter((fault) => again.has(fault));
 }
 
+// Every layout and table fault of the screen in view that outlasts a painted frame.
+export function screenFaults(page) {
+  return steadyFaults(page, async () => [...(await layoutFaults(page)), ...(await page.evaluate(tableFaults))]);
+}
+
+// Every layout fault of the screen in view: sideways scrolling of the page, its panels and
+// dialogs, table columns behind a sideways scroll, cut text, the current navigation
+// entry out of sight and toasts over a dialog.
 export async function layoutFaults(page) {
   return [
     ...(await sideways(page, '.page, .page-scroll, .detail, .modal')),

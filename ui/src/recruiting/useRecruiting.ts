@@ -30,10 +30,11 @@ const message = (failure: unknown) => (typeof failure === "string" ? failure : S
 
 const cardKey = (id: Id, reloadKey: string) => `recruit:${id}:${reloadKey}`;
 
-/** Starts the read of a recruit's card as he is picked, before the screen draws the pick. */
+/** Starts the read of a recruit's card ahead of the screen drawing him: as he is picked, or with the board. */
 export function readCardEarly(id: Id, reloadKey: string): void {
   readEarly(cardKey(id, reloadKey), () => api.recruit<RecruitCard>(id));
 }
+
 let mounts = 0;
 
 /**
@@ -79,7 +80,7 @@ export function useRecruiting(
     read.then((r) => {
       if (!current) return;
       const id = first ? pickCard.current(r) : null;
-      if (id !== null) readEarly(cardKey(id, reloadKey), () => api.recruit<RecruitCard>(id));
+      if (id !== null) readCardEarly(id, reloadKey);
       hasRows.current = true;
       setBoard({ rows: r, whole: readWhole });
     }, (failure: unknown) => current && setError(message(failure)));
