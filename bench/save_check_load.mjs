@@ -4,7 +4,7 @@
 // first_board.mjs does, kept in /tmp/hm-save-check-load, HM_BENCH_DATA, until --fresh, with a
 // copy whose one leaf page of batting_lines is overwritten): when the damage is known after
 // the open (quiet, and with four clients looping game_state), the days Sim Day commits into
-// the damaged save right after Continue, the log 5 s and 20 s after a big write under the
+// the damaged save right after Continue (the same two ways), the log 5 s and 20 s after a big write under the
 // four clients, the first career board after the log is folded, the first write right after
 // the open, and close_save right after it; medians of 3 (HM_BENCH_RUNS), the short rows of 5.
 // Usage: node bench/save_check_load.mjs [--cores 2,3] [--busy] [--rows 1,6] [--fresh]
@@ -267,33 +267,40 @@ async function rowDamageKnown() {
 // Sim Day right after Continue, each followed by the first screen's five reads, until a reply
 // says the save is damaged (the screen the page then shows takes the game away) or 30 days.
 async function rowDamagedDays() {
-  const days = [];
-  const logs = [];
-  for (let i = 0; i < runs; i++) {
-    const r = await withRun(damagedFile, async (server) => {
-      const open = await server.invoke('open_save', { id: saveId });
-      if (open.status !== 200) return { days: 0, wal: walBytes(), why: 'open refused' };
-      const program = open.body.user_program_id;
-      let committed = 0;
-      for (; committed < 30;) {
-        const sim = await server.invoke('sim', { scope: 'day' });
-        if (sim.status !== 200) {
-          return { days: committed, wal: walBytes(), why: isDamage(sim.body) ? 'sim refused' : `sim ${sim.status} ${JSON.stringify(sim.body)}` };
+  for (const withLoops of [false, true]) {
+    const days = [];
+    const logs = [];
+    for (let i = 0; i < runs; i++) {
+      const r = await withRun(damagedFile, async (server) => {
+        const open = await server.invoke('open_save', { id: saveId });
+        if (open.status !== 200) return { days: 0, wal: walBytes(), why: 'open refused' };
+        const loops = withLoops ? loopReads(server) : null;
+        try {
+          const program = open.body.user_program_id;
+          let committed = 0;
+          for (; committed < 30;) {
+            const sim = await server.invoke('sim', { scope: 'day' });
+            if (sim.status !== 200) {
+              return { days: committed, wal: walBytes(), why: isDamage(sim.body) ? 'sim refused' : `sim ${sim.status} ${JSON.stringify(sim.body)}` };
+            }
+            committed++;
+            const names = ['game_state', 'standings', 'schedule', 'home_week', 'roster'];
+            const reads = await Promise.all(names.map((name, at) => server.invoke(name, at < 2 ? {} : { programId: program })));
+            const refused = names.filter((_, at) => reads[at].status !== 200 && isDamage(reads[at].body));
+            if (refused.length) return { days: committed, wal: walBytes(), why: `${refused.join(', ')} refused` };
+          }
+          return { days: committed, wal: walBytes(), why: 'cap' };
+        } finally {
+          await loops?.stop();
         }
-        committed++;
-        const names = ['game_state', 'standings', 'schedule', 'home_week', 'roster'];
-        const reads = await Promise.all(names.map((name, at) => server.invoke(name, at < 2 ? {} : { programId: program })));
-        const refused = names.filter((_, at) => reads[at].status !== 200 && isDamage(reads[at].body));
-        if (refused.length) return { days: committed, wal: walBytes(), why: `${refused.join(', ')} refused` };
-      }
-      return { days: committed, wal: walBytes(), why: 'cap' };
-    });
-    days.push(r.days);
-    logs.push(r.wal);
-    console.error(`    run ${i + 1}: ${r.days} days (${r.why}), log ${mb(r.wal)}`);
+      });
+      days.push(r.days);
+      logs.push(r.wal);
+      console.error(`    run ${i + 1}: ${r.days} days (${r.why}), log ${mb(r.wal)}`);
+    }
+    row(`days committed into a damaged save by Sim Day after Continue, ${withLoops ? 'four clients looping game_state' : 'quiet'}`,
+      `${median(days)}${median(days) >= 30 ? '+ (cap 30)' : ''}`, `runs ${days.join(', ')}; log ${logs.map(mb).join(', ')}`);
   }
-  row('days committed into a damaged save by Sim Day after Continue', `${median(days)}${median(days) >= 30 ? '+ (cap 30)' : ''}`,
-    `runs ${days.join(', ')}; log ${logs.map(mb).join(', ')}`);
 }
 
 // The log 5 s and 20 s after the rest of the regular season simmed at once (a log of about
